@@ -1,0 +1,33 @@
+#pragma once
+
+#include <functional>
+
+namespace Engine {
+
+/// The points in a frame at which the engine's own systems run, in order. Components' callbacks are in brackets.
+enum class FramePhase {
+    Input,
+    /// Once per fixed step, after [OnFixedUpdate].
+    FixedStep,
+    /// After [OnStart] and [OnUpdate].
+    AfterUpdate,
+    Tasks,
+    Tweens,
+    Animation,
+    /// After [OnLateUpdate].
+    Camera,
+    /// After [OnAfterCamera]: particles, trails and sound follow what has moved.
+    Effects,
+    Layout,
+    /// The two drawing phases run only when there is something to draw to, and only read.
+    DrawWorld,
+    DrawOverlay,
+};
+
+/// Runs the function in that phase of every frame until the Runtime ends. A system kept in a Global adds itself from
+/// its constructor, so that a run pays only for the systems that it uses.
+void AddFrameSystem(FramePhase phase, std::function<void()> system);
+/// For the Runtime: runs a phase's systems in the order added, logging their errors.
+void RunFramePhase(FramePhase phase);
+
+} // namespace Engine

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace Engine {
+
+/// Formats a number by a pattern, rounding ties away from zero. A pattern is a letter with a digit count ("F1", "N0"
+/// with thousands commas, "D2", "P0" for percent), or is drawn with '0', '#', '.' and ',' among literal text ("0.##",
+/// "00", "#,0", "0.#%"), with up to three sections for positive, negative and zero ("+0.0;-0.0;0.0").
+std::string FormatNumber(double value, std::string_view pattern);
+/// The same; a float is rounded from its own seven digits, so that 0.35f gives "0.4" under "F1".
+std::string FormatNumber(float value, std::string_view pattern);
+std::string FormatNumber(int value, std::string_view pattern);
+/// The whole text as a number, or nothing.
+std::optional<double> ParseDouble(std::string_view text);
+std::optional<long long> ParseInteger(std::string_view text);
+
+/// Pads to a width counted in characters, not bytes.
+std::string PadLeft(std::string_view text, int width, char fill = ' ');
+std::string PadRight(std::string_view text, int width, char fill = ' ');
+/// Case is changed and ignored for ASCII letters only.
+std::string ToLower(std::string_view text);
+std::string ToUpper(std::string_view text);
+bool EqualsIgnoreCase(std::string_view a, std::string_view b);
+bool ContainsIgnoreCase(std::string_view text, std::string_view part);
+/// Without white space at either end.
+std::string_view Trim(std::string_view text);
+/// Empty pieces are kept.
+std::vector<std::string> Split(std::string_view text, char separator);
+std::string Join(const std::vector<std::string>& pieces, std::string_view separator);
+std::string ReplaceAll(std::string_view text, std::string_view from, std::string_view to);
+
+/// Decodes the character at offset and moves offset past it. A malformed byte gives U+FFFD and is skipped alone.
+char32_t DecodeUtf8(std::string_view text, std::size_t& offset);
+void AppendUtf8(std::string& text, char32_t character);
+
+} // namespace Engine

@@ -1,0 +1,55 @@
+#pragma once
+
+#include <chrono>
+#include <cstdint>
+
+/// The engine's clocks, in seconds. Scaled and unscaled time stand still within a frame.
+namespace Engine::Time {
+
+using UtcTime = std::chrono::system_clock::time_point;
+
+/// Which clock a wait, tween or effect follows. Unscaled time goes on while the game is paused or slowed.
+enum class Clock { Scaled, Unscaled };
+
+/// The length of a fixed step, in scaled time.
+inline constexpr float FixedDelta = 0.02f;
+/// No frame advances scaled time by more than this times the scale.
+inline constexpr float MaxDelta = 1.f / 3;
+
+/// Time since the start of the run.
+float Now(Clock clock = Clock::Scaled);
+float UnscaledNow();
+/// Now, without the rounding that a float suffers after hours.
+double PreciseNow(Clock clock);
+/// The length of this frame.
+float Delta(Clock clock = Clock::Scaled);
+float UnscaledDelta();
+/// 0 until the first frame begins.
+std::int64_t FrameCount();
+/// The wall clock; in a headless run it follows the frames.
+UtcTime UtcNow();
+
+/// How fast scaled time runs: 0 while paused, else slow motion times speed. A change holds from the next frame.
+float Scale();
+/// The three owners of the scale; none undoes another.
+void SetPaused(bool paused);
+bool IsPaused();
+void SetSlowMotion(float scale);
+float SlowMotion();
+void SetDeveloperSpeed(float speed);
+float DeveloperSpeed();
+
+/// Frames a second that a windowed run aims for.
+void SetTargetFrameRate(int rate);
+int TargetFrameRate();
+
+/// For the Runtime: begins a frame of the given unscaled length.
+void BeginFrame(double seconds);
+/// For the Runtime: makes UtcNow start here and follow unscaled time.
+void SimulateUtcFrom(UtcTime start);
+
+} // namespace Engine::Time
+
+namespace Engine {
+using Time::Clock;
+}

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "engine/core/Event.h"
+#include "engine/core/Json.h"
+
+#include <filesystem>
+#include <string>
+
+/// What the game may ask of the machine and of the build that it runs in.
+namespace Engine::Platform {
+
+/// Where saves, preferences and reports go.
+const std::filesystem::path& DataFolder();
+/// True without a window and a sound device.
+bool IsHeadless();
+/// The build's settings (addresses and keys): assets/settings.json, with the keys of a --settings file over it.
+const Json& Settings();
+/// A text setting; throws for an unknown key.
+const std::string& Setting(std::string_view key);
+/// The "version" setting.
+const std::string& Version();
+
+/// Opens an http or https address in the user's browser; an empty one opens nothing. A headless run only tells of it.
+void OpenUrl(std::string_view url);
+Event<std::string_view>& OnUrlOpened();
+void SetClipboard(std::string_view text);
+std::string Clipboard();
+
+/// Ends the run after this frame.
+void RequestQuit();
+bool IsQuitRequested();
+/// True from the quit callbacks on, so that OnDestroy can tell the end of the run from an ordinary destruction.
+bool IsQuitting();
+/// For what is no component; raised after the components' OnPause(true) and OnQuit. The moment to sync files.
+Event<>& OnSuspend();
+
+/// For the Runtime.
+void Configure(std::filesystem::path dataFolder, Json settings, bool headless);
+void BeginQuitting();
+
+} // namespace Engine::Platform
