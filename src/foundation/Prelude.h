@@ -1,6 +1,6 @@
 #pragma once
 
-// What nearly every file of the game needs of the engine.
+// What nearly every file of the game needs of the engine, and the service slots.
 #include "engine/core/Color.h"
 #include "engine/core/Event.h"
 #include "engine/core/Global.h"
@@ -10,6 +10,7 @@
 #include "engine/core/Time.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Template.h"
+#include "foundation/services/Service.h"
 
 /// The game speaks the engine's vocabulary without qualifying it.
 namespace Vardello {

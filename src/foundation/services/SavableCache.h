@@ -1,0 +1,33 @@
+#pragma once
+
+#include "engine/core/Json.h"
+
+#include <filesystem>
+#include <string_view>
+
+namespace Vardello {
+
+/// The whole of "save.json" in memory, read on first use. The game reads and writes it through Savable cells.
+class SavableCache {
+public:
+    SavableCache() = delete;
+
+    /// Reads the file once. An unreadable one is logged and set aside, and the store starts empty.
+    static void EnsureLoaded();
+    static bool Contains(std::string_view key) { return Find(key) != nullptr; }
+    /// The key's token, or null; good until the store next changes.
+    static const Engine::Json* Find(std::string_view key);
+    /// Replaces the key's token, or adds it last; the file is not written.
+    static void Put(std::string_view key, Engine::Json token);
+    /// Replaces the file with the whole store. A failure is logged, and the values stay in memory.
+    static void SaveToFile();
+    static std::filesystem::path GetSaveFilePath();
+
+    /// For developers. None of the four changes a cell that already holds its value; a failed copy throws.
+    static void ReloadFromFile();
+    static void ImportFromFile(const std::filesystem::path& path);
+    static void ExportToFile(const std::filesystem::path& path);
+    static void ClearAll();
+};
+
+} // namespace Vardello
