@@ -1,0 +1,70 @@
+#pragma once
+
+#include "engine/core/Color.h"
+#include "engine/core/Geometry.h"
+#include "engine/render/Gl.h"
+
+#include <memory>
+#include <optional>
+#include <vector>
+
+namespace Engine {
+
+struct Vertex {
+    Vec3 position;
+    Vec3 normal = Axis::Up;
+    Vec2 uv;
+    /// Color::Packed.
+    std::uint32_t color = 0xFFFFFFFF;
+    /// How far it shines by itself instead of being lit, from 0 to 255.
+    std::uint8_t glow = 0;
+    /// The one bone that it follows in a skinned mesh.
+    std::uint8_t bone = 0;
+};
+
+/// Triangles in memory, uploaded when they are next drawn; cheap enough to rebuild every frame. The front of a triangle
+/// is the side from which it runs clockwise. Solid art is made with a MeshBuilder.
+class Mesh {
+public:
+    using Index = std::uint32_t;
+
+    const std::vector<Vertex>& Vertices() const { return vertices; }
+    /// Three for each triangle.
+    const std::vector<Index>& Indices() const { return indices; }
+    std::size_t TriangleCount() const { return indices.size() / 3; }
+    bool IsEmpty() const { return indices.empty(); }
+    /// The box around the vertices.
+    const Bounds& LocalBounds() const;
+
+    /// Empties it, and keeps its memory.
+    void Clear();
+    /// Both return the new vertex's index. The second faces up, and suits unlit and ground meshes.
+    Index AddVertex(const Vertex& vertex);
+    Index AddVertex(Vec3 position, Color color, Vec2 uv = {});
+    /// Throws for a vertex that has not been added.
+    void AddTriangle(Index a, Index b, Index c);
+    /// Two triangles; the corners run clockwise.
+    void AddQuad(Index a, Index b, Index c, Index d);
+    /// Adds a transformed copy of another mesh.
+    void Append(const Mesh& other, const Mat4& transform);
+    /// The vertices, to be changed in place before the mesh is next used.
+    std::span<Vertex> EditVertices();
+
+    /// The same surface with coincident vertices joined and their normals averaged, so that it can be inflated without
+    /// tearing. Made on first use and kept until the mesh changes.
+    const Mesh& Welded() const;
+    /// For drawing code: uploads what has changed and draws with the current program and state.
+    void Draw() const;
+
+private:
+    void Invalidate();
+
+    std::vector<Vertex> vertices;
+    std::vector<Index> indices;
+    mutable std::optional<Bounds> bounds;
+    mutable std::shared_ptr<const Mesh> welded;
+    mutable Gl::Geometry geometry;
+    mutable bool uploaded = false;
+};
+
+} // namespace Engine
