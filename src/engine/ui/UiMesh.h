@@ -1,0 +1,59 @@
+#pragma once
+
+#include "engine/core/Color.h"
+#include "engine/core/Geometry.h"
+
+#include <array>
+#include <vector>
+
+namespace Engine {
+
+struct UiVertex {
+    /// In the graphic's own space.
+    Vec2 position;
+    /// For a picture, 0 to 1 across it; for a box, the offset from its middle.
+    Vec2 uv;
+    Color color;
+};
+
+/// How the inside of a quad is painted.
+struct Brush {
+    enum class Kind { Plain, Box, Glyph, Icon, Texture };
+
+    Kind kind = Kind::Plain;
+    /// Which glyph or icon.
+    int picture = 0;
+    /// A box's half size and corner radius.
+    Vec2 halfSize;
+    float radius = 0;
+    /// Inside a box's edge, outside a glyph's.
+    float outline = 0;
+    Color outlineColor = Colors::Clear;
+    /// The width over which the edge fades.
+    float softness = 0;
+    /// A glyph's font size.
+    float fontSize = 0;
+    /// Takes only the alpha of the graphic's colour, for the fill and for the outline.
+    bool keepsColor = false;
+};
+
+/// Lower left, upper left, upper right, lower right. A triangle repeats its last corner.
+struct UiQuad {
+    std::array<UiVertex, 4> corners;
+    Brush brush;
+};
+
+/// What a graphic draws, in order.
+struct UiMesh {
+    std::vector<UiQuad> quads;
+
+    /// A rectangle of one colour, whose uv runs over the given range.
+    UiQuad& AddRect(const Rect& rect, Color color = Colors::White, const Brush& brush = {}, Rect uv = {0, 0, 1, 1});
+    /// Plain shapes that blend their corners' colours.
+    void AddQuad(const UiVertex& a, const UiVertex& b, const UiVertex& c, const UiVertex& d);
+    void AddTriangle(const UiVertex& a, const UiVertex& b, const UiVertex& c) { AddQuad(a, b, c, c); }
+    /// Cuts away what lies behind the line through the point, as seen along the normal.
+    void Clip(Vec2 point, Vec2 normal);
+};
+
+} // namespace Engine
