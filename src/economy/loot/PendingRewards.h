@@ -1,0 +1,48 @@
+#pragma once
+
+#include "economy/loot/ALootable.h"
+#include "foundation/services/Savable.h"
+
+namespace Vardello {
+
+/// A saved list of loot; entries whose kind cannot be read are left out.
+template <>
+struct SaveConverter<Loot::LootList> {
+    static Json Write(const Loot::LootList& loot);
+    static Loot::LootList Read(const Json& json);
+};
+
+} // namespace Vardello
+
+namespace Vardello::Loot {
+
+class ILootRewardWindow;
+
+/// The saved queue of rewards that the player has not seen yet: from ads, the inbox, the shop and cheats. It shows them
+/// as soon as the reward window is free, and forgets them only once that window has granted them.
+class PendingRewards final : public Component {
+public:
+    static constexpr const char* SaveKey = "pending_rewards";
+
+    /// The start-up hook: makes the one queue of the run.
+    static void Bootstrap();
+
+    /// Null records are ignored.
+    void Enqueue(const LootPtr& loot);
+    void Enqueue(const LootList& loot);
+    /// In order of arrival, those on show included.
+    const LootList& Queue() const { return queue->Value(); }
+
+private:
+    void OnCreate() override;
+    void OnUpdate() override;
+
+    void Show(ILootRewardWindow& window);
+    void DropShown(std::size_t count);
+
+    std::optional<Savable<LootList>> queue;
+    /// Owns the wait for the window to grant what it was handed.
+    Scope showing;
+};
+
+} // namespace Vardello::Loot
