@@ -1,0 +1,83 @@
+#pragma once
+
+#include "foundation/Prelude.h"
+#include "foundation/services/GameTime.h"
+#include "foundation/services/Savable.h"
+#include "world/quests/QuestData.h"
+
+namespace Vardello::Quests {
+
+class RuntimeQuest;
+
+/// The live state of one step of a quest: its saved progress and failure, and its timer, which is not saved.
+/// The main timer runs on the game clock, the preparation on scaled time.
+class RuntimeQuestStep : public Tracked {
+public:
+    RuntimeQuestStep(std::shared_ptr<const QuestStep> definition, RuntimeQuest& owner);
+
+    const QuestStep& Definition() const { return *def; }
+    const std::string& Key() const { return def->key; }
+    int GoalAmount() const { return def->goalAmount; }
+    StepLockedDisplayType LockedDisplayType() const { return def->unlockCondition.lockedDisplayType; }
+    RuntimeQuest& Owner() const { return owner; }
+    const std::string& OwnerQuestKey() const;
+    /// Null for a step without one.
+    QuestStepAction* Action() const { return def->action.get(); }
+    /// Where the step's action points, or null.
+    SceneObject* TargetLocator() const;
+
+    /// From 0 to the goal, whatever the save holds.
+    float Progress() const;
+    float RequiredToComplete() const;
+    bool IsCompleted() const;
+    bool IsFailed() const;
+    bool IsUnlocked() const;
+    /// The step became the active one while it was locked.
+    bool PendingActivation() const { return pendingActivation; }
+
+    /// Arms the action, or leaves that pending while the step is locked.
+    void Activate();
+    void TryActivateIfUnlocked();
+    void Deactivate();
+    /// Fails this attempt, stops the timer and tells the quest's listeners.
+    void MarkFailed(bool resetProgress);
+    /// Fails the attempt if the step may be restarted, else the whole quest.
+    void FailAttempt(bool resetProgress);
+
+    bool HasTimeLimit() const;
+    bool TimerStarted() const { return startTime.has_value(); }
+    /// Only once the timer has started.
+    GameTime EndStepTime() const;
+    bool IsTimeEnded() const;
+    int RemainingSecondsToEnd() const;
+    bool HasPrepare() const;
+    bool PrepareStarted() const { return prepareSecondsRemaining > 0; }
+    bool IsPreparing() const { return HasPrepare() && PrepareStarted() && !TimerStarted(); }
+    int RemainingPrepareSeconds() const;
+
+    /// Begins an attempt; false for a step that is not timed, is still running, or has failed for good.
+    bool TryRestart(bool resetProgress);
+    void TickPrepare(float deltaSeconds);
+    void StartMainTimerFromPreparation();
+    /// Pushes the end of a running timer back.
+    void AddPause(float deltaSeconds);
+
+private:
+    friend class RuntimeQuest;
+
+    /// Leaves writing the save to the quest.
+    void AddProgress(float amount);
+    void ClearProgress();
+    void ResetTimer();
+
+    std::shared_ptr<const QuestStep> def;
+    RuntimeQuest& owner;
+    Savable<float> progress;
+    Savable<bool> failed;
+    bool pendingActivation = false;
+    std::optional<GameTime> startTime;
+    float prepareSecondsRemaining = 0;
+    float pausedSeconds = 0;
+};
+
+} // namespace Vardello::Quests

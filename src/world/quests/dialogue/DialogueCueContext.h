@@ -1,0 +1,69 @@
+#pragma once
+
+#include "foundation/Prelude.h"
+
+#include <optional>
+
+namespace Vardello {
+class Npc;
+}
+
+namespace Vardello::Quests {
+
+class RuntimeQuest;
+class RuntimeQuestStep;
+struct DialogueEntry;
+
+enum class DialogueCueTargetType {
+    None,
+    Speaker,
+    ActiveStepTargetLocator,
+    Player,
+    VfxPosition,
+    SpecificNpc,
+    FocusCameraPoint,
+};
+
+/// Which step of the quest being talked about a target belongs to.
+enum class DialogueCueRelativeStep { Current, Next, Specific };
+
+/// Names the target of a cue without knowing the scene.
+struct DialogueCueTargetReference {
+    DialogueCueTargetType targetType = DialogueCueTargetType::ActiveStepTargetLocator;
+    DialogueCueRelativeStep relativeStep = DialogueCueRelativeStep::Current;
+    std::string questStepKey;
+    std::string specificNpcKey;
+    std::string focusCameraPointKey;
+};
+
+/// What one dialogue is about; it turns the cues' target references into scene objects.
+class DialogueCueContext {
+public:
+    /// What the camera looks at and, if it is to take over a pose, whose.
+    struct CameraTarget {
+        SceneObject* target = nullptr;
+        SceneObject* cameraPosition = nullptr;
+    };
+
+    /// Any of the objects may be null.
+    DialogueCueContext(RuntimeQuest* quest, int baseStepIndex, SceneObject* player, SceneObject* dialogueVfxPosition,
+                       Npc* hostNpc);
+
+    SceneObject* Player() const { return player; }
+    /// Null when there is no such target; a faulty reference also logs an error.
+    SceneObject* Resolve(const DialogueCueTargetReference& reference, const DialogueEntry* currentEntry) const;
+    CameraTarget ResolveFocusCameraPointWithCamera(const DialogueCueTargetReference& reference) const;
+
+private:
+    RuntimeQuestStep* ResolveStep(const DialogueCueTargetReference& reference) const;
+    SceneObject* ResolveSpeaker(const DialogueCueTargetReference& reference, const DialogueEntry* entry) const;
+    SceneObject* ResolveVfxPosition(const DialogueCueTargetReference& reference) const;
+
+    Ref<RuntimeQuest> quest;
+    int baseStepIndex;
+    Ref<SceneObject> player;
+    Ref<SceneObject> dialogueVfxPosition;
+    Ref<Npc> hostNpc;
+};
+
+} // namespace Vardello::Quests
