@@ -1,0 +1,58 @@
+#pragma once
+
+#include "combat/stats/StatModifier.h"
+
+#include <vector>
+
+namespace Vardello::Stats {
+
+/// A Percent stat is a fraction: its bases and flats add to an implicit 1, and it reads as the excess over 1.
+enum class StatOutputType { Value, Percent };
+
+/// A number composed of modifiers: (bases + flats) times all factors. It is cached until a modifier comes, goes or is
+/// switched, an observable that one of them read changes, or Invalidate is called.
+class Stat final : public Tracked {
+public:
+    using ModifierPtr = std::shared_ptr<StatModifier>;
+
+    explicit Stat(StatOutputType outputType = StatOutputType::Value);
+    /// A stat that starts with one constant base.
+    explicit Stat(double baseValue, StatOutputType outputType = StatOutputType::Value);
+
+    double Value() const;
+    /// The value once every modifier's owner has made its next upgrade.
+    double UpgradedValue() const;
+    operator double() const { return Value(); }
+    StatOutputType OutputType() const { return outputType; }
+
+    /// Each adds a modifier that can be switched off. Without a lifetime it stays until it is removed by category.
+    /// They throw for a type that does not exist.
+    ModifierPtr AddModifier(StatType type, double value, std::string category, std::string localizationKey = {});
+    ModifierPtr AddModifier(StatType type, ValueFunc value, std::string category, std::string localizationKey = {});
+    ModifierPtr AddModifier(StatType type, ValueFunc value, std::string category, std::string localizationKey,
+                            const Tracked& lifetime);
+    ModifierPtr AddModifier(StatType type, ValueFunc value, ValueFunc upgraded, std::string category,
+                            std::string localizationKey);
+    /// Adds a modifier until the lifetime ends; nothing when it already has.
+    void Register(const Tracked& lifetime, ModifierPtr modifier);
+    void RemoveAllByCategory(std::string_view category);
+    /// For when an input that is not observable has changed.
+    void Invalidate();
+
+    /// In the order added.
+    const std::vector<ModifierPtr>& Modifiers() const { return modifiers; }
+    bool HasAnyModifier() const;
+    std::vector<StatInfo> EnumerateStatInfos() const;
+
+private:
+    ModifierPtr Add(const Tracked& lifetime, StatModifierValue value, StatInfo info);
+    double Compose(double (ModifierValue::*read)() const) const;
+
+    StatOutputType outputType;
+    std::vector<ModifierPtr> modifiers;
+    Observable<int> version;
+    Computed<double> value;
+    Computed<double> upgradedValue;
+};
+
+} // namespace Vardello::Stats

@@ -1,0 +1,82 @@
+#pragma once
+
+#include "combat/units/ScreenControls.h"
+
+#include <vector>
+
+namespace Engine {
+class CanvasGroup;
+}
+
+namespace Vardello::Input {
+
+/// A touch area that brings the stick to wherever a finger lands in it, and hands that finger on to controls.
+class JoystickArea : public Component, public IPointerDownHandler, public IPointerUpHandler, public IDragHandler {
+public:
+    /// The whole stick, base and knob.
+    Ref<SceneObject> joystick;
+
+    void OnPointerDown(const PointerEvent& event) final;
+    void OnDrag(const PointerEvent& event) final;
+    void OnPointerUp(const PointerEvent& event) final;
+
+protected:
+    /// Puts the stick back where the layout had it.
+    void ReturnJoystick();
+
+    std::vector<Ref<ScreenControl>> controls;
+
+private:
+    virtual void OnPressed() {}
+    virtual void OnReleased() = 0;
+
+    void OnDisable() final;
+
+    std::optional<int> finger;
+    /// Anchored, so that it still holds after the screen has changed its size.
+    std::optional<Vec2> defaultPos;
+};
+
+enum class JoystickMode {
+    /// Always shown; it goes home when released.
+    ShowAlwaysWithDynamic,
+    /// Shown only while touched.
+    HideDynamic,
+};
+
+/// The area of the game's one stick.
+class JoystickPositionBaheviour final : public JoystickArea {
+public:
+    Ref<ScreenStick> screenStick;
+    JoystickMode mode = JoystickMode::HideDynamic;
+    /// Over the whole stick.
+    Ref<CanvasGroup> joystickCanvasGroup;
+
+private:
+    void OnStart() override;
+    void OnPressed() override { Show(true); }
+    void OnReleased() override;
+
+    void Show(bool shown);
+};
+
+} // namespace Vardello::Input
+
+/// The same controls for a scene that drives several of them from one area.
+namespace TouchControls {
+
+using Vardello::Input::ScreenButton;
+using Vardello::Input::ScreenControl;
+using Vardello::Input::ScreenStick;
+
+/// Hands the finger to every control on one object; the stick stays visible, and goes home when released.
+class JoystickPositionBaheviour final : public Vardello::Input::JoystickArea {
+public:
+    Engine::Ref<Engine::SceneObject> controlsParent;
+
+private:
+    void OnStart() override;
+    void OnReleased() override { ReturnJoystick(); }
+};
+
+} // namespace TouchControls

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "combat/units/ReasonLocks.h"
+
+namespace Vardello {
+
+/// What keeps a unit from moving, and from being targeted. A reason taken twice must be released twice.
+class UnitLocks {
+public:
+    void LockMovement(std::string_view reason) { movementBlocks.Take(reason); }
+    void UnlockMovement(std::string_view reason) { movementBlocks.Release(reason); }
+    void ClearAllMovementBlocks() { movementBlocks.Clear(); }
+    bool IsMovementBlocked() const { return movementBlocks.IsHeld(); }
+    /// How many different reasons block movement.
+    int CountLocks() const { return movementBlocks.ReasonCount(); }
+
+    void SetUntargetable(std::string_view reason) { untargetableBlocks.Take(reason); }
+    void ClearUntargetable(std::string_view reason) { untargetableBlocks.Release(reason); }
+    void ClearAllUntargetable() { untargetableBlocks.Clear(); }
+    bool IsUntargetable() const { return untargetableBlocks.IsHeld(); }
+    int CountUntargetableLocks() const { return untargetableBlocks.ReasonCount(); }
+
+protected:
+    ~UnitLocks() = default;
+
+private:
+    ReasonLocks movementBlocks;
+    ReasonLocks untargetableBlocks{"unknown"};
+};
+
+} // namespace Vardello

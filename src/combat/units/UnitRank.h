@@ -1,0 +1,7 @@
+#pragma once
+
+namespace Vardello::Units {
+
+enum class UnitRank { Common, Elite, Boss };
+
+} // namespace Vardello::Units
