@@ -1,5 +1,7 @@
 #pragma once
 
+#include <utility>
+
 namespace Engine {
 
 namespace Detail {
@@ -17,10 +19,7 @@ T& Global()
     static T* instance = nullptr;
     if (!instance) {
         instance = new T();
-        Detail::RegisterGlobal([] {
-            delete instance;
-            instance = nullptr;
-        });
+        Detail::RegisterGlobal([] { delete std::exchange(instance, nullptr); });
     }
     return *instance;
 }

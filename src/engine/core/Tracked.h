@@ -39,6 +39,8 @@ protected:
     void EndLife();
     /// Ends this life and begins another.
     void RenewLife();
+    /// Cancels its tasks ahead of the end of its life, while their clean-up can still reach everything.
+    void CancelTasks();
 
 private:
     friend class TaskScheduler;

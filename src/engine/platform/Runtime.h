@@ -13,6 +13,7 @@
 namespace Engine {
 
 class DataFolderLock;
+class HeadlessClock;
 class Window;
 
 /// How a run is set up.
@@ -67,10 +68,11 @@ public:
 
 private:
     void RunFixedSteps();
-    void End();
+    void DrawFrame();
 
     RuntimeOptions options;
     std::unique_ptr<DataFolderLock> lock;
+    std::unique_ptr<HeadlessClock> headlessClock;
     std::unique_ptr<Window> window;
     double fixedTime = 0;
     bool hasFocus = true;

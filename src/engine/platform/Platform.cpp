@@ -1,0 +1,121 @@
+#include "engine/platform/Platform.h"
+
+#include "engine/core/Global.h"
+#include "engine/core/Log.h"
+
+#include <SDL.h>
+
+namespace Engine::Platform {
+
+namespace {
+
+struct State {
+    std::filesystem::path dataFolder;
+    Json settings;
+    std::string headlessClipboard;
+    Event<std::string_view> onUrlOpened;
+    Event<> onSuspend;
+    bool headless = true;
+    bool quitRequested = false;
+    bool quitting = false;
+};
+
+} // namespace
+
+const std::filesystem::path& DataFolder()
+{
+    const auto& folder = Global<State>().dataFolder;
+    if (folder.empty())
+        throw std::logic_error("there is no data folder outside a run");
+    return folder;
+}
+
+bool IsHeadless()
+{
+    return Global<State>().headless;
+}
+
+const Json& Settings()
+{
+    return Global<State>().settings;
+}
+
+const std::string& Setting(std::string_view key)
+{
+    const Json* value = Settings().Find(key);
+    if (!value)
+        throw std::invalid_argument(fmt::format("there is no setting \"{}\"", key));
+    return value->AsString();
+}
+
+const std::string& Version()
+{
+    return Setting("version");
+}
+
+void OpenUrl(std::string_view url)
+{
+    if (url.empty())
+        return;
+    if (!url.starts_with("https://") && !url.starts_with("http://"))
+        return Log::Warning("[Platform] Not a web address: {}", url);
+    if (!IsHeadless() && SDL_OpenURL(std::string(url).c_str()) != 0)
+        return Log::Warning("[Platform] Cannot open {}: {}", url, SDL_GetError());
+    OnUrlOpened().Raise(url);
+}
+
+Event<std::string_view>& OnUrlOpened()
+{
+    return Global<State>().onUrlOpened;
+}
+
+void SetClipboard(std::string_view text)
+{
+    if (IsHeadless())
+        Global<State>().headlessClipboard = text;
+    else
+        SDL_SetClipboardText(std::string(text).c_str());
+}
+
+std::string Clipboard()
+{
+    if (IsHeadless())
+        return Global<State>().headlessClipboard;
+    const std::unique_ptr<char, decltype(&SDL_free)> text(SDL_GetClipboardText(), &SDL_free);
+    return text ? text.get() : "";
+}
+
+void RequestQuit()
+{
+    Global<State>().quitRequested = true;
+}
+
+bool IsQuitRequested()
+{
+    return Global<State>().quitRequested;
+}
+
+bool IsQuitting()
+{
+    return Global<State>().quitting;
+}
+
+Event<>& OnSuspend()
+{
+    return Global<State>().onSuspend;
+}
+
+void Configure(std::filesystem::path dataFolder, Json settings, bool headless)
+{
+    State& state = Global<State>();
+    state.dataFolder = std::move(dataFolder);
+    state.settings = std::move(settings);
+    state.headless = headless;
+}
+
+void BeginQuitting()
+{
+    Global<State>().quitting = true;
+}
+
+} // namespace Engine::Platform

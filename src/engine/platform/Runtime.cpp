@@ -1,0 +1,193 @@
+#include "engine/platform/Runtime.h"
+
+#include "engine/core/Frame.h"
+#include "engine/core/Global.h"
+#include "engine/core/Random.h"
+#include "engine/input/Inputs.h"
+#include "engine/platform/DataFolder.h"
+#include "engine/platform/Platform.h"
+#include "engine/platform/Screen.h"
+#include "engine/platform/Window.h"
+#include "engine/scene/SceneGraph.h"
+#include "engine/scene/Scenes.h"
+#include "engine/tasks/TaskScheduler.h"
+
+#include <csignal>
+#include <random>
+#include <thread>
+
+namespace Engine {
+
+namespace {
+
+volatile std::sig_atomic_t interrupted = 0;
+
+void QuitOnSignals()
+{
+    interrupted = 0;
+    for (const int signal : {SIGINT, SIGTERM})
+        std::signal(signal, [](int) { interrupted = 1; });
+    // Hitting a file size limit is then a failed write like any other.
+    std::signal(SIGXFSZ, SIG_IGN);
+}
+
+/// Holds a windowed run to the target frame rate.
+class FramePacer {
+public:
+    /// Sleeps until the next frame is due, and returns the seconds since the last one.
+    double WaitForFrame()
+    {
+        const auto now = SteadyClock::now();
+        const auto period = std::chrono::nanoseconds(std::chrono::seconds(1)) / Time::TargetFrameRate();
+        due = std::max(due + period, now);
+        std::this_thread::sleep_until(due);
+        const auto previous = std::exchange(last, SteadyClock::now());
+        return previous ? std::chrono::duration<double>(*last - *previous).count() : Runtime::FrameSeconds;
+    }
+
+private:
+    using SteadyClock = std::chrono::steady_clock;
+
+    SteadyClock::time_point due;
+    std::optional<SteadyClock::time_point> last;
+};
+
+void RunGuarded(const std::vector<StartUp::Hook>& hooks)
+{
+    for (const StartUp::Hook& hook : hooks)
+        Log::Guarded("StartUp", hook);
+}
+
+void RaiseSuspend()
+{
+    Log::Guarded("Runtime", [] { Platform::OnSuspend().Raise(); });
+}
+
+} // namespace
+
+Runtime::Runtime(RuntimeOptions runOptions) : options(std::move(runOptions))
+{
+    // Whatever was used outside a run does not leak into this one.
+    Detail::ResetGlobals();
+    lock = std::make_unique<DataFolderLock>(options.dataFolder);
+    Platform::Configure(options.dataFolder, options.settings, options.headless);
+    SeedRandom(options.seed ? *options.seed : std::random_device()());
+    if (options.size)
+        Screen::SetSize(*options.size);
+    if (options.headless)
+        headlessClock = std::make_unique<HeadlessClock>(options.dataFolder);
+    else
+        window = std::make_unique<Window>(options.title, options.size, Window::Kind::Visible);
+}
+
+Runtime::~Runtime()
+{
+    SceneGraph& graph = SceneGraph::Instance();
+    Platform::BeginQuitting();
+    graph.BroadcastQuit();
+    RaiseSuspend();
+    TaskScheduler::Instance().CancelAll();
+    graph.DestroyAll();
+    TaskScheduler::Instance().CancelAll();
+    if (headlessClock)
+        headlessClock->Stop();
+    // While the window's context still exists, for the globals that hold GL objects.
+    Detail::ResetGlobals();
+}
+
+void Runtime::Start(const StartUp& startUp)
+{
+    for (const StartUp::Hook& hook : startUp.earliest)
+        hook();
+    RunGuarded(startUp.beforeScene);
+    Scenes::Load(startUp.scene);
+    RunGuarded(startUp.afterScene);
+}
+
+void Runtime::Run(std::optional<double> seconds)
+{
+    QuitOnSignals();
+    FramePacer pacer;
+    const auto isOver = [seconds] { return seconds && Time::PreciseNow(Clock::Unscaled) >= *seconds - 1e-6; };
+    while (!interrupted && !Platform::IsQuitRequested() && !isOver()) {
+        if (options.headless) {
+            Step();
+            continue;
+        }
+        const double elapsed = pacer.WaitForFrame();
+        window->PollEvents([this](bool focused) { SetFocused(focused); });
+        // Like a phone's game in the background, it stands still until it has the focus again.
+        if (hasFocus || seconds)
+            Step(elapsed);
+        else
+            DrawFrame();
+        window->Present();
+    }
+}
+
+void Runtime::Step(double seconds)
+{
+    SceneGraph& graph = SceneGraph::Instance();
+    Time::BeginFrame(seconds);
+    if (headlessClock)
+        headlessClock->Update();
+    Inputs::BeginFrame();
+    RunFramePhase(FramePhase::Input);
+    RunFixedSteps();
+    graph.RunUpdates();
+    RunFramePhase(FramePhase::AfterUpdate);
+    RunFramePhase(FramePhase::Tasks);
+    RunFramePhase(FramePhase::Tweens);
+    RunFramePhase(FramePhase::Animation);
+    graph.RunLateUpdates();
+    RunFramePhase(FramePhase::Camera);
+    graph.RunAfterCamera();
+    RunFramePhase(FramePhase::Effects);
+    RunFramePhase(FramePhase::Layout);
+    if (!options.headless)
+        DrawFrame();
+    graph.EndFrame();
+}
+
+void Runtime::RunFixedSteps()
+{
+    while (fixedTime + Time::FixedDelta <= Time::PreciseNow(Clock::Scaled)) {
+        fixedTime += Time::FixedDelta;
+        SceneGraph::Instance().RunFixedUpdates();
+        RunFramePhase(FramePhase::FixedStep);
+    }
+}
+
+void Runtime::SetFocused(bool focused)
+{
+    if (std::exchange(hasFocus, focused) == focused)
+        return;
+    SceneGraph::Instance().BroadcastPause(!focused);
+    if (!focused) {
+        Inputs::ReleaseAll();
+        RaiseSuspend();
+    }
+}
+
+void Runtime::DrawFrame()
+{
+    if (!window)
+        window = std::make_unique<Window>(options.title, Screen::Size(), Window::Kind::OffScreen);
+    window->BeginDrawing();
+    RunFramePhase(FramePhase::DrawWorld);
+    RunFramePhase(FramePhase::DrawOverlay);
+}
+
+void Runtime::Draw()
+{
+    DrawFrame();
+    window->FinishDrawing();
+}
+
+void Runtime::SaveScreenshot(const std::filesystem::path& file)
+{
+    DrawFrame();
+    window->SavePng(file);
+}
+
+} // namespace Engine

@@ -1,0 +1,98 @@
+#include "engine/scene/Transform.h"
+
+#include "engine/scene/SceneObject.h"
+
+namespace Engine {
+
+void Transform::SetLocalPosition(Vec3 position)
+{
+    if (std::exchange(local.position, position) != position)
+        InvalidateWorld();
+}
+
+void Transform::SetLocalRotation(Quat rotation)
+{
+    if (std::exchange(local.rotation, rotation) != rotation)
+        InvalidateWorld();
+}
+
+void Transform::SetLocalScale(Vec3 scale)
+{
+    if (std::exchange(local.scale, scale) != scale)
+        InvalidateWorld();
+}
+
+void Transform::SetPosition(Vec3 position)
+{
+    SetLocalPosition(parent ? parent->InverseTransformPoint(position) : position);
+}
+
+void Transform::SetRotation(Quat rotation)
+{
+    SetLocalRotation(glm::normalize(parent ? glm::conjugate(parent->Rotation()) * rotation : rotation));
+}
+
+void Transform::SetPositionAndRotation(Vec3 position, Quat rotation)
+{
+    SetPosition(position);
+    SetRotation(rotation);
+}
+
+void Transform::LookAt(Vec3 point, Vec3 up)
+{
+    SetRotation(LookRotation(point - Position(), up));
+}
+
+const Mat4& Transform::LocalToWorld() const
+{
+    World();
+    return matrix;
+}
+
+Vec3 Transform::TransformPoint(Vec3 point) const
+{
+    return Vec3(LocalToWorld() * Vec4(point, 1));
+}
+
+Vec3 Transform::InverseTransformPoint(Vec3 point) const
+{
+    const Vec3 inParent = parent ? parent->InverseTransformPoint(point) : point;
+    Vec3 result = glm::conjugate(local.rotation) * (inParent - local.position);
+    // Every point of a flattened axis is its origin.
+    for (int axis = 0; axis < 3; ++axis)
+        result[axis] = local.scale[axis] != 0 ? result[axis] / local.scale[axis] : 0;
+    return result;
+}
+
+std::uint32_t Transform::PoseVersion() const
+{
+    World();
+    return version;
+}
+
+void Transform::InvalidateWorld()
+{
+    // Nothing below a stale object is fresh, so the walk can stop there.
+    if (std::exchange(worldStale, true))
+        return;
+    for (Transform* child : children)
+        child->InvalidateWorld();
+}
+
+const Transform::Pose& Transform::World() const
+{
+    if (!worldStale)
+        return world;
+    matrix = ComposeMatrix(local.position, local.rotation, local.scale);
+    world = local;
+    if (const Transform* above = parent) {
+        const Pose& base = above->World();
+        matrix = above->matrix * matrix;
+        world = {Vec3(matrix[3]), base.rotation * local.rotation, base.scale * local.scale};
+    }
+    worldStale = false;
+    ++version;
+    return world;
+}
+
+} // namespace Engine
