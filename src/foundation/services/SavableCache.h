@@ -12,7 +12,7 @@ class SavableCache {
 public:
     SavableCache() = delete;
 
-    /// Reads the file once. An unreadable one is logged and set aside, and the store starts empty.
+    /// Reads the file once. An unreadable one is logged, leaves the store empty, and is set aside by the first write.
     static void EnsureLoaded();
     static bool Contains(std::string_view key) { return Find(key) != nullptr; }
     /// The key's token, or null; good until the store next changes.
