@@ -1,1 +1,37 @@
-int main() {}
+#include "app/LaunchOptions.h"
+#include "app/StartUp.h"
+#include "engine/audio/Audio.h"
+
+#include <fmt/core.h>
+
+#include <cstdlib>
+
+namespace {
+
+void Play(const Vardello::LaunchOptions& options)
+{
+    Engine::Runtime runtime(options.runtime);
+    if (!options.runtime.headless)
+        Engine::Audio::OpenDevice();
+    runtime.Start(Vardello::MakeStartUp(options.scene));
+    runtime.Run(options.seconds);
+    if (options.screenshot)
+        runtime.SaveScreenshot(*options.screenshot);
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    try {
+        const auto request = Vardello::ReadCommandLine({argv + 1, argv + argc});
+        if (const auto* help = std::get_if<Vardello::HelpText>(&request))
+            fmt::print("{}", help->text);
+        else
+            Play(std::get<Vardello::LaunchOptions>(request));
+        return EXIT_SUCCESS;
+    } catch (const std::exception& error) {
+        fmt::print(stderr, "vardello: {}\n", error.what());
+        return EXIT_FAILURE;
+    }
+}

@@ -1,1 +1,55 @@
+#include "support/game/GameTest.h"
 
+#include "app/StartUp.h"
+#include "content/scenes/Arena.h"
+#include "content/scenes/GameScene.h"
+#include "engine/platform/Files.h"
+#include "engine/scene/Scenes.h"
+
+namespace Testing {
+
+using namespace Vardello;
+
+void GameTest::Launch(std::string scene)
+{
+    startUp = MakeStartUp(std::move(scene));
+    Relaunch();
+}
+
+void GameTest::LaunchArena(std::function<void(SceneObject&)> populate)
+{
+    const auto buildLevel = [populate](SceneObject& level) {
+        Content::AddArenaGround(level);
+        if (populate)
+            populate(level);
+    };
+    const Template arena("arena", [buildLevel](SceneObject& root) { Content::BuildGameScene(root, {buildLevel}); });
+    startUp = MakeStartUp(arena.Name());
+    startUp.earliest.push_back([arena] { Scenes::Register(arena); });
+    Relaunch();
+}
+
+void GameTest::Relaunch()
+{
+    Restart();
+    runtime->Start(startUp);
+    Step(2);
+}
+
+void GameTest::WriteSave(std::string_view json)
+{
+    Quit();
+    Files::Replace(options.dataFolder / "save.json", json);
+}
+
+Json GameTest::ReadSave() const
+{
+    return Json::Parse(Files::Read(options.dataFolder / "save.json").value_or("{}"));
+}
+
+AssetNode GameTest::Asset(std::string_view json)
+{
+    return AssetNode(Json::Parse(json), "test");
+}
+
+} // namespace Testing

@@ -1,0 +1,24 @@
+#include "app/StartUp.h"
+
+#include "content/scenes/SceneCatalogue.h"
+#include "engine/core/Localisation.h"
+
+namespace Vardello {
+
+StartUp MakeStartUp(std::string scene)
+{
+    StartUp startUp;
+    startUp.scene = std::move(scene);
+
+    // Assets are loaded here and while the scene is built, so that a bad one stops the start before the save is touched.
+    startUp.earliest.push_back(Localisation::Initialise);
+    startUp.earliest.push_back(Content::RegisterScenes);
+
+    // Before the scene: the services that its objects use from their creation on.
+
+    // After the scene: the services that look for its objects.
+
+    return startUp;
+}
+
+} // namespace Vardello

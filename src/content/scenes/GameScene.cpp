@@ -1,0 +1,24 @@
+#include "content/scenes/GameScene.h"
+
+#include "engine/navigation/NavMeshSurface.h"
+
+namespace Vardello::Content {
+
+// Objects are created, started and updated in the order in which they are added here.
+void BuildGameScene(SceneObject& root, const Level& level)
+{
+    // The navigation mesh comes before every agent, and the NPCs before the game root.
+    SceneObject& place = root.AddChild("Level");
+    place.Add<NavMeshSurface>();
+    level.build(place);
+
+    // The player comes before the game root, and has its first frame before the windows.
+
+    // The game root.
+
+    // The camera and the systems.
+
+    // The windows.
+}
+
+} // namespace Vardello::Content

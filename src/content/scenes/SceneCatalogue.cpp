@@ -1,0 +1,41 @@
+#include "content/scenes/SceneCatalogue.h"
+
+#include "content/scenes/Arena.h"
+#include "content/scenes/GameScene.h"
+#include "content/scenes/WorkshopScene.h"
+#include "engine/scene/Scenes.h"
+
+namespace Vardello::Content {
+
+namespace {
+
+void BuildMainScene(SceneObject& root)
+{
+    BuildGameScene(root, {.build = AddArenaGround});
+}
+
+std::vector<Template> LaunchSceneTemplates()
+{
+    return {
+        {"main", BuildMainScene},
+        {"workshop", BuildWorkshopScene},
+    };
+}
+
+} // namespace
+
+std::vector<std::string> LaunchScenes()
+{
+    std::vector<std::string> names;
+    for (const Template& scene : LaunchSceneTemplates())
+        names.push_back(scene.Name());
+    return names;
+}
+
+void RegisterScenes()
+{
+    for (const Template& scene : LaunchSceneTemplates())
+        Scenes::Register(scene);
+}
+
+} // namespace Vardello::Content
