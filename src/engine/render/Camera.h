@@ -5,6 +5,7 @@
 #include "engine/scene/Layers.h"
 
 #include <optional>
+#include <vector>
 
 namespace Engine {
 
@@ -16,6 +17,8 @@ class Camera : public Component {
 public:
     /// The first, in drawing order, of the enabled cameras that draw to the screen; or null.
     static Camera* Main();
+    /// The enabled cameras, in drawing order.
+    static std::vector<Camera*> All();
 
     /// The size of the target, or of the screen.
     Vec2i PixelSize() const;

@@ -36,8 +36,11 @@ public:
     /// and Gl::State, and must leave the framebuffer and viewport as they are.
     void AddCustom(Vec3 position, int sortingOrder, std::function<void()> draw);
 
-    /// Opaque things by texture and from near to far, then blended things by sorting order and from far to near.
+    /// Opaque things by shader and from near to far, then blended things by sorting order and from far to near.
     std::vector<const Item*> Sorted() const;
+    int DrawCount() const { return static_cast<int>(items.size()); }
+    /// Of the meshes.
+    int TriangleCount() const;
 
 private:
     const CameraView& view;

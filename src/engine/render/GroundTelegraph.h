@@ -39,7 +39,7 @@ private:
     float Opening() const { return shape == Shape::Circle ? 360 : Clamp(angle, 0.f, 360.f); }
     int Segments() const;
     void AddBand(float from, float to, Color fromColor, Color toColor);
-    void AddSideRims(Color rimColor);
+    void AddRim();
 
     Mesh mesh;
 };

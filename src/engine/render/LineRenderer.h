@@ -43,6 +43,7 @@ public:
 
 private:
     Vec3 WorldPoint(Vec3 point) const;
+    Vec3 FacingAt(Vec3 point, Vec3 eye) const;
 
     Mesh mesh;
 };

@@ -30,6 +30,8 @@ struct Material {
     bool doubleSided = false;
     /// Shows through whatever stands in front; for blended materials.
     bool alwaysOnTop = false;
+
+    bool operator==(const Material&) const = default;
 };
 
 /// Each call makes a new material, which the caller may change further.

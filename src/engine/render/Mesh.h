@@ -22,6 +22,11 @@ struct Vertex {
     std::uint8_t bone = 0;
 };
 
+/// The matrix that carries normals through a transform.
+glm::mat3 NormalMatrix(const Mat4& transform);
+/// Whether a transform turns triangles inside out.
+bool Mirrors(const Mat4& transform);
+
 /// Triangles in memory, uploaded when they are next drawn; cheap enough to rebuild every frame. The front of a triangle
 /// is the side from which it runs clockwise. Solid art is made with a MeshBuilder.
 class Mesh {
@@ -47,6 +52,8 @@ public:
     void AddQuad(Index a, Index b, Index c, Index d);
     /// Adds a transformed copy of another mesh.
     void Append(const Mesh& other, const Mat4& transform);
+    /// Takes another mesh's contents. Unlike assignment it keeps its own GL buffers, so it suits every frame.
+    void CopyFrom(const Mesh& other);
     /// The vertices, to be changed in place before the mesh is next used.
     std::span<Vertex> EditVertices();
 

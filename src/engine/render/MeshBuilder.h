@@ -85,8 +85,10 @@ public:
     std::shared_ptr<Mesh> Build();
 
 private:
-    /// Colours a shape and adds it, placed by the transform within the current frame.
-    MeshBuilder& AddShape(const Mesh& shape, const Mat4& transform);
+    /// Colours a shape and adds it, placed within the current frame.
+    MeshBuilder& AddShape(const Mesh& shape, Vec3 position, Quat rotation = {}, Vec3 scale = Vec3(1));
+    /// Adds a mesh on the current bone, and returns its vertices.
+    std::span<Vertex> Place(const Mesh& part, const Mat4& transform);
 
     Mesh mesh;
     std::vector<Mat4> frames{Mat4(1)};

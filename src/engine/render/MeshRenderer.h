@@ -21,6 +21,8 @@ private:
     friend class StaticBatch;
 
     void OnEnable() override;
+    void OnDisable() override;
+    void HandOverToBatch();
 
     /// A StaticBatch draws it instead.
     bool batched = false;

@@ -130,7 +130,12 @@ private:
     std::vector<ParticleSystem*> Family() const;
     void Restart();
     void RunEmitter(float dt);
-    void Spawn(Vec3 emitterPosition);
+    /// The offset is from where the emitter is now, in the world.
+    void Spawn(Vec3 offset);
+    Vec3 PositionOf(const Particle& particle) const;
+    Vec3 VelocityOf(const Particle& particle) const;
+    float SizeOf(const Particle& particle) const;
+    float AgeOf(const Particle& particle) const { return static_cast<float>(now - particle.birth); }
     void AddQuad(const Particle& particle, const CameraView& view);
 
     std::vector<Particle> particles;

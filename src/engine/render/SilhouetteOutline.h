@@ -4,7 +4,7 @@
 
 namespace Engine {
 
-/// Put on a camera's object: draws a glowing line around the joint silhouette of some renderers, over the finished
+/// Put on a camera's object: draws a line around the joint silhouette of some renderers, over the finished
 /// picture. A camera may have several, each with its own colour. Mesh and skinned mesh renderers can be outlined.
 class SilhouetteOutline : public Component {
 public:

@@ -2,6 +2,8 @@
 
 #include "engine/render/MeshRenderer.h"
 
+#include <map>
+
 namespace Engine {
 
 /// Put on the root of scenery that never moves or changes. It takes over the mesh renderers that are enabled below it
@@ -18,24 +20,31 @@ public:
     float chunkSize = 8;
 
 private:
+    /// A grid (fine or coarse), a column and a row.
+    using Cell = std::array<int, 3>;
+
     struct Source {
         std::shared_ptr<const Mesh> mesh;
-        std::shared_ptr<const Material> material;
+        Material material;
         Mat4 transform;
         int sortingOrder = 0;
     };
 
-    struct Chunk {
-        Mesh mesh;
-        std::shared_ptr<const Material> material;
+    /// The triangles that are drawn alike.
+    struct Group {
+        Material material;
         int sortingOrder = 0;
+        std::map<Cell, Mesh> chunks;
     };
 
     void OnCreate() override;
-    void Merge();
+    void Merge(const Source& source);
+    Group& GroupOf(const Source& source);
+    Cell CellOf(const Bounds& triangle) const;
 
+    /// What has not been merged yet.
     std::vector<Source> sources;
-    std::vector<Chunk> chunks;
+    std::vector<Group> groups;
     Bounds bounds;
 };
 

@@ -1,0 +1,158 @@
+#include "engine/render/Mesh.h"
+
+#include <array>
+#include <map>
+#include <stdexcept>
+
+namespace Engine {
+
+namespace {
+
+using Type = Gl::Attribute::Type;
+
+constexpr std::array VertexLayout{
+    Gl::Attribute{3, Type::Float, offsetof(Vertex, position)},
+    Gl::Attribute{3, Type::Float, offsetof(Vertex, normal)},
+    Gl::Attribute{2, Type::Float, offsetof(Vertex, uv)},
+    Gl::Attribute{4, Type::NormalisedByte, offsetof(Vertex, color)},
+    Gl::Attribute{1, Type::NormalisedByte, offsetof(Vertex, glow)},
+};
+
+/// Vertices closer than this are one to the weld.
+constexpr float WeldDistance = 0.001f;
+
+} // namespace
+
+glm::mat3 NormalMatrix(const Mat4& transform)
+{
+    const glm::mat3 linear(transform);
+    return glm::determinant(linear) == 0 ? linear : glm::transpose(glm::inverse(linear));
+}
+
+bool Mirrors(const Mat4& transform)
+{
+    return glm::determinant(glm::mat3(transform)) < 0;
+}
+
+const Bounds& Mesh::LocalBounds() const
+{
+    if (!bounds) {
+        Vec3 min = vertices.empty() ? Vec3() : vertices.front().position;
+        Vec3 max = min;
+        for (const Vertex& vertex : vertices) {
+            min = glm::min(min, vertex.position);
+            max = glm::max(max, vertex.position);
+        }
+        bounds = Bounds::FromMinMax(min, max);
+    }
+    return *bounds;
+}
+
+void Mesh::Clear()
+{
+    vertices.clear();
+    indices.clear();
+    Invalidate();
+}
+
+Mesh::Index Mesh::AddVertex(const Vertex& vertex)
+{
+    vertices.push_back(vertex);
+    Invalidate();
+    return static_cast<Index>(vertices.size() - 1);
+}
+
+Mesh::Index Mesh::AddVertex(Vec3 position, Color color, Vec2 uv)
+{
+    return AddVertex({.position = position, .uv = uv, .color = color.Packed()});
+}
+
+void Mesh::AddTriangle(Index a, Index b, Index c)
+{
+    for (const Index corner : {a, b, c})
+        if (corner >= vertices.size())
+            throw std::out_of_range("A triangle names a vertex that its mesh does not have");
+    for (const Index corner : {a, b, c})
+        indices.push_back(corner);
+    Invalidate();
+}
+
+void Mesh::AddQuad(Index a, Index b, Index c, Index d)
+{
+    AddTriangle(a, b, c);
+    AddTriangle(a, c, d);
+}
+
+void Mesh::Append(const Mesh& other, const Mat4& transform)
+{
+    const auto first = static_cast<Index>(vertices.size());
+    const glm::mat3 normalMatrix = NormalMatrix(transform);
+    for (Vertex vertex : other.vertices) {
+        vertex.position = transform * Vec4(vertex.position, 1);
+        vertex.normal = Normalized(normalMatrix * vertex.normal);
+        vertices.push_back(vertex);
+    }
+
+    const std::size_t firstIndex = indices.size();
+    for (const Index index : other.indices)
+        indices.push_back(first + index);
+    if (Mirrors(transform))
+        for (std::size_t i = firstIndex; i < indices.size(); i += 3)
+            std::swap(indices[i], indices[i + 1]);
+    Invalidate();
+}
+
+std::span<Vertex> Mesh::EditVertices()
+{
+    Invalidate();
+    return vertices;
+}
+
+void Mesh::CopyFrom(const Mesh& other)
+{
+    vertices = other.vertices;
+    indices = other.indices;
+    Invalidate();
+}
+
+const Mesh& Mesh::Welded() const
+{
+    if (welded)
+        return *welded;
+
+    auto result = std::make_shared<Mesh>();
+    std::map<std::array<int, 4>, Index> byPlace;
+    std::vector<Index> joined;
+    for (const Vertex& vertex : vertices) {
+        const glm::ivec3 cell(glm::round(vertex.position / WeldDistance));
+        const auto [entry, isNew] = byPlace.try_emplace({cell.x, cell.y, cell.z, vertex.bone}, result->vertices.size());
+        if (isNew)
+            result->vertices.push_back(vertex);
+        else
+            result->vertices[entry->second].normal += vertex.normal;
+        joined.push_back(entry->second);
+    }
+    for (Vertex& vertex : result->vertices)
+        vertex.normal = Normalized(vertex.normal);
+    for (const Index index : indices)
+        result->indices.push_back(joined[index]);
+    welded = result;
+    return *welded;
+}
+
+void Mesh::Draw() const
+{
+    if (!uploaded || !geometry.Exists())
+        geometry.Upload(VertexLayout, vertices, indices);
+    uploaded = true;
+    geometry.Draw(0, indices.size());
+}
+
+void Mesh::Invalidate()
+{
+    bounds.reset();
+    welded.reset();
+    uploaded = false;
+}
+
+} // namespace Engine

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "engine/render/DrawList.h"
+#include "engine/render/Gl.h"
+#include "engine/render/Lighting.h"
+
+namespace Engine {
+
+/// Draws meshes with their materials. All lighting happens at the vertices, so that a pixel costs next to nothing.
+class MeshPass {
+public:
+    struct Light {
+        Vec3 position;
+        float range = 0;
+        /// With its intensity.
+        Color color;
+    };
+
+    MeshPass();
+
+    /// Draws a camera's list into the current framebuffer, with at most PointLight::MaxInView lights.
+    void Draw(const DrawList& list, const Lighting& lighting, std::span<const Light> lights);
+    /// Draws nothing with each kind of material, so that the driver compiles it now and not in the middle of a fight.
+    void WarmUp();
+
+private:
+    Gl::Program plain;
+    Gl::Program textured;
+};
+
+} // namespace Engine

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "engine/render/MeshPass.h"
+#include "engine/render/OutlinePass.h"
+
+namespace Engine {
+
+class Camera;
+
+/// What the cameras sent to be drawn in one frame, not counting outlines.
+struct DrawStatistics {
+    int draws = 0;
+    int triangles = 0;
+};
+
+/// Draws every enabled camera in FramePhase::DrawWorld: culls, sorts, and runs the passes.
+class WorldPainter {
+public:
+    /// Joins the frame, once in a run; the first camera does it.
+    static void Install();
+    /// Of the last drawn frame.
+    static DrawStatistics Statistics();
+
+    WorldPainter();
+
+private:
+    void DrawFrame();
+    void Draw(const Camera& camera);
+
+    MeshPass meshes;
+    OutlinePass outlines;
+    DrawStatistics statistics;
+    bool warm = false;
+};
+
+} // namespace Engine
