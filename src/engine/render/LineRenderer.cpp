@@ -23,7 +23,8 @@ public:
 
     Vec3 PointAt(float distance) const
     {
-        const std::size_t next = std::lower_bound(distances.begin() + 1, distances.end() - 1, distance) - distances.begin();
+        const std::size_t next =
+            std::lower_bound(distances.begin() + 1, distances.end() - 1, distance) - distances.begin();
         return Lerp(points[next - 1], points[next], InverseLerp(distances[next - 1], distances[next], distance));
     }
 
@@ -72,7 +73,7 @@ Vec3 LineRenderer::FacingAt(Vec3 point, Vec3 eye) const
 Bounds LineRenderer::WorldBounds() const
 {
     Bounds bounds{points.empty() ? Vec3() : points.front(), {}};
-    for (const Vec3 point : points)
+    for (const Vec3& point : points)
         bounds.Encapsulate(point);
     if (!worldSpace)
         bounds = bounds.Transformed(Object().LocalToWorld());
@@ -85,7 +86,7 @@ void LineRenderer::Submit(DrawList& list)
     if (points.size() < 2)
         return;
     Path path;
-    for (const Vec3 point : points)
+    for (const Vec3& point : points)
         path.Add(WorldPoint(point));
     if (loop)
         path.Add(WorldPoint(points.front()));

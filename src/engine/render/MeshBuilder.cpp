@@ -132,7 +132,7 @@ MeshBuilder& MeshBuilder::Capsule(Vec3 from, Vec3 to, float radius, int sides)
 MeshBuilder& MeshBuilder::TaperedCapsule(Vec3 from, Vec3 to, float fromRadius, float toRadius, int sides)
 {
     std::vector<Vec2> profile = Shapes::Arc({}, fromRadius, -90, 0, QuarterSteps(sides));
-    for (const Vec2 point : Shapes::Arc({0, Distance(from, to)}, toRadius, 0, 90, QuarterSteps(sides)))
+    for (const Vec2& point : Shapes::Arc({0, Distance(from, to)}, toRadius, 0, 90, QuarterSteps(sides)))
         profile.push_back(point);
     return AddShape(Shapes::Lathe(profile, sides), from, Along(to - from));
 }

@@ -134,7 +134,8 @@ LatheRing AddRing(Mesh& mesh, Vec2 point, Vec2 normal, Index sides)
         // Half a step round, so that a flat side faces forward and four sides make a square.
         const float angle = (side + 0.5f) * 2 * Pi / sides;
         const Vec3 out{std::sin(angle), 0, std::cos(angle)};
-        mesh.AddVertex({.position = out * point.x + Axis::Up * point.y, .normal = out * normal.x + Axis::Up * normal.y});
+        mesh.AddVertex(
+            {.position = out * point.x + Axis::Up * point.y, .normal = out * normal.x + Axis::Up * normal.y});
     }
     return ring;
 }
@@ -144,7 +145,8 @@ LatheRing AddRing(Mesh& mesh, Vec2 point, Vec2 normal, Index sides)
 Mesh Block(Vec3 size, Vec2 topScale, bool withUnderside)
 {
     const auto ring = [](Vec2 half, float y) {
-        return std::vector<Vec3>{{-half.x, y, -half.y}, {-half.x, y, half.y}, {half.x, y, half.y}, {half.x, y, -half.y}};
+        return std::vector<Vec3>{
+            {-half.x, y, -half.y}, {-half.x, y, half.y}, {half.x, y, half.y}, {half.x, y, -half.y}};
     };
     const Vec2 half{size.x / 2, size.z / 2};
     const std::vector<Vec3> foot = ring(half, 0);
@@ -202,7 +204,7 @@ Mesh Extrusion(std::vector<Vec2> outline, float height)
         std::ranges::reverse(outline);
     std::vector<Vec3> foot, top;
     Mesh mesh;
-    for (const Vec2 point : outline) {
+    for (const Vec2& point : outline) {
         foot.emplace_back(point.x, 0, point.y);
         top.emplace_back(point.x, height, point.y);
         mesh.AddVertex({.position = foot.back(), .normal = -Axis::Up});
