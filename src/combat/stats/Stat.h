@@ -50,7 +50,7 @@ private:
 
     StatOutputType outputType;
     std::vector<ModifierPtr> modifiers;
-    Observable<int> version;
+    Atom<int> version;
     Computed<double> value;
     Computed<double> upgradedValue;
 };

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/reactive/Reactive.h"
+#include "engine/reactive/Atom.h"
 #include "foundation/Prelude.h"
 
 #include <functional>
@@ -55,7 +55,7 @@ StatInfo Item(const std::string& key);
 StatInfo Mastery(const std::string& comboKey);
 } // namespace StatInfos
 
-using EnabledCell = std::shared_ptr<Observable<bool>>;
+using EnabledCell = std::shared_ptr<Atom<bool>>;
 
 struct StatModifier {
     StatModifierValue value{};

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "combat/stats/MainStatsConfig.h"
-#include "engine/reactive/Reactive.h"
+#include "engine/reactive/Atom.h"
 #include "foundation/Prelude.h"
 #include "foundation/services/Savable.h"
 
@@ -47,7 +47,7 @@ public:
 
 private:
     Stats::MainStatType statType;
-    Observable<float> exp;
+    Atom<float> exp;
     std::optional<Savable<float>> savedExp;
     std::optional<Stats::MainStatEntry> config;
 };

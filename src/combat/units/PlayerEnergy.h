@@ -1,5 +1,6 @@
 #pragma once
 
+#include "combat/stats/GlobalStats.h"
 #include "foundation/Prelude.h"
 #include "foundation/services/Savable.h"
 
@@ -14,6 +15,7 @@ public:
     Event<float> OnEnergyChanged;
 
     float Energy() const { return energy ? energy->Value() : 0; }
+    bool IsEnergyFull() const { return Energy() >= static_cast<float>(Stats::GlobalStats::EnergyMax().Value()); }
     /// Without allowOvercap the value is kept between 0 and the cap.
     void SetEnergy(float value, bool allowOvercap = false);
     void AddEnergy(float delta, bool allowOvercap = false);

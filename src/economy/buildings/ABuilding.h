@@ -13,6 +13,7 @@ namespace Vardello {
 class PlayerController;
 
 /// Something in the world that the player uses by walking into its trigger and pressing the context button.
+/// The trigger is the box collider on its object, which is added when there is none.
 class ABuilding : public Component {
 public:
     /// Lit while the player is inside; optional.
@@ -23,8 +24,27 @@ public:
     virtual void CloseUI() = 0;
 
 protected:
+    void OnCreate() override;
     virtual void OnPlayerEnter();
     virtual void OnPlayerExit();
+
+    /// Opens the building's window unless it is open. Without a window, logs the warning if one is given.
+    template <class Building>
+    static void OpenWindowFor(Building& building, std::string_view missingWarning = {})
+    {
+        auto* window = Service<IBuildingWindow<Building>>::Get();
+        if (window && !window->IsOpenForBuilding())
+            window->OpenFor(building);
+        else if (!window && !missingWarning.empty())
+            Log::Warning(missingWarning);
+    }
+
+    template <class Building>
+    static void CloseWindowOf(const Building& /*building*/)
+    {
+        if (auto* window = Service<IBuildingWindow<Building>>::Get())
+            window->CloseForBuilding();
+    }
 };
 
 } // namespace Vardello

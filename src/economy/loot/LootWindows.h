@@ -13,11 +13,8 @@ class ILootRewardWindow {
 public:
     virtual ~ILootRewardWindow() = default;
     virtual bool IsShowingRewards() const = 0;
-    /// Opens on these rewards, merged into one card per stack.
+    /// Opens on these rewards, merged into one card per stack. While it is open they join those already shown.
     virtual void ShowRewards(const LootList& loot) = 0;
-
-    /// Raised on closing, right after the rewards were collected.
-    Event<> OnRewardsCollected;
 };
 
 /// The labels over the pickups in the world.

@@ -36,13 +36,14 @@ public:
 private:
     void OnCreate() override;
     void OnUpdate() override;
+    void OnQuit() override { DropGranted(); }
 
-    void Show(ILootRewardWindow& window);
-    void DropShown(std::size_t count);
+    void DropGranted();
 
     std::optional<Savable<LootList>> queue;
-    /// Owns the wait for the window to grant what it was handed.
-    Scope showing;
+    /// The window that the queue opened, and how many entries from the front it was handed.
+    Ref<ILootRewardWindow> shownIn;
+    std::size_t shownCount = 0;
 };
 
 } // namespace Vardello::Loot

@@ -2,12 +2,9 @@
 
 #include "combat/combos/ComboRarity.h"
 #include "economy/loot/ALootable.h"
+#include "engine/ui/Sprite.h"
 
 #include <array>
-
-namespace Engine {
-class Sprite;
-}
 
 namespace Vardello::Loot {
 
@@ -52,7 +49,7 @@ struct SimLootConfig {
     Template gemsLootPrefab;
 
     /// What lies behind a shard's icon, by ComboRarity.
-    std::array<std::shared_ptr<const Sprite>, 6> comboRarityBackgrounds;
+    std::array<Sprite, 6> comboRarityBackgrounds;
     std::vector<LootViewRegistry> lootViewRegistry;
     std::vector<GroundLootLimit> groundLootLimits;
 
@@ -63,7 +60,7 @@ struct SimLootConfig {
 
     /// The first limit of this view key, or null.
     const GroundLootLimit* FindGroundLimit(std::string_view lootKey) const;
-    std::shared_ptr<const Sprite> GetComboRarityBackgroundSprite(ComboRarity rarity) const;
+    Sprite GetComboRarityBackgroundSprite(ComboRarity rarity) const;
     /// The record's reward card; empty for no record and, with a warning, for an unregistered view key.
     Template GetViewPrefabForLoot(const ALootable* loot) const;
 };

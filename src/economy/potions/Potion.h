@@ -19,9 +19,9 @@ public:
     Event<> OnChargesChanged;
 
     /// A new save starts with full charges.
-    void Initialize(Unit& owner, int max);
+    void Initialize(Unit& carrier, int max);
     Unit* Owner() const { return owner; }
-    int Charges() const;
+    int Charges() const { return charges; }
     int MaxCharges() const { return maxCharges; }
 
     virtual std::string PotionName() const = 0;
@@ -36,9 +36,10 @@ private:
     virtual bool CanUseInternal(const Unit& unit) const = 0;
     virtual void UseInternal(Unit& unit) = 0;
 
-    void SetCharges(int value, const Unit* carrier);
+    void SetCharges(int value);
 
-    std::optional<Savable<int>> charges;
+    std::optional<Savable<int>> savedCharges;
+    int charges = 0;
     int maxCharges = 0;
     Ref<Unit> owner;
 };

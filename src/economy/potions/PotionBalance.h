@@ -1,6 +1,6 @@
 #pragma once
 
-#include "combat/units/UnitData.h"
+#include "combat/units/UnitRank.h"
 
 #include <string_view>
 

@@ -50,19 +50,18 @@ AdRewardCurve::Point AdRewardCurve::SamplePoint(float power) const
     return Lerp(below, *above, InverseLerp(below.power, above->power, power));
 }
 
-float AdRewardCurve::GetStatPerMin(std::string_view statKey, float power) const
+float AdRewardCurve::Point::StatPerMin(std::string_view statKey) const
 {
     using Symbols = SlotTrainer::SlotSymbolNames;
-    const Point point = SamplePoint(power);
     if (statKey == Symbols::HANDS)
-        return point.handsPerMin;
+        return handsPerMin;
     if (statKey == Symbols::LEGS)
-        return point.legsPerMin;
+        return legsPerMin;
     if (statKey == Symbols::SPIN)
-        return point.spinPerMin;
+        return spinPerMin;
     if (statKey == Symbols::JUMP)
-        return point.jumpPerMin;
-    return statKey == Symbols::HP ? point.hpExpPerMin : 0;
+        return jumpPerMin;
+    return statKey == Symbols::HP ? hpExpPerMin : 0;
 }
 
 std::shared_ptr<const AdRewardCurve> AdRewardCurveProvider::Get()

@@ -20,6 +20,9 @@ struct AdRewardCurve {
         float legsPerMin = 0;
         float spinPerMin = 0;
         float jumpPerMin = 0;
+
+        /// For "Hands", "Legs", "Spin", "Jump" and "HP"; 0 for any other key.
+        float StatPerMin(std::string_view statKey) const;
     };
 
     /// In ascending order of power.
@@ -37,8 +40,7 @@ struct AdRewardCurve {
     Point SamplePoint(float power) const;
     float GetGoldPerMin(float power) const { return SamplePoint(power).goldPerMin; }
     float GetHpExpPerMin(float power) const { return SamplePoint(power).hpExpPerMin; }
-    /// For "Hands", "Legs", "Spin", "Jump" and "HP"; 0 for any other key.
-    float GetStatPerMin(std::string_view statKey, float power) const;
+    float GetStatPerMin(std::string_view statKey, float power) const { return SamplePoint(power).StatPerMin(statKey); }
 };
 
 namespace AdRewardCurveProvider {

@@ -77,8 +77,9 @@ public:
     void StartTraining();
     /// Undoes StartTraining, after paying out a spin that is still in progress.
     void StopTraining();
-    void OpenUI() override;
-    void CloseUI() override;
+    bool IsTraining() const { return beforeTraining.has_value(); }
+    void OpenUI() override { OpenWindowFor(*this); }
+    void CloseUI() override { CloseWindowOf(*this); }
 
     Vec3 Position() const override { return Object().Position(); }
     Quat Rotation() const override { return Object().Rotation(); }
@@ -107,7 +108,7 @@ private:
     int SpinsSinceJackpot() const;
     SlotSpinResult BeginSpin(SlotSpinResult result);
     void FinishSpin();
-    void Grant(const SlotSpinResult& result, PlayerController& player);
+    void Grant(SlotSpinResult result, PlayerController& player);
     void EnsureGroundRing();
     void ShowInteractionVisuals(InteractionVisuals visuals);
 
