@@ -10,6 +10,7 @@ namespace {
 
 void Play(const Vardello::LaunchOptions& options)
 {
+    Engine::Runtime::QuitOnSignals();
     Engine::Runtime runtime(options.runtime);
     if (!options.runtime.headless)
         Engine::Audio::OpenDevice();

@@ -22,15 +22,6 @@ namespace {
 
 volatile std::sig_atomic_t interrupted = 0;
 
-void QuitOnSignals()
-{
-    interrupted = 0;
-    for (const int signal : {SIGINT, SIGTERM})
-        std::signal(signal, [](int) { interrupted = 1; });
-    // Hitting a file size limit is then a failed write like any other.
-    std::signal(SIGXFSZ, SIG_IGN);
-}
-
 /// Holds a windowed run to the target frame rate.
 class FramePacer {
 public:
@@ -64,6 +55,14 @@ void RaiseSuspend()
 }
 
 } // namespace
+
+void Runtime::QuitOnSignals()
+{
+    for (const int signal : {SIGINT, SIGTERM})
+        std::signal(signal, [](int) { interrupted = 1; });
+    // Hitting a file size limit is then a failed write like any other.
+    std::signal(SIGXFSZ, SIG_IGN);
+}
 
 Runtime::Runtime(RuntimeOptions runOptions) : options(std::move(runOptions))
 {
@@ -106,7 +105,6 @@ void Runtime::Start(const StartUp& startUp)
 
 void Runtime::Run(std::optional<double> seconds)
 {
-    QuitOnSignals();
     FramePacer pacer;
     const auto isOver = [seconds] { return seconds && Time::PreciseNow(Clock::Unscaled) >= *seconds - 1e-6; };
     while (!interrupted && !Platform::IsQuitRequested() && !isOver()) {

@@ -47,6 +47,9 @@ public:
     /// The length of a headless frame.
     static constexpr double FrameSeconds = 1.0 / 60;
 
+    /// From now on SIGINT and SIGTERM end Run as closing the window does.
+    static void QuitOnSignals();
+
     /// Throws, with one clear line, when the data folder is unwritable or in use, or there is no display.
     explicit Runtime(RuntimeOptions options);
     Runtime(const Runtime&) = delete;

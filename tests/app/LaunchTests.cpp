@@ -1,0 +1,62 @@
+#include "engine/platform/Files.h"
+#include "support/EngineTest.h"
+#include "support/Program.h"
+
+#include <csignal>
+#include <thread>
+
+namespace {
+
+using ::testing::HasSubstr;
+using ::testing::Not;
+using Testing::Program;
+
+struct Launching : Testing::EngineTest {
+    std::string InFolder(std::string_view name) const { return options.dataFolder / name; }
+
+    const std::string data = InFolder("data");
+    const std::string log = InFolder("log");
+};
+
+TEST_F(Launching, AHeadlessRunEndsCleanlyAndLeavesItsScreenshot)
+{
+    Program game({"--headless", "--seconds", "1", "--data-dir", data, "--screenshot", InFolder("last.png")}, log);
+    EXPECT_EQ(game.Wait(), 0) << game.Output();
+    EXPECT_THAT(game.Output(), Not(HasSubstr("error: ")));
+    EXPECT_TRUE(Engine::Files::Read(InFolder("last.png")).value_or("").starts_with("\x89PNG"));
+}
+
+TEST_F(Launching, BadInputGivesOneClearLineAndTouchesNoSave)
+{
+    Engine::Files::Replace(InFolder("malformed.json"), "{\"backendUrl\": ");
+    Engine::Files::Replace(InFolder("wrong.json"), "{\"backendUrl\": 5}");
+    const std::pair<std::vector<std::string>, const char*> cases[] = {
+        {{"--data-dir", data, "--fullscreen"}, "--fullscreen"},
+        {{"--data-dir", data, "--scene", "moon"}, "moon"},
+        {{"--data-dir", data, "--size", "540"}, "--size"},
+        {{"--data-dir", data, "--seconds", "soon"}, "--seconds"},
+        {{"--data-dir", data, "--settings", InFolder("malformed.json")}, "malformed.json"},
+        {{"--data-dir", data, "--settings", InFolder("wrong.json")}, "wrong.json: backendUrl"},
+        {{"--data-dir", data}, "no display"},
+        {{"--headless", "--data-dir", InFolder("wrong.json/below")}, "cannot write to the data folder"},
+        {{"--headless", "--data-dir", options.dataFolder}, "another copy"},
+    };
+    for (const auto& [arguments, complaint] : cases) {
+        Program game(arguments, log);
+        EXPECT_EQ(game.Wait(), 1) << complaint;
+        EXPECT_THAT(game.Output(), HasSubstr(complaint));
+        EXPECT_EQ(std::ranges::count(game.Output(), '\n'), 1) << game.Output();
+    }
+    EXPECT_FALSE(std::filesystem::exists(data + "/save.json"));
+}
+
+TEST_F(Launching, ATerminationSignalIsAnOrdinaryQuit)
+{
+    Program game({"--headless", "--data-dir", data}, log);
+    for (int tries = 0; tries < 3000 && !std::filesystem::exists(data + "/headless-clock"); ++tries)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    game.Signal(SIGTERM);
+    EXPECT_EQ(game.Wait(), 0) << game.Output();
+}
+
+} // namespace

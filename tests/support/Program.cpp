@@ -1,0 +1,61 @@
+#include "support/Program.h"
+
+#include "engine/core/Assets.h"
+#include "engine/platform/Files.h"
+
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+
+#include <csignal>
+
+namespace Testing {
+
+Program::Program(std::vector<std::string> arguments, std::filesystem::path logFile) : log(std::move(logFile))
+{
+    arguments.insert(arguments.begin(), Engine::Assets::Folder().parent_path() / "vardello");
+    std::vector<char*> argv;
+    for (std::string& argument : arguments)
+        argv.push_back(argument.data());
+    argv.push_back(nullptr);
+    // Keeps the Wayland library from complaining that it has nowhere to look.
+    std::string runtimeFolder = "XDG_RUNTIME_DIR=" + log.parent_path().string();
+    char* environment[] = {runtimeFolder.data(), nullptr};
+
+    posix_spawn_file_actions_t output;
+    posix_spawn_file_actions_init(&output);
+    posix_spawn_file_actions_addopen(&output, 2, log.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    posix_spawn_file_actions_adddup2(&output, 2, 1);
+    const int error = posix_spawn(&process, argv[0], &output, nullptr, argv.data(), environment);
+    posix_spawn_file_actions_destroy(&output);
+    if (error != 0)
+        throw std::system_error(error, std::generic_category(), arguments[0]);
+}
+
+Program::~Program()
+{
+    if (process != 0) {
+        Signal(SIGKILL);
+        Wait();
+    }
+}
+
+void Program::Signal(int signal) const
+{
+    if (process != 0)
+        kill(process, signal);
+}
+
+int Program::Wait()
+{
+    int status = 0;
+    waitpid(std::exchange(process, 0), &status, 0);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+}
+
+std::string Program::Output() const
+{
+    return Engine::Files::Read(log).value_or("");
+}
+
+} // namespace Testing

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <sys/types.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace Testing {
+
+/// The real `vardello` program in a process of its own, without a display. It is killed if it outlives this object.
+class Program {
+public:
+    /// What it prints goes to the log file.
+    Program(std::vector<std::string> arguments, std::filesystem::path log);
+    Program(const Program&) = delete;
+    Program& operator=(const Program&) = delete;
+    ~Program();
+
+    void Signal(int signal) const;
+    /// Waits for its end: the exit status, or 128 plus the signal that killed it.
+    int Wait();
+    /// What it has printed so far.
+    std::string Output() const;
+
+private:
+    std::filesystem::path log;
+    pid_t process = 0;
+};
+
+} // namespace Testing
