@@ -7,7 +7,7 @@ find_package(benchmark REQUIRED)
 # Everything that only the engine may see.
 pkg_check_modules(WRAPPED REQUIRED IMPORTED_TARGET sdl2 glesv2 bullet freetype2 fontconfig openal libcurl stb)
 add_library(engine_libraries INTERFACE)
-target_link_libraries(engine_libraries INTERFACE PkgConfig::WRAPPED DetourCrowd DetourTileCache Detour Recast
+target_link_libraries(engine_libraries INTERFACE PkgConfig::WRAPPED DetourCrowd Detour Recast
                                                  Threads::Threads)
 
 # Debian ships Dear ImGui as a static library that leans on its stb.

@@ -4,6 +4,7 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace Engine {
@@ -26,6 +27,11 @@ struct BonePose {
     Vec3 position;
     Quat rotation;
     Vec3 scale{1};
+
+    /// The pose that lies the share t of the way to another.
+    BonePose BlendedTo(const BonePose& other, float t) const;
+    /// The same pose on the other side of the body.
+    BonePose Mirrored() const;
 };
 
 /// The keys of one bone, each list in order of time. An empty list leaves that part at rest.

@@ -7,6 +7,10 @@
 
 namespace Engine {
 
+class LayerPlayback;
+class Renderer;
+class Skeleton;
+
 /// What a layer is playing.
 struct AnimatorStateInfo {
     std::string_view name;
@@ -27,8 +31,8 @@ public:
     /// Multiplies the time of states and of cross-fades.
     float speed = 1;
     Clock clock = Clock::Scaled;
-    /// For a model that nobody sees: states and events go on, but the bones stand still.
-    bool skipPose = false;
+    /// If set, then while no camera sees this renderer states and events go on but the bones stand still.
+    Ref<Renderer> shownBy;
 
     /// Raised with the name of each clip event that passes.
     Event<std::string_view> OnClipEvent;
@@ -41,8 +45,8 @@ public:
     /// Advances by the time, which may be 0, and poses the bones now.
     void Update(float seconds);
 
-    float GetFloat(AnimatorId parameter) const;
-    void SetFloat(AnimatorId parameter, float value);
+    float GetFloat(AnimatorId parameter) const { return parameters.Get(parameter); }
+    void SetFloat(AnimatorId parameter, float value) { parameters.Set(parameter, value); }
     /// Moves part of the way to the value, as a lag of dampTime would in dt.
     void SetFloat(AnimatorId parameter, float value, float dampTime, float dt);
     bool GetBool(AnimatorId parameter) const { return GetFloat(parameter) != 0; }
@@ -69,20 +73,29 @@ public:
     /// Fades to a bare clip in place of the controller, until StopClip. One that does not loop holds its last pose.
     void PlayClip(AnimationClipPtr clip);
     void StopClip();
-    bool IsPlayingClip() const;
+    bool IsPlayingClip() const { return playingClip; }
 
 private:
     void OnEnable() override;
     void OnDisable() override;
 
     friend class AnimationSystem;
-    struct Playback;
 
+    /// Null for a layer that does not exist.
+    const LayerPlayback* Layer(int index) const;
+    LayerPlayback* Layer(int index);
     void Advance(float seconds);
+    void Tick();
     void ApplyPose();
 
     AnimatorControllerPtr controller;
-    std::unique_ptr<Playback> playback;
+    AnimatorParameters parameters;
+    std::vector<LayerPlayback> layers;
+    /// A bare clip is one more layer, over all the others, whose weight fades in and out.
+    AnimatorControllerPtr bareController;
+    std::unique_ptr<LayerPlayback> bareLayer;
+    bool playingClip = false;
+    std::unique_ptr<Skeleton> skeleton;
 };
 
 } // namespace Engine

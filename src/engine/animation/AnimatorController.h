@@ -2,6 +2,7 @@
 
 #include "engine/animation/AnimationClip.h"
 
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <string_view>
@@ -28,10 +29,20 @@ private:
     std::uint32_t hash = 0;
 };
 
-/// A clip and its place in the plane of a state's two blend parameters.
+/// The values of an animator's parameters; a bool is 0 or 1, and one never set is 0.
+class AnimatorParameters {
+public:
+    float Get(AnimatorId parameter) const;
+    void Set(AnimatorId parameter, float value);
+
+private:
+    std::vector<std::pair<AnimatorId, float>> values;
+};
+
+/// A clip, and the values of a state's blend parameters at which it plays alone.
 struct AnimatorMotion {
     AnimationClipPtr clip;
-    Vec2 position;
+    Vec3 position;
 };
 
 /// Holds when a bool parameter has the value.
@@ -52,10 +63,9 @@ struct AnimatorTransition {
 
 struct AnimatorState {
     std::string name;
-    /// One clip, or several that are blended by blendX and blendY and keep in step; none is the rest pose.
+    /// One clip, or several that are blended by up to three float parameters and keep in step; none is the rest pose.
     std::vector<AnimatorMotion> motions;
-    AnimatorId blendX;
-    AnimatorId blendY;
+    std::array<AnimatorId, 3> blendParameters;
     /// Optional: a float that multiplies the state's speed, and a bool that, as the state is entered, swaps its sides.
     AnimatorId speedParameter;
     AnimatorId mirrorParameter;
@@ -82,8 +92,8 @@ struct AnimatorLayer {
 /// The states that an animator can be in: plain data, shared by every animator that uses it.
 struct AnimatorController {
     std::vector<AnimatorLayer> layers;
-    /// Starting values; any other parameter starts at 0, or false.
-    std::vector<std::pair<AnimatorId, float>> defaults;
+    /// What the parameters start as.
+    AnimatorParameters defaults;
 
     /// One layer with a state for each clip, named after it.
     static std::shared_ptr<AnimatorController> FromClips(const std::vector<AnimationClipPtr>& clips);

@@ -47,7 +47,7 @@ private:
     void OnDisable() override;
 
     friend class AnimationSystem;
-    void Advance(float seconds);
+    void Tick();
 
     std::vector<std::function<void(float)>> tracks;
     State state = State::Stopped;

@@ -64,8 +64,13 @@ private:
 
     friend class Crowd;
 
+    /// Puts the object where the agent is on the mesh.
+    void CarryObject() const;
+
     std::unique_ptr<class NavWalker> walker;
     Vec3 velocity;
+    /// What avoiding others last added to the velocity that it wanted.
+    Vec3 swerve;
     bool stopped = false;
 };
 

@@ -1,0 +1,112 @@
+#include "engine/audio/Audio.h"
+
+#include "engine/audio/AudioSource.h"
+#include "engine/audio/Synth.h"
+#include "engine/scene/SceneObject.h"
+#include "support/EngineTest.h"
+
+using namespace Engine;
+
+namespace {
+
+AudioClipPtr Beep(float frequency, float seconds)
+{
+    return std::make_shared<AudioClip>(
+        Synth().Add({.duration = seconds, .volume = 0.3f, .frequency = frequency, .release = 0}).Samples());
+}
+
+float Loudness(std::span<const float> samples)
+{
+    float sum = 0;
+    for (const float value : samples)
+        sum += value * value;
+    return std::sqrt(sum / static_cast<float>(samples.size()));
+}
+
+float Frequency(std::span<const float> samples)
+{
+    int rises = 0;
+    for (std::size_t i = 1; i < samples.size(); ++i)
+        rises += samples[i - 1] < 0 && samples[i] >= 0;
+    return static_cast<float>(rises) * AudioClip::SampleRate / static_cast<float>(samples.size());
+}
+
+class AudioTest : public Testing::EngineTest {
+protected:
+    /// The mix, once the last change has faded in.
+    static std::vector<float> Listen()
+    {
+        Audio::Capture(0.05f);
+        return Audio::Capture(0.1f);
+    }
+
+    AudioSource& source = SceneObject::Create("Speaker").Add<AudioSource>();
+};
+
+TEST_F(AudioTest, OneShotsOverlapAndEnd)
+{
+    ASSERT_TRUE(Audio::OpenLoopbackDevice());
+    const AudioClipPtr beep = Beep(500, 0.5f);
+    source.PlayOneShot(beep);
+    const std::vector<float> alone = Listen();
+    EXPECT_GT(Loudness(alone), 0.05f);
+    EXPECT_NEAR(Frequency(alone), 500, 15);
+
+    source.PlayOneShot(beep, 0.5f);
+    EXPECT_NEAR(Loudness(Listen()) / Loudness(alone), 1.5f, 0.05f);
+    source.pitch = 2;
+    EXPECT_NEAR(Frequency(Audio::Capture(0.05f)), 1000, 40);
+    Audio::Capture(0.3f);
+    EXPECT_LT(Loudness(Listen()), 0.001f);
+}
+
+TEST_F(AudioTest, MusicLoopsThroughVolumeFilterAndDistanceAndOutlastsAFloodOfEffects)
+{
+    ASSERT_TRUE(Audio::OpenLoopbackDevice());
+    source.clip = Beep(6000, 0.1f);
+    source.loop = true;
+    source.Play();
+    const float full = Loudness(Listen());
+    for (int i = 0; i < 100; ++i)
+        source.PlayOneShot(source.clip, 0);
+    EXPECT_NEAR(Loudness(Listen()) / full, 1, 0.05f);
+
+    source.lowPassCutoff = 800;
+    EXPECT_LT(Loudness(Listen()) / full, 0.1f);
+    source.lowPassCutoff = 0;
+    Audio::SetMasterVolume(0.5f);
+    EXPECT_NEAR(Loudness(Listen()) / full, 0.5f, 0.05f);
+    source.spatial = true;
+    source.Object().SetPosition({0, 0, 15.5f});
+    EXPECT_NEAR(Loudness(Listen()) / full, 0.25f, 0.05f);
+
+    source.Object().SetActive(false);
+    EXPECT_LT(Loudness(Listen()), 0.001f);
+}
+
+TEST_F(AudioTest, WithoutADeviceNothingIsSynthesised)
+{
+    source.clip = std::make_shared<AudioClip>([]() -> AudioClip::Samples { throw std::logic_error("made"); });
+    source.loop = true;
+    source.Play();
+    source.PlayOneShot(source.clip);
+    Step();
+    EXPECT_TRUE(source.IsPlaying());
+}
+
+TEST(SynthTest, NotesGlidesAndLoops)
+{
+    EXPECT_FLOAT_EQ(Synth::NoteFrequency("A4").value(), 440);
+    EXPECT_NEAR(Synth::NoteFrequency("Eb5").value(), 622.25f, 0.01f);
+    EXPECT_FALSE(Synth::NoteFrequency("H2"));
+
+    const AudioClip::Samples glide =
+        Synth().Add({.wave = Waveform::Saw, .duration = 2, .frequency = 200, .endFrequency = 800}).Samples();
+    EXPECT_NEAR(Frequency(std::span(glide).subspan(AudioClip::SampleRate * 0.9, AudioClip::SampleRate / 5)), 400, 10);
+
+    const AudioClip::Samples loop = Synth::Loop(1).Add({.start = 0.9f, .duration = 0.3f}).Normalize(0.5f).Samples();
+    ASSERT_EQ(loop.size(), std::size_t{AudioClip::SampleRate});
+    EXPECT_NEAR(Loudness(std::span(loop).first(AudioClip::SampleRate / 10)), 0.354f, 0.01f) << "the tail wraps round";
+}
+
+} // namespace
