@@ -1,0 +1,68 @@
+#include "foundation/ui/SimWindowBase.h"
+
+#include "engine/ui/CanvasGroup.h"
+
+namespace Vardello {
+
+void SimWindowBase::Open()
+{
+    if (isOpen)
+        return;
+    isOpen = true;
+    SetVisualState(true);
+    OnOpen();
+}
+
+void SimWindowBase::Close(bool force)
+{
+    if (!isOpen || (IsConstant() && !force))
+        return;
+    isOpen = false;
+    SetVisualState(false);
+    openScope.Reset();
+    OnClose();
+}
+
+void SimWindowBase::Hide()
+{
+    if (!isOpen)
+        return;
+    SetVisualState(false);
+    OnHide();
+}
+
+void SimWindowBase::Unhide()
+{
+    if (!isOpen)
+        return;
+    SetVisualState(true);
+    OnUnhide();
+}
+
+void SimWindowBase::OnCreate()
+{
+    // A window that the scene left inactive is created by its first Open, which must not hide it again.
+    if (!IsConstant() && !isOpen)
+        SetVisualState(false);
+}
+
+void SimWindowBase::OnStart()
+{
+    if (IsConstant())
+        Open();
+}
+
+void SimWindowBase::SetVisualState(bool visible)
+{
+    if (visible)
+        Object().SetActive(true);
+    if (CanvasGroup* group = Object().Find<CanvasGroup>()) {
+        group->SetAlpha(visible ? 1 : 0);
+        group->interactable = visible;
+        group->blocksRaycasts = visible;
+    }
+    if (!visible)
+        Object().SetActive(false);
+}
+
+} // namespace Vardello
