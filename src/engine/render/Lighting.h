@@ -10,10 +10,10 @@ namespace Engine {
 struct Lighting {
     /// The way that the light travels.
     Vec3 sunDirection{0.55f, -0.62f, 0.56f};
-    Color sunColor{0.66f, 0.50f, 0.30f};
+    Color sunColor{0.68f, 0.52f, 0.28f};
     /// Ambient light on what faces up, and down.
-    Color skyColor{0.62f, 0.63f, 0.80f};
-    Color groundColor{0.46f, 0.38f, 0.52f};
+    Color skyColor{0.61f, 0.62f, 0.76f};
+    Color groundColor{0.50f, 0.44f, 0.58f};
     /// Added to upright surfaces that turn away from the camera, which lifts round shapes off their background.
     Color rimColor{0.20f, 0.14f, 0.16f};
     /// Fog thickens between these distances from the camera.

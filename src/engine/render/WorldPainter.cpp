@@ -85,13 +85,22 @@ void WorldPainter::DrawFrame()
         BindScreen();
         Gl::Apply({});
     });
-    if (!std::exchange(warm, true)) {
-        meshes.WarmUp();
-        outlines.WarmUp();
-    }
+    if (!std::exchange(warm, true))
+        WarmUp();
     statistics = {};
     for (const Camera* camera : Camera::All())
         Draw(*camera);
+}
+
+void WorldPainter::WarmUp()
+{
+    meshes.WarmUp();
+    outlines.WarmUp();
+    // A texture may order its channels unlike the screen, which to a software renderer makes other shaders.
+    const std::shared_ptr<Texture> target = Texture::RenderTarget({1, 1});
+    target->BindAsTarget();
+    meshes.WarmUp();
+    BindScreen();
 }
 
 void WorldPainter::Draw(const Camera& camera)

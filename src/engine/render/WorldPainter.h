@@ -25,6 +25,7 @@ public:
 
 private:
     void DrawFrame();
+    void WarmUp();
     void Draw(const Camera& camera);
 
     MeshPass meshes;

@@ -1,0 +1,158 @@
+#include "engine/render/Camera.h"
+#include "engine/render/MeshBuilder.h"
+#include "engine/render/SilhouetteOutline.h"
+#include "engine/render/StaticBatch.h"
+#include "engine/render/Texture.h"
+#include "engine/render/WorldPainter.h"
+#include "engine/scene/SceneObject.h"
+#include "support/EngineTest.h"
+
+#include <GLES3/gl3.h>
+
+using namespace Engine;
+
+namespace {
+
+MATCHER_P(Shows, expected, "")
+{
+    *result_listener << "#" << arg.ToHexRgb() << " against #" << expected.ToHexRgb();
+    const Color error = arg - expected;
+    return Length(Vec3(error.r, error.g, error.b)) < 0.02f;
+}
+
+/// Looks straight down, through a real GL context, on ten metres of black ground.
+class Drawing : public Testing::EngineTest {
+protected:
+    Drawing() { AddCamera(); }
+
+    static Camera& AddCamera()
+    {
+        Camera& camera = SceneObject::Create("Camera").Add<Camera>();
+        camera.Object().SetPositionAndRotation({0, 20, 0}, Euler(90, 0, 0));
+        camera.orthographic = true;
+        camera.background = Colors::Black;
+        return camera;
+    }
+
+    static MeshRenderer& Add(Vec3 position, std::shared_ptr<const Mesh> mesh, std::shared_ptr<const Material> material)
+    {
+        SceneObject& object = SceneObject::Create("Thing");
+        object.SetPosition(position);
+        return object.Add<MeshRenderer>(std::move(mesh), std::move(material));
+    }
+
+    Color ColorAt(Vec3 point)
+    {
+        runtime->Draw();
+        const Vec2i pixel(Camera::Main()->WorldToScreenPoint(point));
+        std::array<std::uint8_t, 4> bytes{};
+        glReadPixels(pixel.x, pixel.y, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, bytes.data());
+        EXPECT_EQ(glGetError(), GLenum{GL_NO_ERROR});
+        return {bytes[0] / 255.f, bytes[1] / 255.f, bytes[2] / 255.f};
+    }
+};
+
+} // namespace
+
+TEST_F(Drawing, BlendedSurfacesAreLaidOverOpaqueOnesInOrder)
+{
+    MeshRenderer& glass = Add({0, 2, 0}, Meshes::Plane(), Materials::Transparent(Colors::Blue.WithAlpha(0.5f)));
+    Add({0, 1, 0}, Meshes::Plane(), Materials::Additive(Colors::Green));
+    Add({0, -1, 0}, Meshes::Plane(), Materials::Transparent());
+    MeshRenderer& floor = Add({}, Meshes::Plane(), Materials::Unlit(Colors::Red));
+    EXPECT_THAT(ColorAt({}), Shows(Color{0.5f, 0.5f, 0.5f}));
+
+    glass.sortingOrder = -1;
+    EXPECT_THAT(ColorAt({}), Shows(Color{0.5f, 1, 0.5f}));
+    floor.overrides.SetColor("_BaseColor", Colors::Black);
+    floor.overrides.SetColor("_EmissionColor", Colors::Blue);
+    EXPECT_THAT(ColorAt({}), Shows(Color{0, 1, 1}));
+}
+
+TEST_F(Drawing, LampsAndPointLightsShineInTheDark)
+{
+    SceneLighting() = {.sunColor = Colors::Black, .skyColor = Colors::Black};
+    MeshRenderer& lamp = Add({}, MeshBuilder().Glow(1).Plane({}, Vec2(1)).Build(), Materials::Lit());
+    lamp.overrides.SetColor("_GlowColor", Colors::Green);
+    EXPECT_THAT(ColorAt({}), Shows(Colors::Green));
+    lamp.overrides.SetFloat("_On", 0);
+    EXPECT_THAT(ColorAt({}), Shows(Colors::Black));
+
+    auto& light = lamp.Object().AddChild("Light", {0, 1, 0}).Add<PointLight>();
+    light.color = Colors::Red;
+    light.intensity = 10;
+    EXPECT_THAT(ColorAt({}), Shows(Colors::Red));
+}
+
+TEST_F(Drawing, ACameraDrawsItsOwnLayerToATexture)
+{
+    const int stage = Layers::Named("Stage");
+    Camera::Main()->cullingMask = ~Layers::Bit(stage);
+    Camera& portrait = AddCamera();
+    portrait.target = Texture::RenderTarget({32, 32});
+    portrait.cullingMask = Layers::Bit(stage);
+    portrait.orthographicSize = 1;
+    portrait.background = Colors::Blue;
+    Add({0.5f, 5, 0.5f}, Meshes::Plane(), Materials::Unlit(Colors::Red)).Object().SetLayer(stage);
+    Add({}, Meshes::Plane(), Materials::Transparent({}, portrait.target));
+
+    EXPECT_THAT(ColorAt({0.25f, 0, 0.25f}), Shows(Colors::Red));
+    EXPECT_THAT(ColorAt({0.25f, 0, -0.25f}), Shows(Colors::Blue));
+    EXPECT_THAT(ColorAt({0.8f, 0, 0.8f}), Shows(Colors::Black));
+}
+
+TEST_F(Drawing, ChangesReachTheScreenAndResourcesOutliveARun)
+{
+    const auto texture = std::make_shared<Texture>(Vec2i(3, 3), TextureFormat::Alpha);
+    texture->filter = TextureFilter::Nearest;
+    const auto mesh = MeshBuilder().Plane({}, Vec2(3)).Build();
+    Add({}, mesh, Materials::Transparent({}, texture));
+    EXPECT_THAT(ColorAt({1, 0, 1}), Shows(Colors::Black));
+
+    texture->SetPixel(2, 2, Colors::White);
+    texture->Write({0, 0}, {1, 1}, std::array<std::uint8_t, 1>{128});
+    EXPECT_THAT(ColorAt({1, 0, 1}), Shows(Colors::White));
+    EXPECT_THAT(ColorAt({-1, 0, -1}), Shows(Colors::Gray));
+    for (Vertex& vertex : mesh->EditVertices())
+        vertex.color = Colors::Red.Packed();
+    EXPECT_THAT(ColorAt({1, 0, 1}), Shows(Colors::Red));
+
+    Restart();
+    AddCamera();
+    Add({}, mesh, Materials::Transparent({}, texture));
+    EXPECT_THAT(ColorAt({1, 0, 1}), Shows(Colors::Red));
+}
+
+TEST_F(Drawing, AnOutlineHugsItsShapeAndSparesOccluders)
+{
+    auto& outline = Camera::Main()->Object().Add<SilhouetteOutline>();
+    outline.blurRadius = 4;
+    MeshRenderer& target = Add({}, Meshes::Cube(), Materials::Unlit(Colors::Blue));
+    outline.AddRenderer(target);
+    outline.AddOccluder(Add({1, 0, 0}, Meshes::Cube(), Materials::Unlit(Colors::Green)));
+
+    EXPECT_THAT(ColorAt({}), Shows(Colors::Blue));
+    EXPECT_THAT(ColorAt({-0.55f, 0, 0}), Shows(outline.outlineColor));
+    EXPECT_THAT(ColorAt({-0.8f, 0, 0}), Shows(Colors::Black));
+    EXPECT_THAT(ColorAt({0.55f, 0, 0}), Shows(Colors::Green));
+
+    target.Object().DestroyNow();
+    EXPECT_THAT(ColorAt({-0.55f, 0, 0}), Shows(Colors::Black));
+}
+
+TEST_F(Drawing, AStaticBatchDrawsOnlyTheChunksInView)
+{
+    SceneObject& town = SceneObject::CreateInactive("Town");
+    town.Add<StaticBatch>();
+    for (int x = -20; x < 20; ++x)
+        for (int z = -20; z < 20; ++z)
+            town.AddChild("Tile", {x + 0.5f, 0, z + 0.5f}).Add<MeshRenderer>(Meshes::Plane(), Materials::Unlit(Colors::Red));
+    town.SetActive(true);
+
+    EXPECT_THAT(ColorAt({2.2f, 0, -4.2f}), Shows(Colors::Red));
+    EXPECT_EQ(WorldPainter::Statistics().draws, 4);
+    EXPECT_EQ(WorldPainter::Statistics().triangles, 4 * 64 * 2);
+
+    town.SetActive(false);
+    EXPECT_THAT(ColorAt({}), Shows(Colors::Black));
+}
