@@ -89,6 +89,7 @@ public:
 private:
     void OnEnter(Unit& unit, NodeReviveStateData& data) const override;
     void OnUpdate(Unit& unit, NodeReviveStateData& data, float deltaTime) const override;
+    void OnExit(Unit& unit, NodeReviveStateData& data) const override;
 };
 
 } // namespace Vardello::States::StateVariants

@@ -6,9 +6,6 @@
 
 namespace Vardello::States {
 
-template <class TUnit>
-class IStateMachine;
-
 /// A state as its machine sees it. One constant object serves every unit; what differs per unit is a data record.
 template <class TUnit>
 class IFsmStateBase {
@@ -18,17 +15,16 @@ public:
     /// Such a state ignores ChangeState, and is left only by ForceChangeState.
     bool SelfExitOnly() const { return selfExitOnly; }
 
+    /// For the machine, which passes the unit's record.
+    virtual void Enter(TUnit& unit, void* data) const = 0;
+    virtual void Update(TUnit& unit, void* data, float deltaTime) const = 0;
+    virtual void Exit(TUnit& unit, void* data) const = 0;
+
 protected:
     constexpr IFsmStateBase(std::string_view name, bool selfExitOnly) : name(name), selfExitOnly(selfExitOnly) {}
     ~IFsmStateBase() = default;
 
 private:
-    friend class IStateMachine<TUnit>;
-
-    virtual void Enter(TUnit& unit, void* data) const = 0;
-    virtual void Update(TUnit& unit, void* data, float deltaTime) const = 0;
-    virtual void Exit(TUnit& unit, void* data) const = 0;
-
     std::string_view name;
     bool selfExitOnly;
 };

@@ -17,7 +17,10 @@ public:
 
     explicit Stat(StatOutputType outputType = StatOutputType::Value);
     /// A stat that starts with one constant base.
-    explicit Stat(double baseValue, StatOutputType outputType = StatOutputType::Value);
+    static Stat CreateBase(double baseValue, StatOutputType outputType = StatOutputType::Value)
+    {
+        return Stat(baseValue, outputType);
+    }
 
     double Value() const;
     /// The value once every modifier's owner has made its next upgrade.
@@ -27,11 +30,11 @@ public:
 
     /// Each adds a modifier that can be switched off. Without a lifetime it stays until it is removed by category.
     /// They throw for a type that does not exist.
-    ModifierPtr AddModifier(StatType type, double value, std::string category, std::string localizationKey = {});
-    ModifierPtr AddModifier(StatType type, ValueFunc value, std::string category, std::string localizationKey = {});
-    ModifierPtr AddModifier(StatType type, ValueFunc value, std::string category, std::string localizationKey,
+    ModifierPtr AddModifier(StatType type, double constant, std::string category, std::string localizationKey = {});
+    ModifierPtr AddModifier(StatType type, ValueFunc current, std::string category, std::string localizationKey = {});
+    ModifierPtr AddModifier(StatType type, ValueFunc current, std::string category, std::string localizationKey,
                             const Tracked& lifetime);
-    ModifierPtr AddModifier(StatType type, ValueFunc value, ValueFunc upgraded, std::string category,
+    ModifierPtr AddModifier(StatType type, ValueFunc current, ValueFunc upgraded, std::string category,
                             std::string localizationKey);
     /// Adds a modifier until the lifetime ends; nothing when it already has.
     void Register(const Tracked& lifetime, ModifierPtr modifier);
@@ -45,7 +48,10 @@ public:
     std::vector<StatInfo> EnumerateStatInfos() const;
 
 private:
-    ModifierPtr Add(const Tracked& lifetime, StatModifierValue value, StatInfo info);
+    Stat(double baseValue, StatOutputType outputType);
+
+    ModifierPtr Add(const Tracked& lifetime, StatModifierValue contribution, StatInfo info);
+    void Remove(const ModifierPtr& modifier);
     double Compose(double (ModifierValue::*read)() const) const;
 
     StatOutputType outputType;

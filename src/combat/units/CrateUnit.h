@@ -45,7 +45,7 @@ private:
     void OnCreate() override;
     void OnUpdate() override;
     void OnDeath() override;
-    bool CanBeKnocked() const override { return false; }
+    bool IsMovable() const override { return false; }
 
     void Throw(SceneObject& piece);
 

@@ -64,7 +64,7 @@ public:
     float AggroRadius() const override { return aggroRadius; }
     bool CanAttack(Unit* target) override;
     bool TryAttack(Unit* target) override;
-    bool IsAttacking() const override;
+    bool IsAttacking() const override { return IsPlayingCombo(); }
     Unit* TryGetCurrentTarget(float maxDistance) override;
 
 protected:
@@ -74,14 +74,16 @@ protected:
     void OnDamaged(const HitInfo& hit) override;
     void OnDeath() override;
 
-    /// False for what no blow can move.
-    virtual bool CanBeKnocked() const { return true; }
+    /// False for what stays where it was put, whatever hits it.
+    virtual bool IsMovable() const { return true; }
+    void TellBotOfKill();
 
     HitFlash hitFlash{0.15f};
 
 private:
     void Setup(const EnemySpawnParams& params, Spawner* source);
     void ResetBody();
+    void Adopt(const EnemySpawnParams& params);
     Unit* FindClosestOfKind(std::string_view key) const;
 
     Ref<Spawner> spawner;

@@ -25,13 +25,16 @@ public:
     /// A flash of less than full strength is shorter too.
     void Start(float strength = 1) { remaining = duration * strength; }
     void Update(float deltaTime);
+    /// Dyes the model part of the way from its own colour to another.
+    void Tint(Color color, float amount);
     /// Back to rest at once.
     void Stop();
 
 private:
-    void Show(Color emission);
+    void Show(const char* property, Color value);
 
     std::vector<Ref<Renderer>> renderers;
+    Color baseColor = Colors::White;
     Color baseFlashColor = Colors::White;
     Color idleEmissionColor = Colors::Black;
     float duration;

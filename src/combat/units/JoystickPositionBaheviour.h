@@ -11,28 +11,21 @@ class CanvasGroup;
 namespace Vardello::Input {
 
 /// A touch area that brings the stick to wherever a finger lands in it, and hands that finger on to controls.
-class JoystickArea : public Component, public IPointerDownHandler, public IPointerUpHandler, public IDragHandler {
+class JoystickArea : public OneFingerHandler {
 public:
     /// The whole stick, base and knob.
-    Ref<SceneObject> joystick;
-
-    void OnPointerDown(const PointerEvent& event) final;
-    void OnDrag(const PointerEvent& event) final;
-    void OnPointerUp(const PointerEvent& event) final;
+    Ref<RectTransform> joystick;
 
 protected:
+    void Press(const PointerEvent& event) override;
+    void Drag(const PointerEvent& event) override;
+    void Release(const PointerEvent& event) override;
     /// Puts the stick back where the layout had it.
     void ReturnJoystick();
 
     std::vector<Ref<ScreenControl>> controls;
 
 private:
-    virtual void OnPressed() {}
-    virtual void OnReleased() = 0;
-
-    void OnDisable() final;
-
-    std::optional<int> finger;
     /// Anchored, so that it still holds after the screen has changed its size.
     std::optional<Vec2> defaultPos;
 };
@@ -54,8 +47,8 @@ public:
 
 private:
     void OnStart() override;
-    void OnPressed() override { Show(true); }
-    void OnReleased() override;
+    void Press(const PointerEvent& event) override;
+    void Release(const PointerEvent& event) override;
 
     void Show(bool shown);
 };
@@ -76,7 +69,7 @@ public:
 
 private:
     void OnStart() override;
-    void OnReleased() override { ReturnJoystick(); }
+    void Release(const Engine::PointerEvent& event) override;
 };
 
 } // namespace TouchControls

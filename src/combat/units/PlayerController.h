@@ -40,6 +40,9 @@ public:
     PlayerControls controls{*this};
     /// Flashes on a hit; the first renderer below when not set.
     Ref<Renderer> cachedRenderer;
+    /// The model is dyed so far, from 0 to 1, towards this colour.
+    Color blockColor{0.3f, 0.6f, 1};
+    float blockTint = 0;
     std::string mapIconKey = "map_item_player";
     float mapIconScale = 1.5f;
 

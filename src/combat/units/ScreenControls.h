@@ -9,9 +9,8 @@
 
 namespace Vardello::Input {
 
-/// A piece of UI that feeds the player's input as a gamepad's control would. It follows one finger at a time, and lets
-/// go when it is switched off.
-class ScreenControl : public UiComponent, public IPointerDownHandler, public IPointerUpHandler, public IDragHandler {
+/// Follows one finger from press to release and ignores others meanwhile. It lets go when it is switched off.
+class OneFingerHandler : public UiComponent, public IPointerDownHandler, public IPointerUpHandler, public IDragHandler {
 public:
     void OnPointerDown(const PointerEvent& event) final;
     void OnDrag(const PointerEvent& event) final;
@@ -20,12 +19,16 @@ public:
 private:
     virtual void Press(const PointerEvent& event) = 0;
     virtual void Drag(const PointerEvent& /*event*/) {}
-    virtual void Release() = 0;
+    virtual void Release(const PointerEvent& event) = 0;
 
     void OnDisable() final;
 
-    std::optional<int> finger;
+    /// The press of the finger being followed.
+    std::optional<PointerEvent> held;
 };
+
+/// A piece of UI that feeds the player's input as a gamepad's control would.
+class ScreenControl : public OneFingerHandler {};
 
 /// The knob of the on-screen stick. It feeds the "Move" action with the finger's offset from where it landed.
 class ScreenStick final : public ScreenControl {
@@ -36,7 +39,7 @@ public:
 private:
     void Press(const PointerEvent& event) override;
     void Drag(const PointerEvent& event) override;
-    void Release() override;
+    void Release(const PointerEvent& event) override;
 
     Vec2 pointerDownPos{};
     Vec2 startPos{};
@@ -49,7 +52,7 @@ public:
 
 private:
     void Press(const PointerEvent& event) override;
-    void Release() override;
+    void Release(const PointerEvent& event) override;
 };
 
 /// A screen point in the space of the nearest rectangle above the object.

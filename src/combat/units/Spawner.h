@@ -134,7 +134,6 @@ private:
     std::optional<Life> firstKillCarrier;
     bool initialSpawnDone = false;
     bool wasFull = false;
-    bool hadAlive = false;
     bool isDestroying = false;
 };
 

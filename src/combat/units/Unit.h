@@ -71,6 +71,8 @@ public:
     virtual float GetAttackRating() const { return 30; }
     virtual float GetEvasionRating() const { return 30; }
 
+    /// Alive, and not locked against being targeted.
+    bool CanBeTargeted() const { return IsAlive() && !IsUntargetable(); }
     virtual bool CanAttack(Unit* /*target*/) { return false; }
     /// Attacks if it can, and tells whether it could.
     virtual bool TryAttack(Unit* /*target*/) { return false; }
@@ -78,11 +80,16 @@ public:
 
     /// Gives the agent the unit's walking speed, and a stopping distance just inside its reach.
     void ResetAgentPace();
+    void ResetStoppingDistance();
+    /// Puts it at a point at once, through its agent when it has one.
+    void WarpTo(Vec3 position);
     /// The distance to a point, heights aside.
     float GroundDistanceTo(Vec3 point) const { return Length(Flat(point - Object().Position())); }
     /// The target of its combo, or else its AggroTarget: whom it keeps facing. May be null.
     Unit* LookTarget() const;
-    /// Turns part of the way to a direction, for one frame. Heights are ignored, and so is a zero direction.
+    /// Turns a share of the way to a direction. Heights are ignored, and so is a zero direction.
+    void Face(Vec3 direction, float share = 1);
+    /// The same, by one frame's worth of a smooth turn.
     void TurnTowards(Vec3 direction, float deltaTime);
 
 protected:
@@ -99,6 +106,8 @@ protected:
     /// Puts the agent on the nearest point of the navigation mesh, if one is near.
     void SnapToNavMesh();
     void ForgetEngagement();
+    /// For developers: a text over the unit.
+    void ShowDebugLabel(const std::string& text);
 
     double hp = 100;
 

@@ -12,6 +12,7 @@ class NavAgent;
 
 namespace Vardello {
 
+class AnimComboController;
 class ComboExecutor;
 
 /// Where on a fighter a strike with each limb lands.
@@ -34,19 +35,26 @@ public:
 
     /// Shows the model when true, and hides it when false.
     void HideModel(bool visible);
-    /// The animator that its combo executor drives, or null.
+    /// What its combo executor animates with, and the animator behind that; either may be null.
+    AnimComboController* AnimationDriver() const;
     Animator* FindAnimator() const;
     /// Sets a flag of that animator, if there is one.
     void SetAnimatorFlag(const char* flag, bool value);
+    void PlayHitReaction();
+    bool IsPlayingCombo() const;
     /// Stops the combo that it is playing, if any.
     void CancelCombo();
 
     /// The agent, provided that it is enabled and on the navigation mesh.
     NavAgent* WalkingAgent() const;
+    void SetAgentEnabled(bool enabled);
     void ChangeAgentSpeed(float speed);
-    /// Both need a WalkingAgent. A stopped agent slows down; a halted one stands at once.
+    /// These need a WalkingAgent. A stopped agent slows down; a halted one stands at once.
     void SetAgentStopped(bool stopped);
     void HaltAgent();
+    void HaltAndForgetPath();
+    /// Lets the agent go, towards the point.
+    void WalkTo(Vec3 destination);
 
 protected:
     ~UnitBody() = default;
