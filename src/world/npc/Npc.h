@@ -72,6 +72,7 @@ public:
 
 private:
     void OnCreate() override;
+    void OnDisable() override;
     void OnDestroy() override;
     void OnPlayerEnter(PlayerController& player) override;
     void OnPlayerExit(PlayerController& player) override;

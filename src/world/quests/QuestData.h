@@ -86,7 +86,4 @@ struct QuestStepData {
     std::shared_ptr<QuestStep> GetByKey(std::string_view key) const;
 };
 
-/// Whether an optional key is given: neither empty nor "NONE".
-bool IsKeySet(std::string_view key);
-
 } // namespace Vardello::Quests

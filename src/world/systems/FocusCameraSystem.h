@@ -50,7 +50,9 @@ private:
         TransitionType type;
         float endTime;
         Callback onComplete;
-        CompletionSource<> finished;
+        CompletionSource<> finished{};
+
+        void Finish() const;
     };
 
     struct HandoverRequest {
@@ -77,7 +79,8 @@ private:
     void BeginTransition(TransitionType type, float seconds, Callback onComplete);
     Task<> WaitForTransition(TransitionType type) const;
     bool IsReturning() const { return transition && transition->type == TransitionType::Revert; }
-    void StartHandover(const HandoverRequest& request);
+    /// False when its target is gone.
+    bool StartHandover(const HandoverRequest& request);
 
     std::optional<RigState> original;
     std::optional<Transition> transition;

@@ -73,6 +73,10 @@ protected:
     /// Where the next enemy appears, from the zone's centre.
     virtual Vec3 PickSpawnOffset() const = 0;
 
+    /// Empty for a key that the game does not know.
+    static Template FindUnitTemplate(std::string_view unitKey);
+    static Vec3 NearestWalkable(Vec3 position);
+
 private:
     void OnDestroy() override;
     void OnPlayerEnter(PlayerController&) override { OnPlayerEntered.Raise(*this); }

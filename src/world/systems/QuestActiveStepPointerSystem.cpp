@@ -1,0 +1,66 @@
+#include "world/systems/QuestActiveStepPointerSystem.h"
+
+#include "engine/core/Strings.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/Text.h"
+#include "foundation/services/SceneObjectPool.h"
+#include "world/root/GameManager.h"
+#include "world/systems/NearestToPlayer.h"
+
+namespace Vardello::Systems {
+
+void QuestStepPointer::UpdateView(float distance, const Camera* camera)
+{
+    if (!distanceText)
+        return;
+    distanceText->SetText(FormatNumber(distance, "0") + "m");
+    if (camera)
+        distanceText->Object().Parent()->SetRotation(camera->Object().Rotation());
+}
+
+void QuestActiveStepPointerSystem::OnCreate()
+{
+    Service<QuestActiveStepPointerSystem>::Set(this);
+}
+
+Quests::RuntimeQuestStep* QuestActiveStepPointerSystem::FindPriorityStep()
+{
+    if (const Quests::QuestStorage* storage = GameManager::FindQuests())
+        for (const auto& quest : storage->Quests())
+            if (Quests::RuntimeQuestStep* step = quest->StepInProgress(); step && step->TargetLocator())
+                return step;
+    return nullptr;
+}
+
+void QuestActiveStepPointerSystem::HidePointer()
+{
+    if (pointer)
+        pointer->Object().SetActive(false);
+}
+
+void QuestActiveStepPointerSystem::OnLateUpdate()
+{
+    const SceneObject* player = FindPlayerObject();
+    Quests::RuntimeQuestStep* step = player ? FindPriorityStep() : nullptr;
+    if (!step) {
+        HidePointer();
+        return;
+    }
+    const Vec3 target = step->TargetLocator()->Position();
+    const Vec3 toTarget = target - player->Position();
+    if (!rule.ShouldShow(target, Length(toTarget))) {
+        HidePointer();
+        return;
+    }
+
+    if (!pointer)
+        pointer = SceneObjectPool::Instantiate(pointerTemplate, {}, {}).Get<QuestStepPointer>();
+    pointer->step = step;
+    pointer->Object().SetActive(true);
+    pointer->Object().SetPositionAndRotation(player->Position() + Normalized(toTarget) * distanceFromPlayer +
+                                                 Axis::Up * yOffsetModificator,
+                                             LookRotation(toTarget));
+    pointer->UpdateView(Length(toTarget), Camera::Main());
+}
+
+} // namespace Vardello::Systems

@@ -1,0 +1,47 @@
+#pragma once
+
+#include "world/systems/PointerRule.h"
+
+namespace Engine {
+class Camera;
+class Text;
+} // namespace Engine
+namespace Vardello::Quests {
+class RuntimeQuestStep;
+}
+
+namespace Vardello::Systems {
+
+/// The arrow that floats beside the player, with the distance written on it.
+class QuestStepPointer : public Component {
+public:
+    Ref<Text> distanceText;
+    Ref<Quests::RuntimeQuestStep> step;
+
+    /// With a camera, the text's parent is turned to face it.
+    void UpdateView(float distance, const Camera* camera);
+};
+
+/// Points an arrow at the target of the first running quest step that has one.
+class QuestActiveStepPointerSystem : public Component {
+public:
+    /// Has a QuestStepPointer on its root.
+    Template pointerTemplate;
+    PointerRule rule;
+    float distanceFromPlayer = 1.2f;
+    float yOffsetModificator = 0.5f;
+
+    /// The step that the arrow follows, or null.
+    static Quests::RuntimeQuestStep* FindPriorityStep();
+    /// Null until it is first shown.
+    QuestStepPointer* Pointer() const { return pointer; }
+    void HidePointer();
+
+private:
+    void OnCreate() override;
+    void OnLateUpdate() override;
+
+    Ref<QuestStepPointer> pointer;
+};
+
+} // namespace Vardello::Systems

@@ -1,0 +1,105 @@
+#include "world/systems/SlotTrainerPointerSystem.h"
+
+#include "combat/stats/GlobalStats.h"
+#include "combat/units/PlayerController.h"
+#include "economy/slot_trainer/SlotTrainerCache.h"
+#include "economy/slot_trainer/SlotTrainerPointer.h"
+#include "economy/slot_trainer/SlotTrainerStation.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/RectTransform.h"
+#include "foundation/services/SceneObjectPool.h"
+#include "foundation/ui/SimWindowBase.h"
+#include "foundation/ui/SimWindowsController.h"
+#include "world/systems/NearestToPlayer.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace Vardello::Systems {
+
+using SlotTrainer::SlotTrainerStation;
+
+void SlotTrainerPointerSystem::OnCreate()
+{
+    Service<SlotTrainerPointerSystem>::Set(this);
+}
+
+bool SlotTrainerPointerSystem::IsPlayerEnergyFull() const
+{
+    const PlayerController* player = Service<PlayerController>::Get();
+    return player && player->Energy() >= GlobalStats::EnergyMax().Value() - fullEnergyEpsilon;
+}
+
+bool SlotTrainerPointerSystem::IsAnyWindowOpen()
+{
+    const SimWindowsController* controller = Service<SimWindowsController>::Get();
+    return controller && std::ranges::any_of(controller->windows, [](const SimWindowBase* window) {
+               return window && window->IsOpen() && !window->IsConstant();
+           });
+}
+
+SlotTrainerStation* SlotTrainerPointerSystem::FindTargetStation()
+{
+    const PlayerController* player = Service<PlayerController>::Get();
+    const std::string zoneKey = player ? player->CurrentMapZoneKey() : std::string();
+    const auto& stations = SlotTrainerCache::Instance().Values();
+    SlotTrainerStation* local = NearestToPlayer(stations, [&zoneKey](const SlotTrainerStation& station) {
+        return !zoneKey.empty() && station.ZoneKey() == zoneKey && station.IsZoneOpen();
+    });
+    return local ? local : NearestToPlayer(stations, std::mem_fn(&SlotTrainerStation::IsZoneOpen));
+}
+
+void SlotTrainerPointerSystem::HidePointer()
+{
+    if (pointer)
+        pointer->Object().SetActive(false);
+    smoothed.reset();
+}
+
+void SlotTrainerPointerSystem::OnAfterCamera()
+{
+    const Camera* camera = Camera::Main();
+    SlotTrainerStation* station = camera && IsPlayerEnergyFull() && !IsAnyWindowOpen() ? FindTargetStation() : nullptr;
+    if (!station) {
+        HidePointer();
+        return;
+    }
+    const Vec3 player = FindPlayerObject()->Position();
+    const float distance = Distance(player, station->Position());
+    if (!rule.ShouldShow(station->Position(), distance)) {
+        HidePointer();
+        return;
+    }
+
+    if (!pointer)
+        pointer = SceneObjectPool::Instantiate(pointerTemplate, {}, {}).Get<SlotTrainer::SlotTrainerPointer>();
+    pointer->station = station;
+    pointer->Object().SetActive(true);
+    EaseTowards(PlacementFor(*camera, player, station->Position()));
+    pointer->containerRect->SetAnchoredPosition(Vec2(smoothed->position));
+    pointer->UpdateView(distance, smoothed->angle);
+}
+
+SlotTrainerPointerSystem::Placement SlotTrainerPointerSystem::PlacementFor(const Camera& camera, Vec3 player,
+                                                                           Vec3 station) const
+{
+    const Vec3 toStation = Flat(station - player);
+    const float bearing = std::atan2(glm::dot(Normalized(Flat(camera.Object().Right())), toStation),
+                                     glm::dot(Normalized(Flat(camera.Object().Forward())), toStation));
+    const Vec2 onScreen = Vec2(camera.WorldToScreenPoint(player)) +
+                          Vec2(std::sin(bearing), std::cos(bearing)) * circleRadius + Vec2(0, yOffsetPx);
+    return {Vec3(pointer->viewsRoot->ScreenToLocal(onScreen), 0), bearing * RadToDeg};
+}
+
+void SlotTrainerPointerSystem::EaseTowards(const Placement& wanted)
+{
+    if (!smoothed) {
+        smoothed = wanted;
+        return;
+    }
+    const float dt = Time::Delta();
+    smoothed->position = SmoothDamp(smoothed->position, wanted.position, smoothed->velocity, positionSmoothTime, dt);
+    smoothed->angle += DeltaAngle(smoothed->angle, wanted.angle) * Clamp01(1 - std::exp(-angleSmoothSharpness * dt));
+}
+
+} // namespace Vardello::Systems
