@@ -27,7 +27,7 @@ void KeyDoorTrigger::OnPlayerEnter(PlayerController& player)
         return;
     boundPlayer = player;
 
-    const auto open = [self = Ref(*this)] {
+    const auto open = [self = Ref<KeyDoorTrigger>(this)] {
         if (self)
             self->TryOpen();
     };

@@ -57,7 +57,7 @@ TaskHandle MapZone::CloseZone()
 Task<> MapZone::RunOpening()
 {
     isOpen->SetValue(true);
-    Analytics::Send(LocationUnlockedEvent(zoneKey));
+    Analytics::Send(Analytics::Events::LocationUnlockedEvent(zoneKey));
     {
         isOpening = true;
         const ScopeExit showEnded([this] { isOpening = false; });

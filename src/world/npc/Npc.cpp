@@ -93,7 +93,7 @@ void Npc::Talk()
 void Npc::Speak(Dialogue entries, std::string_view questKey, std::function<void()> onComplete)
 {
     // A cue may destroy the speaker before the dialogue ends.
-    auto finish = [self = Ref(*this), onComplete = std::move(onComplete)] {
+    auto finish = [self = Ref<Npc>(this), onComplete = std::move(onComplete)] {
         onComplete();
         if (self)
             self->UpdateOutline();

@@ -24,7 +24,7 @@ bool IsZoneOpen(const char* key)
 
 void InvalidateCap()
 {
-    GlobalStats::EnergyMax().Invalidate();
+    Stats::GlobalStats::EnergyMax().Invalidate();
 }
 
 } // namespace
@@ -62,13 +62,12 @@ double EnergyCapBonuses::FromOpenZones()
 void EnergyCapBonuses::AddModifiers()
 {
     using Stats::StatType;
-    Stats::Stat& cap = GlobalStats::EnergyMax();
-    // The stat outlives the scene.
-    const auto fromQuest = [self = Ref(*this)] { return self && self->questBonusUnlocked.Value() ? QuestBonus : 0; };
-    const auto fromShop = [] { return GlobalStats::ShopEnergyCapBonus().Value(); };
-    cap.AddModifier(StatType::Flat, fromQuest, "QuestRewards", "energy_cap_from_strange_energy");
-    cap.AddModifier(StatType::Flat, fromShop, "ShopPurchases", "energy_cap_from_shop");
-    cap.AddModifier(StatType::Flat, FromOpenZones, "MapZones", "energy_cap_from_zones");
+    Stats::Stat& cap = Stats::GlobalStats::EnergyMax();
+    const auto fromQuest = [this] { return questBonusUnlocked.Value() ? QuestBonus : 0; };
+    const auto fromShop = [] { return Stats::GlobalStats::ShopEnergyCapBonus().Value(); };
+    cap.AddModifier(StatType::Flat, fromQuest, "QuestRewards", "energy_cap_from_strange_energy", *this);
+    cap.AddModifier(StatType::Flat, fromShop, "ShopPurchases", "energy_cap_from_shop", *this);
+    cap.AddModifier(StatType::Flat, FromOpenZones, "MapZones", "energy_cap_from_zones", *this);
 }
 
 void EnergyCapBonuses::BindZone(Map::MapZone& zone)

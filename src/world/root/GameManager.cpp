@@ -23,7 +23,7 @@ void MatchFrameRateToDisplay()
 void ReportStart()
 {
     Savable<bool> firstStartSent("analytics.first_start_sent", false);
-    Analytics::Send(GameStartEvent(!firstStartSent.Value(), Platform::Version()));
+    Analytics::Send(Analytics::Events::GameStartEvent(!firstStartSent.Value(), Platform::Version()));
     if (!firstStartSent.Value())
         firstStartSent.SetValue(true);
 }

@@ -29,7 +29,7 @@ void CameraCalcBoundsSystem::OnUpdate()
         return;
     minBounds = Vec3(std::numeric_limits<float>::max());
     maxBounds = -minBounds;
-    for (const Vec2 corner : {Vec2(0, 0), Vec2(0, 1), Vec2(1, 1), Vec2(1, 0)}) {
+    for (const Vec2& corner : {Vec2(0, 0), Vec2(0, 1), Vec2(1, 1), Vec2(1, 0)}) {
         const Vec3 point = GroundPoint(camera->ViewportPointToRay(corner));
         minBounds = glm::min(minBounds, point);
         maxBounds = glm::max(maxBounds, point);

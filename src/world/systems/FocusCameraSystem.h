@@ -5,7 +5,7 @@
 
 #include <deque>
 
-namespace Vardello {
+namespace Vardello::Utils {
 class MainCamera;
 }
 namespace Vardello::Cameras {
@@ -23,7 +23,7 @@ public:
     float focusTransitionTime = 1;
     float returnTransitionTime = 1;
     /// Taken from their service slots when unset.
-    Ref<MainCamera> mainCamera;
+    Ref<Utils::MainCamera> mainCamera;
     Ref<Cameras::FocusCamera> focusCamera;
 
     /// Looks at the target, or takes the pose of the camera position if there is one. A negative time is the default.

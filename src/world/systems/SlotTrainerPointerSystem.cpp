@@ -27,7 +27,7 @@ void SlotTrainerPointerSystem::OnCreate()
 bool SlotTrainerPointerSystem::IsPlayerEnergyFull() const
 {
     const PlayerController* player = Service<PlayerController>::Get();
-    return player && player->Energy() >= GlobalStats::EnergyMax().Value() - fullEnergyEpsilon;
+    return player && player->Energy() >= Stats::GlobalStats::EnergyMax().Value() - fullEnergyEpsilon;
 }
 
 bool SlotTrainerPointerSystem::IsAnyWindowOpen()

@@ -104,10 +104,11 @@ void QuestStepTimerActivator::ShowPrompt(bool shown)
     if (interactableOutline)
         interactableOutline->SetOutlined(shown);
     if (shown)
-        Interaction::Offer({Interaction::InteractionType::ActivatorInteraction, Object(), [self = Ref(*this)] {
-                                if (self)
-                                    self->StartOrRestart(false);
-                            }});
+        Interaction::Offer(
+            {Interaction::InteractionType::ActivatorInteraction, Object(), [self = Ref<QuestStepTimerActivator>(this)] {
+                 if (self)
+                     self->StartOrRestart(false);
+             }});
     else
         Interaction::Withdraw(Object());
 }

@@ -167,8 +167,7 @@ void QuestStepHoldZone::SpawnNode(const NodeSpawnPoint& spawnPoint)
     node->visibilityType = spawnPoint.visibilityType;
     node->questKey = spawnPoint.questKey;
     node->SetHpWeight(spawnPoint.hpWeight);
-    node->hpMax.AddModifier(
-        Stats::StatType::Base, [hp = node->Hp()] { return hp; }, "Link", "Link");
+    node->hpMax.AddModifier(Stats::StatType::Base, node->Hp(), "Link");
     node->SetHp(node->hpMax.Value());
     node->SetInitialUntargetable();
     spawnedNodes.emplace_back(node);
