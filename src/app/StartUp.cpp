@@ -1,6 +1,8 @@
 #include "app/StartUp.h"
 
+#include "content/economy/EconomySystems.h"
 #include "content/scenes/SceneCatalogue.h"
+#include "economy/loot/PendingRewards.h"
 #include "engine/core/Localisation.h"
 
 namespace Vardello {
@@ -10,13 +12,16 @@ StartUp MakeStartUp(std::string scene)
     StartUp startUp;
     startUp.scene = std::move(scene);
 
-    // Assets are loaded here and while the scene is built, so that a bad one stops the start before the save is touched.
+    // Assets are loaded here and while the scene is built, so that a bad one stops the start before the save is
+    // touched.
     startUp.earliest.push_back(Localisation::Initialise);
     startUp.earliest.push_back(Content::RegisterScenes);
+    startUp.earliest.push_back(Content::LoadAdRewardCurve);
 
     // Before the scene: the services that its objects use from their creation on.
 
     // After the scene: the services that look for its objects.
+    startUp.afterScene.push_back(Loot::PendingRewards::Bootstrap);
 
     return startUp;
 }
