@@ -44,7 +44,6 @@ private:
         Vec3 worldPosition;
     };
 
-    void OnCreate() override;
     void OnLateUpdate() override;
 
     /// True when there is a correction root and a foot.

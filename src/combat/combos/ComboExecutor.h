@@ -71,13 +71,14 @@ private:
     void StartExecution();
     void UpdatePlayerAim(const Combo::StrikeRef& strikeRef);
     void BeginStrike(const Combo::StrikeRef& strikeRef, double now);
-    void ResolveLungeForStrike(const Combo::StrikeRef& strikeRef);
+    void ResolveLungeForStrike();
     float ComputeStrikeDamage() const;
     void Retarget();
     void PlayStrikeWindow(const Combo::StrikeRef& strikeRef, double now);
     void StartStrikeAnimation(const Combo::StrikeRef& strikeRef);
     void Impact(const Combo::StrikeRef& strikeRef);
     int ApplyHit(const Combo::StrikeRef& strikeRef);
+    void RewardPlayerHit(int victims);
     void EndStrike();
     void Finish();
     void BecomeIdle();

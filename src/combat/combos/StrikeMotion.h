@@ -23,7 +23,7 @@ public:
 
     /// Forgets the last lunge and frees the aim; remembers the model's height for the arc.
     void BeginStrike();
-    /// Faces the target and locks the aim on it; the player also lunges at one that stands a little too far.
+    /// The player faces the target, locks the aim on it, and lunges if it stands a little too far.
     void LungeAt(const Unit& target, Vec3 stick);
     /// The player's step into empty air, when the stick is held.
     void LungeAlong(Vec3 stick);

@@ -35,6 +35,7 @@ private:
     void OnUpdate() override;
     void OnDestroy() override;
 
+    bool TryBegin(std::shared_ptr<const Combo> combo);
     void StartNextPreview();
     void CompleteRevert();
 

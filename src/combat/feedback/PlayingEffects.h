@@ -10,7 +10,8 @@ class ParticleSystem;
 
 namespace Vardello::Systems {
 
-/// Pooled particle effects that are playing. Each goes back to its pool, as it came, when its time is up.
+/// Pooled particle effects that are playing, with any ribbons below them. Each goes back to its pool, as it came, when
+/// its time is up.
 class PlayingEffects {
 public:
     struct Options {
@@ -24,6 +25,8 @@ public:
 
     /// Null when the template's root has no particle system.
     ParticleSystem* Play(const Template& effect, Vec3 position, Quat rotation, const Options& options);
+    /// What the effect has emitted lives on.
+    static void StopEmission(ParticleSystem& particle);
     /// Once a frame.
     void CountDown();
     void Interrupt(const ParticleSystem* particle);
@@ -34,6 +37,7 @@ private:
         Ref<ParticleSystem> particle;
         float duration = 0;
         Clock clock = Clock::Scaled;
+        Clock ownClock = Clock::Scaled;
         /// The objects that were moved to another layer, each with its own.
         std::vector<std::pair<Ref<SceneObject>, int>> ownLayers;
     };

@@ -67,4 +67,22 @@ private:
     std::map<int, Snapshot> snapshots;
 };
 
+/// The way of a travelling area, shared by the hit and by the outline that rides along with it.
+class TravelingAoePath {
+public:
+    TravelingAoePath(const HitTravelingAoe::Snapshot& start, const TravelingAoeSettings& settings);
+
+    /// Moves on by one frame of scaled time.
+    void Advance();
+    Vec3 Position() const { return start.origin + start.direction * traveled; }
+    Quat Rotation() const { return start.rotation; }
+    bool HasArrived() const { return traveled >= distance; }
+
+private:
+    HitTravelingAoe::Snapshot start;
+    float distance;
+    float speed;
+    float traveled = 0;
+};
+
 } // namespace Vardello::Combat::Hits::HitVariants
