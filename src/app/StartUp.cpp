@@ -4,6 +4,7 @@
 #include "content/scenes/SceneCatalogue.h"
 #include "economy/loot/PendingRewards.h"
 #include "engine/core/Localisation.h"
+#include "engine/ui/Icons.h"
 
 namespace Vardello {
 
@@ -15,6 +16,7 @@ StartUp MakeStartUp(std::string scene)
     // Assets are loaded here and while the scene is built, so that a bad one stops the start before the save is
     // touched.
     startUp.earliest.push_back(Localisation::Initialise);
+    startUp.earliest.push_back(Icons::Load);
     startUp.earliest.push_back(Content::RegisterScenes);
     startUp.earliest.push_back(Content::LoadAdRewardCurve);
 

@@ -2,6 +2,7 @@
 
 #include "engine/core/Tracked.h"
 #include "engine/platform/Runtime.h"
+#include "support/UiDriver.h"
 
 #include <gmock/gmock.h>
 
@@ -40,6 +41,8 @@ protected:
 
     Engine::RuntimeOptions options;
     std::unique_ptr<Engine::Runtime> runtime;
+    /// Finds, reads and touches what is on the screen.
+    UiDriver ui{runtime};
     /// An owner for the test's own subscriptions, tasks and tweens.
     Engine::Scope scope;
 

@@ -18,7 +18,7 @@ struct TextFormat {
     float minSize = 0;
     /// From baseline to baseline, in font sizes.
     float lineHeight = 1.2f;
-    /// An outline around the glyphs, at most 0.16, and the drop of a shadow under them; both in font sizes.
+    /// An outline around the glyphs, at most 0.15, and how far it is dropped to make a shadow; both in font sizes.
     float outline = 0;
     float shadow = 0;
     Color outlineColor = Colors::Black;
@@ -42,8 +42,8 @@ TextLayout LayOutText(std::span<const RichCharacter> characters, const TextForma
 /// The size of the block at the full font size, wrapped at the width if the format wraps.
 Vec2 MeasureText(std::span<const RichCharacter> characters, const TextFormat& format, float width);
 
-/// An inline sprite's side, and how far its middle stands above the baseline, in font sizes.
-inline constexpr float InlineSpriteSize = 1.2f;
-inline constexpr float InlineSpriteRise = 0.36f;
+/// An inline sprite's side, in its own font size, and how far it hangs below the baseline, in the text's.
+inline constexpr float InlineSpriteSize = 1.24f;
+inline constexpr float InlineSpriteDrop = 0.26f;
 
 } // namespace Engine

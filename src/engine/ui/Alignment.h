@@ -13,6 +13,12 @@ constexpr int Index(RectAxis axis)
     return static_cast<int>(axis);
 }
 
+/// The vector with another value along the axis.
+constexpr Vec2 With(Vec2 vector, RectAxis axis, float value)
+{
+    return axis == RectAxis::Horizontal ? Vec2(value, vector.y) : Vec2(vector.x, value);
+}
+
 // clang-format off
 /// One of nine places in a rectangle.
 enum class Align {

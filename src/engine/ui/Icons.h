@@ -15,9 +15,10 @@
 ///     "shop": {"badge": "circle", "badgeColor": "#3FA7FF", "layers": [
 ///         "🛒", {"glyph": "text:2", "scale": 0.5, "offset": [0.3, -0.3]}]}
 ///
-/// A layer has "glyph", "color" (which dyes an emoji), "color2" (the foot of a gradient), "scale", "offset" (in icon
-/// sizes, y up), "rotate" (anticlockwise), "flip" and "outline" (a colour, or false). A "badge" is a "circle",
-/// "square", "diamond" or "hexagon" behind the layers.
+/// A glyph may also be "text:<letters>" or "shape:<circle|square|diamond|hexagon>". A layer has "glyph", "color" (which
+/// dyes an emoji), "color2" (the foot of a gradient), "scale" (one number or two; a negative one flips), "offset" (in
+/// icon sizes, y up), "rotate" (anticlockwise) and "outline" (a colour, or false). A "badge" is a shape behind the
+/// layers, which shrink to fit on it. Emoji are single characters: no skin tones, flags or joined sequences.
 namespace Engine::Icons {
 
 /// Reads the tables, and throws AssetError for a mistake in them. The first lookup does it otherwise.

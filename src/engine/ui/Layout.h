@@ -41,6 +41,7 @@ public:
     Vec2 maxSize{std::numeric_limits<float>::max()};
 
     Sizing Along(RectAxis axis) const { return axis == RectAxis::Horizontal ? width : height; }
+    float Limited(RectAxis axis, float size) const;
 
 private:
     void OnEnable() override;

@@ -11,6 +11,8 @@ public:
 
     /// Rounds the corners; Box::Round makes a circle. Of nested masks only the innermost rounded one is round.
     float radius;
+
+    bool ShowsScreenPoint(Vec2 screenPoint) const;
 };
 
 } // namespace Engine

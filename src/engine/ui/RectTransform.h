@@ -46,7 +46,7 @@ public:
     void Stretch(Padding insets = {});
 
     /// The rectangle in the object's own space, whose origin is the pivot.
-    Rect LocalRect() const;
+    Rect LocalRect() const { return rect; }
     Vec2 Size() const { return LocalRect().Size(); }
     /// Sets the size along one axis, keeping the anchors.
     void SetSize(RectAxis axis, float size);
@@ -70,12 +70,9 @@ public:
     bool ContainsScreenPoint(Vec2 screenPoint) const { return LocalRect().Contains(ScreenToLocal(screenPoint)); }
 
 private:
-    void OnCreate() override { Resolve(); }
-    void OnParentChanged() override { FollowParent(); }
+    void OnEnable() override { Resolve(); }
+    void OnParentChanged() override { Resolve(); }
 
-    /// Catches up with a new parent, and with a move made through the object.
-    void FollowParent() const;
-    void AdoptObjectPosition();
     /// Works out the rectangle and the object's position, and passes a change on to the children.
     void Resolve();
 
@@ -89,7 +86,6 @@ private:
     Vec2 anchorPoint, placedAt;
     /// The parent that the rectangle was last worked out for: its instance id, 0 for none, or -1 before the first time.
     int resolvedParent = -1;
-    Ref<RectTransform> parentRect;
 };
 
 /// A component that works on its object's rectangle.

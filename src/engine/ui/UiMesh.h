@@ -26,14 +26,15 @@ struct Brush {
     /// A box's half size and corner radius.
     Vec2 halfSize;
     float radius = 0;
-    /// Inside a box's edge, outside a glyph's.
+    /// Lies inside a box's edge.
     float outline = 0;
     Color outlineColor = Colors::Clear;
-    /// The width over which the edge fades.
+    /// The width over which a box's edge fades.
     float softness = 0;
-    /// A glyph's font size.
+    /// A glyph's font size, and how much fatter than its shape it is drawn.
     float fontSize = 0;
-    /// Takes only the alpha of the graphic's colour, for the fill and for the outline.
+    float dilation = 0;
+    /// Takes only the alpha of the graphic's colour.
     bool keepsColor = false;
 };
 

@@ -1,0 +1,150 @@
+#include "engine/ui/BoxMesh.h"
+
+namespace Engine {
+
+namespace {
+
+/// Quads reach this far past a shape, to hold its smoothed edge.
+constexpr float Fringe = 2;
+/// From this area on, a shape's inside is cut out as a plain quad, which costs far less to fill.
+constexpr float PlainArea = 250 * 250;
+
+Rect Grown(const Rect& rect, float amount)
+{
+    return Rect::FromMinMax(rect.Min() - amount, rect.Max() + amount);
+}
+
+/// The rectangle, cut to the heights between bottom and top.
+Rect Band(const Rect& rect, float bottom, float top)
+{
+    return Rect::FromMinMax({rect.x, std::max(rect.y, bottom)}, {rect.Max().x, std::min(rect.Max().y, top)});
+}
+
+bool IsEmpty(const Rect& rect)
+{
+    return rect.width <= 0 || rect.height <= 0;
+}
+
+/// One rounded rectangle with a vertical gradient.
+class Shape {
+public:
+    Shape(const Rect& rect, float radius, Color top, Color bottom) : rect(rect), top(top), bottom(bottom)
+    {
+        brush.kind = Brush::Kind::Box;
+        brush.halfSize = rect.Size() / 2.f;
+        brush.radius = Clamp(radius, 0.f, std::min(brush.halfSize.x, brush.halfSize.y));
+    }
+
+    /// Draws the part between two heights.
+    void AddTo(UiMesh& mesh, float low = -Box::Round, float high = Box::Round) const
+    {
+        const Rect inside = Band(Inside(), low, high);
+        if (IsEmpty(inside) || inside.width * inside.height < PlainArea) {
+            AddPiece(mesh, Band(Grown(rect, Fringe), low, high), brush);
+            return;
+        }
+        AddAround(mesh, Band(Grown(rect, Fringe), low, high), inside);
+        if (top.a > 0 || bottom.a > 0)
+            AddPiece(mesh, inside, {});
+    }
+
+    /// Draws all but a part that something opaque will cover.
+    void AddAround(UiMesh& mesh, const Rect& hidden) const { AddAround(mesh, Grown(rect, Fringe), hidden); }
+
+    /// The part clear of the corners, the outline and the soft edge.
+    Rect Inside() const { return Grown(rect, -(brush.radius * 0.3f + brush.outline + brush.softness + Fringe)); }
+
+    Brush brush;
+
+private:
+    void AddAround(UiMesh& mesh, const Rect& area, const Rect& hole) const
+    {
+        const Rect middle = Band(area, hole.y, hole.Max().y);
+        AddPiece(mesh, Band(area, area.y, hole.y), brush);
+        AddPiece(mesh, Band(area, hole.Max().y, area.Max().y), brush);
+        AddPiece(mesh, Rect::FromMinMax(middle.Min(), {hole.x, middle.Max().y}), brush);
+        AddPiece(mesh, Rect::FromMinMax({hole.Max().x, middle.y}, middle.Max()), brush);
+    }
+
+    void AddPiece(UiMesh& mesh, const Rect& area, const Brush& paint) const
+    {
+        if (IsEmpty(area))
+            return;
+        for (UiVertex& corner : mesh.AddRect(area, top, paint).corners) {
+            corner.uv = corner.position - rect.Center();
+            corner.color = Lerp(bottom, top, InverseLerp(rect.y, rect.Max().y, corner.position.y));
+        }
+    }
+
+    Rect rect;
+    Color top, bottom;
+};
+
+Shape Body(const Box& box, const Rect& rect, Color top, Color bottom)
+{
+    Shape body(rect, box.radius, top, bottom);
+    body.brush.outline = box.outline;
+    body.brush.outlineColor = box.outlineColor;
+    body.brush.softness = std::min({box.softness, rect.width / 2, rect.height / 2});
+    return body;
+}
+
+void AddShadow(UiMesh& mesh, const Box& box, const Rect& rect, const Shape& body)
+{
+    Rect area = Grown(rect, box.shadowBlur);
+    area.y -= box.shadowDrop;
+    Shape shadow(area, body.brush.radius + box.shadowBlur, box.shadowColor, box.shadowColor);
+    shadow.brush.softness = box.shadowBlur * 2;
+    if (box.top.a >= 1 && box.bottom.a >= 1 && !IsEmpty(body.Inside()))
+        shadow.AddAround(mesh, body.Inside());
+    else
+        shadow.AddTo(mesh);
+}
+
+/// Only the band that holds the lip is drawn twice.
+void AddBodyWithLip(UiMesh& mesh, const Box& box, const Rect& rect, const Shape& body)
+{
+    Rect faceRect = Grown(rect, -box.outline);
+    const float depth = std::min(std::abs(box.depth), faceRect.height / 2);
+    faceRect.height -= depth;
+    faceRect.y += box.depth > 0 ? depth : 0;
+    const auto colorAt = [&](float y) { return Lerp(box.bottom, box.top, InverseLerp(rect.y, rect.Max().y, y)); };
+    const Shape face(faceRect, body.brush.radius - box.outline, colorAt(faceRect.Max().y), colorAt(faceRect.y));
+    const Shape lip = Body(box, rect, box.depthColor, box.depthColor);
+
+    const float reach = face.brush.radius + Fringe;
+    const float low = box.depth > 0 ? -Box::Round : faceRect.Max().y - reach;
+    const float high = box.depth > 0 ? faceRect.y + reach : Box::Round;
+    body.AddTo(mesh, high, Box::Round);
+    body.AddTo(mesh, -Box::Round, low);
+    lip.AddTo(mesh, low, high);
+    face.AddTo(mesh, low, high);
+}
+
+void AddGloss(UiMesh& mesh, const Box& box, const Rect& rect, const Shape& body)
+{
+    const float inset = box.outline + std::min(5.f, rect.height * 0.08f);
+    const Rect area = Grown(rect, -inset);
+    const Shape gloss(area, body.brush.radius - inset, Colors::White.WithAlpha(box.gloss), Colors::White.WithAlpha(0));
+    if (!IsEmpty(area))
+        gloss.AddTo(mesh, area.Center().y + box.depth / 2);
+}
+
+} // namespace
+
+void AddBox(UiMesh& mesh, const Box& box, const Rect& rect)
+{
+    if (IsEmpty(rect))
+        return;
+    const Shape body = Body(box, rect, box.top, box.bottom);
+    if (box.shadowColor.a > 0)
+        AddShadow(mesh, box, rect, body);
+    if (box.depth != 0)
+        AddBodyWithLip(mesh, box, rect, body);
+    else
+        body.AddTo(mesh);
+    if (box.gloss > 0)
+        AddGloss(mesh, box, rect, body);
+}
+
+} // namespace Engine

@@ -1,0 +1,239 @@
+#include "engine/ui/drawing/Batcher.h"
+
+#include "engine/platform/Screen.h"
+#include "engine/render/Texture.h"
+#include "engine/text/Typeface.h"
+#include "engine/ui/UiMaterial.h"
+
+#include <GLES3/gl3.h>
+
+namespace Engine {
+
+namespace {
+
+/// The four bytes of a vertex's mode.
+constexpr std::uint32_t PictureMode = 0xFF, GlyphMode = 0xFF00, StraightAlphaMode = 0xFF0000, GreyedMode = 0xFF000000;
+/// A box that covers everything, and an outline that is never reached.
+constexpr float NoOutline = -1e4f;
+constexpr Vec4 Everywhere{1e4f, 1e4f, 1e4f, NoOutline};
+/// From so many pixels on, a plain quad is worth a draw call of its own with the cheapest program.
+constexpr float PlainPixels = 120 * 120;
+
+Vec3 Project(const Mat4& toScreen, Vec2 point)
+{
+    const Vec4 projected = toScreen[0] * point.x + toScreen[1] * point.y + toScreen[3];
+    return {projected.x, projected.y, projected.w};
+}
+
+Vec2 PixelOf(Vec3 projected)
+{
+    return Vec2(projected) / projected.z;
+}
+
+std::uint32_t Shown(Color color, const Brush& brush, const MeshPlacement& placement)
+{
+    color = brush.keepsColor ? color.WithAlpha(color.a * placement.tint.a) : color * placement.tint;
+    if (placement.greyed && brush.kind != Brush::Kind::Icon) {
+        const float light = color.r * 0.3f + color.g * 0.55f + color.b * 0.15f;
+        color = {light * 0.86f, light * 0.89f, light, color.a};
+    }
+    return color.Packed();
+}
+
+void SetUniforms(const UiMaterial& material)
+{
+    GLint program = 0;
+    glGetIntegerv(GL_CURRENT_PROGRAM, &program);
+    GLint unit = 0;
+    for (const auto& [name, value] : material.Values()) {
+        const GLint location = glGetUniformLocation(program, name.c_str());
+        if (const auto* number = std::get_if<float>(&value)) {
+            glUniform1f(location, *number);
+        } else if (const auto* vector = std::get_if<Vec4>(&value)) {
+            glUniform4fv(location, 1, &vector->x);
+        } else if (const auto& texture = std::get<std::shared_ptr<Texture>>(value)) {
+            // A texture uploads itself on unit 0, which the next one will need.
+            texture->Bind();
+            GLint id = 0;
+            glGetIntegerv(GL_TEXTURE_BINDING_2D, &id);
+            glActiveTexture(GL_TEXTURE0 + ++unit);
+            glBindTexture(GL_TEXTURE_2D, id);
+            glActiveTexture(GL_TEXTURE0);
+            glUniform1i(location, unit);
+        }
+    }
+}
+
+} // namespace
+
+void Batcher::Begin()
+{
+    vertices.clear();
+    indices.clear();
+    batches.clear();
+    if (geometry.Exists())
+        return;
+    // A software renderer compiles a program at its first draw; an empty triangle has that done at the start.
+    const ClipArea screen{{0, 0, 1, 1}};
+    for (const State& state : {State{screen}, State{.clip = screen, .plain = true}, State{{screen.bounds, {}, 1}}}) {
+        AddIndices(state, {0, 0, 0});
+        vertices.push_back({.position = {0, 0, 1}});
+    }
+}
+
+void Batcher::Add(const UiMesh& mesh, const MeshPlacement& placement)
+{
+    const Vec2 origin = PixelOf(Project(placement.toScreen, {}));
+    const float pixelsPerUnit = std::sqrt(Distance(PixelOf(Project(placement.toScreen, {1, 0})), origin) *
+                                          Distance(PixelOf(Project(placement.toScreen, {0, 1})), origin));
+    if (pixelsPerUnit > 0)
+        for (const UiQuad& quad : mesh.quads)
+            AddQuad(quad, placement, pixelsPerUnit);
+}
+
+void Batcher::AddTriangles(std::span<const UiVertex> corners, const Texture& texture, const Rect& clip)
+{
+    for (std::size_t i = 0; i + 2 < corners.size(); i += 3) {
+        AddIndices({.clip = {clip}, .texture = &texture}, {0, 1, 2});
+        for (const UiVertex& corner : corners.subspan(i, 3))
+            vertices.push_back({.position = {corner.position, 1},
+                                .uv = corner.uv,
+                                .color = corner.color.Packed(),
+                                .mode = PictureMode | StraightAlphaMode});
+    }
+}
+
+void Batcher::Draw()
+{
+    if (batches.empty())
+        return;
+    using enum Gl::Attribute::Type;
+    static constexpr Gl::Attribute Layout[] = {
+        {3, Float, offsetof(Vertex, position)},       {2, Float, offsetof(Vertex, uv)},
+        {4, NormalisedByte, offsetof(Vertex, color)}, {4, NormalisedByte, offsetof(Vertex, edgeColor)},
+        {4, Float, offsetof(Vertex, shape)},          {4, NormalisedByte, offsetof(Vertex, mode)},
+    };
+    geometry.Upload(Layout, vertices, indices);
+    glViewport(0, 0, Screen::Size().x, Screen::Size().y);
+    Gl::Apply({.blend = Gl::Blend::Premultiplied});
+    glEnable(GL_SCISSOR_TEST);
+    const ScopeExit restore([] { glDisable(GL_SCISSOR_TEST); });
+    for (const Batch& batch : batches) {
+        Prepare(batch.state);
+        geometry.Draw(batch.firstIndex, batch.indexCount);
+    }
+}
+
+void Batcher::AddQuad(const UiQuad& quad, const MeshPlacement& placement, float pixelsPerUnit)
+{
+    std::array<Vec3, 4> positions;
+    Vec2 min(std::numeric_limits<float>::max()), max = -min;
+    for (std::size_t i = 0; i < 4; ++i) {
+        positions[i] = Project(placement.toScreen, quad.corners[i].position);
+        min = glm::min(min, PixelOf(positions[i]));
+        max = glm::max(max, PixelOf(positions[i]));
+    }
+    if (!Rect::FromMinMax(min, max).Overlaps(placement.clip.bounds))
+        return;
+
+    const Brush& brush = quad.brush;
+    const bool textured = brush.kind == Brush::Kind::Texture;
+    const bool isLarge = (max.x - min.x) * (max.y - min.y) >= PlainPixels;
+    AddIndices({.clip = placement.clip,
+                .texture = textured ? placement.texture : nullptr,
+                .material = textured ? placement.material : nullptr,
+                .plain = brush.kind == Brush::Kind::Plain && isLarge && placement.clip.radius == 0},
+               {0, 1, 2, 0, 2, 3});
+
+    Vertex vertex{.edgeColor = brush.outline > 0 ? Shown(brush.outlineColor, brush, placement) : 0,
+                  .mode = placement.greyed ? GreyedMode : 0};
+    const Rect uv = ApplyBrush(quad, pixelsPerUnit, vertex);
+    for (std::size_t i = 0; i < 4; ++i) {
+        const UiVertex& corner = quad.corners[i];
+        vertex.position = positions[i];
+        vertex.uv = uv.Min() + corner.uv * uv.Size();
+        if (i == 0 || corner.color != quad.corners[i - 1].color)
+            vertex.color = Shown(corner.color, brush, placement);
+        vertices.push_back(vertex);
+    }
+}
+
+Rect Batcher::ApplyBrush(const UiQuad& quad, float pixelsPerUnit, Vertex& vertex)
+{
+    const Brush& brush = quad.brush;
+    switch (brush.kind) {
+    case Brush::Kind::Box: {
+        // The shader counts in widths of the edge, which is one pixel or the softness, and is centred on the radius.
+        const float scale = 1 / std::max(1 / pixelsPerUnit, brush.softness / 1.2f);
+        vertex.shape = {(brush.halfSize - brush.radius) * scale, (brush.radius - brush.softness / 2) * scale,
+                        brush.outline > 0 ? brush.outline * scale : NoOutline};
+        return {0, 0, scale, scale};
+    }
+    case Brush::Kind::Glyph: {
+        const float reach = brush.fontSize * pixelsPerUnit * Typeface::FieldSpread / Typeface::FieldFontSize;
+        // The edge must have faded out before the field ends.
+        const float dilation = std::min(brush.dilation * pixelsPerUnit, reach - 0.6f);
+        vertex.shape = {2 * reach, dilation - reach, 0, NoOutline};
+        vertex.mode |= GlyphMode;
+        return atlas.GlyphRegion(brush.picture);
+    }
+    case Brush::Kind::Icon: {
+        const UiVertex &first = quad.corners[0], &opposite = quad.corners[2];
+        const float side =
+            Distance(first.position, opposite.position) / std::max(Distance(first.uv, opposite.uv), 1e-6f);
+        vertex.mode |= PictureMode;
+        return atlas.IconRegion(brush.picture, side * pixelsPerUnit);
+    }
+    case Brush::Kind::Texture:
+        vertex.mode |= PictureMode | StraightAlphaMode;
+        return {0, 0, 1, 1};
+    case Brush::Kind::Plain:
+        break;
+    }
+    vertex.shape = Everywhere;
+    return {};
+}
+
+void Batcher::AddIndices(const State& state, std::initializer_list<std::uint32_t> corners)
+{
+    if (batches.empty() || batches.back().state != state)
+        batches.push_back({state, indices.size()});
+    batches.back().indexCount += corners.size();
+    for (std::uint32_t corner : corners)
+        indices.push_back(static_cast<std::uint32_t>(vertices.size()) + corner);
+}
+
+Gl::Program& Batcher::ProgramFor(const State& state)
+{
+    if (!state.material)
+        return state.plain ? plainProgram : state.clip.radius > 0 ? maskedProgram : generalProgram;
+    const std::string& source = state.material->Source();
+    auto entry = materialPrograms.find(source);
+    if (entry == materialPrograms.end())
+        entry = materialPrograms.emplace(source, UiShaders::Material(source)).first;
+    return entry->second;
+}
+
+void Batcher::Prepare(const State& state)
+{
+    const ClipArea& clip = state.clip;
+    const Vec2i min(glm::round(clip.bounds.Min())), max(glm::round(clip.bounds.Max()));
+    glScissor(min.x, min.y, std::max(max.x - min.x, 0), std::max(max.y - min.y, 0));
+
+    Gl::Program& program = ProgramFor(state);
+    program.Use();
+    glUniform2f(program.Uniform("screenSize"), Screen::Size().x, Screen::Size().y);
+    const Rect& box = clip.radius > 0 ? clip.roundBox : clip.bounds;
+    glUniform4f(program.Uniform("maskBox"), box.Center().x, box.Center().y, box.width / 2 - clip.radius,
+                box.height / 2 - clip.radius);
+    glUniform1f(program.Uniform("maskRadius"), clip.radius);
+
+    if (state.material)
+        SetUniforms(*state.material);
+    else if (state.texture)
+        state.texture->Bind();
+    else
+        atlas.Bind();
+}
+
+} // namespace Engine

@@ -1,0 +1,94 @@
+#pragma once
+
+#include "engine/ui/UiMesh.h"
+#include "engine/ui/drawing/Atlas.h"
+#include "engine/ui/drawing/Shaders.h"
+
+#include <map>
+
+namespace Engine {
+
+class Texture;
+class UiMaterial;
+
+/// The part of the screen that may be drawn to, in pixels.
+struct ClipArea {
+    Rect bounds;
+    /// A rounded box that clips as well, when its radius is above 0.
+    Rect roundBox;
+    float radius = 0;
+
+    bool operator==(const ClipArea&) const = default;
+};
+
+/// How one mesh is drawn.
+struct MeshPlacement {
+    /// From the mesh's space to screen pixels, before the division by w.
+    Mat4 toScreen{1};
+    Color tint;
+    bool greyed = false;
+    ClipArea clip;
+    const Texture* texture = nullptr;
+    const UiMaterial* material = nullptr;
+};
+
+/// Gathers a frame's 2-D triangles into as few draw calls as their order allows. Boxes, text and icons share one; a
+/// mask, a texture, a material or a large plain area begins another.
+class Batcher {
+public:
+    /// Forgets the last frame.
+    void Begin();
+    void Add(const UiMesh& mesh, const MeshPlacement& placement);
+    /// Triangles whose vertices are in screen pixels.
+    void AddTriangles(std::span<const UiVertex> corners, const Texture& texture, const Rect& clip);
+    void Draw();
+
+    int DrawCallCount() const { return static_cast<int>(batches.size()); }
+
+    Atlas atlas;
+
+private:
+    struct Vertex {
+        /// x and y times w, and w.
+        Vec3 position;
+        Vec2 uv;
+        std::uint32_t color = 0, edgeColor = 0;
+        Vec4 shape;
+        std::uint32_t mode = 0;
+    };
+
+    struct State {
+        ClipArea clip;
+        /// The atlas when null.
+        const Texture* texture = nullptr;
+        const UiMaterial* material = nullptr;
+        bool plain = false;
+
+        bool operator==(const State&) const = default;
+    };
+
+    struct Batch {
+        State state;
+        std::size_t firstIndex = 0, indexCount = 0;
+    };
+
+    void AddQuad(const UiQuad& quad, const MeshPlacement& placement, float pixelsPerUnit);
+    /// Fills in what the brush decides of the vertices; returns the range that their uv maps to.
+    Rect ApplyBrush(const UiQuad& quad, float pixelsPerUnit, Vertex& vertex);
+    void AddIndices(const State& state, std::initializer_list<std::uint32_t> corners);
+    Gl::Program& ProgramFor(const State& state);
+    void Prepare(const State& state);
+
+    std::vector<Vertex> vertices;
+    std::vector<std::uint32_t> indices;
+    std::vector<Batch> batches;
+
+    Gl::Geometry geometry;
+    Gl::Program plainProgram = UiShaders::Plain();
+    Gl::Program generalProgram = UiShaders::General(false);
+    Gl::Program maskedProgram = UiShaders::General(true);
+    /// By source.
+    std::map<std::string, Gl::Program> materialPrograms;
+};
+
+} // namespace Engine

@@ -1,0 +1,186 @@
+#include "engine/ui/drawing/IconPainter.h"
+
+#include "engine/core/Global.h"
+#include "engine/core/Strings.h"
+#include "engine/text/Typeface.h"
+#include "engine/ui/IconTable.h"
+
+namespace Engine {
+
+namespace {
+
+using Source = IconLayer::Source;
+
+/// As shares of the icon's side: the outline's width, and what is left inside it for a layer at full scale.
+constexpr float OutlineWidth = 0.036f;
+constexpr float LayerSide = 0.9f;
+
+Picture Whitened(const Coverage& shape)
+{
+    Picture picture(shape.size);
+    std::ranges::transform(shape.pixels, picture.pixels.begin(), [](float alpha) { return Vec4(alpha); });
+    return picture;
+}
+
+/// Symbols are drawn with a margin of a twelfth all round, part of which is cropped.
+Picture DrawSymbol(unsigned glyph, int side)
+{
+    const FontFace& font = Global<IconTable>().symbols;
+    const Rect ink = font.Measure(glyph).bounds;
+    const float size = side * std::min(1.14f, 0.98f / std::max(ink.width, ink.height));
+    Coverage shape{Vec2i(side)};
+    font.Draw(glyph, size, Vec2(side / 2.f) - ink.Center() * size, shape);
+    return Whitened(shape);
+}
+
+Picture DrawLetters(std::string_view letters, int side)
+{
+    const FontFace& font = Global<Typeface>().Face(true);
+    std::vector<unsigned> glyphs;
+    float width = 0;
+    for (std::size_t offset = 0; offset < letters.size();)
+        width += font.Measure(glyphs.emplace_back(font.GlyphOf(DecodeUtf8(letters, offset)))).advance;
+
+    const float size = side / std::max(width, 0.9f);
+    Coverage shape{Vec2i(side)};
+    Vec2 pen = (Vec2(side) - Vec2(width, Typeface::CapHeight) * size) / 2.f;
+    for (unsigned glyph : glyphs) {
+        font.Draw(glyph, size, pen, shape);
+        pen.x += font.Measure(glyph).advance * size;
+    }
+    return Whitened(shape);
+}
+
+/// How far a point of the square from -1 to 1 lies outside the shape.
+float DistanceOutside(Source shape, Vec2 point)
+{
+    const auto roundedSquare = [](Vec2 p, float half, float radius) {
+        const Vec2 beyond = glm::abs(p) - half + radius;
+        return Length(glm::max(beyond, 0.f)) + std::min(std::max(beyond.x, beyond.y), 0.f) - radius;
+    };
+    const Vec2 p = glm::abs(point);
+    switch (shape) {
+    case Source::Square:
+        return roundedSquare(p, 0.97f, 0.4f);
+    case Source::Diamond:
+        return roundedSquare(Vec2(p.x + p.y, p.x - p.y) * 0.7071f, 0.76f, 0.24f);
+    case Source::Hexagon:
+        return std::max({p.x - 0.9f, p.x * 0.5f + p.y * 0.866f - 0.9f, Length(p) - 0.99f});
+    default:
+        return Length(p) - 0.98f;
+    }
+}
+
+Picture DrawShape(Source source, int side)
+{
+    Coverage shape{Vec2i(side)};
+    const float half = side / 2.f;
+    for (int y = 0; y < side; ++y)
+        for (int x = 0; x < side; ++x)
+            shape.At(x, y) = Clamp01(0.5f - DistanceOutside(source, (Vec2(x, y) + 0.5f) / half - 1.f) * half);
+    return Whitened(shape);
+}
+
+Picture Halved(const Picture& picture)
+{
+    Picture half(picture.size / 2);
+    for (int y = 0; y < half.size.y * 2; ++y)
+        for (int x = 0; x < half.size.x * 2; ++x)
+            half.At(x / 2, y / 2) += picture.At(x, y) * 0.25f;
+    return half;
+}
+
+/// The layer's glyph, at about the size at which it will be shown.
+Picture DrawGlyph(const IconLayer& layer, int side)
+{
+    if (layer.source == Source::Symbol)
+        return DrawSymbol(layer.glyph, side);
+    if (layer.source == Source::Letters)
+        return DrawLetters(layer.letters, side);
+    if (layer.source != Source::Emoji)
+        return DrawShape(layer.source, side);
+    Picture picture = Global<IconTable>().emoji.ColorPicture(layer.glyph);
+    while (picture.size.y > side * 1.5f)
+        picture = Halved(picture);
+    return picture;
+}
+
+/// Multiplies by the layer's colours. An emoji gives up its own hues first, but keeps its shading.
+void Dye(Picture& picture, const IconLayer& layer)
+{
+    if (!layer.color)
+        return;
+    for (int y = 0; y < picture.size.y; ++y) {
+        const Color color = Lerp(layer.footColor.value_or(*layer.color), *layer.color, (y + 0.5f) / picture.size.y);
+        for (int x = 0; x < picture.size.x; ++x) {
+            Vec4& pixel = picture.At(x, y);
+            const float light = std::min(pixel.a, glm::dot(Vec3(pixel), Vec3(0.42f, 0.66f, 0.22f)));
+            pixel = Vec4(color.r * light, color.g * light, color.b * light, pixel.a) * color.a;
+        }
+    }
+}
+
+Vec4 Sample(const Picture& picture, Vec2 place)
+{
+    const Vec2 corner = glm::floor(place - 0.5f);
+    const Vec2 blend = place - 0.5f - corner;
+    const auto at = [&](int dx, int dy) {
+        const int x = static_cast<int>(corner.x) + dx, y = static_cast<int>(corner.y) + dy;
+        return x < 0 || y < 0 || x >= picture.size.x || y >= picture.size.y ? Vec4(0) : picture.At(x, y);
+    };
+    return glm::mix(glm::mix(at(0, 0), at(1, 0), blend.x), glm::mix(at(0, 1), at(1, 1), blend.x), blend.y);
+}
+
+/// The glyph scaled, turned and moved into the icon's square.
+Picture Placed(const Picture& glyph, const IconLayer& layer, int side)
+{
+    const float cos = std::cos(layer.angle * DegToRad), sin = std::sin(layer.angle * DegToRad);
+    const Vec2 toGlyph = static_cast<float>(glyph.size.y) / (layer.scale * LayerSide);
+    const Vec2 size(glyph.size);
+    Picture placed{Vec2i(side)};
+    for (int y = 0; y < side; ++y)
+        for (int x = 0; x < side; ++x) {
+            const Vec2 p = (Vec2(x, y) + 0.5f) / static_cast<float>(side) - 0.5f - layer.offset;
+            const Vec2 place = Vec2(p.x * cos + p.y * sin, p.y * cos - p.x * sin) * toGlyph + size / 2.f;
+            if (place.x > -1 && place.y > -1 && place.x < size.x + 1 && place.y < size.y + 1)
+                placed.At(x, y) = Sample(glyph, place);
+        }
+    return placed;
+}
+
+void PaintOver(Vec4& below, Vec4 above)
+{
+    below = above + below * (1 - above.a);
+}
+
+void PaintOutline(Picture& icon, const Picture& layer, Color color)
+{
+    Coverage shape(layer.size);
+    std::ranges::transform(layer.pixels, shape.pixels.begin(), [](Vec4 pixel) { return pixel.a; });
+    const Bitmap<float> distances = SignedDistances(shape);
+    const float width = OutlineWidth * icon.size.x;
+    for (std::size_t i = 0; i < icon.pixels.size(); ++i)
+        if (const float cover = Clamp01(distances.pixels[i] + width + 0.5f); cover > 0)
+            PaintOver(icon.pixels[i], Vec4(color.r, color.g, color.b, 1) * (cover * color.a));
+}
+
+} // namespace
+
+Picture PaintIcon(int index, int side)
+{
+    Picture icon{Vec2i(side)};
+    for (const IconLayer& layer : Global<IconTable>().Layers(index)) {
+        const float scale = std::max(std::abs(layer.scale.x), std::abs(layer.scale.y));
+        // Drawn a little large, since placing it blurs it.
+        Picture glyph = DrawGlyph(layer, Clamp(CeilToInt(side * scale * 1.1f), 4, side * 2));
+        Dye(glyph, layer);
+        const Picture placed = Placed(glyph, layer, side);
+        if (layer.outline)
+            PaintOutline(icon, placed, *layer.outline);
+        for (std::size_t i = 0; i < icon.pixels.size(); ++i)
+            PaintOver(icon.pixels[i], placed.pixels[i]);
+    }
+    return icon;
+}
+
+} // namespace Engine
