@@ -92,6 +92,7 @@ void Animator::ApplyPose()
     if (bareLayer)
         bareLayer->Contribute(*skeleton, pose);
     skeleton->Apply(pose);
+    OnPosed.Raise();
 }
 
 void Animator::SetFloat(AnimatorId parameter, float value, float dampTime, float dt)

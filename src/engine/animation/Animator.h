@@ -36,6 +36,8 @@ public:
 
     /// Raised with the name of each clip event that passes.
     Event<std::string_view> OnClipEvent;
+    /// Raised once the bones have been posed, for whatever completes the pose, such as inverse kinematics.
+    Event<> OnPosed;
 
     const AnimatorControllerPtr& Controller() const { return controller; }
     /// Also rebinds.
