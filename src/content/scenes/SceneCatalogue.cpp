@@ -1,8 +1,8 @@
 #include "content/scenes/SceneCatalogue.h"
 
-#include "content/scenes/Arena.h"
 #include "content/scenes/GameScene.h"
 #include "content/scenes/WorkshopScene.h"
+#include "content/town/Town.h"
 #include "engine/scene/Scenes.h"
 
 namespace Vardello::Content {
@@ -11,7 +11,9 @@ namespace {
 
 void BuildMainScene(SceneObject& root)
 {
-    BuildGameScene(root, {.build = AddArenaGround});
+    const Town& town = Town::Get();
+    BuildGameScene(root,
+                   {[&town](SceneObject& level) { town.Build(level); }, town.Plan().playerStart, Level::Kind::Town});
 }
 
 std::vector<Template> LaunchSceneTemplates()

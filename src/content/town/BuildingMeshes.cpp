@@ -26,7 +26,7 @@ public:
         mesh.Paint(plan.wall.Shaded(0.55f)).Block({}, OnGround(size + 0.12f, 0.4f));
         if (plan.height > GroundFloor + 1)
             mesh.Paint(palette.trim).Block({0, GroundFloor, 0}, OnGround(size + 0.2f, 0.16f));
-        for (const Vec2i side : {Sides[0], Sides[1], Sides[2]})
+        for (const Vec2i& side : {Sides[0], Sides[1], Sides[2]})
             AddWall(side);
         AddRoof();
         mesh.Pop();
@@ -39,10 +39,12 @@ private:
         mesh.Push(OnGround(Vec2(side) * size / 2.f), LookRotation(-OnGround(side)));
         if (side != plan.facing)
             AddWindowRow(width, 1.8f);
-        else if (plan.sign.empty())
+        else if (plan.front == FrontKind::House)
             AddHouseFront(width);
-        else
+        else if (plan.front == FrontKind::Shop)
             AddShopFront(width);
+        else
+            AddHallFront(width);
         for (float y = GroundFloor + 1.15f; y + 0.75f < plan.height; y += Storey)
             AddWindowRow(width, y);
         mesh.Pop();
@@ -92,7 +94,38 @@ private:
         for (int i = 0; i < panes; ++i)
             AddWindow({0.5f - width / 2 + pane * (static_cast<float>(i) + 0.5f), 1.25f}, {pane - 0.2f, 1.3f}, true);
         AddAwning(width - 0.4f);
+        AddSign(width);
+    }
 
+    /// A great lit gate between pillars and banners.
+    void AddHallFront(float width)
+    {
+        mesh.Paint(palette.trim).Panel({0, 1.3f, -0.08f}, {3.5f, 2.6f});
+        for (const float side : {-1.f, 1.f}) {
+            mesh.Paint(palette.window, plan.awning)
+                .Glow(0.9f)
+                .Panel({side * 0.78f, 1.2f, -0.1f}, {1.44f, 2.4f})
+                .Glow(0);
+            for (float x = 2.1f; x < width / 2; x += 2.2f) {
+                mesh.Paint(palette.trim.Shaded(0.7f), palette.trim)
+                    .Block({side * x, 0, -0.15f}, {0.5f, GroundFloor, 0.4f});
+                if (x + 1.7f < width / 2)
+                    AddBanner(side * (x + 1.1f));
+            }
+        }
+        mesh.Paint(palette.sidewalk.Shaded(1.1f)).Block({0, 0, -0.25f}, {3.7f, 0.14f, 0.5f});
+        AddSign(width);
+    }
+
+    void AddBanner(float x)
+    {
+        mesh.Paint(plan.awning).Glow(0.5f).Panel({x, 1.9f, -0.08f}, {0.8f, 1.4f});
+        mesh.Triangle({x - 0.4f, 1.2f, -0.08f}, {x + 0.4f, 1.2f, -0.08f}, {x, 0.75f, -0.08f}).Glow(0);
+        mesh.Push({x, 1.9f, -0.1f}, Euler(0, 0, 45)).Paint(plan.roof).Panel({}, Vec2(0.36f)).Pop();
+    }
+
+    void AddSign(float width)
+    {
         // The board leans back, towards the raised camera.
         const Vec2 board(std::min(width - 0.8f, 1 + 0.75f * static_cast<float>(plan.sign.size())), 1);
         mesh.Push({0, 3.1f, -0.36f}, Euler(20, 0, 0));
@@ -174,7 +207,7 @@ private:
     void AddPagodaRoof()
     {
         AddTiledRoof(2, 0.3f, {0.4f, 0.45f});
-        for (const Vec2 corner : {Vec2(-1, -1), Vec2(1, -1), Vec2(1, 1), Vec2(-1, 1)})
+        for (const Vec2& corner : {Vec2(-1, -1), Vec2(1, -1), Vec2(1, 1), Vec2(-1, 1)})
             mesh.Paint(palette.accent)
                 .Cone(OnGround(corner * size / 2.f, 0.1f), OnGround(corner * (size / 2.f + 0.75f), 0.6f), 0.2f, 4);
         const Vec2 upper = size * 0.55f;

@@ -39,7 +39,7 @@ void AddFences(MeshBuilder& mesh, const District& district, const TownGrid& grid
     ForEachCell(district.rect, [&](Vec2i cell) {
         if (!grid.At(cell).IsWalkable())
             return;
-        for (const Vec2i side : Sides) {
+        for (const Vec2i& side : Sides) {
             const TownGrid::Cell& beyond = grid.At(cell + side);
             if (!beyond.IsGarden() && !beyond.IsWater())
                 continue;

@@ -46,13 +46,13 @@ void Bush(const PropKit& kit)
 void FlowerBush(const PropKit& kit)
 {
     Leaves(kit, kit.palette.foliage).Dome({}, {0.7f, 0.7f, 0.7f}, 6).Paint(kit.AnyColor());
-    for (const Vec3 bloom : {Vec3(0, 0.73f, 0), Vec3(0.38f, 0.58f, -0.2f), Vec3(-0.32f, 0.58f, -0.28f)})
+    for (const Vec3& bloom : {Vec3(0, 0.73f, 0), Vec3(0.38f, 0.58f, -0.2f), Vec3(-0.32f, 0.58f, -0.28f)})
         kit.mesh.Disc(bloom, 0.15f, 5);
 }
 
 void Bamboo(const PropKit& kit)
 {
-    for (const Vec2 stalk : {Vec2(-0.3f, 0), Vec2(0.3f, 0.2f), Vec2(0.05f, -0.3f)}) {
+    for (const Vec2& stalk : {Vec2(-0.3f, 0), Vec2(0.3f, 0.2f), Vec2(0.05f, -0.3f)}) {
         const float height = kit.random.Range(1.8f, 2.6f);
         kit.mesh.Paint(Color::Hex(0x5E9B45), Color::Hex(0xB4D86A)).Block(OnGround(stalk), {0.12f, height, 0.12f});
         Leaves(kit, kit.palette.foliage).Cone(OnGround(stalk, height - 0.5f), OnGround(stalk, height + 0.3f), 0.45f, 4);
@@ -88,11 +88,16 @@ void Crystal(const PropKit& kit)
 }
 
 constexpr Prop Catalogue[] = {
-    {"tree", {1.1f, 1.1f}, 3.4f, Tree},        {"blossomTree", {1.1f, 1.1f}, 3.4f, BlossomTree},
-    {"pine", {1.4f, 1.4f}, 3.5f, Pine},        {"bush", {1.2f, 1.1f}, 0.9f, Bush},
-    {"flowerBush", {1.2f, 1.2f}, 0.8f, FlowerBush}, {"bamboo", {0.9f, 0.8f}, 2.6f, Bamboo},
-    {"rock", {1.2f, 1}, 0.6f, Rock},           {"grave", {0.9f, 0.9f}, 1, Grave},
-    {"planter", {0.8f, 0.7f}, 0.9f, Planter},  {"crystal", {0.8f, 0.8f}, 1.5f, Crystal},
+    {"tree", {1.1f, 1.1f}, 3.4f, Tree},
+    {"blossomTree", {1.1f, 1.1f}, 3.4f, BlossomTree},
+    {"pine", {1.4f, 1.4f}, 3.5f, Pine},
+    {"bush", {1.2f, 1.1f}, 0.9f, Bush},
+    {"flowerBush", {1.2f, 1.2f}, 0.8f, FlowerBush},
+    {"bamboo", {0.9f, 0.8f}, 2.6f, Bamboo},
+    {"rock", {1.2f, 1}, 0.6f, Rock},
+    {"grave", {0.9f, 0.9f}, 1, Grave},
+    {"planter", {0.8f, 0.7f}, 0.9f, Planter},
+    {"crystal", {0.8f, 0.8f}, 1.5f, Crystal},
 };
 
 } // namespace

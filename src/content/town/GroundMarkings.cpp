@@ -11,9 +11,8 @@ constexpr Color LinePaint = Color::Hex(0xF4EBD8);
 
 void AddKerbs(MeshBuilder& mesh, const TownGrid& grid, Vec2i cell, const Palette& palette)
 {
-    for (const Vec2i side : Sides)
-        if (grid.At(cell + side).IsWalkable() && !grid.IsSidewalk(cell + side) &&
-            grid.At(cell + side).area->surface == Surface::Road)
+    for (const Vec2i& side : Sides)
+        if (grid.At(cell + side).IsRoad() && !grid.IsSidewalk(cell + side))
             mesh.Paint(palette.sidewalk.Shaded(1.12f))
                 .Plane(OnGround(CellCenter(cell) + Vec2(side) * 0.5f, PaintLevel),
                        side.x == 0 ? Vec2(1.18f, 0.18f) : Vec2(0.18f, 1.18f));
@@ -27,7 +26,30 @@ void AddTuft(MeshBuilder& mesh, Vec2i cell, const Palette& palette, RandomStream
         mesh.Triangle(root + Vec3(lean / 2 - 0.05f, 0, 0), root + Vec3(lean * 1.3f, 0.26f - std::abs(lean) / 2, 0.1f),
                       root + Vec3(lean / 2 + 0.05f, 0, 0));
     if (random.Value() < 0.45f)
-        mesh.Paint(random.Value() < 0.5f ? palette.trim : palette.awnings[0]).Disc(root + Vec3(0, 0.26f, 0.1f), 0.09f, 5);
+        mesh.Paint(random.Value() < 0.5f ? palette.trim : palette.awnings[0])
+            .Disc(root + Vec3(0, 0.26f, 0.1f), 0.09f, 5);
+}
+
+/// Pebbles, a drain or fallen leaves, so that a wide square is not blank.
+void AddWear(MeshBuilder& mesh, Vec2i cell, const TownGrid& grid, RandomStream& random)
+{
+    const Color ground = grid.GroundColor(cell);
+    const Surface surface = grid.At(cell).area->surface;
+    const auto somewhere = [&] { return OnGround(CellCenter(cell) + random.InsideUnitCircle() * 0.45f, PaintLevel); };
+    if (surface == Surface::Concrete || surface == Surface::Metal) {
+        const Vec3 center = OnGround(CellCenter(cell), PaintLevel);
+        mesh.Paint(ground.Shaded(0.78f));
+        for (const float slot : {-0.24f, 0.f, 0.24f})
+            mesh.Plane(center + Axis::Forward * slot, {0.7f, 0.11f});
+        return;
+    }
+    const bool stony = surface == Surface::Dirt || surface == Surface::Cobble;
+    const Color leaf = Lerp(ground, grid.At(cell).district->palette.accent, 0.6f);
+    for (int i = 0; i < 3; ++i) {
+        mesh.Paint(stony ? ground.Shaded(i == 0 ? 1.12f : 0.85f) : leaf);
+        const Vec3 place = somewhere();
+        mesh.Disc(place, random.Range(0.07f, stony ? 0.2f : 0.12f), stony ? 5 : 4);
+    }
 }
 
 /// Dashes down the middle, and a crossing at either end.
@@ -70,8 +92,13 @@ void AddGroundMarkings(MeshBuilder& mesh, const District& district, const TownGr
         const TownGrid::Cell& here = grid.At(cell);
         if (grid.IsSidewalk(cell))
             AddKerbs(mesh, grid, cell, district.palette);
-        else if (here.IsWalkable() && here.area->surface == Surface::Lawn && random.Value() < 0.2f)
+        if (!here.IsWalkable() || here.IsRoad() || here.area->surface == Surface::Court)
+            return;
+        const bool lawn = here.area->surface == Surface::Lawn;
+        if (lawn && random.Value() < 0.25f)
             AddTuft(mesh, cell, district.palette, random);
+        else if (!lawn && random.Value() < 0.05f)
+            AddWear(mesh, cell, grid, random);
     });
     for (const Area& area : district.areas) {
         if (area.surface == Surface::Road)

@@ -56,7 +56,7 @@ void TrafficCone(const PropKit& kit)
 void Pipes(const PropKit& kit)
 {
     kit.mesh.Paint(Steel.Shaded(0.6f), Steel);
-    for (const Vec3 axis : {Vec3(0, 0.2f, -0.2f), Vec3(0, 0.2f, 0.2f), Vec3(0, 0.54f, 0)})
+    for (const Vec3& axis : {Vec3(0, 0.2f, -0.2f), Vec3(0, 0.2f, 0.2f), Vec3(0, 0.54f, 0)})
         kit.mesh.Cylinder(axis - Axis::Right, axis + Axis::Right, 0.2f, 6);
 }
 

@@ -32,6 +32,12 @@ void CollectPositions(const AssetNode& node, std::vector<Vec2>& positions)
     }
 }
 
+/// Parks and footpaths are lined with trees, not with shops.
+bool IsPaved(const Cell& cell)
+{
+    return cell.IsWalkable() && cell.area->surface != Surface::Lawn && cell.area->surface != Surface::Dirt;
+}
+
 class DistrictDresser {
 public:
     DistrictDresser(District& district, TownGrid& grid) : district(district), palette(district.palette), grid(grid)
@@ -39,14 +45,16 @@ public:
         CollectPositions(district.objects, taken);
         for (const PropPlacement& prop : district.props)
             taken.push_back(prop.position);
+        for (const BuildingPlan& landmark : district.buildings)
+            taken.emplace_back(landmark.rect.Center().x, landmark.rect.y);
     }
 
     void Dress()
     {
         // The fronts that face the camera get the first choice of land.
-        for (const Vec2i facing : {Sides[0], Sides[1], Sides[2]})
+        for (const Vec2i& facing : {Sides[0], Sides[1], Sides[2]})
             ForEachCell(district.rect, [&](Vec2i cell) {
-                if (grid.At(cell).IsGarden() && grid.At(cell + facing).IsWalkable())
+                if (grid.At(cell).IsGarden() && IsPaved(grid.At(cell + facing)))
                     BuildFrontage(cell, facing);
             });
         ForEachCell(district.rect, [this](Vec2i cell) {
@@ -87,6 +95,7 @@ private:
         const float room = grid.HeadRoom(lot) - RoofAllowance;
         // Taking the choices in turn keeps neighbours from looking alike.
         const std::size_t turn = district.buildings.size();
+        const std::string& sign = palette.signs[turn % palette.signs.size()];
         district.buildings.push_back({.rect = lot,
                                       .height = std::min(wanted, room),
                                       .facing = facing,
@@ -94,7 +103,8 @@ private:
                                       .roof = Pick(palette.roofs),
                                       .awning = Pick(palette.awnings),
                                       .roofKind = room < wanted + 1 ? RoofKind::Flat : Pick(palette.roofKinds),
-                                      .sign = palette.signs[turn % palette.signs.size()]});
+                                      .front = sign.empty() ? FrontKind::House : FrontKind::Shop,
+                                      .sign = sign});
         grid.Occupy(district.buildings.back());
     }
 

@@ -78,9 +78,7 @@ bool TownGrid::IsNearStreet(Vec2i cell, int reach) const
 
 bool TownGrid::IsSidewalk(Vec2i cell) const
 {
-    const Area* area = At(cell).area;
-    return area && area->surface == Surface::Road &&
-           !All(Rect::FromMinMax(cell - SidewalkWidth, cell + SidewalkWidth + 1), &Cell::IsWalkable);
+    return At(cell).IsRoad() && !All(Rect::FromMinMax(cell - SidewalkWidth, cell + SidewalkWidth + 1), &Cell::IsRoad);
 }
 
 Color TownGrid::GroundColor(Vec2i cell) const

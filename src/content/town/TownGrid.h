@@ -22,6 +22,7 @@ public:
 
         bool IsWater() const { return area && area->surface == Surface::Water; }
         bool IsWalkable() const { return area && !IsWater() && !IsBuilt(); }
+        bool IsRoad() const { return IsWalkable() && area->surface == Surface::Road; }
         bool IsBuilt() const { return height > 0; }
         /// Neither street, water nor building.
         bool IsGarden() const { return !area && !IsBuilt(); }
@@ -39,7 +40,7 @@ public:
     bool All(const Rect& rect, bool (Cell::*test)() const) const;
     /// Whether a walkable cell lies within so many cells along both axes.
     bool IsNearStreet(Vec2i cell, int reach) const;
-    /// A road has a sidewalk wherever it meets a wall or a fence.
+    /// A road has a sidewalk wherever it meets anything but another road.
     bool IsSidewalk(Vec2i cell) const;
     /// The colour of the ground, before light and pattern.
     Color GroundColor(Vec2i cell) const;

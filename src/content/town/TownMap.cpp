@@ -28,7 +28,7 @@ std::shared_ptr<Texture> Town::DrawMap() const
         std::array<std::uint32_t, PixelsPerCell * PixelsPerCell> pixels;
         pixels.fill(MapColor(grid, cell).Packed());
         // A dark line runs round every building and along every street's edge.
-        for (const Vec2i side : Sides) {
+        for (const Vec2i& side : Sides) {
             const TownGrid::Cell& beside = grid.At(cell + side);
             if (grid.At(cell).IsWalkable() || (!beside.IsWalkable() && beside.height >= grid.At(cell).height))
                 continue;

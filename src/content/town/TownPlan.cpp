@@ -66,7 +66,8 @@ Palette ReadPalette(const AssetNode& node)
             .walls = ReadChoices(node["walls"], ReadColor),
             .roofs = ReadChoices(node["roofs"], ReadColor),
             .awnings = ReadChoices(node["awnings"], ReadColor),
-            .roofKinds = ReadChoices(node["roofKinds"], EnumNames<RoofKind>::Read),
+            .roofKinds =
+                ReadChoices(node["roofKinds"], [](const AssetNode& kind) { return EnumNames<RoofKind>::Read(kind); }),
             .signs = ReadChoices(node["signs"], ReadSign),
             .buildingHeights = node.Get<Vec2>("buildingHeights"),
             .fence = EnumNames<FenceKind>::Read(node["fence"]),
@@ -83,13 +84,14 @@ Area ReadArea(const AssetNode& node, int townSize)
 
 BuildingPlan ReadLandmark(const AssetNode& node, int townSize)
 {
-    node.AllowOnly({"sign", "rect", "height", "wall", "roof", "awning", "roofKind"});
+    node.AllowOnly({"sign", "rect", "height", "wall", "roof", "awning", "roofKind", "front"});
     return {.rect = ReadRect(node["rect"], townSize),
             .height = node.Get<float>("height"),
             .wall = node.Get<Color>("wall"),
             .roof = node.Get<Color>("roof"),
             .awning = node.Get<Color>("awning"),
             .roofKind = EnumNames<RoofKind>::Read(node["roofKind"]),
+            .front = EnumNames<FrontKind>::Read(node["front"]),
             .sign = node.Has("sign") ? ReadSign(node["sign"]) : ""};
 }
 

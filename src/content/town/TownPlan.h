@@ -9,13 +9,15 @@ namespace Vardello::Content {
 
 enum class Surface { Lawn, Road, Paving, Cobble, Planks, Concrete, Dirt, Court, Metal, Water };
 enum class RoofKind { Flat, Gabled, Pagoda, Sawtooth };
+/// What a building shows the street.
+enum class FrontKind { House, Shop, Hall };
 enum class FenceKind { Hedge, Barrier, StoneWall, NeonRail };
 
 /// What gives a district its look.
 struct Palette {
     Color road, sidewalk, paving, lawn, foliage, trim, accent, window;
     std::vector<Color> walls, roofs, awnings;
-    /// What the buildings that line the streets choose from.
+    /// What the buildings that line the streets choose from; an empty sign makes a house.
     std::vector<RoofKind> roofKinds;
     std::vector<std::string> signs;
     Vec2 buildingHeights;
@@ -39,7 +41,7 @@ struct BuildingPlan {
     Vec2i facing{0, -1};
     Color wall, roof, awning;
     RoofKind roofKind = RoofKind::Flat;
-    /// With a sign it is a shop, and without one a house.
+    FrontKind front = FrontKind::House;
     std::string sign;
 };
 
