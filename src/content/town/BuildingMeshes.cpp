@@ -128,7 +128,7 @@ private:
     {
         // The board leans back, towards the raised camera.
         const Vec2 board(std::min(width - 0.8f, 1 + 0.75f * static_cast<float>(plan.sign.size())), 1);
-        mesh.Push({0, 3.1f, -0.36f}, Euler(20, 0, 0));
+        mesh.Push({0, 3.1f, -0.5f}, Euler(20, 0, 0));
         mesh.Paint(Color::Hex(0x2A2344)).Box({}, {board, 0.16f});
         mesh.Paint(Lerp(plan.awning, Colors::White, 0.5f)).Glow(1);
         AddLettering(mesh, plan.sign, {0, 0, -0.1f}, board - 0.34f);
