@@ -1,7 +1,7 @@
 #include "combat/units/Unit.h"
 
 #include "combat/combos/ComboExecutor.h"
-#include "combat/units/Blow.h"
+#include "combat/units/IncomingHit.h"
 #include "combat/units/UnitCache.h"
 #include "engine/navigation/NavAgent.h"
 #include "foundation/util/DebugSystem.h"
@@ -73,13 +73,13 @@ void Unit::TakeDamage(Unit* attacker, const Combat::Strike* strike, float amount
     if (attacker)
         lastDamageSourcePos = attacker->Object().Position();
 
-    Blow blow(attacker, *this, strike);
-    const float dealt = ApplyDefense(strike, blow.Roll(amount));
+    IncomingHit hit(attacker, *this, strike);
+    const float dealt = ApplyDefense(strike, hit.Roll(amount));
     SetHp(std::max(hp - dealt, 0.0));
-    blow.Announce(dealt);
-    blow.StealLife(dealt);
+    hit.Announce(dealt);
+    hit.StealLife(dealt);
 
-    OnDamaged(blow.Describe(dealt));
+    OnDamaged(hit.Describe(dealt));
     if (!IsAlive())
         OnDeath();
 }

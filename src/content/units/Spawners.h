@@ -17,7 +17,8 @@ namespace Vardello::Content {
 /// ["energy": [1, 3] or false], ["gold": [5, 50] or false], ["gems": {"chance", "amount": [min, max]}],
 /// ["shards": {"combo", ["amount": 1], ["chance": 100]}], ["stats": {"chance", ["amount": 1], ["types": ["Hands"]]}],
 /// ["firstKill": {"combo", ["equipSlot": also unlocks it and puts it in that slot]}]. Chances are in percent.
-EnemySpawnParams ReadSpawnParams(const AssetNode& params);
+/// What the entry leaves out stays as in the given settings.
+EnemySpawnParams ReadSpawnParams(const AssetNode& params, EnemySpawnParams settings = {});
 /// ["multiplier": 1], and the shares absorbed: ["hands": 0], ["legs": 0], ["spin": 0], ["jump": 0].
 Units::EnemyDefense ReadDefense(const AssetNode& defense);
 

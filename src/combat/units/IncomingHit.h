@@ -12,9 +12,9 @@ class RuntimeCombo;
 }
 
 /// One hit on its way through Unit::TakeDamage: the rules that depend on who hits whom. It lives for that call only.
-class Blow {
+class IncomingHit {
 public:
-    Blow(Unit* attacker, Unit& victim, const Combat::Strike* strike);
+    IncomingHit(Unit* attacker, Unit& victim, const Combat::Strike* strike);
 
     /// The damage before the victim's defence. The precision roll is drawn before the critical one.
     float Roll(float amount);

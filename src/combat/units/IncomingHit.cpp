@@ -1,4 +1,4 @@
-#include "combat/units/Blow.h"
+#include "combat/units/IncomingHit.h"
 
 #include "combat/Balance/Balance.h"
 #include "combat/combos/ComboExecutor.h"
@@ -29,7 +29,7 @@ CombatTechniques TechniqueOf(const Combat::Strike* strike)
     return strike ? strike->technique : CombatTechniques::None;
 }
 
-Blow::Blow(Unit* attacker, Unit& victim, const Combat::Strike* strike)
+IncomingHit::IncomingHit(Unit* attacker, Unit& victim, const Combat::Strike* strike)
     : attacker(attacker), victim(victim), strike(strike), attackingPlayer(dynamic_cast<PlayerController*>(attacker)),
       enemyVictim(dynamic_cast<EnemyController*>(&victim)),
       victimIsPlayer(dynamic_cast<PlayerController*>(&victim) != nullptr)
@@ -38,14 +38,14 @@ Blow::Blow(Unit* attacker, Unit& victim, const Combat::Strike* strike)
         combo = attackingPlayer->comboExecutor->CurrentCombo();
 }
 
-float Blow::Roll(float amount)
+float IncomingHit::Roll(float amount)
 {
     amount *= RollPrecision();
     amount *= RollCritical();
     return amount * RankMultiplier() * DodgeMultiplier();
 }
 
-float Blow::RollPrecision()
+float IncomingHit::RollPrecision()
 {
     if (Unit::EnablePrecisionDamage() && attacker) {
         const float attack = 3 * attacker->GetAttackRating();
@@ -54,7 +54,7 @@ float Blow::RollPrecision()
     return isPrecise ? 1 : GrazeDamageMultiplier;
 }
 
-float Blow::RollCritical()
+float IncomingHit::RollCritical()
 {
     if (!attackingPlayer)
         return 1;
@@ -68,18 +68,18 @@ float Blow::RollCritical()
            ComboStat(combo, ComboStatType::CritMultiplier);
 }
 
-float Blow::RankMultiplier() const
+float IncomingHit::RankMultiplier() const
 {
     return attackingPlayer && enemyVictim && victim.definition ? GetTagDamageMultiplier(victim.definition->rank) : 1;
 }
 
-float Blow::DodgeMultiplier() const
+float IncomingHit::DodgeMultiplier() const
 {
     const IAutoplayBot* bot = Service<IAutoplayBot>::Get();
     return bot && victimIsPlayer && dynamic_cast<EnemyController*>(attacker) ? bot->DodgeDamageFactor() : 1;
 }
 
-void Blow::Announce(float dealt) const
+void IncomingHit::Announce(float dealt) const
 {
     if (!victimIsPlayer && !attackingPlayer)
         return;
@@ -100,7 +100,7 @@ void Blow::Announce(float dealt) const
     texts->SpawnDamageDealt(RoundToInt(dealt), isCritical, technique, resistance);
 }
 
-void Blow::StealLife(float dealt) const
+void IncomingHit::StealLife(float dealt) const
 {
     const float share = ComboStat(combo, ComboStatType::Lifesteal);
     // A travelling area may land after its caster has died, and must not raise the dead.
@@ -113,7 +113,7 @@ void Blow::StealLife(float dealt) const
         texts->SpawnHeal("+" + FormatUtils::Format(heal, -1), std::nullopt, {});
 }
 
-HitInfo Blow::Describe(float dealt) const
+HitInfo IncomingHit::Describe(float dealt) const
 {
     return {isPrecise, attacker, victim, strike, dealt, combo ? combo->Key() : std::string()};
 }
