@@ -27,7 +27,7 @@ struct FighterBuild {
     static constexpr float ThighLength = 0.33f;
     static constexpr float ShinLength = 0.31f;
 
-    /// Of the whole fighter; at 1 it is 1.8 m tall.
+    /// Of the whole fighter; at 1 it is about 1.8 m tall.
     float scale = 1;
     /// How the shapes on each part are stretched.
     std::array<Vec3, BodyPartCount> bulk;
