@@ -79,7 +79,7 @@ void ModelVendingMachine(MeshBuilder& mesh)
     }
     mesh.Paint(Gold).Panel({-0.44f, 1.64f, Front + 0.025f}, {0.05f, 0.13f}, Axis::Forward);
 
-    mesh.Glow(0.8f).Paint(Color::Hex(0x1FA2FF), Energy);
+    mesh.Glow(0.8f).Paint(DarkGold, Lightning);
     AddBolt(mesh, {0, 2.5f, 0}, 0.75f);
     mesh.Glow(0.4f).Paint(Cream);
     OnBothSides([&](float side) {
@@ -102,7 +102,7 @@ void ModelEnergyExchanger(MeshBuilder& mesh)
     // The front tells the trade: a coin, an arrow, a bolt.
     AddCoin(mesh.Glow(0.7f), {0.42f, 0.62f, 0.65f}, 0.19f, Euler(90, 0, 0));
     mesh.Paint(Cream).Cone({0.1f, 0.62f, 0.63f}, {-0.14f, 0.62f, 0.63f}, 0.12f, 4);
-    AddBolt(mesh.Paint(Energy), {-0.42f, 0.62f, 0.64f}, 0.44f);
+    AddBolt(mesh.Paint(Neon), {-0.42f, 0.62f, 0.64f}, 0.44f);
 
     mesh.Glow(0).Paint(Steel).Cylinder({TankX, 1.05f, 0}, {TankX, 1.22f, 0}, 0.43f, 10);
     mesh.Lathe({TankX, 2.05f, 0}, {{0, 0}, {0.43f, 0}, {0.43f, 0}, {0.4f, 0.14f}, {0.15f, 0.28f}, {0, 0.28f}}, 10);
@@ -110,7 +110,7 @@ void ModelEnergyExchanger(MeshBuilder& mesh)
     mesh.Glow(0.9f)
         .Paint(Color::Hex(0x1F8FFF), Color::Hex(0xB8FBFF))
         .Lathe({TankX, 1.22f, 0}, {{0.34f, 0}, {0.34f, 0.83f}}, 10);
-    AddBolt(mesh.Paint(Color::Hex(0x1FA2FF), Energy), {TankX, 2.68f, 0}, 0.7f);
+    AddBolt(mesh.Paint(DarkGold, Lightning), {TankX, 2.68f, 0}, 0.7f);
 
     mesh.Glow(0).Paint(DarkGold, Gold).TaperedCylinder({HopperX, 1.05f, 0}, {HopperX, 1.55f, 0}, 0.13f, 0.36f);
     mesh.Paint(Ink).Disc({HopperX, 1.56f, 0}, 0.28f, 8);

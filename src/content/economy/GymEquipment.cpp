@@ -135,7 +135,7 @@ Renderer& BuildTreadmill(const GymRig& rig)
 
     MeshBuilder console;
     console.Push({}, Euler(40, 0, 0)).Paint(Ink).BevelledBox({}, {1.06f, 0.46f, 0.14f}, 0.04f);
-    console.Glow(1).Paint(Energy).Panel({0, 0, -0.075f}, {0.7f, 0.3f});
+    console.Glow(1).Paint(Neon).Panel({0, 0, -0.075f}, {0.7f, 0.3f});
     console.Paint(rig.accent).Panel({0, 0, 0.075f}, {0.8f, 0.1f}, Axis::Forward);
     SetRecoil(rig, AddPart(rig.floor, "Console", console, {0, 1.38f, 0.9f}).Object(), "Rattle", {}, {0, 0, 4});
 

@@ -1,8 +1,11 @@
 #include "content/economy/LootContent.h"
 
 #include "content/economy/Pickups.h"
+#include "content/ui/EconomyWindows.h"
+#include "content/ui/kit/Theme.h"
 #include "economy/loot/LootViewNames.h"
 #include "engine/core/Assets.h"
+#include "foundation/services/EnumNames.h"
 
 namespace Vardello::Content {
 
@@ -34,11 +37,6 @@ void ReadTuning(const AssetNode& node, Loot::SimLootConfig& config)
     }
 }
 
-Sprite RarityBadge(Color color)
-{
-    return Box{.radius = 18, .top = color, .bottom = color.Shaded(0.6f), .outline = 4, .outlineColor = Colors::White};
-}
-
 } // namespace
 
 std::shared_ptr<Loot::SimLootConfig> LoadLootConfig()
@@ -46,9 +44,10 @@ std::shared_ptr<Loot::SimLootConfig> LoadLootConfig()
     auto config = std::make_shared<Loot::SimLootConfig>();
     ReadTuning(Assets::Load("economy/loot.json"), *config);
     SetPickupTemplates(*config);
-    config->comboRarityBackgrounds = {RarityBadge(Color::Hex(0x8A8FA3)), RarityBadge(Color::Hex(0x5CC85C)),
-                                      RarityBadge(Color::Hex(0x3FA7FF)), RarityBadge(Color::Hex(0xB05CFF)),
-                                      RarityBadge(Color::Hex(0xFFB020)), RarityBadge(Color::Hex(0xFF5470))};
+    config->lootViewRegistry = LootCards();
+    for (const auto& [name, rarity] : EnumNames<ComboRarity>::Values())
+        config->comboRarityBackgrounds.at(static_cast<std::size_t>(rarity)) =
+            Kit::Looks::Tile(Kit::Tones::ForRarity(name), 18);
     return config;
 }
 

@@ -44,7 +44,7 @@ MeshBuilder Coins(int count)
 MeshBuilder Bolt()
 {
     MeshBuilder mesh;
-    AddBolt(mesh.Paint(Color::Hex(0x1FA2FF), Color::Hex(0xA8F8FF)).Glow(0.6f), {}, 0.7f);
+    AddBolt(mesh.Paint(DarkGold, Lightning).Glow(0.6f), {}, 0.7f);
     return mesh;
 }
 

@@ -8,7 +8,8 @@ namespace Vardello::Content::Trinkets {
 
 inline constexpr Color Gold = Color::Hex(0xFFD23F);
 inline constexpr Color DarkGold = Color::Hex(0xF09A1A);
-inline constexpr Color Energy = Color::Hex(0x55E6FF);
+inline constexpr Color Lightning = Color::Hex(0xFFF07A);
+inline constexpr Color Neon = Color::Hex(0x55E6FF);
 inline constexpr Color Ink = Color::Hex(0x2B2D42);
 inline constexpr Color Steel = Color::Hex(0xD5DCEA);
 inline constexpr Color Cream = Color::Hex(0xFFF4DE);

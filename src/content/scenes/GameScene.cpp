@@ -1,5 +1,7 @@
 #include "content/scenes/GameScene.h"
 
+#include "content/economy/EconomySystems.h"
+#include "content/scenes/GameWindows.h"
 #include "engine/navigation/NavMeshSurface.h"
 
 namespace Vardello::Content {
@@ -17,8 +19,10 @@ void BuildGameScene(SceneObject& root, const Level& level)
     // The game root.
 
     // The camera and the systems.
+    AddEconomySystems(root);
 
     // The windows.
+    AddGameWindows(root, level.windows);
 }
 
 } // namespace Vardello::Content

@@ -12,6 +12,8 @@ struct Level {
     Vec3 playerStart;
     /// Which quests, and other content that belongs to one place, the game root gets.
     enum class Kind { Town, Workshop } kind = Kind::Workshop;
+    /// Windows that only this level has.
+    std::vector<Template> windows{};
 };
 
 /// The live game around a level: the player, the game root, the camera, the systems and the windows.

@@ -1,7 +1,10 @@
 #include "content/scenes/WorkshopScene.h"
 
+#include "content/economy/BuildingContent.h"
 #include "content/scenes/Arena.h"
 #include "content/scenes/GameScene.h"
+#include "content/ui/EconomyWindows.h"
+#include "ui/screens/upgrades/UpgradesWindow.h"
 
 namespace Vardello::Content {
 
@@ -11,12 +14,15 @@ namespace {
 void BuildWorkshopLevel(SceneObject& level)
 {
     AddArenaGround(level);
+    for (const AssetNode& building : Assets::Load("economy/workshop_buildings.json").Items())
+        AddBuilding(level, building);
 }
 
 /// The windows and demonstrations that nothing in the game opens.
 std::vector<Exhibit> AddExhibits([[maybe_unused]] SceneObject& root)
 {
     std::vector<Exhibit> exhibits;
+    exhibits.push_back({"Upgrades", [] { Service<UpgradesWindow>::Require().Open(); }});
     return exhibits;
 }
 
@@ -24,7 +30,8 @@ std::vector<Exhibit> AddExhibits([[maybe_unused]] SceneObject& root)
 
 void BuildWorkshopScene(SceneObject& root)
 {
-    BuildGameScene(root, {.build = BuildWorkshopLevel});
+    BuildGameScene(root,
+                   {.build = BuildWorkshopLevel, .windows = {GoldMineWindowTemplate(), UpgradesWindowTemplate()}});
     AddExhibits(root);
 }
 

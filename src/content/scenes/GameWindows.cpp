@@ -1,0 +1,31 @@
+#include "content/scenes/GameWindows.h"
+
+#include "content/ui/EconomyWindows.h"
+#include "foundation/ui/SimWindowsController.h"
+
+namespace Vardello::Content {
+
+namespace {
+
+/// Each carries its window on its root. They are created in this order.
+std::vector<Template> CommonWindows()
+{
+    return {
+        // Buildings.
+        BedWindowTemplate(),
+        VendingMachineWindowTemplate(),
+    };
+}
+
+} // namespace
+
+void AddGameWindows(SceneObject& root, const std::vector<Template>& sceneWindows)
+{
+    SceneObject& parent = root.AddChild("Windows");
+    auto& controller = parent.Add<SimWindowsController>();
+    for (const std::vector<Template>& list : {CommonWindows(), sceneWindows})
+        for (const Template& window : list)
+            controller.windows.emplace_back(window.Instantiate(&parent).Get<SimWindowBase>());
+}
+
+} // namespace Vardello::Content
