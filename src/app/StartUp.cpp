@@ -1,5 +1,6 @@
 #include "app/StartUp.h"
 
+#include "combat/feedback/HapticService.h"
 #include "content/economy/EconomySystems.h"
 #include "content/scenes/SceneCatalogue.h"
 #include "economy/loot/PendingRewards.h"
@@ -23,6 +24,7 @@ StartUp MakeStartUp(std::string scene)
     // Before the scene: the services that its objects use from their creation on.
 
     // After the scene: the services that look for its objects.
+    startUp.afterScene.push_back(Systems::HapticService::Bootstrap);
     startUp.afterScene.push_back(Loot::PendingRewards::Bootstrap);
 
     return startUp;

@@ -201,10 +201,9 @@ bool AnimComboController::ShouldCompensateFootSliding(const Combo::StrikeRef& st
 CombatFootPlantMode AnimComboController::ResolveFootPlantMode(const Combo::StrikeRef& strikeRef)
 {
     const auto says = [&](std::string_view hint) { return ContainsIgnoreCase(strikeRef.key, hint); };
-    if (says("leg_l") || says("l_leg"))
-        return CombatFootPlantMode::RightFoot;
-    if (says("leg_r") || says("r_leg"))
-        return CombatFootPlantMode::LeftFoot;
+    const bool leftKick = says("leg_l") || says("l_leg");
+    if (leftKick || says("leg_r") || says("r_leg"))
+        return leftKick != strikeRef.mirrorAnimation ? CombatFootPlantMode::RightFoot : CombatFootPlantMode::LeftFoot;
     return says("leg") ? CombatFootPlantMode::Auto : CombatFootPlantMode::BothFeet;
 }
 

@@ -27,7 +27,9 @@ void EarthquakeStrikeEffect::OnImpact()
     const float radius = Radius();
     if (!data.unit || radius <= SmallestArea)
         return;
-    const Vec3 centre = (data.target ? data.target : data.unit)->Object().Position();
+    // A strike that needs no target lands around the attacker, however far off its last target stands.
+    const bool aimed = data.target && data.strikeRef->targetMode == Combo::TargetMode::Target;
+    const Vec3 centre = (aimed ? data.target : data.unit)->Object().Position();
     GroundCracksEffect::Spawn(centre, radius, cracks);
     if (auto* timedEffects = Service<Systems::TimedEffectsSystem>::Get())
         for (const Template& effect : {impactRingTemplate, dustTemplate})

@@ -5,7 +5,7 @@
 
 namespace Vardello::Combat::Hits::EffectVisuals {
 
-/// Cracks the ground under the target at the impact, with a ring, dust and a jolt of the camera.
+/// Cracks the ground at the impact, under the target or else the attacker, with a ring, dust and a jolt of the camera.
 class EarthquakeStrikeEffect final : public CopyableStrikeEffect<EarthquakeStrikeEffect> {
 public:
     void OnImpact() override;

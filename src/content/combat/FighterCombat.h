@@ -7,6 +7,7 @@ class Animator;
 }
 
 namespace Vardello {
+class AnimComboController;
 class EnemyController;
 class Unit;
 } // namespace Vardello
@@ -38,5 +39,10 @@ enum class FightingStyle {
 void AddCombat(Unit& fighter, Animator& animator);
 /// After AddCombat: adds the enemy's combo picker with the repertoire of a style, and fills its comboProfiler.
 void AddFightingStyle(EnemyController& enemy, FightingStyle style);
+/// The part of AddCombat that a fighter needs to act strikes out without landing them.
+AnimComboController& AddCombatAnimation(Unit& fighter, Animator& animator);
+
+/// Loads the enemies' combos and repertoires now, so that a mistake in them stops the start and not a later spawn.
+void CheckFightingStyles();
 
 } // namespace Vardello::Content

@@ -2,6 +2,7 @@
 
 #include "content/economy/EconomySystems.h"
 #include "content/scenes/GameWindows.h"
+#include "content/combat/CombatSystems.h"
 #include "engine/navigation/NavMeshSurface.h"
 
 namespace Vardello::Content {
@@ -20,6 +21,7 @@ void BuildGameScene(SceneObject& root, const Level& level)
 
     // The camera and the systems.
     AddEconomySystems(root);
+    AddCombatSystems(root);
 
     // The windows.
     AddGameWindows(root, level.windows);

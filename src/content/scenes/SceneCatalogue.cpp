@@ -1,5 +1,6 @@
 #include "content/scenes/SceneCatalogue.h"
 
+#include "content/combat/CombatSystems.h"
 #include "content/scenes/GameScene.h"
 #include "content/scenes/WorkshopScene.h"
 #include "content/town/Town.h"
@@ -38,6 +39,7 @@ void RegisterScenes()
 {
     for (const Template& scene : LaunchSceneTemplates())
         Scenes::Register(scene);
+    Scenes::Register(PreviewsScene());
 }
 
 } // namespace Vardello::Content
