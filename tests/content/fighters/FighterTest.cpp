@@ -32,7 +32,7 @@ TEST_F(FighterTest, EveryLookStandsOnTheGroundWithinItsTriangleBudget)
     SceneObject& eye = SceneObject::Create("Camera");
     eye.SetPosition({0, 17, 26});
     eye.LookAt({0, 0, -9});
-    eye.Add<Camera>().fieldOfView = 35;
+    eye.Add<Camera>().fieldOfView = 40;
 
     int place = 0;
     for (const std::string& look : FighterLook::Keys()) {
