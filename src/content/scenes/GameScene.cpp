@@ -1,8 +1,9 @@
 #include "content/scenes/GameScene.h"
 
+#include "content/combat/CombatSystems.h"
 #include "content/economy/EconomySystems.h"
 #include "content/scenes/GameWindows.h"
-#include "content/combat/CombatSystems.h"
+#include "content/units/UnitContent.h"
 #include "engine/navigation/NavMeshSurface.h"
 
 namespace Vardello::Content {
@@ -16,6 +17,7 @@ void BuildGameScene(SceneObject& root, const Level& level)
     level.build(place);
 
     // The player comes before the game root, and has its first frame before the windows.
+    AddPlayer(root, level.playerStart);
 
     // The game root.
 
