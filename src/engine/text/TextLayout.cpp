@@ -24,9 +24,9 @@ public:
     LineBreaker(std::span<const RichCharacter> characters, const TextFormat& format)
         : characters(characters), format(format)
     {
-        // Outlined letters stand a little further apart.
-        const float tracking = format.outline * 0.12f;
         for (const RichCharacter& character : characters) {
+            // Outlined letters stand a little further apart, and their words more so.
+            const float tracking = format.outline * (character.code == U' ' ? 0.7f : 0.12f);
             const float width = character.icon >= 0
                                     ? InlineSpriteSize
                                     : Global<Typeface>().Find(character.code, character.bold).advance + tracking;

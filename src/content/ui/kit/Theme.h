@@ -15,7 +15,7 @@ namespace Palette {
 /// Every outline.
 inline constexpr Color Ink = Color::Hex(0x171339);
 inline constexpr Color Light = Colors::White;
-inline constexpr Color Muted = Color::Hex(0xBFD0FF);
+inline constexpr Color Muted = Color::Hex(0xCFDDFF);
 inline constexpr Color Gold = Color::Hex(0xFFDA47);
 inline constexpr Color Good = Color::Hex(0x8CF55A);
 inline constexpr Color Bad = Color::Hex(0xFF6B6B);
@@ -43,7 +43,7 @@ inline constexpr Tone Blue{Color::Hex(0x5FD4FF), Color::Hex(0x2597F7), Color::He
 inline constexpr Tone Teal{Color::Hex(0x62F2D5), Color::Hex(0x1BBFB0), Color::Hex(0x107C84)};
 inline constexpr Tone Grey{Color::Hex(0xBCC5DC), Color::Hex(0x8792B3), Color::Hex(0x535B80)};
 /// Cards on a panel, and the darker shade of tabs at rest and empty slots.
-inline constexpr Tone Slate{Color::Hex(0x6689F2), Color::Hex(0x4F6EDF), Color::Hex(0x3347A8)};
+inline constexpr Tone Slate{Color::Hex(0x5C7DEC), Color::Hex(0x4764D8), Color::Hex(0x2F41A0)};
 inline constexpr Tone Night{Color::Hex(0x38429A), Color::Hex(0x2A3180), Color::Hex(0x1E225E)};
 
 /// Buttons by role: go on, spend, a lesser choice, leave or destroy, watch an ad, and not now.
@@ -70,8 +70,8 @@ inline constexpr TextFormat Title = Outlined(68);
 inline constexpr TextFormat Heading = Outlined(52);
 inline constexpr TextFormat Label = Outlined(42);
 inline constexpr TextFormat Small = Outlined(32);
-inline constexpr TextFormat Body{.size = 40, .shadow = 0.06f, .outlineColor = Palette::Ink.WithAlpha(0.55f)};
-inline constexpr TextFormat Note{.size = 32, .shadow = 0.06f, .outlineColor = Palette::Ink.WithAlpha(0.55f)};
+inline constexpr TextFormat Body{.size = 40, .shadow = 0.07f, .outlineColor = Palette::Ink.WithAlpha(0.7f)};
+inline constexpr TextFormat Note{.size = 32, .shadow = 0.07f, .outlineColor = Palette::Ink.WithAlpha(0.7f)};
 } // namespace Type
 
 namespace Space {

@@ -12,7 +12,7 @@ namespace {
 using Source = IconLayer::Source;
 
 /// As shares of the icon's side: the outline's width, and what is left inside it for a layer at full scale.
-constexpr float OutlineWidth = 0.036f;
+constexpr float OutlineWidth = 0.042f;
 constexpr float LayerSide = 0.9f;
 
 Picture Whitened(const Coverage& shape)
@@ -131,37 +131,46 @@ Vec4 Sample(const Picture& picture, Vec2 place)
     return glm::mix(glm::mix(at(0, 0), at(1, 0), blend.x), glm::mix(at(0, 1), at(1, 1), blend.x), blend.y);
 }
 
-/// The glyph scaled, turned and moved into the icon's square.
-Picture Placed(const Picture& glyph, const IconLayer& layer, int side)
+/// A layer scaled, turned and moved into the icon's square, of which it holds only the part that it can reach.
+struct PlacedLayer {
+    Vec2i origin;
+    Picture picture;
+};
+
+PlacedLayer Place(const Picture& glyph, const IconLayer& layer, int side)
 {
     const float cos = std::cos(layer.angle * DegToRad), sin = std::sin(layer.angle * DegToRad);
-    const Vec2 toGlyph = static_cast<float>(glyph.size.y) / (layer.scale * LayerSide);
     const Vec2 size(glyph.size);
-    Picture placed{Vec2i(side)};
-    for (int y = 0; y < side; ++y)
-        for (int x = 0; x < side; ++x) {
-            const Vec2 p = (Vec2(x, y) + 0.5f) / static_cast<float>(side) - 0.5f - layer.offset;
-            const Vec2 place = Vec2(p.x * cos + p.y * sin, p.y * cos - p.x * sin) * toGlyph + size / 2.f;
-            if (place.x > -1 && place.y > -1 && place.x < size.x + 1 && place.y < size.y + 1)
-                placed.At(x, y) = Sample(glyph, place);
+    const Vec2 toGlyph = std::max(size.y, 1.f) / (layer.scale * LayerSide * static_cast<float>(side));
+    const Vec2 middle = (layer.offset + 0.5f) * static_cast<float>(side);
+    const Vec2 half = glm::abs(size / toGlyph) / 2.f;
+    const Vec2 reach = half * std::abs(cos) + Vec2(half.y, half.x) * std::abs(sin) + OutlineWidth * side + 2.f;
+    const Vec2i min = glm::clamp(Vec2i(middle - reach), 0, side - 1);
+    const Vec2i max = glm::clamp(Vec2i(middle + reach) + 1, min + 1, Vec2i(side));
+
+    PlacedLayer placed{min, Picture(max - min)};
+    for (int y = min.y; y < max.y; ++y)
+        for (int x = min.x; x < max.x; ++x) {
+            const Vec2 p = Vec2(x, y) + 0.5f - middle;
+            placed.picture.At(x - min.x, y - min.y) =
+                Sample(glyph, Vec2(p.x * cos + p.y * sin, p.y * cos - p.x * sin) * toGlyph + size / 2.f);
         }
     return placed;
 }
 
-void PaintOver(Vec4& below, Vec4 above)
+Vec4 Over(Vec4 above, Vec4 below)
 {
-    below = above + below * (1 - above.a);
+    return above + below * (1 - above.a);
 }
 
-void PaintOutline(Picture& icon, const Picture& layer, Color color)
+void PutOutlineBehind(Picture& picture, Color color, float width)
 {
-    Coverage shape(layer.size);
-    std::ranges::transform(layer.pixels, shape.pixels.begin(), [](Vec4 pixel) { return pixel.a; });
+    Coverage shape(picture.size);
+    std::ranges::transform(picture.pixels, shape.pixels.begin(), [](Vec4 pixel) { return pixel.a; });
     const Bitmap<float> distances = SignedDistances(shape);
-    const float width = OutlineWidth * icon.size.x;
-    for (std::size_t i = 0; i < icon.pixels.size(); ++i)
-        if (const float cover = Clamp01(distances.pixels[i] + width + 0.5f); cover > 0)
-            PaintOver(icon.pixels[i], Vec4(color.r, color.g, color.b, 1) * (cover * color.a));
+    const Vec4 ink = Vec4(color.r, color.g, color.b, 1) * color.a;
+    for (std::size_t i = 0; i < picture.pixels.size(); ++i)
+        picture.pixels[i] = Over(picture.pixels[i], ink * Clamp01(distances.pixels[i] + width + 0.5f));
 }
 
 } // namespace
@@ -171,14 +180,17 @@ Picture PaintIcon(int index, int side)
     Picture icon{Vec2i(side)};
     for (const IconLayer& layer : Global<IconTable>().Layers(index)) {
         const float scale = std::max(std::abs(layer.scale.x), std::abs(layer.scale.y));
-        // Drawn a little large, since placing it blurs it.
-        Picture glyph = DrawGlyph(layer, Clamp(CeilToInt(side * scale * 1.1f), 4, side * 2));
+        // Drawn a tenth larger than it is shown, since placing it blurs it.
+        Picture glyph = DrawGlyph(layer, Clamp(CeilToInt(side * scale), 4, side * 2));
         Dye(glyph, layer);
-        const Picture placed = Placed(glyph, layer, side);
+        auto [origin, picture] = Place(glyph, layer, side);
         if (layer.outline)
-            PaintOutline(icon, placed, *layer.outline);
-        for (std::size_t i = 0; i < icon.pixels.size(); ++i)
-            PaintOver(icon.pixels[i], placed.pixels[i]);
+            PutOutlineBehind(picture, *layer.outline, OutlineWidth * side);
+        for (int y = 0; y < picture.size.y; ++y)
+            for (int x = 0; x < picture.size.x; ++x) {
+                Vec4& pixel = icon.At(origin.x + x, origin.y + y);
+                pixel = Over(picture.At(x, y), pixel);
+            }
     }
     return icon;
 }
