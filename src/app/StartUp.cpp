@@ -6,6 +6,8 @@
 #include "economy/loot/PendingRewards.h"
 #include "engine/core/Localisation.h"
 #include "engine/ui/Icons.h"
+#include "foundation/analytics/UserPlaytimeUpdater.h"
+#include "foundation/services/SceneObjectPool.h"
 
 namespace Vardello {
 
@@ -16,12 +18,14 @@ StartUp MakeStartUp(std::string scene)
 
     // Assets are loaded here and while the scene is built, so that a bad one stops the start before the save is
     // touched.
+    startUp.earliest.push_back(SceneObjectPool::Initialize);
     startUp.earliest.push_back(Localisation::Initialise);
     startUp.earliest.push_back(Icons::Load);
     startUp.earliest.push_back(Content::RegisterScenes);
     startUp.earliest.push_back(Content::LoadAdRewardCurve);
 
     // Before the scene: the services that its objects use from their creation on.
+    startUp.beforeScene.push_back(UserPlaytimeUpdater::Bootstrap);
 
     // After the scene: the services that look for its objects.
     startUp.afterScene.push_back(Systems::HapticService::Bootstrap);

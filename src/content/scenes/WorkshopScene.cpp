@@ -4,6 +4,7 @@
 #include "content/scenes/Arena.h"
 #include "content/scenes/GameScene.h"
 #include "content/ui/EconomyWindows.h"
+#include "content/ui/GridExhibits.h"
 #include "ui/screens/upgrades/UpgradesWindow.h"
 
 namespace Vardello::Content {
@@ -19,10 +20,11 @@ void BuildWorkshopLevel(SceneObject& level)
 }
 
 /// The windows and demonstrations that nothing in the game opens.
-std::vector<Exhibit> AddExhibits([[maybe_unused]] SceneObject& root)
+std::vector<Exhibit> AddExhibits(SceneObject& root)
 {
     std::vector<Exhibit> exhibits;
     exhibits.push_back({"Upgrades", [] { Service<UpgradesWindow>::Require().Open(); }});
+    AddGridExhibits(root, exhibits);
     return exhibits;
 }
 

@@ -3,8 +3,6 @@
 #include "engine/core/Global.h"
 #include "engine/core/Time.h"
 
-#include <cxxabi.h>
-
 #include <algorithm>
 #include <cstdlib>
 
@@ -25,7 +23,6 @@ SceneGraph& SceneGraph::Instance()
 {
     return Global<SceneGraph>();
 }
-
 
 SceneObject& SceneGraph::Create(std::string name, SceneObject* parent)
 {
@@ -246,14 +243,6 @@ void SceneGraph::EndFrame()
     while (DestroyWhatIsDue())
         continue;
     const auto dead = std::exchange(graveyard, {});
-}
-
-std::string SceneGraph::TypeName(const std::type_info& type)
-{
-    const std::unique_ptr<char, decltype(&std::free)> readable(
-        abi::__cxa_demangle(type.name(), nullptr, nullptr, nullptr), &std::free);
-    const std::string name = readable ? readable.get() : type.name();
-    return name.substr(name.rfind(':', name.find('<')) + 1);
 }
 
 } // namespace Engine

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Log.h"
+#include "engine/core/TypeName.h"
 #include "engine/scene/SceneObject.h"
 
 #include <array>
@@ -15,7 +16,6 @@ namespace Engine {
 class SceneGraph {
 public:
     static SceneGraph& Instance();
-
 
     SceneObject& Create(std::string name, SceneObject* parent);
     std::vector<SceneObject*>& Roots() { return roots; }
@@ -48,11 +48,9 @@ public:
         try {
             (component.*callback)(args...);
         } catch (...) {
-            Log::CurrentException(TypeName(typeid(component)) + " on " + component.Object().Path());
+            Log::CurrentException(ShortTypeName(typeid(component)) + " on " + component.Object().Path());
         }
     }
-
-    static std::string TypeName(const std::type_info& type);
 
 private:
     struct DoomedObject {

@@ -211,7 +211,7 @@ void SceneObject::NotifyChildrenChanged()
 
 void SceneObject::ThrowMissingComponent(const std::type_info& type) const
 {
-    throw std::logic_error(Path() + " has no " + SceneGraph::TypeName(type));
+    throw std::logic_error(Path() + " has no " + ShortTypeName(type));
 }
 
 } // namespace Engine

@@ -1,9 +1,7 @@
 #include "foundation/ui/BaseScrollGrid.h"
 
 #include "engine/platform/Platform.h"
-#include "engine/ui/Image.h"
 #include "engine/ui/Layout.h"
-#include "engine/ui/Mask.h"
 #include "foundation/services/SceneObjectPool.h"
 
 #include <algorithm>
@@ -29,17 +27,6 @@ void HangFromUpperLeft(RectTransform& rect)
 }
 
 } // namespace
-
-void AddScrollContent(ScrollView& view)
-{
-    SceneObject& object = view.Object();
-    view.viewport = view.Rt();
-    object.GetOrAdd<Mask>();
-    if (!object.Find<Graphic>())
-        object.Add<Image>().SetColor(Colors::Clear);
-    view.content = RectTransform::Create("Content", object);
-    HangFromUpperLeft(*view.content);
-}
 
 void BaseScrollGrid::UnFill()
 {
@@ -79,6 +66,7 @@ void BaseScrollGrid::OnLateUpdate()
 
 void BaseScrollGrid::OnDestroy()
 {
+    // Views that are being destroyed along with the grid are past saving, and the pool will pass them over.
     for (const auto& [index, view] : std::exchange(visible, {}))
         if (view && !Platform::IsQuitting())
             SceneObjectPool::Destroy(view->Object());

@@ -11,7 +11,7 @@
 namespace Vardello::Utils::UI {
 
 /// A scroll view that shows a list of records in equal cells. Only the cells on screen, and a few after them, have
-/// views, which come from the pool. AddScrollGrid sets one up; a window fills it on opening and unfills it on closing.
+/// views, which come from the pool. A window fills it on opening and unfills it on closing.
 class BaseScrollGrid : public ScrollView {
 public:
     /// Chooses a record's template; an empty answer stands for itemViewTemplate.
@@ -32,14 +32,14 @@ public:
     template <class Record>
     void Fill(const std::vector<Record>& items, std::optional<ViewSize> itemViewSize = {})
     {
-        FillWith({items.begin(), items.end()}, itemViewSize, nullptr);
+        FillWith(Boxed(items), itemViewSize, nullptr);
     }
 
     /// The same, with a function from a Record to the Template of its view.
     template <class Record, class Provider>
     void Fill(const std::vector<Record>& items, ViewSize itemViewSize, Provider templateProvider)
     {
-        FillWith({items.begin(), items.end()}, itemViewSize, [templateProvider](const std::any& record) -> Template {
+        FillWith(Boxed(items), itemViewSize, [templateProvider](const std::any& record) -> Template {
             return templateProvider(std::any_cast<const Record&>(record));
         });
     }
@@ -109,6 +109,12 @@ private:
         bool Matches(const LayoutInputs& other) const;
     };
 
+    template <class Record>
+    static std::vector<std::any> Boxed(const std::vector<Record>& items)
+    {
+        return std::vector<std::any>(items.begin(), items.end());
+    }
+
     int RecordCount() const { return static_cast<int>(data.size()); }
     void FillWith(std::vector<std::any> records, std::optional<ViewSize> itemViewSize, TemplateProvider provider);
     void Clear();
@@ -143,24 +149,8 @@ private:
     std::optional<std::pair<Template, std::optional<ViewSize>>> measuredFor;
 };
 
-/// Gives a scroll view a "Content" child, and clips it to its own rectangle, which takes touches between the cells too.
-void AddScrollContent(ScrollView& view);
-
-/// Turns an inactive UI object into a grid of one kind: `AddScrollGrid<VerticalGridScroll>(list, QuestRow(), {0, 16})`.
-template <class Grid>
-Grid& AddScrollGrid(SceneObject& object, Template itemView, Vec2 spacing = Vec2(4), Padding padding = {})
-{
-    Grid& grid = object.Add<Grid>();
-    grid.itemViewTemplate = std::move(itemView);
-    grid.spacing = spacing;
-    grid.padding = padding;
-    AddScrollContent(grid);
-    return grid;
-}
-
 } // namespace Vardello::Utils::UI
 
 namespace Vardello {
-using Utils::UI::AddScrollGrid;
 using Utils::UI::BaseScrollGrid;
 } // namespace Vardello

@@ -1,0 +1,56 @@
+#include "engine/platform/Files.h"
+#include "engine/platform/Runtime.h"
+#include "foundation/services/Savable.h"
+
+#include <benchmark/benchmark.h>
+#include <unistd.h>
+
+namespace Vardello {
+namespace {
+
+/// A run whose save is as large as a long game's: hundreds of small values, and the minimap's fog.
+class FullSave {
+public:
+    FullSave()
+    {
+        for (int i = 0; i < 1500; ++i)
+            SavableCache::Put("value." + std::to_string(i), i);
+        Savable<std::vector<std::uint8_t>>("minimap.fog", std::vector<std::uint8_t>(1024 * 1024, 0x5a));
+    }
+
+    ~FullSave()
+    {
+        runtime.reset();
+        std::filesystem::remove_all(folder);
+    }
+
+private:
+    std::filesystem::path folder =
+        std::filesystem::temp_directory_path() / ("vardello-save-bench-" + std::to_string(getpid()));
+    std::unique_ptr<Engine::Runtime> runtime =
+        std::make_unique<Engine::Runtime>(Engine::RuntimeOptions{.dataFolder = folder, .headless = true});
+};
+
+/// The floor that SaveAssignment is held to: it may cost at most one and a half times this.
+void SaveBareWriteAndRename(benchmark::State& state)
+{
+    const FullSave save;
+    const std::filesystem::path path = SavableCache::GetSaveFilePath();
+    const std::string bytes = Engine::Files::Read(path).value();
+    for (auto _ : state)
+        Engine::Files::Replace(path, bytes);
+}
+
+void SaveAssignment(benchmark::State& state)
+{
+    const FullSave save;
+    Savable<int> gold("GOLD");
+    for (auto _ : state)
+        gold.SetValue(gold.Value() + 1);
+}
+
+BENCHMARK(SaveBareWriteAndRename)->UseRealTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK(SaveAssignment)->UseRealTime()->Unit(benchmark::kMicrosecond);
+
+} // namespace
+} // namespace Vardello

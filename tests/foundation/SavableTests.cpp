@@ -1,0 +1,149 @@
+#include "engine/platform/Files.h"
+#include "foundation/Prelude.h"
+#include "foundation/services/Savable.h"
+#include "support/EngineTest.h"
+
+namespace Vardello {
+namespace {
+
+using Bytes = std::vector<std::uint8_t>;
+
+class SavableTest : public Testing::EngineTest {
+protected:
+    void StartFrom(std::string_view contents)
+    {
+        const auto path = SavableCache::GetSaveFilePath();
+        Quit();
+        Files::Replace(path, contents);
+        Boot();
+    }
+
+    static std::string File() { return Files::Read(SavableCache::GetSaveFilePath()).value_or("no file"); }
+};
+
+TEST_F(SavableTest, FileKeepsItsExactFormatKeyOrderAndUnknownKeys)
+{
+    StartFrom(R"({"unknown": {"list": [1, 2.5]}, "count": 1})");
+    const GameTime time = GameTime::ParseIso("2025-03-01T12:20:30.1230+02:00").value();
+    Savable<float>("volume", 0.1f);
+    Savable<double>("hp", 75);
+    Savable<GameTime>("when", time);
+    Savable<GameTime>("never");
+    Savable<Vec3>("place", {1, 0.1f, -3});
+    Savable<Bytes>("fog", {0, 255, 16, 1});
+    Savable<int>("count").SetValue(7);
+
+    EXPECT_EQ(File(), R"({
+  "unknown": {
+    "list": [
+      1,
+      2.5
+    ]
+  },
+  "count": 7,
+  "volume": 0.1,
+  "hp": 75.0,
+  "when": "2025-03-01T10:20:30.123Z",
+  "never": "0001-01-01T00:00:00",
+  "place": {
+    "x": 1.0,
+    "y": 0.1,
+    "z": -3.0
+  },
+  "fog": "AP8QAQ=="
+})");
+
+    Restart();
+    EXPECT_EQ(Savable<GameTime>("when").Value(), time);
+    EXPECT_EQ(Savable<float>("volume").Value(), 0.1f);
+    EXPECT_EQ(Savable<Bytes>("fog").Value(), Bytes({0, 255, 16, 1}));
+    EXPECT_EQ(Savable<std::string>("when").Value(), "2025-03-01T10:20:30.123Z");
+}
+
+TEST_F(SavableTest, LenientFormsAreReadAndUnusableOnesGiveTheDefault)
+{
+    StartFrom(R"({"array": [1, null, 3], "partial": {"x": 1}, "short": [1], "real": 4.0, "word": "x", "huge": 1e30})");
+
+    EXPECT_EQ(Savable<Vec3>("array").Value(), Vec3(1, 0, 3));
+    EXPECT_EQ(Savable<Vec3>("partial").Value(), Vec3(1, 0, 0));
+    EXPECT_EQ(Savable<Vec3>("short", Vec3(9)).Value(), Vec3(9));
+    EXPECT_EQ(Savable<int>("real").Value(), 4);
+    EXPECT_EQ(Savable<int>("word", 5).Value(), 5);
+    EXPECT_EQ(Savable<int>("huge", 5).Value(), 5);
+    EXPECT_EQ(Savable<Bytes>("word", {1}).Value(), Bytes{1});
+    EXPECT_EQ(Savable<GameTime>("word").Value(), GameTime());
+}
+
+TEST_F(SavableTest, UnsavedValueReachesTheFileWithTheNextWriteOrAFlush)
+{
+    Savable<int> lazy("lazy", 5, false);
+    lazy.Flush();
+    lazy.SetWithoutSave(lazy + 1);
+    EXPECT_EQ(File(), "no file");
+
+    Savable<bool>("other", true);
+    EXPECT_EQ(File(), "{\n  \"lazy\": 6,\n  \"other\": true\n}");
+
+    SavableCache::ClearAll();
+    EXPECT_EQ(File(), "{}");
+    lazy.Flush();
+    EXPECT_EQ(File(), "{\n  \"lazy\": 6\n}");
+}
+
+TEST_F(SavableTest, UnreadableSavesAreEachSetAsideByTheFirstWrite)
+{
+    ExpectError("[Savable] Failed to load save file: ");
+    const std::string damaged[] = {R"({"gold": 12)", "[1]", R"({"a":)" + std::string(100'000, '[')};
+    for (const std::string& contents : damaged) {
+        StartFrom(contents);
+        EXPECT_EQ(Savable<int>("gold", 3).Value(), 3);
+    }
+
+    std::vector<std::string> kept;
+    for (const auto& file : std::filesystem::directory_iterator(options.dataFolder))
+        kept.push_back(Files::Read(file).value());
+    EXPECT_THAT(kept, ::testing::IsSupersetOf(damaged));
+}
+
+TEST_F(SavableTest, ValuesThatJsonCannotHoldLeaveTheFileReadable)
+{
+    StartFrom("");
+    Savable<double>("nan").SetValue(NAN);
+    Savable<float>("infinite").SetValue(INFINITY);
+    Savable<std::string>("bad\xff key", "bad\xc3 text");
+    Savable<int>("gold", 12);
+
+    Restart();
+    EXPECT_EQ(Savable<int>("gold").Value(), 12);
+    EXPECT_EQ(Savable<double>("nan", 1).Value(), 1);
+    EXPECT_EQ(Savable<float>("infinite", 1).Value(), 1);
+}
+
+TEST_F(SavableTest, FailedWriteIsLoggedAndKeepsTheValueForTheNextOne)
+{
+    ExpectError("[Savable] Failed to save: ");
+    SavableCache::EnsureLoaded();
+    std::filesystem::create_directories(SavableCache::GetSaveFilePath() / "in the way");
+    Savable<int>("gold", 12);
+
+    std::filesystem::remove_all(SavableCache::GetSaveFilePath());
+    SavableCache::SaveToFile();
+    EXPECT_THAT(File(), ::testing::HasSubstr("\"gold\": 12"));
+}
+
+TEST_F(SavableTest, ExportedSaveCanBeImportedAgain)
+{
+    ExpectError("[Savable] File not found: ");
+    const auto copy = options.dataFolder / "exports" / "copy.json";
+    Savable<int> gold("gold", 12);
+    SavableCache::ImportFromFile(copy);
+    SavableCache::ExportToFile(copy);
+    gold.SetValue(99);
+
+    SavableCache::ImportFromFile(copy);
+    EXPECT_EQ(Savable<int>("gold").Value(), 12);
+    EXPECT_EQ(gold.Value(), 99);
+}
+
+} // namespace
+} // namespace Vardello
