@@ -1,0 +1,59 @@
+#include "content/world/CameraRig.h"
+
+#include "engine/audio/Audio.h"
+#include "engine/render/Camera.h"
+#include "foundation/util/MainCamera.h"
+#include "world/systems/FocusCamera.h"
+
+namespace Vardello::Content {
+
+namespace {
+
+/// With the follow distance, a portrait screen shows 9 m of street across the player, and 15 m ahead.
+constexpr float FieldOfView = 46;
+constexpr float FollowDistance = 18.5f;
+constexpr float FocusDistance = 21;
+/// The height of a fighter's chest.
+constexpr Vec3 LookOffset{0, 1, 0};
+
+VirtualCamera& AddShot(SceneObject& rig, std::string name, SceneObject& target, float distance, float damping)
+{
+    const Quat rotation = Euler(CameraPitch, 0, 0);
+    const Vec3 offset = LookOffset - rotation * Axis::Forward * distance;
+    SceneObject& object = rig.AddChild(std::move(name));
+    object.SetPositionAndRotation(target.Position() + offset, rotation);
+
+    auto& shot = object.Add<VirtualCamera>();
+    shot.fieldOfView = FieldOfView;
+    shot.trackingTarget = target;
+    auto& follow = object.Add<CameraFollow>();
+    follow.followOffset = offset;
+    follow.damping = damping;
+    object.Add<CameraLookAt>().targetOffset = LookOffset;
+    return shot;
+}
+
+} // namespace
+
+void AddCameraRig(SceneObject& root, SceneObject& player)
+{
+    SceneObject& rig = root.AddChild("CameraRig");
+    VirtualCamera& followShot = AddShot(rig, "FollowShot", player, FollowDistance, 0.18f);
+
+    SceneObject& focusTarget = rig.AddChild("FocusTarget");
+    VirtualCamera& focusShot = AddShot(rig, "FocusShot", focusTarget, FocusDistance, 0);
+    focusShot.SetEnabled(false);
+    focusShot.Object().Add<Cameras::FocusCamera>().trackingTarget = focusTarget;
+
+    SceneObject& eye = rig.AddChild("MainCamera");
+    eye.SetPositionAndRotation(followShot.Object().Position(), followShot.Object().Rotation());
+    auto& camera = eye.Add<Camera>();
+    camera.fieldOfView = FieldOfView;
+    auto& mainCamera = eye.Add<MainCamera>();
+    mainCamera.originalCamera = camera;
+    mainCamera.brain = eye.Add<CameraBrain>();
+    mainCamera.virtualCamera = followShot;
+    Audio::SetListener(&player);
+}
+
+} // namespace Vardello::Content

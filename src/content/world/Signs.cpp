@@ -1,0 +1,148 @@
+#include "content/world/Signs.h"
+
+#include "content/ui/kit/Kit.h"
+#include "content/world/CameraRig.h"
+#include "economy/slot_trainer/SlotTrainerPointer.h"
+#include "engine/render/MeshBuilder.h"
+#include "engine/render/MeshRenderer.h"
+#include "world/npc/QuestSigns.h"
+#include "world/root/IconNames.h"
+#include "world/systems/QuestActiveStepPointerSystem.h"
+
+#include <cmath>
+
+namespace Vardello::Content {
+
+namespace {
+
+using namespace Kit;
+using Outline = std::vector<Vec2>;
+
+constexpr float InkWidth = 0.055f;
+
+/// The outline, which runs clockwise, moved outwards on every side.
+Outline Grown(const Outline& outline, float width)
+{
+    const auto outward = [](Vec2 from, Vec2 to) { return Normalized(Vec2(from.y - to.y, to.x - from.x)); };
+    Outline grown;
+    for (std::size_t i = 0, count = outline.size(); i < count; ++i) {
+        const Vec2 before = outward(outline[(i + count - 1) % count], outline[i]);
+        const Vec2 after = outward(outline[i], outline[(i + 1) % count]);
+        grown.push_back(outline[i] + (before + after) * (width / std::max(1 + glm::dot(before, after), 0.5f)));
+    }
+    return grown;
+}
+
+Vec2 OnCircle(Vec2 center, float radius, float degreesFromTop)
+{
+    return center + Vec2(std::sin(degreesFromTop * DegToRad), std::cos(degreesFromTop * DegToRad)) * radius;
+}
+
+Outline Dot(Vec2 center, float radius)
+{
+    Outline dot;
+    for (float angle = 0; angle < 360; angle += 36)
+        dot.push_back(OnCircle(center, radius, angle));
+    return dot;
+}
+
+/// Bright shapes with a dark edge, lying flat, that read against any street.
+void AddInkedShapes(SceneObject& object, const std::vector<Outline>& shapes, const Tone& tone)
+{
+    MeshBuilder mesh;
+    for (const Outline& shape : shapes) {
+        mesh.Paint(Palette::Ink).Extrude({0, -0.04f, 0}, Grown(shape, InkWidth), 0.04f);
+        mesh.Paint(tone.base, tone.light).Extrude({}, shape, 0.05f);
+    }
+    object.Add<MeshRenderer>(mesh.Build(), Materials::Unlit());
+}
+
+/// Turns what lies flat on its object to the camera, however the one who carries it turns.
+class FacesCamera : public Component {
+    void OnLateUpdate() override { Object().SetRotation(Euler(CameraPitch - 90, 0, 0)); }
+};
+
+Template BouncingSign(std::string name, std::vector<Outline> shapes, const Tone& tone)
+{
+    return {std::move(name), [shapes = std::move(shapes), tone](SceneObject& root) {
+                root.Add<QuestSign>();
+                SceneObject& glyph = root.AddChild("Glyph");
+                glyph.Add<FacesCamera>();
+                AddInkedShapes(glyph, shapes, tone);
+            }};
+}
+
+Outline QuestionHook()
+{
+    constexpr Vec2 center{0, 0.8f};
+    Outline hook;
+    for (float angle = -90; angle <= 150; angle += 30)
+        hook.push_back(OnCircle(center, 0.33f, angle));
+    hook.insert(hook.end(), {{0.1f, 0.46f}, {0.1f, 0.36f}, {-0.1f, 0.36f}, {-0.1f, 0.58f}});
+    for (float angle = 150; angle >= -90; angle -= 40)
+        hook.push_back(OnCircle(center, 0.12f, angle));
+    return hook;
+}
+
+void BuildQuestArrow(SceneObject& root)
+{
+    const Outline arrow{{0, 0.75f},       {0.46f, 0.18f},  {0.19f, 0.18f}, {0.19f, -0.2f},
+                        {-0.19f, -0.2f}, {-0.19f, 0.18f}, {-0.46f, 0.18f}};
+    AddInkedShapes(root, {arrow}, Tones::Gold);
+    const Node label = MakeWorldCanvas(root.AddChild("Distance", {0, 0.1f, 1.3f}), {160, 60});
+    root.Add<Systems::QuestStepPointer>().distanceText = AddLabel(label, {}, Type::Outlined(38));
+}
+
+void BuildTrainerArrow(SceneObject& root)
+{
+    const Node screen = MakeScreen(root, Order::WorldOverlay);
+    const Node area = AddNode(screen, "Area").Stretch();
+    const Node turning = AddNode(area, "Turning");
+    AddIcon(turning, "trainer_arrow", 110).CenterAt(Align::MiddleCenter, 0, 190);
+    const Node upright = AddNode(turning, "Upright").CenterAt(Align::MiddleCenter, 0, 100);
+    AddIcon(upright, IconNames::TRAIN_MAP_ICON, 92).CenterAt(Align::MiddleCenter);
+
+    auto& pointer = root.Add<SlotTrainer::SlotTrainerPointer>();
+    pointer.viewsRoot = area;
+    pointer.containerRect = turning;
+    pointer.upgradePointerTransform = upright;
+    pointer.distanceText = AddLabel(upright, {}, Type::Small).CenterAt(Align::MiddleCenter, 0, -44);
+}
+
+} // namespace
+
+Template NewQuestSign()
+{
+    const Outline bar{{-0.12f, 1.14f}, {0.12f, 1.14f},  {0.19f, 1.05f},
+                      {0.1f, 0.4f},    {-0.1f, 0.4f},   {-0.19f, 1.05f}};
+    return BouncingSign("NewQuestSign", {bar, Dot({0, 0.14f}, 0.14f)}, Tones::Gold);
+}
+
+Template RunningQuestSign()
+{
+    return BouncingSign("RunningQuestSign",
+                        {Dot({-0.32f, 0.14f}, 0.1f), Dot({0, 0.14f}, 0.1f), Dot({0.32f, 0.14f}, 0.1f)}, Tones::Grey);
+}
+
+Template TalkSign()
+{
+    return BouncingSign("TalkSign", {QuestionHook(), Dot({0, 0.12f}, 0.13f)}, Tones::Green);
+}
+
+Template QuestTargetMarker()
+{
+    const Outline chevron{{0, 0}, {-0.27f, 0.44f}, {0, 0.33f}, {0.27f, 0.44f}};
+    return BouncingSign("QuestTargetMarker", {chevron}, Tones::Gold);
+}
+
+Template QuestArrow()
+{
+    return {"QuestArrow", BuildQuestArrow};
+}
+
+Template TrainerArrow()
+{
+    return {"TrainerArrow", BuildTrainerArrow};
+}
+
+} // namespace Vardello::Content
