@@ -1,9 +1,12 @@
 #include "content/scenes/GameScene.h"
 
+#include "combat/units/PlayerController.h"
 #include "content/combat/CombatSystems.h"
 #include "content/economy/EconomySystems.h"
 #include "content/scenes/GameWindows.h"
 #include "content/units/UnitContent.h"
+#include "content/world/CameraRig.h"
+#include "content/world/GameRoot.h"
 #include "engine/navigation/NavMeshSurface.h"
 
 namespace Vardello::Content {
@@ -17,11 +20,12 @@ void BuildGameScene(SceneObject& root, const Level& level)
     level.build(place);
 
     // The player comes before the game root, and has its first frame before the windows.
-    AddPlayer(root, level.playerStart);
-
-    // The game root.
+    PlayerController& player = AddPlayer(root, level.playerStart);
+    AddGameRoot(root, level.kind);
 
     // The camera and the systems.
+    AddCameraRig(root, player.Object());
+    AddWorldSystems(root);
     AddEconomySystems(root);
     AddCombatSystems(root);
 

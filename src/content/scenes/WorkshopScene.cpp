@@ -5,6 +5,9 @@
 #include "content/scenes/GameScene.h"
 #include "content/ui/EconomyWindows.h"
 #include "content/ui/GridExhibits.h"
+#include "content/units/Spawners.h"
+#include "content/world/QuestBook.h"
+#include "content/world/WorldObjects.h"
 #include "ui/screens/upgrades/UpgradesWindow.h"
 
 namespace Vardello::Content {
@@ -17,6 +20,11 @@ void BuildWorkshopLevel(SceneObject& level)
     AddArenaGround(level);
     for (const AssetNode& building : Assets::Load("economy/workshop_buildings.json").Items())
         AddBuilding(level, building);
+
+    const AssetNode questGround = Assets::Load("level/workshop_quest.json");
+    AddWorldObjects(level, questGround);
+    AddUnitObjects(level, questGround);
+    CheckQuestPlaces(*LoadQuestBook(WorkshopQuests), level);
 }
 
 /// The windows and demonstrations that nothing in the game opens.
