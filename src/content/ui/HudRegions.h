@@ -1,0 +1,29 @@
+#pragma once
+
+#include "foundation/Prelude.h"
+
+/// How the windows that are always open share the screen, in canvas units from the edges of the safe area.
+///
+///     settings  header          minimap
+///     quests                    menu
+///     offer       (banners)     menu
+///                        talk   potion
+///     stick              combo buttons
+namespace Vardello::Content::HudRegions {
+
+inline constexpr float HeaderLeft = 160;
+inline constexpr float HeaderTop = 46;
+
+/// A square in the upper right corner.
+inline constexpr float MinimapSize = 290;
+inline constexpr float MinimapMargin = 26;
+
+/// The tracked quests, down the left edge.
+inline constexpr float QuestsTop = 160;
+inline constexpr Vec2 QuestRowSize{520, 124};
+
+/// Banners pass over the middle, between the quests and the player.
+inline constexpr float BannerTop = 440;
+inline constexpr float BannerWidth = 720;
+
+} // namespace Vardello::Content::HudRegions
