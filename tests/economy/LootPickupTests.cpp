@@ -10,6 +10,8 @@
 #include "economy/potions/HealthPotion.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Text.h"
+#include "ui/hud/overlays/LootItemViews.h"
 #include "world/root/GameManager.h"
 
 namespace Vardello::Loot {
@@ -140,6 +142,25 @@ TEST_F(LootPickupTest, ArrivesEvenInVeryLongFrames)
     LootDropper::Drop(make_shared<CurrencyLoot>("GOLD", 7), {1, 0, 6});
     Step(10);
     EXPECT_EQ(Gold(), 7);
+}
+
+TEST_F(LootPickupTest, EveryRewardHasACardThatRefusesOtherKinds)
+{
+    LaunchArena();
+    const auto cardFor = [](const LootPtr& loot) -> LootRewardItemView& {
+        return Config().GetViewPrefabForLoot(loot.get()).Instantiate().Get<LootRewardItemView>();
+    };
+    for (const LootPtr& loot :
+         LootList{make_shared<CurrencyLoot>("GOLD", 12), make_shared<EnergyLoot>(12), make_shared<GemsLoot>(12),
+                  make_shared<PotionChargeLoot>("", 12), make_shared<StatLoot>(Stats::MainStatType::Jump, 12),
+                  make_shared<ShardsLoot>("COMBO_BASIC", 12)}) {
+        LootRewardItemView& card = cardFor(loot);
+        card.Bind(loot);
+        EXPECT_EQ(card.amountText->GetText(), "12") << loot->ToString();
+    }
+
+    ExpectError("[GemsLootView] Expected GemsLoot");
+    cardFor(make_shared<GemsLoot>()).Bind(LootPtr(make_shared<EnergyLoot>()));
 }
 
 TEST_F(LootPickupTest, ShardsCanUnlockAndEquipTheirCombo)

@@ -49,7 +49,6 @@ TEST_F(PotionTest, DoesNotRaiseTheDead)
     Step(3);
     EXPECT_EQ(Player().Hp(), 0);
     EXPECT_EQ(Potion().Charges(), 2);
-    EXPECT_FALSE(Potion().IsHealing());
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "content/economy/BuildingContent.h"
 
+#include "combat/units/UnitNames.h"
 #include "content/economy/BuildingModels.h"
 #include "content/economy/GymEquipment.h"
 #include "content/economy/Trinkets.h"
@@ -42,10 +43,10 @@ struct StationKind {
 
 // clang-format off
 constexpr StationKind Stations[] = {
-    {SlotStationNames::PUNCHING_BAG, SlotSymbolNames::HANDS, "train_map_icon",     Color::Hex(0xF0445A), BuildPunchingBag, 70,  {0.8f, 1.6f}, 1.3f},
+    {SlotStationNames::PUNCHING_BAG, SlotSymbolNames::HANDS, "train_map_icon",     Color::Hex(0xF0445A), BuildPunchingBag, 70,  {0.8f, 2.2f}, 1.3f},
     {SlotStationNames::TREADMILL,    SlotSymbolNames::LEGS,  "Treadmill_map_icon", Color::Hex(0x35C76A), BuildTreadmill,   62,  {1.1f, 2.3f}, 1.15f},
-    {SlotStationNames::PULL_UP_BAR,  SlotSymbolNames::HANDS, "PullUpBar_map_icon", Color::Hex(0xFF9F1C), BuildPullUpBar,   18,  {2.1f, 0.6f}, 1.5f},
-    {SlotStationNames::BENCH_PRESS,  SlotSymbolNames::JUMP,  "BenchPress",         Color::Hex(0x3F8CFF), BuildBenchPress,  -50, {1.4f, 1.9f}, 0.75f},
+    {SlotStationNames::PULL_UP_BAR,  SlotSymbolNames::HANDS, "PullUpBar_map_icon", Color::Hex(0xFF9F1C), BuildPullUpBar,   18,  {2.1f, 0.6f}, 1.75f},
+    {SlotStationNames::BENCH_PRESS,  SlotSymbolNames::JUMP,  "BenchPress",         Color::Hex(0xA864FF), BuildBenchPress,  -38, {1.4f, 1.9f}, 0.75f},
 };
 // clang-format on
 
@@ -125,7 +126,7 @@ TimelinePlayer& AddPreview(SlotTrainerStation& station, float focusHeight)
     SceneObject& eye = pivot.AddChild("PreviewCamera", {0, 0.9f, Distance});
     eye.SetLocalRotation(LookRotation(-eye.LocalPosition()));
     auto& camera = eye.Add<Camera>();
-    camera.fieldOfView = 42;
+    camera.fieldOfView = 45;
     camera.target = Texture::RenderTarget({720, 480});
     station.previewCamera = camera;
 
@@ -148,7 +149,7 @@ Renderer& AddEquipment(SlotTrainerStation& station, const StationKind& kind)
 
     SceneObject& scene = floor.AddChild("TrainingScene");
     auto& dummy = scene.AddChild("Dummy").Add<Training::PlayerTrainingDummy>();
-    const FighterModel model = AddFighterModel(dummy.Object(), "dummy");
+    const FighterModel model = AddFighterModel(dummy.Object(), Units::UnitNames::PLAYER);
     dummy.animator = model.animator;
     dummy.idleStateName = fmt::format("Idle{}", kind.key);
     dummy.actionStateName = fmt::format("Train{}", kind.key);

@@ -83,7 +83,7 @@ void ModelVendingMachine(MeshBuilder& mesh)
     AddBolt(mesh, {0, 2.5f, 0}, 0.75f);
     mesh.Glow(0.4f).Paint(Cream);
     OnBothSides([&](float side) {
-        mesh.Push({side * 0.6f, 1.25f, 0}, Euler(0, side * -90, 0), {1, 1, 0.6f});
+        mesh.Push({side * 0.6f, 1.25f, 0}, Euler(0, side * 90, 0), {1, 1, 0.6f});
         AddBolt(mesh, {}, 1);
         mesh.Pop();
     });
@@ -127,7 +127,7 @@ void ModelGoldMine(MeshBuilder& mesh)
     mesh.Block({0, 0, 0.1f}, {1.7f, 1.95f, 0.9f}, {0.9f, 1});
     AddNugget(mesh, {-1.35f, 1.1f, 0.4f}, 0.2f);
     AddNugget(mesh, {1.35f, 1.2f, 0.3f}, 0.24f);
-    AddNugget(mesh, {-0.5f, 2.35f, -0.35f}, 0.25f);
+    AddNugget(mesh, {-0.45f, 2.15f, -0.35f}, 0.25f);
     AddNugget(mesh, {-1.2f, 0.12f, 1.2f}, 0.2f);
 
     mesh.Paint(Color::Hex(0x1A1426)).Panel({0, 0.85f, Portal - 0.05f}, {1.3f, 1.7f}, Axis::Forward);

@@ -15,7 +15,7 @@ using namespace Trinkets;
 
 namespace {
 
-/// Turns and bobs a pickup's model.
+/// Bobs and sways a pickup's model, leaning it back so that the raised camera sees its face.
 class Hover final : public Component {
     void OnCreate() override { home = Object().LocalPosition(); }
 
@@ -25,7 +25,7 @@ class Hover final : public Component {
         const Vec3 place = Object().Parent()->Position();
         const float time = Time::Now() + (place.x + place.z) * 0.4f;
         Object().SetLocalPosition(home + Axis::Up * (0.07f * std::sin(time * 3)));
-        Object().SetLocalRotation(Euler(0, time * 120, 0));
+        Object().SetLocalRotation(Euler(35, 0, 0) * Euler(0, 180 + 45 * std::sin(time * 2), 0));
     }
 
     Vec3 home;
@@ -89,7 +89,7 @@ ParticleSettings Sparkles()
     ParticleSettings sparkles;
     sparkles.looping = true;
     sparkles.rate = 6;
-    sparkles.ratePerMetre = 5;
+    sparkles.ratePerMetre = 2;
     sparkles.maxParticles = 24;
     sparkles.radius = 0.3f;
     sparkles.lifetime = {0.35f, 0.6f};
@@ -99,6 +99,9 @@ ParticleSettings Sparkles()
     return sparkles;
 }
 
+/// Large enough to tell apart from the follow camera.
+constexpr float ModelScale = 1.4f;
+
 /// The model floats at the height above the pickup's own position.
 Template Pickup(std::string_view name, MeshBuilder model, float height)
 {
@@ -106,9 +109,10 @@ Template Pickup(std::string_view name, MeshBuilder model, float height)
     const std::shared_ptr<const Material> sparkle = Materials::Additive(Colors::White, Textures::Star());
     return Template(fmt::format("Pickup.{}", name), [=](SceneObject& root) {
         SceneObject& body = root.AddChild("Model", Axis::Up * height);
+        body.SetLocalScale(ModelScale);
         body.Add<MeshRenderer>(mesh);
         body.Add<Hover>();
-        root.Add<BlobShadow>(0.3f);
+        root.Add<BlobShadow>(0.35f);
         root.Add<Loot::LootPickupGeneric>().vfx =
             root.AddChild("Sparkles", Axis::Up * height).Add<ParticleSystem>(Sparkles(), sparkle);
     });
@@ -119,7 +123,7 @@ Template Pickup(std::string_view name, MeshBuilder model, float height)
 void SetPickupTemplates(Loot::SimLootConfig& config)
 {
     // Coins and quest items are dropped at head height; the rest on the ground.
-    constexpr float Floating = 0.6f;
+    constexpr float Floating = 0.7f;
     config.smallGoldPile = Pickup("SmallGold", Coins(1), 0);
     config.mediumGoldPile = Pickup("MediumGold", Coins(2), 0);
     config.largeGoldPile = Pickup("LargeGold", Coins(3), 0);

@@ -5,7 +5,7 @@ namespace Vardello::Content::Trinkets {
 void AddBolt(MeshBuilder& mesh, Vec3 center, float height)
 {
     constexpr float Thickness = 0.2f;
-    mesh.Push(center, Euler(-90, 0, 0), Vec3(height));
+    mesh.Push(center, Euler(-90, 180, 0), Vec3(height));
     mesh.Extrude({0, -Thickness / 2, 0},
                  {{-0.12f, 0.5f},
                   {0.24f, 0.5f},

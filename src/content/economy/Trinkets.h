@@ -16,7 +16,7 @@ inline constexpr Color Cream = Color::Hex(0xFFF4DE);
 inline constexpr Color Wood = Color::Hex(0xB9773F);
 inline constexpr Color DarkWood = Color::Hex(0x7A4626);
 
-/// A lightning bolt in the current paint that stands upright, with its flat sides to z.
+/// A lightning bolt in the current paint that stands upright, and faces +z.
 void AddBolt(MeshBuilder& mesh, Vec3 center, float height);
 /// A gold coin, flat until turned by the rotation. It changes the paint.
 void AddCoin(MeshBuilder& mesh, Vec3 center, float radius, Quat rotation = {});

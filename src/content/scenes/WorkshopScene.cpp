@@ -8,6 +8,7 @@
 #include "content/units/Spawners.h"
 #include "content/world/QuestBook.h"
 #include "content/world/WorldObjects.h"
+#include "economy/slot_trainer/SlotReelAnimation.h"
 #include "ui/screens/upgrades/UpgradesWindow.h"
 
 namespace Vardello::Content {
@@ -32,6 +33,8 @@ std::vector<Exhibit> AddExhibits(SceneObject& root)
 {
     std::vector<Exhibit> exhibits;
     exhibits.push_back({"Upgrades", [] { Service<UpgradesWindow>::Require().Open(); }});
+    const Ref<Training::GymSlots::SlotReelAnimation> reel = AddReelSign(root, {3, 1.5f, 0});
+    exhibits.push_back({"Spin the reel", [reel] { reel->StartSpin("energy", 1.5f, 0); }});
     AddGridExhibits(root, exhibits);
     return exhibits;
 }

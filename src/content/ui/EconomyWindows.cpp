@@ -1,6 +1,7 @@
 #include "content/ui/EconomyWindows.h"
 
 #include "content/ui/kit/Kit.h"
+#include "economy/slot_trainer/SlotReelAnimation.h"
 #include "ui/hud/overlays/LootItemViews.h"
 #include "ui/screens/buildings/BedUI.h"
 #include "ui/screens/buildings/GoldMineUI.h"
@@ -22,7 +23,7 @@ struct Trade {
 
 Trade AddTrade(Node body, std::string_view giveIcon, std::string_view getIcon)
 {
-    Node row = AddWell(body).AsRow().FillWidth().Pad(Space::Gap, Space::Wide);
+    Node row = AddRow(AddWell(body).FillWidth().Pad(Space::Gap, Space::Wide));
     const auto addSide = [&row](std::string_view icon, Color tint) {
         Node side = AddColumn(row, Space::Tight).Width(330);
         AddIcon(side, icon, 170);
@@ -100,7 +101,7 @@ Template GoldMineWindowTemplate()
         Node body = AddDialog(MakeScreen(root, Order::Window), Loc("MINE_TITLE")).body;
         auto& window = root.Add<GoldMineUI>();
 
-        Node store = AddWell(body).AsRow().FillWidth().Pad(Space::Wide, Space::Gap);
+        Node store = AddRow(AddWell(body).FillWidth().Pad(Space::Wide, Space::Gap)).FillWidth();
         AddIcon(store, "GOLD", 150);
         window.currentGoldText = AddLabel(store, "0", Type::Huge).Tint(Palette::Gold);
         AddSpacer(store);
@@ -148,6 +149,17 @@ Template UpgradesWindowTemplate()
         window.tabNormal = Tones::Night.dark;
         window.tabActive = Tones::Blue.base;
     });
+}
+
+Training::GymSlots::SlotReelAnimation& AddReelSign(SceneObject& parent, Vec3 position)
+{
+    Node sign = MakeWorldCanvas(parent.AddChild("Reel", position), {130, 300});
+    auto& reel = sign.Add<Training::GymSlots::SlotReelAnimation>();
+    AddImage(sign, "Back", Looks::Panel()).Stretch();
+    reel.symbolsContainer = AddNode(AddNode(sign, "Window").Stretch(10).Clip(), "Symbols");
+    reel.iconTemplate = Template("ReelIcon", [](SceneObject& root) { Node(root).Add<RawImage>(); });
+    reel.Initialize();
+    return reel;
 }
 
 std::vector<Loot::LootViewRegistry> LootCards()
