@@ -1,23 +1,22 @@
-#include "content/ui/GridExhibits.h"
 #include "engine/ui/Text.h"
-#include "support/EngineTest.h"
+#include "support/game/GameTest.h"
 
 namespace Vardello::Content {
 namespace {
 
-using GridExhibitsTest = Testing::EngineTest;
+using GridExhibitsTest = Testing::GameTest;
 
 TEST_F(GridExhibitsTest, EachGridScrollsUnderAFingerRefillsAndCloses)
 {
-    std::vector<Exhibit> exhibits;
-    AddGridExhibits(SceneObject::Create("Workshop"), exhibits);
-    const std::tuple<const char*, const char*, Vec2> plays[] = {{"VerticalGrid", "4 wide", {0, 700}},
-                                                                {"HorizontalGrid", "3 high", {-450, 0}},
-                                                                {"BiGrid", "6 wide", {-120, 700}}};
-    ASSERT_EQ(exhibits.size(), std::size(plays));
-    for (const Exhibit& exhibit : exhibits) {
-        const auto& [grid, preset, drag] = plays[&exhibit - exhibits.data()];
-        exhibit.open();
+    Launch("workshop");
+    const std::tuple<const char*, const char*, const char*, Vec2> plays[] = {
+        {"Vertical grid", "VerticalGrid", "4 wide", {0, 700}},
+        {"Horizontal grid", "HorizontalGrid", "3 high", {-450, 0}},
+        {"Two-way grid", "BiGrid", "6 wide", {-120, 700}}};
+    for (const auto& [exhibit, grid, preset, drag] : plays) {
+        ui.Tap("Exhibits");
+        RunFor(0.5f);
+        ui.Tap("ExhibitList/" + std::string(exhibit));
         Step();
         ui.Tap(preset);
         ui.Drag(grid, drag);
@@ -28,7 +27,7 @@ TEST_F(GridExhibitsTest, EachGridScrollsUnderAFingerRefillsAndCloses)
         ui.Tap("11 items");
         RunFor(0.5f);
         EXPECT_EQ(ui.FindAll("GridTestItem").size(), 11u) << grid;
-        ui.Tap("Close");
+        ui.Tap(exhibit + std::string("/Close"));
         EXPECT_FALSE(ui.IsVisible(grid));
     }
 }

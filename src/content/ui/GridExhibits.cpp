@@ -27,7 +27,8 @@ Template NumberTile()
 
 void AddCommand(Node row, const std::string& caption, const Tone& tone, std::function<void()> command)
 {
-    Button& button = AddButton(row, caption, caption, tone).FillWidth().Get<Button>();
+    Button& button =
+        AddButton(row, caption, caption, tone).FillWidth().MinSize(Space::Touch, Space::Touch).Get<Button>();
     button.OnClick.Subscribe(button, std::move(command));
 }
 
