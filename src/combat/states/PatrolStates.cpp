@@ -14,6 +14,10 @@ constexpr float PatrolStoppingDistance = 2;
 constexpr float HomeStoppingDistance = 0.25f;
 /// An agent comes to rest at its stopping distance, give or take this much.
 constexpr float ArrivalTolerance = 0.05f;
+/// A unit this near to home that gains less than so many metres in so many seconds is jammed.
+constexpr float JamRadius = 5;
+constexpr float JamDistance = 0.25f;
+constexpr float JamTime = 1;
 
 void StopAndIdle(Unit& unit)
 {
@@ -34,6 +38,19 @@ bool HasArrived(const Unit& unit)
 {
     const NavAgent* agent = unit.WalkingAgent();
     return !agent || !agent->HasPath() || agent->RemainingDistance() <= agent->stoppingDistance + ArrivalTolerance;
+}
+
+/// A group that runs home together would otherwise jostle round the one spot for ever, deaf to everything.
+bool IsJammed(const NavAgent& agent, ReturnToSpawnerStateData& data, float deltaTime)
+{
+    const float wayLeft = agent.RemainingDistance();
+    if (wayLeft > JamRadius)
+        return false;
+    if (wayLeft < data.shortestWayLeft - JamDistance) {
+        data.shortestWayLeft = wayLeft;
+        data.stalledTime = 0;
+    }
+    return (data.stalledTime += deltaTime) > JamTime;
 }
 
 bool IsReachable(const Unit& unit, Vec3 point)
@@ -139,12 +156,11 @@ void ReturnToSpawnerState::OnEnter(Unit& unit, ReturnToSpawnerStateData& data) c
     Approach(unit, data.spawner->Position(), HomeStoppingDistance);
 }
 
-void ReturnToSpawnerState::OnUpdate(Unit& unit, ReturnToSpawnerStateData& data, float) const
+void ReturnToSpawnerState::OnUpdate(Unit& unit, ReturnToSpawnerStateData& data, float deltaTime) const
 {
     if (data.spawner)
         unit.WalkTo(data.spawner->Position());
-    // Measured along the path, so that a centre which cannot be reached does not keep the unit running for ever.
-    if (!data.spawner || HasArrived(unit))
+    if (!data.spawner || HasArrived(unit) || IsJammed(*unit.agent, data, deltaTime))
         StopAndIdle(unit);
 }
 

@@ -4,6 +4,8 @@
 #include "combat/states/StateNames.h"
 #include "foundation/Prelude.h"
 
+#include <limits>
+
 namespace Vardello {
 class Spawner;
 class Unit;
@@ -51,6 +53,9 @@ private:
 
 struct ReturnToSpawnerStateData {
     Ref<Spawner> spawner{};
+    /// The least way that it has had left to go, and the seconds since it last gained on that.
+    float shortestWayLeft = std::numeric_limits<float>::infinity();
+    float stalledTime = 0;
 };
 
 /// Runs home after a chase led too far, heeding nobody on the way.

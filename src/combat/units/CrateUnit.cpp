@@ -86,6 +86,8 @@ void CrateUnit::ExplodePieces()
     if (auto* effects = Service<Systems::TimedEffectsSystem>::Get(); effects && destroyVfx)
         effects->SpawnEffect(destroyVfx, Object().Position() + Axis::Up * vfxHeightOffset, {});
 
+    // Nothing would fade the flash of the last hit on pieces that have left.
+    hitFlash.Stop();
     for (SceneObject* piece : std::exchange(pieces, {})) {
         if (piece && piece->Name() == HiddenPieceName)
             piece->SetActive(false);

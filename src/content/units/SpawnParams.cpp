@@ -1,22 +1,13 @@
 #include "combat/combos/ComboNames.h"
 #include "combat/combos/PlayerComboSlots.h"
-#include "combat/units/OptionalKey.h"
 #include "combat/units/UnitNames.h"
 #include "content/units/Spawners.h"
+#include "content/world/Entries.h"
 #include "foundation/services/EnumNames.h"
 
 namespace Vardello::Content {
 
 namespace {
-
-template <class Names>
-std::string ReadKey(const AssetNode& node, std::string_view kind)
-{
-    std::string key = node.As<std::string>();
-    if (!IsKeySet(key) || !Names::Contains(key))
-        node.Fail(fmt::format("'{}' is not a {} key", key, kind));
-    return key;
-}
 
 void ReadRange(const AssetNode& range, int& min, int& max)
 {
@@ -52,7 +43,7 @@ void ReadDrops(const AssetNode& params, EnemyDrops& drops)
     if (const auto shards = params.Find("shards")) {
         shards->AllowOnly({"combo", "amount", "chance"});
         drops.dropComboShardsOnDeath = true;
-        drops.comboShardKey = ReadKey<ComboNames>((*shards)["combo"], "combo");
+        drops.comboShardKey = ReadKey<ComboNames>((*shards)["combo"]);
         shards->Read("amount", drops.comboShardAmount);
         shards->Read("chance", drops.comboShardDropChance);
     }
@@ -70,7 +61,7 @@ void ReadFirstKill(const AssetNode& reward, EnemySpawnParams& settings)
 {
     reward.AllowOnly({"combo", "equipSlot"});
     settings.dropComboOnFirstKill = true;
-    settings.firstKillComboKey = ReadKey<ComboNames>(reward["combo"], "combo");
+    settings.firstKillComboKey = ReadKey<ComboNames>(reward["combo"]);
     settings.firstKillAutoEquip = reward.Has("equipSlot");
     reward.Read("equipSlot", settings.firstKillEquipSlot);
     if (settings.firstKillEquipSlot < 0 || settings.firstKillEquipSlot >= Combat::PlayerComboSlots::MAX_SLOTS)
@@ -91,9 +82,7 @@ EnemySpawnParams ReadSpawnParams(const AssetNode& params, EnemySpawnParams setti
     params.AllowOnly({"hp", "damage", "cooldown", "moveSpeed", "runSpeed", "detectRadius", "attackRadius",
                       "patrolInterval", "leash", "target", "defense", "energy", "gold", "gems", "shards", "stats",
                       "firstKill"});
-    params.Read("hp", settings.hpMax);
-    if (settings.hpMax <= 0)
-        params["hp"].Fail("must be above 0");
+    settings.hpMax = ReadPositive<float>(params, "hp", settings.hpMax);
     params.Read("damage", settings.attackDamage);
     params.Read("cooldown", settings.attackCooldown);
     params.Read("moveSpeed", settings.moveSpeed);
@@ -104,7 +93,7 @@ EnemySpawnParams ReadSpawnParams(const AssetNode& params, EnemySpawnParams setti
     params.Read("leash", settings.returnToSpawnerRadius);
 
     if (const auto target = params.Find("target"))
-        settings.forcedTargetUnitKey = ReadKey<Units::UnitNames>(*target, "unit");
+        settings.forcedTargetUnitKey = ReadKey<Units::UnitNames>(*target);
     if (const auto defense = params.Find("defense"))
         settings.defense = ReadDefense(*defense);
     if (const auto reward = params.Find("firstKill"))

@@ -1,13 +1,13 @@
 #include "content/units/Spawners.h"
 
 #include "combat/units/DestructibleCrate.h"
-#include "combat/units/OptionalKey.h"
 #include "combat/units/RespawnPoint.h"
 #include "combat/units/Spawner.h"
 #include "combat/units/SpawnerNames.h"
 #include "combat/units/UnitNames.h"
 #include "content/units/CrateModel.h"
 #include "content/units/UnitContent.h"
+#include "content/world/Entries.h"
 #include "engine/navigation/NavObstacle.h"
 #include "engine/render/LineRenderer.h"
 
@@ -15,23 +15,14 @@ namespace Vardello::Content {
 
 namespace {
 
-SceneObject& Place(SceneObject& parent, std::string name, const AssetNode& entry)
-{
-    SceneObject& object = parent.AddChild(std::move(name), entry.Get<Vec3>("position"));
-    object.SetLocalRotation(Euler(0, entry.Get("yaw", 0.f), 0));
-    return object;
-}
-
 Spawner& PlaceSpawner(SceneObject& parent, const AssetNode& entry, const std::string& unitKey)
 {
-    const auto key = entry.Get<std::string>("key");
-    if (!IsKeySet(key) || !SpawnerNames::Contains(key))
-        entry["key"].Fail(fmt::format("'{}' is not a spawner key", key));
+    const std::string key = ReadKey<SpawnerNames>(entry["key"]);
     const auto definition = LoadUnitData()->GetByKey(unitKey);
     if (!definition || definition->type != Units::UnitTypes::Enemy)
         entry.Fail(fmt::format("'{}' is not a kind of enemy", unitKey));
 
-    SceneObject& object = Place(parent, key, entry);
+    SceneObject& object = AddPlaced(parent, key, entry);
     Spawner& spawner = object.Add<Spawner>();
     spawner.spawnerKey = key;
     spawner.enemyKey = unitKey;
@@ -97,7 +88,7 @@ SceneObject& AddCrate(SceneObject& parent, const AssetNode& entry)
 SceneObject& AddSceneryCrate(SceneObject& parent, const AssetNode& entry)
 {
     entry.AllowOnly({"position", "yaw", "hp"});
-    SceneObject& object = Place(parent, "SceneryCrate", entry);
+    SceneObject& object = AddPlaced(parent, "SceneryCrate", entry);
     AddCratePieces(object, CrateLook::Scenery);
     object.Add<NavObstacle>(Vec3(CrateSize), Axis::Up * (CrateSize / 2));
 
@@ -111,7 +102,7 @@ SceneObject& AddSceneryCrate(SceneObject& parent, const AssetNode& entry)
 SceneObject& AddRespawnPoint(SceneObject& parent, const AssetNode& entry)
 {
     entry.AllowOnly({"position", "yaw"});
-    return Place(parent, "RespawnPoint", entry).Add<RespawnPoint>().Object();
+    return AddPlaced(parent, "RespawnPoint", entry).Add<RespawnPoint>().Object();
 }
 
 void AddUnitObjects(SceneObject& parent, const AssetNode& lists)

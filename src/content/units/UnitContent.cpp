@@ -3,7 +3,7 @@
 #include "combat/units/PlayerController.h"
 #include "combat/units/UnitNames.h"
 #include "content/units/UnitTemplates.h"
-#include "engine/core/Assets.h"
+#include "content/world/Entries.h"
 #include "engine/scene/Resources.h"
 #include "foundation/services/EnumNames.h"
 
@@ -41,9 +41,7 @@ std::shared_ptr<UnitDefinition> ReadUnit(const AssetNode& entry)
 {
     entry.AllowOnly({"key", "body", "rank", "style", "flicker"});
     auto unit = std::make_shared<UnitDefinition>();
-    unit->key = entry.Get<std::string>("key");
-    if (!UnitNames::Contains(unit->key))
-        entry["key"].Fail("not a unit key");
+    unit->key = ReadKey<UnitNames>(entry["key"]);
 
     ReadBody(entry, *unit);
     if (entry.Has("rank"))

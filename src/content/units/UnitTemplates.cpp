@@ -7,6 +7,7 @@
 #include "content/fighters/FighterModel.h"
 #include "content/units/CrateModel.h"
 #include "content/units/HoldNodeModel.h"
+#include "content/units/MeleeStep.h"
 #include "content/units/UnitContent.h"
 #include "engine/navigation/NavAgent.h"
 #include "engine/physics/Collider.h"
@@ -68,7 +69,12 @@ Template PlayerTemplate(const std::string& key)
 Template EnemyTemplate(const std::string& key, FightingStyle style)
 {
     return {key, [key, style](SceneObject& root) {
-                AddFightingStyle(AddFighter<EnemyController>(root, key, Combat::Hits::EnemyLayer), style);
+                auto& enemy = AddFighter<EnemyController>(root, key, Combat::Hits::EnemyLayer);
+                AddFightingStyle(enemy, style);
+                // On a parent of its own, since jumps and the recoil of a hit move the model root itself.
+                SceneObject& stance = root.AddChild("Stance");
+                enemy.modelRoot->SetParent(&stance, Keep::LocalPose);
+                stance.Add<MeleeStep>().fighter = enemy;
             }};
 }
 
