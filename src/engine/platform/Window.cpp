@@ -7,7 +7,9 @@
 
 #include <GLES3/gl3.h>
 #include <SDL.h>
+#include <dlfcn.h>
 #include <fmt/format.h>
+#include <link.h>
 #include <stb/stb_image_write.h>
 
 #include <cstdlib>
@@ -36,6 +38,21 @@ bool IsInvisibleByAccident()
 {
     const std::string_view driver = SDL_GetCurrentVideoDriver();
     return (driver == "offscreen" || driver == "dummy") && !std::getenv("SDL_VIDEODRIVER");
+}
+
+/// Mesa does not free everything when it is unloaded, so a process that makes one context after another keeps it.
+void KeepDriverLoaded()
+{
+    std::vector<std::string> drivers;
+    const auto collect = [](dl_phdr_info* library, std::size_t, void* found) {
+        if (const std::string_view name = library->dlpi_name;
+            name.ends_with("_dri.so") || name.find("_mesa.so") != name.npos)
+            static_cast<std::vector<std::string>*>(found)->emplace_back(name);
+        return 0;
+    };
+    dl_iterate_phdr(collect, &drivers);
+    for (const std::string& driver : drivers)
+        dlopen(driver.c_str(), RTLD_LAZY | RTLD_NOLOAD | RTLD_NODELETE);
 }
 
 } // namespace
@@ -72,6 +89,7 @@ Window::Window(const std::string& title, std::optional<Vec2i> size, Kind kind)
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
 
     OpenSurface(title, size.value_or(PortraitSizeForDisplay()));
+    KeepDriverLoaded();
     if (kind == Kind::Visible) {
         SDL_GL_SetSwapInterval(1);
         SDL_SetWindowMinimumSize(surface.get(), 180, 240);
