@@ -1,0 +1,31 @@
+#include "content/ui/WorkshopMenu.h"
+
+#include "content/ui/kit/Kit.h"
+
+namespace Vardello::Content {
+
+using namespace Kit;
+
+void AddWorkshopMenu(SceneObject& scene, const std::vector<Exhibit>& exhibits)
+{
+    SceneObject& menu = scene.AddChild("WorkshopMenu");
+    const Frame sheet =
+        AddSheet(MakeScreen(menu, Order::Window), Loc("WORKSHOP_TITLE"), {.closing = Closing::ByOwner, .tone = Tones::Teal});
+    menu.SetActive(false);
+    sheet.close.Get<Button>().OnClick.Subscribe(menu, [&menu] { menu.SetActive(false); });
+
+    Node list = AddScrollList(sheet.body, "Exhibits").content;
+    for (const Exhibit& exhibit : exhibits) {
+        Node row = AddButton(list, exhibit.name, exhibit.name, Tones::Secondary).FillWidth();
+        row.Get<Button>().OnClick.Subscribe(menu, [&menu, open = exhibit.open] {
+            menu.SetActive(false);
+            open();
+        });
+    }
+
+    Node screen = MakeScreen(scene.AddChild("WorkshopButton"), Order::Hud);
+    Node button = AddIconButton(screen, "Workshop", "hud_workshop", Tones::Teal).At(Align::MiddleLeft, Space::Margin, -40);
+    button.Get<Button>().OnClick.Subscribe(menu, [&menu] { menu.SetActive(true); });
+}
+
+} // namespace Vardello::Content

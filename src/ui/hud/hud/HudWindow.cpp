@@ -1,0 +1,196 @@
+#include "ui/hud/hud/HudWindow.h"
+
+#include "combat/combos/ComboExecutor.h"
+#include "combat/units/PlayerController.h"
+#include "economy/wallet/CurrenciesModel.h"
+#include "foundation/ui/PooledViews.h"
+#include "ui/hud/combos/ComboProgress.h"
+#include "ui/hud/hud/HealthPotionHUDView.h"
+#include "ui/hud/hud/ICheatMenu.h"
+#include "ui/hud/hud/InteractionSlotView.h"
+#include "ui/hud/hud/RewardedAdView.h"
+#include "ui/screens/upgrades/UpgradesWindow.h"
+#include "world/interaction/InteractionSystem.h"
+#include "world/root/GameManager.h"
+
+namespace Vardello::UI {
+
+using Quests::RuntimeQuest;
+using Vardello::Interaction::InteractionSystem;
+
+namespace {
+
+/// The one slot whose button repeats its combo while it is held.
+constexpr int RepeatingSlot = 0;
+
+template <class Window>
+void OpenWindow()
+{
+    if (Window* window = Service<Window>::Get())
+        window->Open();
+}
+
+bool IsTracked(const RuntimeQuest& quest)
+{
+    return quest.IsRunning() && quest.ActiveStep() && quest.ActiveStep()->IsUnlocked();
+}
+
+} // namespace
+
+void HudWindow::OnCreate()
+{
+    SimWindow::OnCreate();
+    notifyInventoryView->SetActive(false);
+    notifyShopView->SetActive(false);
+    if (cheatsBtn) {
+        cheatsBtn->OnClick.Subscribe(*this, [] {
+            if (ICheatMenu* menu = Service<ICheatMenu>::Get())
+                menu->Toggle();
+        });
+        cheatsBtn->Object().SetActive(false);
+    }
+    upgradesBtn->OnClick.Subscribe(*this, OpenWindow<UpgradesWindow>);
+    // Not every scene sells upgrades.
+    upgradesBtn->Object().SetActive(Service<UpgradesWindow>::Get() != nullptr);
+}
+
+void HudWindow::OnUpdate() {}
+
+void HudWindow::OnOpen()
+{
+    for (int index = 0; index < slots.Count; ++index)
+        SpawnSlot(index);
+    UpdateInteractionSlot();
+    if (healthPotionViewPrefab && healthPotionRoot)
+        healthPotionViewInstance =
+            SpawnView<HUD::HealthPotionHUDView>(healthPotionViewPrefab, *healthPotionRoot, ViewSize::Stretch());
+    Subscribe();
+    RebuildQuestInfoList();
+    RefreshComboNotify();
+}
+
+void HudWindow::OnClose()
+{
+    slots.Release();
+    ReleaseInteractionSlot();
+    ReleaseView(healthPotionViewInstance);
+    questInfoGrid->UnFill();
+}
+
+void HudWindow::Subscribe()
+{
+    const Scope& open = WhileOpen();
+    Service<PlayerController>::Require().combos.OnEquipChanged.Subscribe(
+        open, [this](int index, Combat::RuntimeCombo* combo) { OnEquipChanged(index, combo); });
+    Combos::WatchProgress(open, [this] { RefreshComboNotify(); });
+    Service<Combat::PlayerComboSlots>::Require().OnSlotUnlocked.Subscribe(open,
+                                                                          [this](int index) { SpawnSlot(index); });
+    if (auto* interactions = Service<InteractionSystem>::Get())
+        interactions->OnInteractionChanged.Subscribe(open, [this] { UpdateInteractionSlot(); });
+    if (Quests::QuestStorage* quests = GameManager::FindQuests()) {
+        quests->OnQuestStarted.Subscribe(open, [this] { RebuildQuestInfoList(); });
+        quests->OnQuestCompleted.Subscribe(open, [this] { RebuildQuestInfoList(); });
+        quests->OnQuestChanged.Subscribe(open, [this](RuntimeQuest& quest) { HandleQuestChanged(quest); });
+    }
+}
+
+void HudWindow::SpawnSlot(int index)
+{
+    const auto start = [index] {
+        PlayerController& player = Service<PlayerController>::Require();
+        player.comboExecutor->StartCombo(player.combos.ComboInSlot(index));
+    };
+    Combos::ComboSlotViews::Actions actions{.onClick = start, .onEmptyClick = [](int) {}};
+    if (index == RepeatingSlot)
+        actions.onHold = start;
+    slots.Show(index, std::move(actions));
+}
+
+void HudWindow::OnEquipChanged(int index, Combat::RuntimeCombo* combo)
+{
+    // The inventory does not report the slot that a combo moves out of.
+    for (int slot = 0; slot < slots.Count; ++slot) {
+        const auto* button = slots.Find<Combos::ComboSlotView>(slot);
+        if (slot == index || (button && button->BoundCombo() == combo))
+            SpawnSlot(slot);
+    }
+}
+
+void HudWindow::UpdateInteractionSlot()
+{
+    const auto* interactions = Service<InteractionSystem>::Get();
+    if (!interactions || !interactions->HasInteraction()) {
+        ReleaseInteractionSlot();
+        return;
+    }
+    if (!interactionSlotView)
+        interactionSlotView = SpawnView<Interaction::InteractionSlotView>(interactionSlotViewPrefab,
+                                                                          *interactionSlotRoot, ViewSize::Stretch());
+    interactionSlotView->Bind(interactions->Current().type, interactions->Current().action);
+}
+
+void HudWindow::ReleaseInteractionSlot()
+{
+    if (interactionSlotView)
+        interactionSlotView->Unbind();
+    ReleaseView(interactionSlotView);
+}
+
+void HudWindow::RebuildQuestInfoList()
+{
+    questInfoData.clear();
+    if (const Quests::QuestStorage* quests = GameManager::FindQuests())
+        for (const auto& quest : quests->Quests())
+            if (IsTracked(*quest))
+                questInfoData.emplace_back(*quest);
+
+    questInfoGrid->Object().SetActive(!questInfoData.empty());
+    if (questInfoData.empty() || !questInfoGrid->itemViewTemplate)
+        questInfoGrid->UnFill();
+    else
+        questInfoGrid->Fill(questInfoData);
+}
+
+void HudWindow::HandleQuestChanged(RuntimeQuest& quest)
+{
+    // A quest that stays in the list is redrawn by its own row.
+    const bool isListed = std::ranges::count(questInfoData, &quest, &Ref<RuntimeQuest>::Get) > 0;
+    if (IsTracked(quest) != isListed)
+        RebuildQuestInfoList();
+}
+
+void HudWindow::RefreshComboNotify()
+{
+    notifyInventoryView->SetActive(Combos::CanProgress());
+}
+
+void HudWindow::ShowRewardedAd(float lifetime, std::string_view rewardIconKey, double rewardAmount,
+                               std::function<void()> onClick, std::function<void()> onHideFinished)
+{
+    if (rewardedAdViewInstance)
+        return;
+    rewardedAdViewInstance = SpawnView<Ads::RewardedAdView>(rewardedAdViewPrefab, *rewardedAdRoot, ViewSize::Stretch());
+    const auto onHidden = [self = Ref<HudWindow>(this), onHideFinished = std::move(onHideFinished)] {
+        if (self)
+            self->ForceHideRewardedAd();
+        if (onHideFinished)
+            onHideFinished();
+    };
+    rewardedAdViewInstance->Setup(lifetime, rewardIconKey, rewardAmount, std::move(onClick), onHidden);
+    rewardedAdViewInstance->PlayShow();
+}
+
+void HudWindow::HideRewardedAd()
+{
+    if (rewardedAdViewInstance)
+        rewardedAdViewInstance->PlayHide();
+}
+
+void HudWindow::ForceHideRewardedAd()
+{
+    if (rewardedAdViewInstance)
+        rewardedAdViewInstance->StopSequences();
+    ReleaseView(rewardedAdViewInstance);
+}
+
+} // namespace Vardello::UI
