@@ -1,6 +1,9 @@
 #include "content/scenes/GameWindows.h"
 
 #include "content/ui/EconomyWindows.h"
+#include "content/ui/HeaderViews.h"
+#include "content/ui/HudLayout.h"
+#include "content/ui/PlayWindows.h"
 #include "foundation/ui/SimWindowsController.h"
 
 namespace Vardello::Content {
@@ -11,7 +14,13 @@ namespace {
 std::vector<Template> CommonWindows()
 {
     return {
+        // The main screen.
+        HudWindowTemplate(),
+        HeaderWindowTemplate(),
+        FocusCameraWindowTemplate(),
+        DeathWindowTemplate(),
         // Buildings.
+        EnergyExchangerWindowTemplate(),
         BedWindowTemplate(),
         VendingMachineWindowTemplate(),
     };

@@ -5,7 +5,8 @@
 #include "content/scenes/GameScene.h"
 #include "content/ui/EconomyWindows.h"
 #include "content/ui/GridExhibits.h"
-#include "content/ui/kit/Kit.h"
+#include "content/ui/PlayWindows.h"
+#include "content/ui/WorkshopMenu.h"
 #include "content/units/Spawners.h"
 #include "content/world/QuestBook.h"
 #include "content/world/WorldObjects.h"
@@ -40,34 +41,13 @@ std::vector<Exhibit> AddExhibits(SceneObject& root)
     return exhibits;
 }
 
-/// A button on the left edge that brings up the list of exhibits.
-void AddExhibitMenu(SceneObject& root, const std::vector<Exhibit>& exhibits)
-{
-    using namespace Kit;
-    const Node screen = MakeScreen(root.AddChild("WorkshopMenu"), Order::Hud);
-    const Node opener =
-        AddButton(screen, "Exhibits", "Exhibits", Tones::Secondary).At(Align::MiddleLeft, Space::Margin);
-    SceneObject& list = SceneObject::CreateInactive("ExhibitList", &root);
-    const Frame frame = AddDialog(MakeScreen(list, Order::Popup), "Workshop", {.closing = Closing::ByOwner});
-
-    opener.Get<Button>().OnClick.Subscribe(list, [&list] { list.SetActive(true); });
-    frame.close.Get<Button>().OnClick.Subscribe(list, [&list] { list.SetActive(false); });
-    for (const Exhibit& exhibit : exhibits) {
-        const Node button = AddButton(frame.body, exhibit.name, exhibit.name, Tones::Secondary).FillWidth();
-        button.Get<Button>().OnClick.Subscribe(list, [&list, open = exhibit.open] {
-            list.SetActive(false);
-            open();
-        });
-    }
-}
-
 } // namespace
 
 void BuildWorkshopScene(SceneObject& root)
 {
-    BuildGameScene(root,
-                   {.build = BuildWorkshopLevel, .windows = {GoldMineWindowTemplate(), UpgradesWindowTemplate()}});
-    AddExhibitMenu(root, AddExhibits(root));
+    BuildGameScene(root, {.build = BuildWorkshopLevel,
+                          .windows = {GoldMineWindowTemplate(), HouseWindowTemplate(), UpgradesWindowTemplate()}});
+    AddWorkshopMenu(root, AddExhibits(root));
 }
 
 } // namespace Vardello::Content

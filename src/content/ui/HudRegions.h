@@ -20,7 +20,7 @@ inline constexpr float MinimapMargin = 26;
 
 /// The tracked quests, down the left edge.
 inline constexpr float QuestsTop = 160;
-inline constexpr Vec2 QuestRowSize{520, 124};
+inline constexpr Vec2 QuestRowSize{500, 124};
 
 /// Banners pass over the middle, between the quests and the player.
 inline constexpr float BannerTop = 440;

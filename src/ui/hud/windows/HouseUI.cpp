@@ -2,6 +2,7 @@
 
 #include "combat/units/PlayerController.h"
 #include "economy/wallet/CurrenciesModel.h"
+#include "engine/tween/Tween.h"
 #include "ui/screens/upgrades/UpgradeRow.h"
 
 namespace Vardello::UI {
