@@ -9,10 +9,10 @@ namespace Vardello::Content {
 
 namespace {
 
-/// With the follow distance, a portrait screen shows 9 m of street across the player, and 15 m ahead.
+/// With the follow distance, a portrait screen shows 10 m of street across the player, and 18 m ahead.
 constexpr float FieldOfView = 46;
-constexpr float FollowDistance = 18.5f;
-constexpr float FocusDistance = 21;
+constexpr float FollowDistance = 21;
+constexpr float FocusDistance = 23;
 /// The height of a fighter's chest.
 constexpr Vec3 LookOffset{0, 1, 0};
 

@@ -100,7 +100,7 @@ SceneObject& AddLamp(SceneObject& parent, const AssetNode& entry)
     glow.lightRange = 5.5f;
     glow.lightOnIntensity = 0.8f;
     if (glow.startOn)
-        AddPoolOfLight(root, 2.2f, glow.onColor.WithAlpha(0.28f));
+        AddPoolOfLight(root, 2.2f, glow.onColor.WithAlpha(0.2f));
     return root;
 }
 

@@ -139,7 +139,9 @@ bool QuestStepActionSurviveInZone::Bind(QuestStepZone& candidate)
     if (!survivalZone)
         return false;
     survivalZone->OnPlayerExited.Subscribe(Activation(), [this] {
-        if (Step()->TimerStarted() && !survivalZone->forceHoldPlayer)
+        // A fallen player's body leaves every trigger, which is not running away.
+        const bool isAlive = Service<PlayerController>::Require().IsAlive();
+        if (isAlive && Step()->TimerStarted() && !survivalZone->forceHoldPlayer)
             FailAttempt(true);
     });
     return true;
