@@ -1,9 +1,11 @@
 #include "content/scenes/GameWindows.h"
 
+#include "content/ui/DialogueLayout.h"
 #include "content/ui/EconomyWindows.h"
 #include "content/ui/HeaderViews.h"
 #include "content/ui/HudLayout.h"
 #include "content/ui/PlayWindows.h"
+#include "content/ui/QuestLogLayout.h"
 #include "foundation/ui/SimWindowsController.h"
 
 namespace Vardello::Content {
@@ -19,6 +21,9 @@ std::vector<Template> CommonWindows()
         HeaderWindowTemplate(),
         FocusCameraWindowTemplate(),
         DeathWindowTemplate(),
+        // Quests.
+        QuestsDialogWindowTemplate(),
+        QuestWindowTemplate(),
         // Buildings.
         EnergyExchangerWindowTemplate(),
         BedWindowTemplate(),
