@@ -43,13 +43,13 @@ Layer Erupting(Layer layer, float radius)
 
 Template Hit(const Aura& aura, bool heavy)
 {
-    const float size = (heavy ? 2.3f : 1.45f) * std::sqrt(aura.intensity);
+    const float size = (heavy ? 1.85f : 1.3f) * std::sqrt(aura.intensity);
     const bool claws = aura.motif == Aura::Motif::Flames;
     std::vector layers{Motes(aura, heavy ? 8 : 3, 7, 0.3f), Streaks(aura, heavy ? 12 : 7, heavy ? 15 : 11),
                        Flash(Stamp::Burst, aura.color, size, 0.15f),
                        Flash(claws ? Stamp::Claws : Stamp::Burst, aura.highlight, size * (claws ? 1 : 0.6f), 0.13f)};
     if (heavy)
-        layers.push_back(Wave(aura.highlight, size * 1.5f, 0.25f, ParticleFacing::Camera));
+        layers.push_back(Wave(Lerp(aura.color, aura.highlight, 0.5f), size * 1.15f, 0.18f, ParticleFacing::Camera));
     return Stack(fmt::format("Hit {} {}", aura.name, heavy), std::move(layers));
 }
 
@@ -71,21 +71,21 @@ Template Trail(const Aura& aura)
             AddLayers(root, {motes});
 
             auto& ribbon = root.Add<TrailRenderer>();
-            ribbon.lifetime = 0.16f;
-            ribbon.startWidth = 0.34f * aura.intensity;
+            ribbon.lifetime = 0.2f;
+            ribbon.startWidth = 0.5f * aura.intensity;
             ribbon.color = {{0, aura.highlight}, {0.35f, aura.color.WithAlpha(0.85f)}, {1, aura.color.WithAlpha(0)}};
         }};
 }
 
 Template Charge(const Aura& aura)
 {
-    Layer inward = Streaming(Wave(aura.color, 1.6f, 0.3f, ParticleFacing::Camera), 6, UntilStopped);
+    Layer inward = Streaming(Wave(aura.highlight, 2, 0.3f, ParticleFacing::Camera), 6, UntilStopped);
     inward.settings.sizeOverLife = Curve::Linear(0, 1, 1, 0.1f);
     inward.settings.colorOverLife = Gradient::Between(Colors::White.WithAlpha(0), Colors::White);
     inward.settings.followEmitter = true;
     return Stack("Charge " + aura.name,
                  {Streaming(Motes(aura, 0, 1.5f, 0.22f), 20, UntilStopped), inward,
-                  Core(Stamp::Burst, aura.color, 0.8f), Core(Stamp::Disc, aura.highlight, 0.4f)});
+                  Core(Stamp::Burst, aura.color, 1.15f), Core(Stamp::Disc, aura.highlight, 0.6f)});
 }
 
 Template ShockRing(const Aura& aura, float radius)
@@ -98,8 +98,10 @@ Template ShockRing(const Aura& aura, float radius)
 
 Template Dust(float radius)
 {
-    const Aura dust{"dust", Color::Hex(0xC9B49A), Color::Hex(0xF1E4D0), Aura::Motif::Mist};
-    Layer ring = Motes(dust, 14, 0, 0.8f);
+    const Aura dust{"dust", Color::Hex(0xF0DCC0), Color::Hex(0xFFFAF0), Aura::Motif::Mist};
+    Layer ring = Motes(dust, 16, 0, 0.9f);
+    ring.settings.colorOverLife = Gradient::FadeOut(0.6f);
+    ring.settings.sizeOverLife = Curve::Polyline({{0, 0.6f}, {0.3f, 1.2f}, {1, 0.2f}});
     ring.settings.shape = EmitterShape::Circle;
     ring.settings.speed = {radius * 2.8f, radius * 3.6f};
     return Stack(fmt::format("Dust {}", radius), {Raised(ring, {0, 0.35f, 0})});
@@ -109,9 +111,8 @@ Template Splash(const Aura& aura)
 {
     return {"Splash " + aura.name, [aura](SceneObject& root) {
                 root.Add<SplashVisualizer>().look = {.fillColor = aura.color.WithAlpha(0.3f),
-                                                     .endColor =
-                                                         Lerp(aura.color, aura.highlight, 0.35f).WithAlpha(0.9f),
-                                                     .startColor = aura.color.WithAlpha(0.05f),
+                                                     .endColor = Lerp(aura.color, aura.highlight, 0.6f),
+                                                     .startColor = aura.color.WithAlpha(0.3f),
                                                      .segments = 40,
                                                      .yOffset = 0.05f,
                                                      .startFraction = 0.1f,

@@ -9,9 +9,8 @@
 #include "combat/feedback/TimedEffectsSystem.h"
 #include "content/combat/FighterCombat.h"
 #include "content/combat/PreviewStage.h"
+#include "content/ui/kit/Kit.h"
 #include "engine/camera/VirtualCamera.h"
-#include "engine/ui/Canvas.h"
-#include "engine/ui/Image.h"
 #include "world/root/GameManager.h"
 
 namespace Vardello::Content {
@@ -23,14 +22,16 @@ namespace {
 /// Farther from the town than any camera sees.
 constexpr Vec3 StagePosition{0, -400, 0};
 
-/// A slanted black bar across the top (1) or the bottom (0) of the screen.
-void AddLetterboxBar(SceneObject& content, float edge)
+/// Slanted bars across the top and the bottom of the screen.
+Kit::Node AddLetterbox(SceneObject& canvas)
 {
-    RectTransform& bar = RectTransform::Create("Bar", content);
-    bar.SetAnchors({-0.2f, edge}, {1.2f, edge});
-    bar.SetSizeDelta({0, 420});
-    bar.SetAngle(PreviewSlant);
-    bar.Object().Add<Image>().SetColor(Color::Hex(0x140E22));
+    using namespace Kit;
+    const Node letterbox = MakeScreen(canvas, Order::Banner);
+    for (const auto& [edge, outwards] : {std::pair{Align::UpperCenter, 1.f}, std::pair{Align::LowerCenter, -1.f}}) {
+        const Node bar = AddImage(letterbox, "Bar").Tint(Palette::Ink).Height(820);
+        bar.CenterAt(edge, 0, 200 * outwards).StretchX(-200, -200).Rotate(PreviewSlant);
+    }
+    return letterbox;
 }
 
 void BuildPreviews(SceneObject& root)
@@ -41,15 +42,8 @@ void BuildPreviews(SceneObject& root)
     handler.virtualCamera = handler.previewCamerasHolder->AddChild("Preview Camera").Add<VirtualCamera>();
     handler.virtualCamera->priority = 0;
 
-    SceneObject& canvas = RectTransform::Create("Canvas", root).Object();
-    canvas.Add<Canvas>(CanvasMode::Screen, PreviewSortingOrder);
-    canvas.Add<CanvasScaler>();
-    RectTransform& content = RectTransform::Create("Content", canvas);
-    content.Stretch();
-    AddLetterboxBar(content.Object(), 0);
-    AddLetterboxBar(content.Object(), 1);
-    handler.canvas = canvas;
-    handler.previewContentUIRoot = content.Object();
+    handler.canvas = root.AddChild("Canvas");
+    handler.previewContentUIRoot = AddLetterbox(*handler.canvas).Object();
 }
 
 } // namespace

@@ -11,7 +11,7 @@ namespace {
 /// A white shape, given how far inside it each point of [-1, 1] lies.
 std::shared_ptr<Texture> PaintShape(float (*depthAt)(Vec2 point))
 {
-    constexpr int Size = 64;
+    constexpr int Size = 128;
     return Texture::Paint(Vec2i(Size), [depthAt](Vec2 uv) {
         return Colors::White.WithAlpha(Clamp01(depthAt(uv * 2.f - 1.f) * Size / 2));
     });

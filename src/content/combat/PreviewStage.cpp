@@ -4,17 +4,12 @@
 #include "combat/feedback/ComboPreviewer.h"
 #include "combat/feedback/StrikePreviewPreset.h"
 #include "combat/units/UnitNames.h"
-#include "content/combat/CombatEffects.h"
 #include "content/combat/EffectParticles.h"
 #include "content/combat/FighterCombat.h"
 #include "content/fighters/FighterModel.h"
-#include "engine/render/Mesh.h"
+#include "content/ui/kit/Kit.h"
 #include "engine/render/MeshBuilder.h"
 #include "engine/render/MeshRenderer.h"
-#include "engine/ui/Canvas.h"
-#include "engine/ui/Icons.h"
-#include "engine/ui/Image.h"
-#include "engine/ui/Text.h"
 
 namespace Vardello::Content {
 
@@ -25,12 +20,12 @@ using Anchors = StrikePreviewVfxRootNames;
 namespace {
 
 constexpr Color Night = Color::Hex(0x1B1233);
-/// The camera looks along +z, and the dummy strikes past its shoulder.
+/// The camera looks along +z, and the dummy strikes across the picture.
 constexpr Vec3 CameraPosition{0, 0.9f, -6.2f};
 constexpr Vec3 CameraAim{0, 1.15f, 0};
-constexpr float DummyHeading = 148;
+constexpr float DummyHeading = 122;
 /// How long the picture holds after the blow.
-constexpr float FollowThrough = 0.5f;
+constexpr float FollowThrough = 0.4f;
 
 /// Rays that fan out behind the dummy and fill the view.
 std::shared_ptr<Mesh> Sunburst(const Aura& aura)
@@ -66,7 +61,7 @@ void AddScenery(SceneObject& stage, const Aura& aura)
 
 void AddDummy(StrikePreviewPreset& preset)
 {
-    SceneObject& root = preset.Object().AddChild("Dummy");
+    SceneObject& root = preset.Object().AddChild("Dummy", {-0.25f, 0, 0});
     root.SetLocalRotation(Euler(0, DummyHeading, 0));
     const FighterModel model = AddFighterModel(root, Units::UnitNames::PLAYER);
     auto& dummy = root.Add<PreviewUnit>();
@@ -91,30 +86,15 @@ void AddDummy(StrikePreviewPreset& preset)
 
 void AddTitle(SceneObject& stage, const std::string& name, const std::string& icon, const Aura& aura)
 {
-    SceneObject& canvas = RectTransform::Create("Title", stage).Object();
-    canvas.Add<Canvas>(CanvasMode::Screen, PreviewSortingOrder + 1).receivesPointers = false;
-    canvas.Add<CanvasScaler>();
-
-    RectTransform& banner = RectTransform::Create("Banner", canvas);
-    banner.SetAnchors({-0.2f, 0}, {1.2f, 0});
-    banner.SetAnchoredPosition({0, 290});
-    banner.SetSizeDelta({0, 180});
-    banner.SetAngle(PreviewSlant);
-    banner.Object().Add<Image>(Box{.top = Lerp(Night, aura.color, 0.75f),
-                                   .bottom = Lerp(Night, aura.color, 0.35f),
-                                   .outline = 8,
-                                   .outlineColor = aura.highlight});
-
-    RectTransform& emblem = RectTransform::Create("Emblem", banner.Object());
-    emblem.SetAnchoredPosition({-385, 10});
-    emblem.SetSizeDelta(Vec2(230));
-    emblem.Object().Add<Image>(Icons::Get(icon));
-
-    RectTransform& label = RectTransform::Create("Name", banner.Object());
-    label.SetAnchoredPosition({120, 0});
-    label.SetSizeDelta({750, 150});
-    label.Object().Add<Text>(name,
-                             TextFormat{.size = 96, .bold = true, .minSize = 48, .outline = 0.1f, .shadow = 0.08f});
+    using namespace Kit;
+    const Box plate{.top = Lerp(Night, aura.color, 0.75f),
+                    .bottom = Lerp(Night, aura.color, 0.35f),
+                    .outline = 8,
+                    .outlineColor = aura.highlight};
+    const Node banner = AddRow(MakeScreen(stage.AddChild("Title"), Order::Banner + 1)).Look(plate);
+    banner.CenterAt(Align::LowerCenter, 0, 290).Height(180).StretchX(-200, -200).Rotate(PreviewSlant);
+    AddIcon(banner, icon, 220);
+    AddLabel(banner, name, Type::Huge).MaxWidth(760);
 }
 
 Template Stage(const Combo& combo, const Aura& aura)
@@ -159,12 +139,11 @@ StrikePreview MakeFinisherPreview(const Combo& combo, const Aura& aura)
     const auto impact = static_cast<float>(StrikeTimeline::Of(combo.strikes.back(), 0).strike.end);
     return {.preset = Stage(combo, aura),
             .duration = impact + FollowThrough,
-            .startFov = 56,
-            .endFov = 42,
+            .startFov = 60,
+            .endFov = 45,
             .fovSwitchDuration = impact,
             .vfxEffects = {{Uprush(aura, impact), Anchors::PLAYERS_BACK_2},
-                           {Backlight(aura), Anchors::PLAYERS_BACK, 0, impact},
-                           {CombatEffects::Dust(1.2f), Anchors::PLAYERS_FEET, 0, impact}}};
+                           {Backlight(aura), Anchors::PLAYERS_BACK, 0, impact}}};
 }
 
 } // namespace Vardello::Content

@@ -5,8 +5,6 @@
 
 namespace Vardello::Content {
 
-/// Of the letterbox; a stage's title lies just over it.
-inline constexpr int PreviewSortingOrder = 500;
 /// The tilt that the letterbox and the title share, in degrees.
 inline constexpr float PreviewSlant = 7;
 

@@ -232,7 +232,7 @@ void ReadMotion(const AssetNode& node, Combo::StrikeRef& strikeRef)
 {
     strikeRef.targetMode = node.Get("free", false) ? Combo::TargetMode::NonTarget : Combo::TargetMode::Target;
     node.Read("mirror", strikeRef.mirrorAnimation);
-    node.Read("dash", strikeRef.dashToTarget);
+    strikeRef.dashToTarget = node.Get("dash", false);
     node.Read("spin", strikeRef.spinTurns);
     strikeRef.dashCurve = Curve::EaseInOut(0, 0, 1, 1);
     strikeRef.jumpArcHeight = Positive(node, "leap", Positive(node, "hop", 0));

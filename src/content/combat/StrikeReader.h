@@ -10,7 +10,7 @@ namespace Vardello::Content {
 ///     strike     its key in strikes.json            mirror     true for the other side
 ///     duration   seconds to the impact              delay      seconds from the impact to the next strike
 ///     cast       seconds of wind-up, impact included   weight     its share of the damage, against the others'
-///     dash       false keeps the player at range    free       true when it needs no target
+///     dash       true takes the player right up    free       true when it needs no target
 ///     knockback  metres                             knockdown  true when it may floor an enemy
 ///     hop, leap  metres of jump; a leap lands on the impact      spin       extra turns
 ///     heavy      true for a larger flash and a harder shake

@@ -62,7 +62,10 @@ Template PlayerTemplate(const std::string& key)
 {
     return {key, [key](SceneObject& root) {
                 root.SetTag("Player");
-                AddFighter<PlayerController>(root, key, Combat::Hits::PlayerLayer).agent->pushable = false;
+                NavAgent& agent = *AddFighter<PlayerController>(root, key, Combat::Hits::PlayerLayer).agent;
+                agent.pushable = false;
+                // A dash ends almost inside its target, and this is what drives that back to arm's length.
+                agent.radius = 0.7f;
             }};
 }
 

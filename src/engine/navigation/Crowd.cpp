@@ -19,6 +19,8 @@ constexpr float LookAhead = 1.5f;
 /// The rate a second at which an overlap is undone, and the depth below which it is left alone.
 constexpr float ShoveRate = 10;
 constexpr float ShoveSlack = 0.03f;
+/// The rate for an agent that has to make way alone, so that one who never yields does not run through it.
+constexpr float FirmShoveRate = 24;
 /// Avoidance is most of what an agent costs, so they take turns at it.
 constexpr int FramesPerSwerve = 4;
 constexpr float ArrivalDistance = 0.02f;
@@ -176,7 +178,9 @@ void Crowd::ShoveNeighbours(Member& member, float dt)
             continue;
         // Two on the very same spot part along x, in the order in which they joined.
         const Vec3 away = SqrLength(offset) > 1e-6f ? Normalized(offset) : Axis::Right * (other > &member ? 1.f : -1.f);
-        const Vec3 shove = away * (overlap * std::min(1.f, ShoveRate * dt) / 2);
+        const bool bothYield = GivesWay(*member.agent) && GivesWay(*other->agent);
+        const float share = bothYield ? std::min(1.f, ShoveRate * dt) / 2 : std::min(1.f, FirmShoveRate * dt);
+        const Vec3 shove = away * (overlap * share);
         member.shove -= shove;
         // A restless neighbour finds this overlap in its own turn.
         if (!other->restless)

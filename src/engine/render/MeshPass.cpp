@@ -201,6 +201,9 @@ void MeshPass::WarmUp()
     list.Add(speck, Mat4(1), *Materials::Lit(), 0);
     list.Add(speck, Mat4(1), *Materials::Transparent(), 0);
     list.Add(speck, Mat4(1), *Materials::Transparent({}, Textures::Glow()), 0);
+    const std::shared_ptr<Material> flash = Materials::Transparent({}, Textures::Glow());
+    flash->alwaysOnTop = true;
+    list.Add(speck, Mat4(1), *flash, 0);
     Draw(list, {}, {});
 }
 
