@@ -69,7 +69,12 @@ void AddGuides(SceneObject& systems)
     questPointer.pointerTemplate = QuestArrow();
     questPointer.distanceFromPlayer = 1.6f;
     questPointer.rule.distanceToHidePointer = 4;
-    systems.Add<SlotTrainerPointerSystem>().pointerTemplate = TrainerArrow();
+
+    // These two are in pixels, so the template supplies most of the distance, in units that scale with the screen.
+    auto& trainerPointer = systems.Add<SlotTrainerPointerSystem>();
+    trainerPointer.pointerTemplate = TrainerArrow();
+    trainerPointer.circleRadius = 20;
+    trainerPointer.yOffsetPx = 25;
 }
 
 } // namespace

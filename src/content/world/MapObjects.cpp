@@ -136,6 +136,9 @@ LongTermPortal::Slot AddPortalSlot(SceneObject& portal, SceneObject& whirl, int 
 
     SceneObject& socket = AddModel(portal, "Socket", place, WorldModels::PortalLampSocket());
     SceneObject& lamp = AddModel(socket, "Lamp", {}, WorldModels::PortalLamp());
+    SceneObject& cover = AddModel(socket, "Cover", {}, WorldModels::PortalLamp(), Materials::Lit(Color::Hex(0x3A3560)));
+    cover.Get<MeshRenderer>().overrides.SetFloat(MaterialProperty::GlowOn, 0);
+    cover.SetLocalScale(1.06f);
     auto& glow = lamp.Add<Effects::LampGlow>();
     glow.startOn = false;
     glow.onColor = color;
@@ -148,7 +151,7 @@ LongTermPortal::Slot AddPortalSlot(SceneObject& portal, SceneObject& whirl, int 
     lighting.steps = {Burst(AddSparkleBurst(socket, {0, 0, -0.4f}, 1, color)),
                       SequenceStep::Scale(lamp, Vec3(2), Vec3(1), 0.8f, Ease::OutElastic),
                       SequenceStep::Scale(slice, Vec3(0), Vec3(1), 1, Ease::OutCubic).Joined()};
-    return {.activeVisual = slice, .activateSequencer = lighting, .lampGlow = glow};
+    return {.inactiveVisual = cover, .activeVisual = slice, .activateSequencer = lighting, .lampGlow = glow};
 }
 
 } // namespace

@@ -86,7 +86,7 @@ Outline QuestionHook()
 
 void BuildQuestArrow(SceneObject& root)
 {
-    const Outline arrow{{0, 0.75f},       {0.46f, 0.18f},  {0.19f, 0.18f}, {0.19f, -0.2f},
+    const Outline arrow{{0, 0.75f},      {0.46f, 0.18f},  {0.19f, 0.18f}, {0.19f, -0.2f},
                         {-0.19f, -0.2f}, {-0.19f, 0.18f}, {-0.46f, 0.18f}};
     AddInkedShapes(root, {arrow}, Tones::Gold);
     const Node label = MakeWorldCanvas(root.AddChild("Distance", {0, 0.1f, 1.3f}), {160, 60});
@@ -95,26 +95,26 @@ void BuildQuestArrow(SceneObject& root)
 
 void BuildTrainerArrow(SceneObject& root)
 {
-    const Node screen = MakeScreen(root, Order::WorldOverlay);
+    // The pool resets the scale of the root, which a canvas needs for itself.
+    const Node screen = MakeScreen(root.AddChild("Screen"), Order::WorldOverlay);
     const Node area = AddNode(screen, "Area").Stretch();
     const Node turning = AddNode(area, "Turning");
-    AddIcon(turning, "trainer_arrow", 110).CenterAt(Align::MiddleCenter, 0, 190);
-    const Node upright = AddNode(turning, "Upright").CenterAt(Align::MiddleCenter, 0, 100);
-    AddIcon(upright, IconNames::TRAIN_MAP_ICON, 92).CenterAt(Align::MiddleCenter);
+    AddIcon(turning, "trainer_arrow", 96).CenterAt(Align::MiddleCenter, 0, 235);
+    const Node upright = AddNode(turning, "Upright").CenterAt(Align::MiddleCenter, 0, 145);
+    AddIcon(upright, IconNames::TRAIN_MAP_ICON, 96).CenterAt(Align::MiddleCenter);
 
     auto& pointer = root.Add<SlotTrainer::SlotTrainerPointer>();
     pointer.viewsRoot = area;
     pointer.containerRect = turning;
     pointer.upgradePointerTransform = upright;
-    pointer.distanceText = AddLabel(upright, {}, Type::Small).CenterAt(Align::MiddleCenter, 0, -44);
+    pointer.distanceText = AddLabel(upright, {}, Type::Small).CenterAt(Align::MiddleCenter, 0, -58);
 }
 
 } // namespace
 
 Template NewQuestSign()
 {
-    const Outline bar{{-0.12f, 1.14f}, {0.12f, 1.14f},  {0.19f, 1.05f},
-                      {0.1f, 0.4f},    {-0.1f, 0.4f},   {-0.19f, 1.05f}};
+    const Outline bar{{-0.12f, 1.14f}, {0.12f, 1.14f}, {0.19f, 1.05f}, {0.1f, 0.4f}, {-0.1f, 0.4f}, {-0.19f, 1.05f}};
     return BouncingSign("NewQuestSign", {bar, Dot({0, 0.14f}, 0.14f)}, Tones::Gold);
 }
 

@@ -47,9 +47,9 @@ ParticleSystem& AddSparkles(SceneObject& object, float radius, Color color)
 /// Scraps of a broken picture.
 void AddGlitch(SceneObject& object)
 {
-    ParticleSettings& settings = AddBurst(object, 10, 1.6f, nullptr).settings;
+    ParticleSettings& settings = AddBurst(object, 20, 2.2f, nullptr).settings;
     settings.duration = 0.7f;
-    settings.rate = 50;
+    settings.rate = 110;
     settings.lifetime = {0.1f, 0.3f};
     settings.speed = settings.rotation = settings.spin = 0;
     settings.size = {0.12f, 0.42f};

@@ -131,7 +131,9 @@ void RuntimeQuest::AddProgress(float amount)
         amount -= share;
         step->AddProgress(share);
         if (!step->IsCompleted()) {
-            step->progress.Flush();
+            // A timed step may gain a little every frame; a later write takes that along.
+            if (!step->HasTimeLimit())
+                step->progress.Flush();
             break;
         }
         if (step == steps.back().get()) {
