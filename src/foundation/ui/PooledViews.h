@@ -7,6 +7,15 @@ namespace Vardello {
 
 /// Takes a view from the pool, as the last child of the parent.
 template <class View>
+View& SpawnView(const Template& source, const RectTransform& parent)
+{
+    View& view = SceneObjectPool::Instantiate(source, parent.Object()).Get<View>();
+    view.Rt().SetAnchoredPosition({});
+    return view;
+}
+
+/// The same, at another size than its template's.
+template <class View>
 View& SpawnView(const Template& source, const RectTransform& parent, ViewSize size)
 {
     View& view = SceneObjectPool::Instantiate(source, parent.Object()).Get<View>();

@@ -1,0 +1,56 @@
+#pragma once
+
+#include "ui/hud/overlays/WorldViews.h"
+
+namespace Engine {
+class Image;
+class Text;
+} // namespace Engine
+
+namespace Vardello {
+
+class EnemyDefenseStrip;
+class EnemyLootPreviewItemView;
+class Unit;
+
+/// A unit's health, with what it resists and what it will drop. A loss shows at once, and a trail follows it.
+class UnitHealthBarView final : public BaseView, public IWorldViewElement<Unit> {
+public:
+    /// All that is drawn; shown while the unit is visible and can be targeted.
+    Ref<SceneObject> content;
+    Ref<Image> healthFill;
+    /// The trail.
+    Ref<Image> healthBackgroundFill;
+    /// This and all below are optional. It shows where a running heal will end.
+    Ref<Image> healthHealFill;
+    Ref<Text> healthText;
+    Ref<RectTransform> lootPreviewContainer;
+    Template lootItemPrefab;
+    Ref<EnemyDefenseStrip> defenseContainer;
+
+    void Bind(Unit& subject) override;
+    void Unbind() override;
+    void Process(float deltaTime);
+    void Tick(const Camera& camera, const RectTransform& root) override;
+
+private:
+    float Share(double hp) const;
+    void ReadHealth();
+    /// Shows the health as it is, without a trail.
+    void Snap();
+    void UpdateFill();
+    void UpdateTrail(float deltaTime);
+    void UpdateLootPreview();
+    void UpdateDefenseIcons();
+
+    Ref<Unit> unit;
+    double cachedHp = 0;
+    double cachedHpMax = 0;
+    /// How long the trail still waits, and the share of the bar that it then covers in a second.
+    float remainingTimeToChange = 0;
+    float speed = 0;
+    std::vector<Ref<EnemyLootPreviewItemView>> lootViews;
+    Scope binding;
+};
+
+} // namespace Vardello

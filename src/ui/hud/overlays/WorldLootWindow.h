@@ -1,0 +1,35 @@
+#pragma once
+
+#include "economy/loot/LootPickupGeneric.h"
+#include "economy/loot/LootWindows.h"
+#include "foundation/ui/SimWindowBase.h"
+#include "ui/hud/overlays/LabelSpreader.h"
+#include "ui/hud/overlays/WorldLootUniversalView.h"
+
+namespace Vardello {
+
+/// Keeps a label over every pickup that is bound to it. Where labels would overlap, the older keeps its place.
+class WorldLootWindow final : public SimWindowBase, public Loot::IWorldLootLabels {
+public:
+    Ref<RectTransform> viewsRoot;
+    Template worldLootUniversalViewPrefab;
+
+    bool IsConstant() const override { return true; }
+    void RegisterService() override;
+
+    /// Does nothing for a pickup without loot, or one that has a label.
+    void Bind(Loot::LootPickupGeneric& pickup) override;
+    void Unbind(Loot::LootPickupGeneric& pickup) override;
+    int CountByLootViewKey(std::string_view lootViewKey) const override;
+
+private:
+    void OnAfterCamera() override;
+
+    /// Pickups are bound as they are dropped, so this is oldest first.
+    WorldViews<Loot::LootPickupGeneric, WorldLootUniversalView> views;
+    LabelSpreader spreader;
+    /// Spreading is quadratic in the labels, so it waits for one to come or go.
+    bool layoutDirty = false;
+};
+
+} // namespace Vardello
