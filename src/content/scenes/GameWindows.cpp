@@ -6,6 +6,7 @@
 #include "content/ui/HudLayout.h"
 #include "content/ui/PlayWindows.h"
 #include "content/ui/QuestLogLayout.h"
+#include "content/ui/WorldOverlays.h"
 #include "foundation/ui/SimWindowsController.h"
 
 namespace Vardello::Content {
@@ -21,6 +22,12 @@ std::vector<Template> CommonWindows()
         HeaderWindowTemplate(),
         FocusCameraWindowTemplate(),
         DeathWindowTemplate(),
+        // Over the world.
+        WorldSpawnerWindowTemplate(),
+        WorldLootWindowTemplate(),
+        WorldUnitHealthBarWindowTemplate(),
+        WorldOverlayWindowTemplate(),
+        LootRewardWindowTemplate(),
         // Quests.
         QuestsDialogWindowTemplate(),
         QuestWindowTemplate(),

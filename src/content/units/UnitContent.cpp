@@ -2,6 +2,7 @@
 
 #include "combat/units/PlayerController.h"
 #include "combat/units/UnitNames.h"
+#include "content/ui/UnitBars.h"
 #include "content/units/UnitTemplates.h"
 #include "content/world/Entries.h"
 #include "engine/scene/Resources.h"
@@ -21,18 +22,24 @@ void ReadBody(const AssetNode& entry, UnitDefinition& unit)
     case UnitBodyKind::Player:
         unit.type = UnitTypes::Player;
         unit.unitTemplate = PlayerTemplate(unit.key);
+        unit.overridenHealthBarTemplate = HealthBarTemplate(HealthBarKind::Player);
         break;
     case UnitBodyKind::Fighter:
         unit.type = UnitTypes::Enemy;
         unit.unitTemplate = EnemyTemplate(unit.key, EnumNames<FightingStyle>::Read(entry["style"]));
+        if (unit.rank != UnitRank::Common)
+            unit.overridenHealthBarTemplate =
+                HealthBarTemplate(unit.rank == UnitRank::Boss ? HealthBarKind::Boss : HealthBarKind::Elite);
         break;
     case UnitBodyKind::Crate:
         unit.type = UnitTypes::Enemy;
         unit.unitTemplate = CrateTemplate(unit.key);
+        unit.overridenHealthBarTemplate = HealthBarTemplate(HealthBarKind::Crate);
         break;
     case UnitBodyKind::HoldNode:
         unit.type = UnitTypes::ZoneHoldNode;
         unit.unitTemplate = HoldNodeTemplate(unit.key);
+        unit.overridenHealthBarTemplate = HealthBarTemplate(HealthBarKind::Objective);
         break;
     }
 }
@@ -43,9 +50,9 @@ std::shared_ptr<UnitDefinition> ReadUnit(const AssetNode& entry)
     auto unit = std::make_shared<UnitDefinition>();
     unit->key = ReadKey<UnitNames>(entry["key"]);
 
-    ReadBody(entry, *unit);
     if (entry.Has("rank"))
         unit->rank = EnumNames<UnitRank>::Read(entry["rank"]);
+    ReadBody(entry, *unit);
     unit->overrideFlickerColor = entry.Has("flicker");
     entry.Read("flicker", unit->flickerColorOverride);
     return unit;

@@ -35,7 +35,7 @@ Vec2 LabelSpreader::FindOffset(const Label& label) const
     if (IsFree(label))
         return {};
     for (int step = 1; step <= MaxSteps; ++step)
-        for (const Vec2 direction : Dirs)
+        for (const Vec2& direction : Dirs)
             if (const Vec2 offset = direction * (StepLength * step); IsFree({label.center + offset, label.halfSize}))
                 return offset;
     return {};
