@@ -1,6 +1,7 @@
 #include "content/scenes/SceneCatalogue.h"
 
 #include "content/combat/CombatSystems.h"
+#include "content/scenes/DevScene.h"
 #include "content/scenes/GameScene.h"
 #include "content/scenes/WorkshopScene.h"
 #include "content/town/Town.h"
@@ -17,10 +18,17 @@ void BuildMainScene(SceneObject& root)
                    {[&town](SceneObject& level) { town.Build(level); }, town.Plan().playerStart, Level::Kind::Town});
 }
 
+void BuildDevScene(SceneObject& root)
+{
+    BuildMainScene(root);
+    AddDeveloperTools(root);
+}
+
 std::vector<Template> LaunchSceneTemplates()
 {
     return {
         {"main", BuildMainScene},
+        {"dev", BuildDevScene},
         {"workshop", BuildWorkshopScene},
     };
 }

@@ -6,8 +6,7 @@
 #include "engine/core/Time.h"
 #include "engine/input/Inputs.h"
 #include "engine/platform/Screen.h"
-#include "engine/render/Texture.h"
-#include "engine/text/FontFace.h"
+#include "engine/ui/DevGuiFonts.h"
 #include "engine/ui/DevGuiInput.h"
 #include "engine/ui/drawing/Overlay.h"
 
@@ -20,9 +19,6 @@ namespace Engine::DevGui {
 namespace {
 
 constexpr float ShorterSide = 540;
-constexpr float FontSize = 15;
-/// Latin, Cyrillic, punctuation, arrows and geometric shapes.
-constexpr ImWchar Characters[] = {0x20, 0xFF, 0x400, 0x45F, 0x2010, 0x2027, 0x2190, 0x2193, 0x25A0, 0x25CF, 0};
 
 Vec2 ToVec(ImVec2 value)
 {
@@ -38,7 +34,9 @@ public:
         io.IniFilename = nullptr;
         io.BackendFlags |= ImGuiBackendFlags_RendererHasVtxOffset;
         DevGuiInput::MapKeys(io);
-        LoadFont(io);
+        const float scale = std::max(Scale(), 1.f);
+        fonts.emplace(*io.Fonts, scale);
+        io.FontGlobalScale = 1 / scale;
 
         ImGuiStyle& style = ImGui::GetStyle();
         style.WindowRounding = 8;
@@ -78,22 +76,9 @@ public:
                 Draw(*data->CmdLists[i], command, batcher);
     }
 
+    DevGuiFonts& Fonts() { return *fonts; }
+
 private:
-    void LoadFont(ImGuiIO& io)
-    {
-        ImFontConfig config;
-        config.OversampleH = 2;
-        const float scale = std::max(Scale(), 1.f);
-        io.Fonts->AddFontFromFileTTF(FontFace("Inter", "Medium").File().c_str(), FontSize * scale, &config, Characters);
-        io.FontGlobalScale = 1 / scale;
-
-        unsigned char* pixels = nullptr;
-        Vec2i size;
-        io.Fonts->GetTexDataAsAlpha8(&pixels, &size.x, &size.y);
-        font.emplace(size, TextureFormat::Alpha);
-        font->Write({}, size, {pixels, static_cast<std::size_t>(size.x * size.y)});
-    }
-
     void Draw(const ImDrawList& list, const ImDrawCmd& command, Batcher& batcher) const
     {
         std::vector<UiVertex> corners;
@@ -103,11 +88,12 @@ private:
             corners.push_back({ToScreen(ToVec(vertex.pos)), ToVec(vertex.uv), {color.x, color.y, color.z, color.w}});
         }
         const ImVec4 clip = command.ClipRect;
-        batcher.AddTriangles(corners, *font, Rect::FromMinMax(ToScreen({clip.x, clip.w}), ToScreen({clip.z, clip.y})));
+        batcher.AddTriangles(corners, *static_cast<const Texture*>(command.TextureId),
+                             Rect::FromMinMax(ToScreen({clip.x, clip.w}), ToScreen({clip.z, clip.y})));
     }
 
     std::unique_ptr<ImGuiContext, void (*)(ImGuiContext*)> context;
-    std::optional<Texture> font;
+    std::optional<DevGuiFonts> fonts;
     DevGuiInput input;
 };
 
@@ -165,6 +151,16 @@ bool Covers(Vec2 screenPoint)
 {
     const Host& host = Global<Host>();
     return host.isRunning && host.context->Covers(FromScreen(screenPoint));
+}
+
+const ImFont& Font(float lineHeight, bool bold)
+{
+    return Global<Host>().context.value().Fonts().Find(lineHeight, bold);
+}
+
+const Texture* Emoji(char32_t character)
+{
+    return Global<Host>().context.value().Fonts().Emoji(character);
 }
 
 } // namespace Engine::DevGui

@@ -3,6 +3,12 @@
 #include "engine/core/Event.h"
 #include "engine/core/Math.h"
 
+struct ImFont;
+
+namespace Engine {
+class Texture;
+}
+
 /// Dear ImGui (<imgui/imgui.h>) for developer tools, over all other UI and ahead of it for touches and keys.
 /// It costs nothing until somebody subscribes, and runs headless too.
 namespace Engine::DevGui {
@@ -16,5 +22,10 @@ Vec2 FromScreen(Vec2 screenPoint);
 Vec2 ToScreen(Vec2 guiPoint);
 /// Whether one of its windows would take a touch at this screen point.
 bool Covers(Vec2 screenPoint);
+
+/// During OnGui: the font that draws lines of this height best.
+const ImFont& Font(float lineHeight, bool bold);
+/// During OnGui: an emoji's picture, whose address is its ImGui texture id; null when there is no such emoji.
+const Texture* Emoji(char32_t character);
 
 } // namespace Engine::DevGui
