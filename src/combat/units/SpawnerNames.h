@@ -112,6 +112,7 @@ struct SpawnerNames : Consts<SpawnerNames> {
     VARDELLO_KEY(BOX_SPAWNER_100, "box_spawner_100");
     VARDELLO_KEY(BOSS_SPAWNER_1, "boss_spawner_1");
     VARDELLO_KEY(BOSS_SPAWNER_2, "boss_spawner_2");
+    VARDELLO_KEY(BOSS_SPAWNER_2_V2, "boss_spawner_2_v2");
     VARDELLO_KEY(BOSS_SPAWNER_3, "boss_spawner_3");
     VARDELLO_KEY(TEST_SPAWNER_1, "test_spawner_1");
     VARDELLO_KEY(TEST_SPAWNER_2, "test_spawner_2");

@@ -21,6 +21,13 @@ struct UnitNames : Consts<UnitNames> {
     VARDELLO_KEY(ENEMY_IRON_LOTUS, "enemy_iron_lotus");
     VARDELLO_KEY(ENEMY_IRON_LOTUS_BIG, "enemy_iron_lotus_big");
     VARDELLO_KEY(ENEMY_BOMBER, "enemy_bomber");
+    VARDELLO_KEY(ENEMY_GHOST, "enemy_ghost");
+    VARDELLO_KEY(ENEMY_NINJA, "enemy_ninja");
+    VARDELLO_KEY(ENEMY_GUARD, "enemy_guard");
+    VARDELLO_KEY(ENEMY_PIT_FIGHTER, "enemy_pit_fighter");
+    VARDELLO_KEY(ENEMY_ELITE_GHOST, "enemy_elite_ghost");
+    VARDELLO_KEY(ENEMY_TROOPER, "enemy_trooper");
+    VARDELLO_KEY(ENEMY_HUNTER, "enemy_hunter");
     VARDELLO_KEY(BOSS_3);
     VARDELLO_KEY(BOSS_4);
     VARDELLO_KEY(ENEMY_BOMBER_BIG, "enemy_bomber_big");

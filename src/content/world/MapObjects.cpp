@@ -174,6 +174,8 @@ SceneObject& AddMapZone(SceneObject& parent, const AssetNode& entry)
     }
     if (zone.focusPoint)
         ScriptBarriers(zone, parts);
+    else
+        zone.mapIconScale = 0; // Without a barrier there is no gate to draw.
     return root;
 }
 

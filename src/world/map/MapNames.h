@@ -12,6 +12,15 @@ struct MapZoneNames : Consts<MapZoneNames> {
     VARDELLO_KEY(ZONE_2, "zone2");
     VARDELLO_KEY(ZONE_3, "zone3");
     VARDELLO_KEY(ZONE_4, "zone4");
+    VARDELLO_KEY(TOWER_SUMMIT, "tower_summit");
+    // These have no barrier: a quest step opens one to bring on the enemies that belong to it.
+    VARDELLO_KEY(HOME_RAID, "home_raid");
+    VARDELLO_KEY(LAB_VAULT, "lab_vault");
+    VARDELLO_KEY(PIT_DUEL, "pit_duel");
+    VARDELLO_KEY(CHAMPIONS, "champions");
+    VARDELLO_KEY(GENERATORS, "generators");
+    VARDELLO_KEY(STANDS, "stands");
+    VARDELLO_KEY(FINAL_RING, "final_ring");
 };
 
 /// The keys of the locations.

@@ -107,6 +107,9 @@ struct QuestStepNames : Consts<QuestStepNames> {
     VARDELLO_KEY(TALK_OVERLOAD_1, "quest_step_talk_overload_1");
     VARDELLO_KEY(DESTROY_STANDS_1, "quest_step_destroy_stands_1");
     VARDELLO_KEY(KILL_MAGNITRON_FINAL, "quest_step_kill_magnitron_final");
+    VARDELLO_KEY(TRACE_SIGNAL_1, "quest_step_trace_signal_1");
+    VARDELLO_KEY(SURVIVE_AMBUSH_1, "quest_step_survive_ambush_1");
+    VARDELLO_KEY(SURVIVE_OVERLOAD_1, "quest_step_survive_overload_1");
 };
 
 /// The keys of the timer activators.
