@@ -40,4 +40,14 @@ void ReleaseViews(std::vector<Ref<View>>& views)
         ReleaseView(view);
 }
 
+/// The same for grid item views, which are unbound first.
+template <class View>
+void UnbindAndReleaseViews(std::vector<Ref<View>>& views)
+{
+    for (View* view : views)
+        if (view)
+            view->Unbind({});
+    ReleaseViews(views);
+}
+
 } // namespace Vardello

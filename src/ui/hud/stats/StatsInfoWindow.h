@@ -1,0 +1,19 @@
+#pragma once
+
+#include "foundation/ui/GridScroll.h"
+#include "foundation/ui/SimWindowBase.h"
+
+namespace Vardello::UI::Stats {
+
+/// Lists all of the player's main stats.
+class StatsInfoWindow final : public SimWindow<StatsInfoWindow> {
+public:
+    /// Its items are StatsInfoItemViews.
+    Ref<VerticalGridScroll> grid;
+
+private:
+    void OnOpen() override;
+    void OnClose() override { grid->UnFill(); }
+};
+
+} // namespace Vardello::UI::Stats
