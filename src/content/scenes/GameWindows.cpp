@@ -4,6 +4,7 @@
 #include "content/ui/EconomyWindows.h"
 #include "content/ui/HeaderViews.h"
 #include "content/ui/HudLayout.h"
+#include "content/ui/MinimapLayout.h"
 #include "content/ui/PlayWindows.h"
 #include "content/ui/QuestLogLayout.h"
 #include "content/ui/WorldOverlays.h"
@@ -20,6 +21,7 @@ std::vector<Template> CommonWindows()
         // The main screen.
         HudWindowTemplate(),
         HeaderWindowTemplate(),
+        MinimapWindowTemplate(),
         FocusCameraWindowTemplate(),
         DeathWindowTemplate(),
         // Over the world.

@@ -11,6 +11,8 @@
 #include "content/world/QuestBook.h"
 #include "content/world/WorldObjects.h"
 #include "economy/slot_trainer/SlotReelAnimation.h"
+#include "engine/render/Camera.h"
+#include "ui/screens/minimap/MinimapBakeUtility.h"
 #include "ui/screens/upgrades/UpgradesWindow.h"
 
 namespace Vardello::Content {
@@ -30,6 +32,19 @@ void BuildWorkshopLevel(SceneObject& level)
     CheckQuestPlaces(*LoadQuestBook(WorkshopQuests), level);
 }
 
+/// Its outline is switched on and off from the menu.
+Exhibit AddMapCamera(SceneObject& root)
+{
+    SceneObject& object = root.AddChild("MapCamera");
+    object.Add<Camera>();
+    const Ref<UI::Minimap::MinimapBakeUtility> bake = object.Add<UI::Minimap::MinimapBakeUtility>();
+    bake->Reset();
+    bake->SetEnabled(false);
+    // Small enough for the player to see its edges from the middle of the floor.
+    bake->BakeCamera().orthographicSize = 4;
+    return {"Map capture area", [bake] { bake->SetEnabled(!bake->IsEnabled()); }};
+}
+
 /// The windows and demonstrations that nothing in the game opens.
 std::vector<Exhibit> AddExhibits(SceneObject& root)
 {
@@ -37,6 +52,7 @@ std::vector<Exhibit> AddExhibits(SceneObject& root)
     exhibits.push_back({"Upgrades", [] { Service<UpgradesWindow>::Require().Open(); }});
     const Ref<Training::GymSlots::SlotReelAnimation> reel = AddReelSign(root, {3, 1.5f, 0});
     exhibits.push_back({"Spin the reel", [reel] { reel->StartSpin("energy", 1.5f, 0); }});
+    exhibits.push_back(AddMapCamera(root));
     AddGridExhibits(root, exhibits);
     return exhibits;
 }

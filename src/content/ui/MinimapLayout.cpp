@@ -51,7 +51,7 @@ void BuildItemView(SceneObject& root)
     auto& view = root.Add<MinimapItemView>();
     view.content = content;
     view.icon = AddIcon(content, {}, IconSize);
-    view.progressRing = AddRadialFill(content, "Progress", Looks::Ring(Palette::Gold, 5)).Stretch(-5);
+    view.progressRing = AddRadialFill(content, "Progress", Looks::Ring(Kit::Palette::Gold, 5)).Stretch(-5);
 }
 
 void AddMap(MinimapWindow& window, Node viewport)
@@ -102,7 +102,7 @@ Template MinimapWindowTemplate()
         Node viewport = AddNode(frame, "Viewport").Stretch(FrameWidth).Clip(FrameRadius - FrameWidth).BlockTouches();
         window.dragHandler = viewport.Add<MinimapDragHandler>();
         AddMap(window, viewport);
-        AddImage(frame, "Rim", Looks::Ring(Palette::Ink, 4, FrameRadius - FrameWidth + 1)).Stretch(FrameWidth - 1);
+        AddImage(frame, "Rim", Looks::Ring(Kit::Palette::Ink, 4, FrameRadius - FrameWidth + 1)).Stretch(FrameWidth - 1);
         window.defenseContainer = AddDefenseStrip(frame, 54).At(Align::LowerRight, -4, -10);
         AddZoomButton(window, frame);
     });

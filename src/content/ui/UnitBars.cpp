@@ -45,7 +45,8 @@ Template DefenseTechniqueTemplate()
 {
     return Template("EnemyDefenseTechniqueView", [](SceneObject& root) {
         // The colour goes on a disc behind the icon, where it reads at a glance; a dyed emoji turns muddy.
-        const Box disc{.radius = Box::Round, .bottom = Color::Hex(0xCCCCCC), .outline = 4, .outlineColor = Palette::Ink};
+        const Box disc{
+            .radius = Box::Round, .bottom = Color::Hex(0xCCCCCC), .outline = 4, .outlineColor = Palette::Ink};
         Node badge = Node(root).Look(disc);
         auto& view = root.Add<EnemyDefenseTechniqueView>();
         view.iconColorStyle = AddStyle<RawImageColorStyle>(root, DefenseColors());
@@ -78,13 +79,16 @@ void BuildHealthBar(SceneObject& root, const BarLook& look)
 {
     constexpr float Radius = 10;
     Node content = AddNode(Node(root).Size(look.size.x, look.size.y), "Content").Stretch();
+    // It stands on the unit's point, and so clear of the head.
+    root.Get<RectTransform>().SetPivot({0.5f, -0.2f});
     auto& view = root.Add<UnitHealthBarView>();
     view.content = content;
 
     content.Look(Box{.radius = Radius, .top = Color::Hex(0x2C2A5C), .outline = 4, .outlineColor = Palette::Ink});
     view.healthBackgroundFill = AddFill(content, "Trail", Looks::Flat(Color::Hex(0xFFF3C4), Radius - 4));
     view.healthHealFill = AddFill(content, "Heal", Looks::Flat(Tones::Green.dark, Radius - 4));
-    view.healthFill = AddFill(content, "Fill", {.radius = Radius - 4, .top = look.tone.light, .bottom = look.tone.base});
+    view.healthFill =
+        AddFill(content, "Fill", {.radius = Radius - 4, .top = look.tone.light, .bottom = look.tone.base});
     Node hp = AddLabel(content, {}, Type::Outlined(look.size.y * 0.5f + 12)).Named("Hp");
     view.healthText = hp.At(Align::MiddleCenter, 0, 1);
     if (!look.crest.empty())

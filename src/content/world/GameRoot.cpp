@@ -5,6 +5,7 @@
 #include "combat/units/UnitNames.h"
 #include "content/combat/CombatContent.h"
 #include "content/economy/LootContent.h"
+#include "content/ui/MinimapLayout.h"
 #include "content/units/UnitContent.h"
 #include "content/world/Entries.h"
 #include "content/world/QuestBook.h"
@@ -97,6 +98,7 @@ void AddGameRoot(SceneObject& root, Level::Kind kind)
     game.mainStatsConfig = LoadMainStatsConfig();
     game.unitData = LoadUnitData();
     game.soundData = LoadSoundData();
+    game.minimapConfig = MakeMinimapConfig(kind);
     ReadProgression(game);
 }
 

@@ -21,7 +21,8 @@ GLenum LayoutOf(TextureFormat format)
 std::shared_ptr<Texture> SharedShape(std::string_view name, float (*alphaAt)(Vec2))
 {
     return Resources::FindOrMake<Texture>(name, [alphaAt] {
-        return Texture::Paint({64, 64}, [alphaAt](Vec2 uv) { return Colors::White.WithAlpha(alphaAt(uv * 2.f - 1.f)); });
+        return Texture::Paint({64, 64},
+                              [alphaAt](Vec2 uv) { return Colors::White.WithAlpha(alphaAt(uv * 2.f - 1.f)); });
     });
 }
 
@@ -101,6 +102,16 @@ void Texture::Write(Vec2i origin, Vec2i extent, std::span<const std::uint8_t> ro
     for (int row = 0; row < extent.y; ++row)
         std::memcpy(&bytes[OffsetOf(origin.x, origin.y + row)], &rows[row * rowBytes], rowBytes);
     MarkRowsStale(origin.y, origin.y + extent.y);
+}
+
+std::span<std::uint8_t> Texture::EditRows(int first, int end)
+{
+    if (first >= end)
+        return {};
+    const std::size_t begin = OffsetOf(0, first);
+    const std::size_t length = OffsetOf(size.x - 1, end - 1) + BytesPerPixel() - begin;
+    MarkRowsStale(first, end);
+    return std::span(bytes).subspan(begin, length);
 }
 
 void Texture::MarkRowsStale(int first, int end)

@@ -42,6 +42,8 @@ public:
     /// Copies tightly packed rows, bottom first, into a rectangle; throws unless they fit it and it fits the picture.
     void Write(Vec2i origin, Vec2i extent, std::span<const std::uint8_t> rows);
     std::span<const std::uint8_t> Bytes() const { return bytes; }
+    /// The rows from first up to but not including end, to be changed in place; throws for a row outside the picture.
+    std::span<std::uint8_t> EditRows(int first, int end);
 
     /// For drawing code: uploads what has changed and binds the picture to texture unit 0.
     void Bind() const;
