@@ -116,11 +116,14 @@ void ReadStep(QuestBook& book, const Quest& quest, const AssetNode& node)
 void ReadOffer(QuestBook& book, const Quest& quest, const AssetNode& node)
 {
     node.AllowOnly({"npc", "dialogue"});
-    const std::string npcKey = book.Require(Need::Kind::Npc, node["npc"]);
-    auto npc = book.npcs->GetByKey(npcKey);
-    if (!npc)
-        npc = book.npcs->entries.emplace_back(std::make_shared<NpcDefinition>(npcKey));
-    npc->questsToStart.push_back({quest.key, ReadDialogue(book, quest, node.Items("dialogue"))});
+    const std::vector<DialogueEntry> dialogue = ReadDialogue(book, quest, node.Items("dialogue"));
+    for (const AssetNode& name : node["npc"].Raw().IsArray() ? node.Items("npc") : std::vector{node["npc"]}) {
+        const std::string npcKey = book.Require(Need::Kind::Npc, name);
+        auto npc = book.npcs->GetByKey(npcKey);
+        if (!npc)
+            npc = book.npcs->entries.emplace_back(std::make_shared<NpcDefinition>(npcKey));
+        npc->questsToStart.push_back({quest.key, dialogue});
+    }
 }
 
 void ReadQuest(QuestBook& book, const AssetNode& node)
@@ -131,6 +134,7 @@ void ReadQuest(QuestBook& book, const AssetNode& node)
     if (FindQuest(book, quest->key))
         node["key"].Fail("is used twice");
     book.needs.push_back({Need::Kind::Text, "QUEST_NAME_" + quest->key, node["key"]});
+    book.Require(Need::Kind::Icon, node["key"]);
     if (const auto after = node.Find("after"))
         quest->unlockCondition = {QuestUnlockType::AtQuest, ReadEarlierQuest(book, *after).key};
 
