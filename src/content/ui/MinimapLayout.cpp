@@ -46,7 +46,7 @@ vec4 Shade(vec2 uv)
 
 void BuildItemView(SceneObject& root)
 {
-    constexpr float IconSize = 36;
+    constexpr float IconSize = 34;
     Node content = AddNode(root, "Content").Size(IconSize);
     auto& view = root.Add<MinimapItemView>();
     view.content = content;
@@ -112,8 +112,8 @@ std::shared_ptr<MinimapConfig> MakeMinimapConfig(Level::Kind kind)
 {
     auto config = std::make_shared<MinimapConfig>();
     MinimapSceneEntry& map = config->EnsureEntry(Scenes::CurrentName());
-    map.compactZoom = 1;
-    map.expandedZoom = 1.35f;
+    map.compactZoom = 1.25f;
+    map.expandedZoom = 1.1f;
     if (kind == Level::Kind::Town) {
         map.worldBounds = Town::Get().Bounds();
         map.mapSprite = Sprite(Town::Get().DrawMap());

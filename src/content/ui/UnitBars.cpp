@@ -97,7 +97,7 @@ void BuildHealthBar(SceneObject& root, const BarLook& look)
     // One line holds both, so that a crowd's bars stay low.
     Node above = AddRow(content, 6).CenterAt(Align::UpperCenter, 0, 22);
     view.defenseContainer = AddDefenseStrip(above, 42);
-    view.lootPreviewContainer = AddRow(above, 6).Named("LootPreview");
+    view.lootPreviewContainer = AddRow(above, 6).Named("LootPreview").Alpha(1);
     view.lootItemPrefab = LootPreviewItemTemplate();
 }
 

@@ -1,12 +1,12 @@
 #include "content/ui/WorldOverlays.h"
 
 #include "content/ui/EconomyWindows.h"
-#include "economy/loot/SimLootConfig.h"
 #include "content/ui/HeaderViews.h"
 #include "content/ui/HudRegions.h"
 #include "content/ui/UnitBars.h"
 #include "content/ui/kit/Kit.h"
 #include "content/ui/kit/ScrollGrids.h"
+#include "economy/loot/SimLootConfig.h"
 #include "foundation/text/LocalizationUtils.h"
 #include "foundation/ui/WindowCloseBtn.h"
 #include "ui/hud/overlays/ComboShardRewardPopupView.h"
@@ -52,7 +52,7 @@ void BuildEnergyToast(SceneObject& root)
 
 void BuildShardPopup(SceneObject& root)
 {
-    Node popup = Node(root).Size(520).At(Align::MiddleCenter, 0, 420).Alpha(0);
+    Node popup = Node(root).Size(520).At(Align::MiddleCenter, 0, 470).Alpha(0);
     auto& view = root.Add<ComboShardRewardPopupView>();
     view.labelText = LocalizationUtils::Localize("SHARD_POPUP_SHARDS");
     view.newComboLabelText = LocalizationUtils::Localize("SHARD_POPUP_NEW_COMBO");
@@ -70,18 +70,18 @@ void BuildShardPopup(SceneObject& root)
 }
 
 /// A dark card that stands on its pivot, over what it speaks of.
-Node MakePopupCard(SceneObject& root, float width)
+Node MakePopupCard(SceneObject& root)
 {
     Box look = Looks::Glass(40);
     look.top = look.bottom = Palette::Ink.WithAlpha(0.86f);
-    Node card = Node(root).Look(look).Width(width).FitHeight();
+    Node card = Node(root).Look(look).FitWidth().FitHeight();
     card.Rt().SetPivot({0.5f, 0});
     return card;
 }
 
 void BuildDoorPopup(SceneObject& root)
 {
-    Node card = MakePopupCard(root, 400).AsColumn(Space::Tight).Pad(26);
+    Node card = MakePopupCard(root).Width(400).AsColumn(Space::Tight).Pad(26);
     card.Add<PopIn>();
     auto& view = root.Add<WorldDoorPopupView>();
     view.worldOffset = {0, 2.8f, 0};
@@ -94,11 +94,11 @@ void BuildDoorPopup(SceneObject& root)
 
 void BuildZoneLockPopup(SceneObject& root)
 {
-    Node card = MakePopupCard(root, 640).AsRow().Pad(30, 26).Alpha(0);
+    Node card = MakePopupCard(root).AsRow().Pad(34, 22).MaxWidth(740).Alpha(0);
     auto& view = root.Add<WorldZoneLockPopupView>();
     view.canvasGroup = card;
-    AddIcon(card, "Lock", 100);
-    view.labelText = AddParagraph(card, {}, Type::Outlined(40));
+    AddIcon(card, "Lock", 84);
+    view.labelText = AddLabel(card);
 }
 
 void BuildSpawnerMarker(SceneObject& root)
@@ -115,7 +115,7 @@ void BuildLootLabel(SceneObject& root)
 {
     Node label = Node(root).AsRow(2).FitWidth().Height(42);
     auto& view = root.Add<WorldLootUniversalView>();
-    view.worldOffset = {0, 0.9f, 0};
+    view.worldOffset = {0, 1.5f, 0};
     view.text = AddLabel(label, {}, Type::Outlined(32));
     Node picture = AddLootIcon(label, 38);
     view.icon = picture["Icon"];
@@ -131,13 +131,13 @@ void AddTextLanes(WorldOverlayWindow& window, Node player)
         node.Object().SetLocalScale(scale);
         return node;
     };
-    window.dealtHands.anchor = anchor("DealtHands", -230, 230);
-    window.dealtLegs.anchor = anchor("DealtLegs", 230, 230);
-    window.dealtSpin.anchor = anchor("DealtSpin", -150, 330);
-    window.dealtJump.anchor = anchor("DealtJump", 150, 330);
+    window.dealtHands.anchor = anchor("DealtHands", -250, 240);
+    window.dealtLegs.anchor = anchor("DealtLegs", 250, 240);
+    window.dealtSpin.anchor = anchor("DealtSpin", -250, 335);
+    window.dealtJump.anchor = anchor("DealtJump", 250, 335);
     window.received.anchor = anchor("Received", 0, -235, 0.85f);
-    window.heals.anchor = anchor("Heals", 0, 58, 0.7f);
-    window.alerts.anchor = anchor("Alerts", 0, -330).AsColumn(Space::Tight);
+    window.heals.anchor = anchor("Heals", 0, 76, 0.7f);
+    window.alerts.anchor = anchor("Alerts", 0, 260).AsColumn(Space::Tight);
 }
 
 } // namespace
@@ -178,12 +178,14 @@ Template WorldOverlayWindowTemplate()
         Node screen = MakeScreen(root, Order::WorldOverlay + 40);
         auto& window = root.Add<WorldOverlayWindow>();
         window.viewsRoot = screen;
-        window.viewPrefab = Template("FloatingText", [](SceneObject& text) { BuildFloatingText(Node(text).AsRow(4), 72); });
+        window.viewPrefab =
+            Template("FloatingText", [](SceneObject& text) { BuildFloatingText(Node(text).AsRow(4), 72); });
         window.alertViewPrefab = Template("FloatingAlert", BuildAlert);
         window.energyFullViewPrefab = Template("EnergyFullToast", BuildEnergyToast);
         window.comboShardRewardPopupPrefab = Template("ComboShardRewardPopup", BuildShardPopup);
         window.defenseDamageColorStyle = DefenseColors();
         window.damageReceivedColor = Color::Hex(0xFF4A4A);
+        window.energyFullToastOffset = {0, 150};
         window.healColor = Palette::Good;
 
         Node player = AddNode(screen, "PlayerAnchor");
@@ -212,7 +214,8 @@ Template LootRewardWindowTemplate()
         AddIcon(gift, "ui_gift", 220).At(Align::MiddleCenter).Add<Pulse>(1.07f);
 
         Node shelf = AddWell(dialog.body).FillWidth().Height(250).Pad({8, 8, 8, 0});
-        window.lootGrid = AddScrollGrid<HorizontalGridScroll>(shelf, "Rewards", LootCards().front().viewPrefab, 14, {14, 14, 0, 0});
+        window.lootGrid =
+            AddScrollGrid<HorizontalGridScroll>(shelf, "Rewards", LootCards().front().viewPrefab, 14, {14, 14, 0, 0});
         AddButton(dialog.body, "Claim", Loc("LOOT_REWARD_CLAIM")).Width(480).Add<WindowCloseBtn>();
     });
 }

@@ -1,7 +1,9 @@
 #include "ui/hud/overlays/UnitHealthBarView.h"
 
 #include "combat/units/EnemyController.h"
+#include "combat/units/PlayerController.h"
 #include "economy/loot/LootExtensions.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "foundation/text/FormatUtils.h"
@@ -16,6 +18,7 @@ constexpr float TrailDelay = 0.25f;
 /// How long the trail takes to catch up from rest, and when another hit finds it under way.
 constexpr float CatchUpTime = 0.4f;
 constexpr float RunningCatchUpTime = 0.65f;
+constexpr float LootFadeTime = 0.2f;
 constexpr double HpTolerance = 0.01;
 
 } // namespace
@@ -57,6 +60,7 @@ void UnitHealthBarView::Process(float deltaTime)
     if (reachedAnEnd || std::abs(hp - cachedHp) > HpTolerance || std::abs(hpMax - cachedHpMax) > HpTolerance)
         UpdateFill();
     UpdateTrail(deltaTime);
+    FadeLootPreview(deltaTime);
 }
 
 void UnitHealthBarView::Tick(const Camera& camera, const RectTransform& root)
@@ -122,12 +126,23 @@ void UnitHealthBarView::UpdateLootPreview()
     ReleaseViews(lootViews);
     if (!lootPreviewContainer || !lootItemPrefab)
         return;
+    const auto& row = lootPreviewContainer->Object().Get<RectTransform>();
     for (const Loot::LootPtr& stack : Loot::LootExtensions::CollapseCopy(unit->PrerolledLoot())) {
-        auto& item = SpawnView<EnemyLootPreviewItemView>(lootItemPrefab, *lootPreviewContainer);
+        auto& item = SpawnView<EnemyLootPreviewItemView>(lootItemPrefab, row);
         item.Bind(*stack);
         lootViews.emplace_back(item);
     }
     lootPreviewContainer->Object().SetActive(!lootViews.empty());
+}
+
+void UnitHealthBarView::FadeLootPreview(float deltaTime)
+{
+    if (!lootPreviewContainer)
+        return;
+    const PlayerController* player = Service<PlayerController>::Get();
+    const bool isInTheWay = unit->AggroTarget() && player && player->LookTarget() != unit;
+    lootPreviewContainer->SetAlpha(lootPreviewContainer->Alpha() +
+                                   (isInTheWay ? -deltaTime : deltaTime) / LootFadeTime);
 }
 
 void UnitHealthBarView::UpdateDefenseIcons()

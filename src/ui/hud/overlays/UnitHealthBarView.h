@@ -3,6 +3,7 @@
 #include "ui/hud/overlays/WorldViews.h"
 
 namespace Engine {
+class CanvasGroup;
 class Image;
 class Text;
 } // namespace Engine
@@ -24,7 +25,8 @@ public:
     /// This and all below are optional. It shows where a running heal will end.
     Ref<Image> healthHealFill;
     Ref<Text> healthText;
-    Ref<RectTransform> lootPreviewContainer;
+    /// Fades out during a fight, except over the player's target: a crowd's loot would bury its bars.
+    Ref<CanvasGroup> lootPreviewContainer;
     Template lootItemPrefab;
     Ref<EnemyDefenseStrip> defenseContainer;
 
@@ -41,6 +43,7 @@ private:
     void UpdateFill();
     void UpdateTrail(float deltaTime);
     void UpdateLootPreview();
+    void FadeLootPreview(float deltaTime);
     void UpdateDefenseIcons();
 
     Ref<Unit> unit;

@@ -1,0 +1,177 @@
+#include "content/ui/UnitBars.h"
+#include "content/world/WorldObjects.h"
+#include "engine/ui/Icons.h"
+#include "engine/ui/Image.h"
+#include "ui/hud/overlays/ComboShardRewardPopupView.h"
+#include "ui/hud/overlays/WorldOverlayWindow.h"
+#include "ui/overlays/OverlayTest.h"
+#include "world/map/KeyDoorTrigger.h"
+
+using namespace Vardello;
+using namespace Vardello::Loot;
+using Combat::CombatTechniques;
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+namespace {
+
+class WorldOverlay : public Testing::OverlayTest {
+protected:
+    static WorldOverlayWindow& Overlay() { return Service<WorldOverlayWindow>::Require(); }
+};
+
+TEST_F(WorldOverlay, ATapOnAComboShowsItsDamageAndLowersTheBar)
+{
+    EnemyController& enemy = LaunchWithEnemy();
+    ui.Tap("Slot0");
+    ASSERT_TRUE(RunUntil([&] { return enemy.Hp() < 100; }, 3));
+    Step();
+
+    EXPECT_THAT(Texts("DealtHands/FloatingText"), ElementsAre(std::to_string(RoundToInt(100 - enemy.Hp()))));
+    EXPECT_NEAR(ui.Get("HealthBar.Common/Fill").Get<Image>().FillAmount(), enemy.Hp() / 100, 1e-4);
+    EXPECT_TRUE(RunUntil([&] { return !ui.IsVisible("FloatingText"); }, 5));
+}
+
+TEST_F(WorldOverlay, EachTechniqueShowsOnlyItsNewestNumber)
+{
+    LaunchArena();
+    Overlay().SpawnDamageDealt(5, false, CombatTechniques::Hands, {});
+    Overlay().SpawnDamageDealt(2500, false, CombatTechniques::None, {});
+    Overlay().SpawnDamageDealt(7, true, CombatTechniques::Legs, 0.3f);
+    Overlay().SpawnDamageReceived(0);
+    RunFor(0.8f);
+
+    EXPECT_THAT(Texts("FloatingText"), ElementsAre("2K", "7", "0"));
+    EXPECT_FALSE(ui.IsVisible("DealtHands/LeftIcon"));
+    EXPECT_EQ(ui.Get("DealtLegs/Label").Get<Text>().GetColor(), Overlay().critColor);
+    EXPECT_EQ(ui.Get("DealtLegs/LeftIcon").Get<Image>().GetColor(), Content::DefenseColors()->Find("strong"));
+    EXPECT_EQ(ui.Get("DealtLegs/RightIcon").Get<Image>().GetSprite(), Icons::Get("Crit"));
+
+    RunFor(0.75f);
+    EXPECT_THAT(Overlay().dealtLegs.anchor->Object().Children(), IsEmpty());
+}
+
+TEST_F(WorldOverlay, ARunOfEqualPickupsAddsUp)
+{
+    LaunchArena();
+    const auto pickUp = [&](const ALootable& loot, float secondsLater) {
+        RunFor(secondsLater);
+        Overlay().SpawnLootPickup(loot, {});
+        Step();
+        return Texts("Heals/FloatingText");
+    };
+    const CurrencyLoot gold("GOLD", 10);
+    pickUp(gold, 0);
+    pickUp(gold, 0.6f);
+    pickUp(gold, 0.6f);
+    EXPECT_THAT(pickUp(gold, 0.6f), ElementsAre("40"));
+    EXPECT_THAT(pickUp(gold, 0.8f), ElementsAre("10"));
+    EXPECT_THAT(pickUp(GemsLoot(2), 0.1f), ElementsAre("2"));
+
+    // The heal takes over the very same pooled text.
+    Overlay().SpawnHeal("+5", {}, {});
+    EXPECT_THAT(pickUp(GemsLoot(2), 0.1f), ElementsAre("2"));
+}
+
+TEST_F(WorldOverlay, HintsAndAlertsAreRationed)
+{
+    LaunchArena();
+    float first = -100;
+    float second = -100;
+    EXPECT_TRUE(Overlay().TrySpawnHealThrottled(first, "Max"));
+    EXPECT_FALSE(Overlay().TrySpawnHealThrottled(second, "Max"));
+    EXPECT_TRUE(Overlay().TrySpawnEnergyFullToast());
+    RunFor(1);
+    EXPECT_TRUE(ui.Shows("go and train"));
+    EXPECT_THAT(Texts("EnergyFullToast"), ElementsAre("75/100"));
+    EXPECT_FALSE(Overlay().TrySpawnHealThrottled(first, "Max"));
+    EXPECT_TRUE(Overlay().TrySpawnHealThrottled(second, "Max"));
+    EXPECT_FALSE(Overlay().TrySpawnEnergyFullToast());
+    RunFor(1.1f);
+    EXPECT_FALSE(ui.IsVisible("EnergyFullToast"));
+    EXPECT_TRUE(Overlay().TrySpawnEnergyFullToast());
+
+    for (const char* text : {"a", "b", "c"})
+        Overlay().SpawnAlert(text, Colors::White);
+    Step();
+    EXPECT_THAT(Texts("FloatingAlert"), ElementsAre("a", "b", "c"));
+}
+
+TEST_F(WorldOverlay, ShardCardsPlayInTurnAndClosingDropsEverything)
+{
+    LaunchArena();
+    Overlay().ShowComboShardRewardPopup(ShardsLoot("COMBO_MASTER_1_1", 2.5), true);
+    Overlay().ShowComboShardRewardPopup(ShardsLoot("COMBO_MASTER_1_2", 3.5), false);
+    Overlay().ShowComboShardRewardPopup(ShardsLoot("COMBO_MASTER_1_3", 9), false);
+    RunFor(2);
+    EXPECT_EQ(ui.TextOf("ComboShardRewardPopup/Badge"), "×2");
+    EXPECT_TRUE(ui.Shows("NEW COMBO"));
+    RunFor(0.7f);
+    EXPECT_EQ(ui.TextOf("ComboShardRewardPopup/Badge"), "×4");
+    EXPECT_TRUE(ui.Shows("SHARDS"));
+
+    Overlay().SpawnDamageReceived(1);
+    Overlay().Close(true);
+    Overlay().SpawnDamageReceived(2);
+    Overlay().Open();
+    RunFor(0.5f);
+    EXPECT_FALSE(ui.IsVisible("ComboShardRewardPopup"));
+    EXPECT_FALSE(ui.IsVisible("FloatingText"));
+
+    Overlay().ShowComboShardRewardPopup(ShardsLoot("COMBO_MASTER_1_1", 1), false);
+    RunFor(0.5f);
+    EXPECT_EQ(ui.TextOf("ComboShardRewardPopup/Badge"), "×1");
+}
+
+TEST_F(WorldOverlay, AShardCardWithoutATemplateBuildsItsOwnLookEvenWhileHidden)
+{
+    LaunchArena();
+    Overlay().comboShardRewardPopupPrefab = {};
+    Overlay().Hide();
+    Overlay().ShowComboShardRewardPopup(ShardsLoot("COMBO_MASTER_1_1", 3), false);
+    RunFor(0.5f);
+    Overlay().Unhide();
+    Step();
+
+    EXPECT_EQ(ui.TextOf("ComboShardRewardPopup/BadgeText"), "×3");
+    EXPECT_EQ(ui.Get("ComboShardRewardPopup/Label").Get<Text>().GetColor(), ComboShardRewardPopupView::ShardColor);
+    EXPECT_TRUE(ui.IsVisible("ComboShardRewardPopup/Glow"));
+}
+
+TEST_F(WorldOverlay, ADoorOpensFromItsPopupOnceTheKeysAreThere)
+{
+    LaunchArena([](SceneObject& level) {
+        Content::AddKeyDoor(level, Asset(R"({"saveId": "test", "position": [0, 0, 1.5], "cost": 2})"));
+    });
+    Player().wallet->Add("KEY_TEST", 1);
+    RunFor(0.4f);
+    EXPECT_EQ(ui.TextOf("DoorPopup/Keys"), "1/2");
+    ui.Tap("DoorPopup/Open");
+    const auto& door = *Scenes::FindFirst<Map::KeyDoorTrigger>();
+    EXPECT_FALSE(door.IsOpened());
+
+    Player().wallet->Add("KEY_TEST", 1);
+    EXPECT_EQ(ui.TextOf("DoorPopup/Keys"), "2/2");
+    ui.Tap("DoorPopup/Open");
+    EXPECT_TRUE(door.IsOpened());
+    EXPECT_FALSE(ui.IsVisible("DoorPopup"));
+}
+
+TEST_F(WorldOverlay, AZoneHintSurvivesAQuickReturnAndStaysOnTheScreen)
+{
+    LaunchArena();
+    auto& popups = Service<Map::IWorldPopups>::Require();
+    popups.ShowZoneLockPopup(Player(), {40, 0, 5}, "first");
+    RunFor(0.3f);
+    popups.HideZoneLockPopup(Player());
+    RunFor(0.1f);
+    popups.ShowZoneLockPopup(Player(), {}, "again");
+    RunFor(0.5f);
+    EXPECT_THAT(Texts("ZoneLockPopup"), ElementsAre("again"));
+
+    popups.HideZoneLockPopup(Player());
+    RunFor(0.25f);
+    EXPECT_THAT(Overlay().popups->Object().Children(), IsEmpty());
+}
+
+} // namespace
