@@ -8,6 +8,7 @@
 #include "engine/ui/Icons.h"
 #include "foundation/analytics/UserPlaytimeUpdater.h"
 #include "foundation/services/SceneObjectPool.h"
+#include "ui/screens/settings/RateUsService.h"
 
 namespace Vardello {
 
@@ -28,6 +29,7 @@ StartUp MakeStartUp(std::string scene)
     startUp.beforeScene.push_back(UserPlaytimeUpdater::Bootstrap);
 
     // After the scene: the services that look for its objects.
+    startUp.afterScene.push_back(UI::RateUs::RateUsService::Bootstrap);
     startUp.afterScene.push_back(Systems::HapticService::Bootstrap);
     startUp.afterScene.push_back(Loot::PendingRewards::Bootstrap);
 

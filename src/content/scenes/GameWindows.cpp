@@ -1,5 +1,6 @@
 #include "content/scenes/GameWindows.h"
 
+#include "content/ui/ComboWindowLayout.h"
 #include "content/ui/DialogueLayout.h"
 #include "content/ui/EconomyWindows.h"
 #include "content/ui/HeaderViews.h"
@@ -7,6 +8,8 @@
 #include "content/ui/MinimapLayout.h"
 #include "content/ui/PlayWindows.h"
 #include "content/ui/QuestLogLayout.h"
+#include "content/ui/SettingsLayout.h"
+#include "content/ui/ShopLayout.h"
 #include "content/ui/WorldOverlays.h"
 #include "foundation/ui/SimWindowsController.h"
 
@@ -30,6 +33,11 @@ std::vector<Template> CommonWindows()
         WorldUnitHealthBarWindowTemplate(),
         WorldOverlayWindowTemplate(),
         LootRewardWindowTemplate(),
+        // Menus.
+        ComboWindowTemplate(),
+        ShopWindowTemplate(),
+        SettingsWindowTemplate(),
+        RateUsWindowTemplate(),
         // Quests.
         QuestsDialogWindowTemplate(),
         QuestWindowTemplate(),

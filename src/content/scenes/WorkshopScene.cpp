@@ -3,9 +3,12 @@
 #include "content/economy/BuildingContent.h"
 #include "content/scenes/Arena.h"
 #include "content/scenes/GameScene.h"
+#include "content/ui/ComboDialogs.h"
+#include "content/ui/ComboExhibits.h"
 #include "content/ui/EconomyWindows.h"
 #include "content/ui/GridExhibits.h"
 #include "content/ui/PlayWindows.h"
+#include "content/ui/StatLayouts.h"
 #include "content/ui/WorkshopMenu.h"
 #include "content/units/Spawners.h"
 #include "content/world/QuestBook.h"
@@ -53,6 +56,7 @@ std::vector<Exhibit> AddExhibits(SceneObject& root)
     const Ref<Training::GymSlots::SlotReelAnimation> reel = AddReelSign(root, {3, 1.5f, 0});
     exhibits.push_back({"Spin the reel", [reel] { reel->StartSpin("energy", 1.5f, 0); }});
     exhibits.push_back(AddMapCamera(root));
+    AddComboExhibits(root, exhibits);
     AddGridExhibits(root, exhibits);
     return exhibits;
 }
@@ -62,7 +66,9 @@ std::vector<Exhibit> AddExhibits(SceneObject& root)
 void BuildWorkshopScene(SceneObject& root)
 {
     BuildGameScene(root, {.build = BuildWorkshopLevel,
-                          .windows = {GoldMineWindowTemplate(), HouseWindowTemplate(), UpgradesWindowTemplate()}});
+                          .windows = {GoldMineWindowTemplate(), HouseWindowTemplate(), UpgradesWindowTemplate(),
+                                      ComboUpgradeWindowTemplate(), JokerShardsWindowTemplate(),
+                                      StrikePreviewWindowTemplate(), StatsInfoWindowTemplate()}});
     AddWorkshopMenu(root, AddExhibits(root));
 }
 

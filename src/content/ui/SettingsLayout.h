@@ -1,0 +1,10 @@
+#pragma once
+
+#include "foundation/Prelude.h"
+
+namespace Vardello::Content {
+
+Template SettingsWindowTemplate();
+Template RateUsWindowTemplate();
+
+} // namespace Vardello::Content
