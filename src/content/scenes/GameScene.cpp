@@ -1,5 +1,6 @@
 #include "content/scenes/GameScene.h"
 
+#include "content/ui/HeroPortrait.h"
 #include "combat/units/PlayerController.h"
 #include "content/combat/CombatSystems.h"
 #include "content/economy/EconomySystems.h"
@@ -30,6 +31,7 @@ void BuildGameScene(SceneObject& root, const Level& level)
     AddCombatSystems(root);
 
     // The windows.
+    AddHeroPortrait(root);
     AddGameWindows(root, level.windows);
 }
 

@@ -1,6 +1,7 @@
 #include "content/scenes/GameWindows.h"
 
 #include "content/ui/ComboWindowLayout.h"
+#include "content/ui/InventoryLayout.h"
 #include "content/ui/DialogueLayout.h"
 #include "content/ui/EconomyWindows.h"
 #include "content/ui/HeaderViews.h"
@@ -27,6 +28,7 @@ std::vector<Template> CommonWindows()
         MinimapWindowTemplate(),
         FocusCameraWindowTemplate(),
         DeathWindowTemplate(),
+        InventoryWindowTemplate(),
         // Over the world.
         WorldSpawnerWindowTemplate(),
         WorldLootWindowTemplate(),

@@ -1,5 +1,6 @@
 #include "content/scenes/WorkshopScene.h"
 
+#include "content/ui/IntroExhibits.h"
 #include "content/economy/BuildingContent.h"
 #include "content/scenes/Arena.h"
 #include "content/scenes/GameScene.h"
@@ -57,6 +58,7 @@ std::vector<Exhibit> AddExhibits(SceneObject& root)
     exhibits.push_back({"Spin the reel", [reel] { reel->StartSpin("energy", 1.5f, 0); }});
     exhibits.push_back(AddMapCamera(root));
     AddComboExhibits(root, exhibits);
+    AddIntroExhibits(root, exhibits);
     AddGridExhibits(root, exhibits);
     return exhibits;
 }
@@ -66,7 +68,7 @@ std::vector<Exhibit> AddExhibits(SceneObject& root)
 void BuildWorkshopScene(SceneObject& root)
 {
     BuildGameScene(root, {.build = BuildWorkshopLevel,
-                          .windows = {GoldMineWindowTemplate(), HouseWindowTemplate(), UpgradesWindowTemplate(),
+                          .windows = {GoldMineWindowTemplate(), HouseWindowTemplate(), IntroWindowTemplate(), UpgradesWindowTemplate(),
                                       ComboUpgradeWindowTemplate(), JokerShardsWindowTemplate(),
                                       StrikePreviewWindowTemplate(), StatsInfoWindowTemplate()}});
     AddWorkshopMenu(root, AddExhibits(root));

@@ -1,5 +1,6 @@
 #include "content/ui/HudLayout.h"
 
+#include "content/ui/QuestLogLayout.h"
 #include "combat/units/JoystickPositionBaheviour.h"
 #include "content/ui/ComboButtons.h"
 #include "content/ui/HudRegions.h"
@@ -29,9 +30,10 @@ void AddLowHpOverlay(SceneObject& root)
     const auto vignette = Texture::Paint({64, 64}, [](Vec2 uv) {
         const Vec2 fromMiddle = glm::abs(uv * 2.f - 1.f);
         const float reach = std::cbrt(std::pow(fromMiddle.x, 3.f) + std::pow(fromMiddle.y, 3.f));
-        return Color::Hex(0xE3102B, SmoothStep(0, 1, InverseLerp(0.55f, 1.2f, reach)));
+        return Color::Hex(0xE3102B, SmoothStep(0, 1, InverseLerp(0.62f, 1.3f, reach)));
     });
     Node overlay = UnderOverlays(AddNode(root, "LowHp").Stretch());
+    overlay.Object().SetAsFirstSibling();
     AddImage(overlay, "Vignette", Sprite(vignette)).Stretch();
     overlay.Add<UI::LowHpOverlay>();
 }
@@ -84,7 +86,7 @@ void AddActionButtons(Node screen, HudWindow& hud)
 
     hud.healthPotionRoot = addRoot("Potion", 150, {-112, 712});
     hud.healthPotionViewPrefab = HealthPotionViewTemplate();
-    hud.interactionSlotRoot = addRoot("Interaction", 190, {-320, 700});
+    hud.interactionSlotRoot = addRoot("Interaction", 190, {-330, 706});
     hud.interactionSlotViewPrefab = InteractionSlotViewTemplate();
 }
 
@@ -117,7 +119,7 @@ void AddQuestTracker(Node screen, HudWindow& hud)
 {
     constexpr int Rows = 3;
     constexpr Vec2 Row = HudRegions::QuestRowSize;
-    auto& grid = AddScrollGrid<VerticalGridScroll>(screen, "QuestTracker", {}, Space::Tight);
+    auto& grid = AddScrollGrid<VerticalGridScroll>(screen, "QuestTracker", QuestInfoHudViewTemplate(), Space::Tight);
     Node(grid.Object())
         .Size(Row.x, Rows * (Row.y + Space::Tight))
         .At(Align::UpperLeft, Space::Margin, -HudRegions::QuestsTop);

@@ -39,7 +39,7 @@ Template InteractionSlotViewTemplate()
         Node pop = AddNode(root, "Pop").Stretch();
         pop.Add<PopIn>();
         AddImage(pop, "Glow", Looks::Glow(Palette::Gold.WithAlpha(0.7f), 44)).Stretch(-34);
-        Node button = AddIconButton(pop, "Button", {}, Tones::Green, 176);
+        Node button = AddIconButton(pop, "Button", {}, Tones::Gold, 176);
         view.button = button;
         view.icon = button["Icon"];
     });

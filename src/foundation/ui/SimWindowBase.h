@@ -49,4 +49,12 @@ public:
     void RegisterService() override { Service<Window>::Set(static_cast<Window*>(this)); }
 };
 
+/// Opens the scene's window of that class, if it has one.
+template <class Window>
+void OpenWindow()
+{
+    if (Window* window = Service<Window>::Get())
+        window->Open();
+}
+
 } // namespace Vardello

@@ -10,9 +10,6 @@ namespace Vardello::UI::Header {
 void HeaderCurrencyView::SetData(std::string key)
 {
     currencyKey = std::move(key);
-    binding.Reset();
-    Service<PlayerController>::Require().wallet->OnChanged.Subscribe(
-        binding, [this](const std::string& changed) { Refresh(changed); });
     Refresh(currencyKey);
 }
 
@@ -24,13 +21,11 @@ void HeaderCurrencyView::Refresh(const std::string& key)
     amountText->SetText(FormatUtils::Format(Service<PlayerController>::Require().wallet->Get(key)));
 }
 
-void HeaderCurrencyView::OnDisable()
+void HeaderCurrencyView::OnEnable()
 {
-    // A view that only goes dark with its hidden window is still in use, and must be right when that comes back.
-    if (Object().IsActiveSelf())
-        return;
-    binding.Reset();
-    currencyKey.clear();
+    Service<PlayerController>::Require().wallet->OnChanged.Subscribe(WhileEnabled(), [this](const std::string& key) { Refresh(key); });
+    if (!currencyKey.empty())
+        Refresh(currencyKey);
 }
 
 } // namespace Vardello::UI::Header

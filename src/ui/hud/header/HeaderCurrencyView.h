@@ -6,7 +6,7 @@
 
 namespace Vardello::UI::Header {
 
-/// The player's balance of one currency. It follows the wallet until it is switched off.
+/// The player's balance of one currency. It follows the wallet whenever it is shown.
 class HeaderCurrencyView final : public BaseView {
 public:
     Ref<RawImage> icon;
@@ -17,10 +17,9 @@ public:
     void Refresh(const std::string& key);
 
 private:
-    void OnDisable() override;
+    void OnEnable() override;
 
     std::string currencyKey;
-    Scope binding;
 };
 
 } // namespace Vardello::UI::Header

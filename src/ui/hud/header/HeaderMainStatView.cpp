@@ -1,6 +1,6 @@
 #include "ui/hud/header/HeaderMainStatView.h"
 
-#include "combat/stats/StatXP.h"
+#include "combat/units/PlayerController.h"
 #include "economy/slot_trainer/SlotNames.h"
 #include "foundation/text/FormatUtils.h"
 #include "foundation/text/IconUtils.h"
@@ -9,7 +9,7 @@ namespace Vardello::UI::Header {
 
 void HeaderMainStatView::SetData(std::string_view statKey, StatXP& statXp, bool showExp, std::string_view iconKey)
 {
-    stat = &statXp;
+    statType = statXp.StatType();
     RawImageExtensions::ApplyIconByKey(*icon, iconKey.empty() ? statKey : iconKey);
     for (Style* style :
          {progressColorStyle, coloredBgStyle, coloredFillingStyle, backgroundColorStyle, expCounterColorStyle})
@@ -18,14 +18,26 @@ void HeaderMainStatView::SetData(std::string_view statKey, StatXP& statXp, bool 
     if (statNameText)
         statNameText->SetText(Vardello::SlotTrainer::SlotStatDisplayNames::Get(statKey));
     expCounterText->Object().SetActive(showExp);
+    Follow();
+}
 
+StatXP* HeaderMainStatView::Stat() const
+{
+    PlayerController* player = Service<PlayerController>::Get();
+    return player ? player->stats.GetByType(statType) : nullptr;
+}
+
+void HeaderMainStatView::Follow()
+{
     binding.Reset();
-    statXp.OnChangeExp.Subscribe(binding, [this] { RefreshData(); });
+    if (StatXP* stat = Stat())
+        stat->OnChangeExp.Subscribe(binding, [this] { RefreshData(); });
     RefreshData();
 }
 
 void HeaderMainStatView::RefreshData()
 {
+    const StatXP* stat = Stat();
     if (deferDisplay || !stat)
         return;
     // Play never reaches a second level, so there is no progress towards one to show.
@@ -38,6 +50,7 @@ void HeaderMainStatView::RefreshData()
 
 void HeaderMainStatView::CommitDeferredGain()
 {
+    const StatXP* stat = Stat();
     if (!valueText || !stat)
         return;
     deferDisplay = false;
@@ -58,11 +71,7 @@ void HeaderMainStatView::OnDisable()
 {
     StopAnimation();
     deferDisplay = false;
-    // A view that only goes dark with its hidden window stays bound.
-    if (!Object().IsActiveSelf()) {
-        binding.Reset();
-        stat = nullptr;
-    }
+    binding.Reset();
 }
 
 void HeaderMainStatView::ShowExp(float exp)

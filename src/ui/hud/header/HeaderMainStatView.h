@@ -1,5 +1,6 @@
 #pragma once
 
+#include "combat/stats/MainStatType.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -36,7 +37,7 @@ public:
     int gainPunchVibrato = 8;
     float gainPunchElasticity = 0.6f;
 
-    /// The stat must outlive the binding, which ends when the view is switched off. An empty icon key is the stat key.
+    /// Follows one of the player's stats whenever it is shown. An empty icon key is the stat key.
     void SetData(std::string_view statKey, StatXP& statXp, bool showExp = false, std::string_view iconKey = {});
     void RefreshData();
 
@@ -46,13 +47,17 @@ public:
     void AnimateGain(float from, float to);
 
 private:
-    void OnEnable() override { RefreshData(); }
+    void OnEnable() override { Follow(); }
     void OnDisable() override;
 
+    /// Null before SetData.
+    StatXP* Stat() const;
+    void Follow();
     void ShowExp(float exp);
     void StopAnimation();
 
-    const StatXP* stat = nullptr;
+    /// Not the stat itself: a pooled view outlives the scene, and so the player.
+    Vardello::Stats::MainStatType statType = Vardello::Stats::MainStatType::NONE;
     bool deferDisplay = false;
     float displayedExp = 0;
     Tween countUpTween;

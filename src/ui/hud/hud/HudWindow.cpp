@@ -1,5 +1,9 @@
 #include "ui/hud/hud/HudWindow.h"
 
+#include "ui/hud/inventory/InventoryWindow.h"
+#include "ui/screens/settings/SettingsWindow.h"
+#include "ui/screens/shop/ShopWindow.h"
+#include "ui/screens/quests/QuestWindow.h"
 #include "combat/combos/ComboExecutor.h"
 #include "combat/units/PlayerController.h"
 #include "economy/wallet/CurrenciesModel.h"
@@ -15,20 +19,14 @@
 
 namespace Vardello::UI {
 
-using Quests::RuntimeQuest;
+using Vardello::Quests::QuestStorage;
+using Vardello::Quests::RuntimeQuest;
 using Vardello::Interaction::InteractionSystem;
 
 namespace {
 
 /// The one slot whose button repeats its combo while it is held.
 constexpr int RepeatingSlot = 0;
-
-template <class Window>
-void OpenWindow()
-{
-    if (Window* window = Service<Window>::Get())
-        window->Open();
-}
 
 bool IsTracked(const RuntimeQuest& quest)
 {
@@ -49,12 +47,20 @@ void HudWindow::OnCreate()
         });
         cheatsBtn->Object().SetActive(false);
     }
+    shopBtn->OnClick.Subscribe(*this, OpenWindow<Shop::ShopWindow>);
+    inventoryBtn->OnClick.Subscribe(*this, OpenWindow<InventoryWindow>);
+    settingsBtn->OnClick.Subscribe(*this, OpenWindow<Settings::SettingsWindow>);
+    questsBtn->OnClick.Subscribe(*this, OpenWindow<Quests::QuestWindow>);
     upgradesBtn->OnClick.Subscribe(*this, OpenWindow<UpgradesWindow>);
     // Not every scene sells upgrades.
     upgradesBtn->Object().SetActive(Service<UpgradesWindow>::Get() != nullptr);
 }
 
-void HudWindow::OnUpdate() {}
+void HudWindow::OnUpdate()
+{
+    if (const auto* shop = Service<Shop::ShopWindow>::Get())
+        notifyShopView->SetActive(shop->CanCollectFree());
+}
 
 void HudWindow::OnOpen()
 {
@@ -87,7 +93,7 @@ void HudWindow::Subscribe()
                                                                           [this](int index) { SpawnSlot(index); });
     if (auto* interactions = Service<InteractionSystem>::Get())
         interactions->OnInteractionChanged.Subscribe(open, [this] { UpdateInteractionSlot(); });
-    if (Quests::QuestStorage* quests = GameManager::FindQuests()) {
+    if (QuestStorage* quests = GameManager::FindQuests()) {
         quests->OnQuestStarted.Subscribe(open, [this] { RebuildQuestInfoList(); });
         quests->OnQuestCompleted.Subscribe(open, [this] { RebuildQuestInfoList(); });
         quests->OnQuestChanged.Subscribe(open, [this](RuntimeQuest& quest) { HandleQuestChanged(quest); });
@@ -139,13 +145,13 @@ void HudWindow::ReleaseInteractionSlot()
 void HudWindow::RebuildQuestInfoList()
 {
     questInfoData.clear();
-    if (const Quests::QuestStorage* quests = GameManager::FindQuests())
+    if (const QuestStorage* quests = GameManager::FindQuests())
         for (const auto& quest : quests->Quests())
             if (IsTracked(*quest))
                 questInfoData.emplace_back(*quest);
 
     questInfoGrid->Object().SetActive(!questInfoData.empty());
-    if (questInfoData.empty() || !questInfoGrid->itemViewTemplate)
+    if (questInfoData.empty())
         questInfoGrid->UnFill();
     else
         questInfoGrid->Fill(questInfoData);

@@ -66,13 +66,13 @@ private:
     void UpdateInteractionSlot();
     void ReleaseInteractionSlot();
     void RebuildQuestInfoList();
-    void HandleQuestChanged(Quests::RuntimeQuest& quest);
+    void HandleQuestChanged(Vardello::Quests::RuntimeQuest& quest);
     void RefreshComboNotify();
 
     Ref<HUD::HealthPotionHUDView> healthPotionViewInstance;
     Ref<Interaction::InteractionSlotView> interactionSlotView;
     Ref<Ads::RewardedAdView> rewardedAdViewInstance;
-    std::vector<Ref<Quests::RuntimeQuest>> questInfoData;
+    std::vector<Ref<Vardello::Quests::RuntimeQuest>> questInfoData;
 };
 
 } // namespace Vardello::UI
