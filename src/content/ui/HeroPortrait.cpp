@@ -37,9 +37,9 @@ void AddFighter(SceneObject& set)
 void AddCamera(SceneObject& set)
 {
     SceneObject& eye = set.AddChild("Camera", {0, 1.9f, -6});
-    eye.LookAt(SetPosition + Vec3(0, 0.9f, 0));
+    eye.LookAt(SetPosition + Vec3(0, 0.84f, 0));
     auto& camera = eye.Add<Camera>();
-    camera.fieldOfView = 25;
+    camera.fieldOfView = 25.5f;
     camera.farPlane = 12;
     camera.background = Colors::Clear;
     camera.lighting = Lighting{.sunDirection{0.4f, -0.5f, 0.77f}};

@@ -42,8 +42,9 @@ void AddSkyline(SceneObject& panel, Color horizon, Color zenith, Color light, Ve
         mesh.Paint(Lerp(wall, light, 0.7f));
         for (int window = 0; 0.3f * static_cast<float>(window / 2) < height - 0.6f; ++window)
             if ((window * 5 + house * 3) % 7 < 4)
-                mesh.Panel({x + (window % 2 ? 0.15f : -0.15f), height - 0.22f - 0.3f * static_cast<float>(window / 2), 4.4f},
-                           {0.14f, 0.17f});
+                mesh.Panel(
+                    {x + (window % 2 ? 0.15f : -0.15f), height - 0.22f - 0.3f * static_cast<float>(window / 2), 4.4f},
+                    {0.14f, 0.17f});
     }
     mesh.Paint(wall.Shaded(0.7f), wall).Panel({0, StreetHeight / 2, 4}, {PanelSize.x, StreetHeight});
     panel.AddChild("Skyline").Add<MeshRenderer>(mesh.Build(), Materials::Unlit());
@@ -102,9 +103,9 @@ SceneObject& AddSet(SceneObject& scene)
 
     SceneObject& threat = set.AddChild("Threat", PanelFoot(0));
     AddSkyline(threat, Color::Hex(0xF0507A), Color::Hex(0x4B2A9A), Color::Hex(0xFFE9B8), {0.2f, 2.1f});
-    AddActors(threat, {{"tim", -1.75f, 125, "Shrug", 0.5f},
-                       {"enemy_punk", -0.25f, 235, "Point", 0.5f},
-                       {"enemy_strong_1", 1.2f, 215, "Roar", 0.5f}});
+    AddActors(threat, {{"tim", -1.9f, 125, "Shrug", 0.5f},
+                       {"enemy_punk", -0.45f, 235, "Point", 0.5f},
+                       {"enemy_strong_1", 1.05f, 215, "Roar", 0.5f}});
 
     SceneObject& training = set.AddChild("Training", PanelFoot(1));
     AddSkyline(training, Color::Hex(0xFFE3A0), Color::Hex(0x3FA7F5), Color::Hex(0xFFFBE0), {-1.9f, 2.05f});
