@@ -1,9 +1,9 @@
 #include "HudTest.h"
 #include "content/economy/BuildingContent.h"
-#include "ui/hud/inventory/PlayerPreviewController.h"
 #include "engine/scene/Scenes.h"
 #include "foundation/ui/SimWindowsController.h"
 #include "ui/hud/intro/IntroWindow.h"
+#include "ui/hud/inventory/PlayerPreviewController.h"
 #include "ui/hud/windows/FocusCameraWindow.h"
 #include "ui/hud/windows/HouseUI.h"
 #include "ui/screens/upgrades/UpgradeRow.h"
@@ -51,8 +51,11 @@ TEST_F(FocusWindowTest, FocusingAgainOnTheWayBackStillEndsOnceAndFreesThePlayer)
     EXPECT_TRUE(ui.IsVisible("HudWindow"));
 }
 
-TEST_F(FocusWindowTest, ContinueAnswersAWaiterInsteadOfClosing)
+TEST_F(FocusWindowTest, ContinueSurvivesASecondFocusAndAnswersAWaiterInsteadOfClosing)
 {
+    Focus();
+    RunFor(0.5f);
+    Service<SimWindowsController>::Require().HideAll();
     Focus();
     RunFor(0.5f);
     std::optional<bool> pressed;

@@ -51,8 +51,11 @@ void FocusCameraWindow::FocusOn(SceneObject* target, SceneObject* cameraPosition
     ShowInfo(infoKey);
 
     const auto onArrived = [self = Ref<FocusCameraWindow>(this)] {
-        if (self && self->isPending)
-            self->Open();
+        if (!self || !self->isPending)
+            return;
+        // The caller's HideAll takes this window too, when it is still open from the focus before.
+        self->Unhide();
+        self->Open();
     };
     Service<Systems::FocusCameraSystem>::Require().FocusOnTarget(target, cameraPosition, transitionTimeIn, onArrived);
 }
