@@ -3,7 +3,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/platform/Screen.h"
 #include "foundation/analytics/Analytics.h"
-#include "world/WorldTest.h"
+#include "support/game/WorldTest.h"
 #include "world/map/MapZone.h"
 #include "world/sound/SoundData.h"
 #include "world/sound/SoundManager.h"

@@ -3,7 +3,7 @@
 #include "engine/render/Camera.h"
 #include "engine/scene/Scenes.h"
 #include "engine/ui/Text.h"
-#include "world/WorldTest.h"
+#include "support/game/WorldTest.h"
 #include "world/map/IWorldPopups.h"
 #include "world/map/LocationZone.h"
 #include "world/map/LongTermPortal.h"

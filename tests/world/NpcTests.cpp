@@ -1,7 +1,7 @@
 #include "engine/animation/Animator.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Scenes.h"
-#include "world/WorldTest.h"
+#include "support/game/WorldTest.h"
 #include "world/interaction/InteractableOutline.h"
 #include "world/npc/Npc.h"
 #include "world/quests/dialogue/IDialogueWindow.h"

@@ -2,7 +2,7 @@
 #include "economy/loot/PendingRewards.h"
 #include "economy/wallet/CurrenciesModel.h"
 #include "engine/scene/Scenes.h"
-#include "world/WorldTest.h"
+#include "support/game/WorldTest.h"
 
 namespace Testing {
 namespace {

@@ -2,7 +2,7 @@
 #include "engine/navigation/NavAgent.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
-#include "world/WorldTest.h"
+#include "support/game/WorldTest.h"
 #include "world/npc/Npc.h"
 #include "world/quests/zones/QuestStepHoldZone.h"
 

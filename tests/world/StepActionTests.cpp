@@ -6,7 +6,7 @@
 #include "economy/wallet/CurrenciesModel.h"
 #include "engine/scene/Scenes.h"
 #include "engine/ui/Text.h"
-#include "world/WorldTest.h"
+#include "support/game/WorldTest.h"
 #include "world/map/MapZone.h"
 #include "world/systems/QuestActiveStepPointerSystem.h"
 

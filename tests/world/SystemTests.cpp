@@ -6,7 +6,7 @@
 #include "engine/scene/Scenes.h"
 #include "engine/ui/Icons.h"
 #include "engine/ui/RectTransform.h"
-#include "world/WorldTest.h"
+#include "support/game/WorldTest.h"
 #include "world/interaction/InteractionSystem.h"
 #include "world/interaction/SelectionOutlineEffect.h"
 #include "world/minimap/MapIconElement.h"

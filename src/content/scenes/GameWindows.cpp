@@ -1,5 +1,6 @@
 #include "content/scenes/GameWindows.h"
 
+#include "content/ui/BannerLayout.h"
 #include "content/ui/ComboWindowLayout.h"
 #include "content/ui/InventoryLayout.h"
 #include "content/ui/DialogueLayout.h"
@@ -11,6 +12,7 @@
 #include "content/ui/QuestLogLayout.h"
 #include "content/ui/SettingsLayout.h"
 #include "content/ui/ShopLayout.h"
+#include "content/ui/TrainingLayout.h"
 #include "content/ui/WorldOverlays.h"
 #include "foundation/ui/SimWindowsController.h"
 
@@ -29,6 +31,7 @@ std::vector<Template> CommonWindows()
         FocusCameraWindowTemplate(),
         DeathWindowTemplate(),
         InventoryWindowTemplate(),
+        NotificationWindowTemplate(),
         // Over the world.
         WorldSpawnerWindowTemplate(),
         WorldLootWindowTemplate(),
@@ -41,9 +44,11 @@ std::vector<Template> CommonWindows()
         SettingsWindowTemplate(),
         RateUsWindowTemplate(),
         // Quests.
+        WorldNpcTalkViewWindowTemplate(),
         QuestsDialogWindowTemplate(),
         QuestWindowTemplate(),
         // Buildings.
+        SlotTrainerWindowTemplate(),
         EnergyExchangerWindowTemplate(),
         BedWindowTemplate(),
         VendingMachineWindowTemplate(),

@@ -2,6 +2,7 @@
 
 #include "content/ui/kit/Kit.h"
 #include "ui/screens/quests/QuestsDialogWindow.h"
+#include "ui/screens/quests/WorldNpcTalkViewWindow.h"
 
 namespace Vardello::Content {
 
@@ -21,7 +22,10 @@ void BuildSpeaker(SceneObject& root, float x, const Tone& tone)
     auto& view = root.Add<DialogueView>();
     view.fadeGroup = stage;
 
-    Node frame = AddImage(stage, "Portrait", Looks::Tile(tone, Box::Round)).Size(PortraitSize);
+    Box disc = Looks::Pill(tone);
+    disc.outline = 10;
+    disc.outlineColor = Palette::Light;
+    Node frame = AddImage(stage, "Portrait", disc).Size(PortraitSize);
     frame.At(Align::LowerCenter, x, BubbleHeight + 14);
     view.icon = AddIcon(frame, {}, PortraitSize * 0.8f).At(Align::MiddleCenter, 0, 6);
 
@@ -29,7 +33,7 @@ void BuildSpeaker(SceneObject& root, float x, const Tone& tone)
     plate.MinSize(300, 0).MaxWidth(440).CenterAt(Align::LowerCenter, x, BubbleHeight);
     view.npcName = AddLabel(plate, {}, Type::Outlined(48)).Named("Speaker");
 
-    Node line = AddParagraph(stage, {}, {.size = 48, .alignment = Align::UpperLeft}).Named("Line").Tint(Palette::Ink);
+    Node line = AddParagraph(stage, {}, {.size = 52, .alignment = Align::UpperLeft}).Named("Line").Tint(Palette::Ink);
     view.description = line.StretchX(52, 52).StretchY(StageSize.y - BubbleHeight + 76, 56);
 }
 
@@ -37,6 +41,20 @@ QuestsDialogWindow::Stand AddStand(Node stage, const char* side, float x, const 
 {
     return {AddNode(stage, side).Stretch(), Template(fmt::format("DialogueView.{}", side),
                                                      [x, tone](SceneObject& root) { BuildSpeaker(root, x, tone); })};
+}
+
+void BuildTalkMarker(SceneObject& root)
+{
+    auto& view = Node(root).Add<UI::Npc::NpcTalkView>();
+    Node content = AddNode(root, "Content");
+    content.Add<PopIn>();
+    AddImage(content, "Tail", Box{.radius = 8, .top = Tones::Green.dark, .outline = 6, .outlineColor = Palette::Ink})
+        .Size(48)
+        .CenterAt(Align::MiddleCenter, 0, 32)
+        .Rotate(45);
+    Node button = AddButton(content, "Talk", Loc("NPC_TALK_BUTTON"), Tones::Primary, "NpcTalkInteraction");
+    view.content = content;
+    view.talkBtn = button.Height(Space::Touch).At(Align::LowerCenter, 0, 26);
 }
 
 } // namespace
@@ -67,6 +85,16 @@ Template QuestsDialogWindowTemplate()
         AddLabel(prompt, Loc("DIALOGUE_CONTINUE"), Type::Outlined(38)).Tint(Palette::Gold);
         AddIcon(prompt, "ui_right", 52);
         prompt.Add<Pulse>(1.06f);
+    });
+}
+
+Template WorldNpcTalkViewWindowTemplate()
+{
+    return Template("WorldNpcTalkViewWindow", [](SceneObject& root) {
+        Node screen = MakeScreen(root, Order::WorldOverlay + 50);
+        auto& window = root.Add<UI::Npc::WorldNpcTalkViewWindow>();
+        window.viewsRoot = screen;
+        window.viewTemplate = Template("NpcTalkView", BuildTalkMarker);
     });
 }
 

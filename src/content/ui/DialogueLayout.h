@@ -5,5 +5,6 @@
 namespace Vardello::Content {
 
 Template QuestsDialogWindowTemplate();
+Template WorldNpcTalkViewWindowTemplate();
 
 } // namespace Vardello::Content

@@ -86,7 +86,7 @@ std::vector<float> SequencePlayer::StartTimes() const
     float end = 0;
     for (const SequenceStep& step : steps) {
         times.push_back(step.joined && !times.empty() ? times.back() : end);
-        end = std::max(end, times.back() + step.duration);
+        end = std::max(end, times.back() + step.duration / speed);
     }
     // One more entry, for where a further step would start.
     times.push_back(end);
@@ -115,8 +115,9 @@ void SequencePlayer::Start(bool backward, std::function<void()> onComplete)
                 apply(Evaluate(ease, backward ? 1 - t : t));
             };
         };
-        play.Insert(backward ? std::max(0.f, length - times[i] - step.duration) : times[i],
-                    Tweens::Custom(*this, step.duration, begin).SetEase(Ease::Linear));
+        const float duration = step.duration / speed;
+        play.Insert(backward ? std::max(0.f, length - times[i] - duration) : times[i],
+                    Tweens::Custom(*this, duration, begin).SetEase(Ease::Linear));
     }
 }
 

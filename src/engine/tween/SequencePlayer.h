@@ -42,6 +42,8 @@ class SequencePlayer : public Component {
 public:
     std::vector<SequenceStep> steps;
     Clock clock = Clock::Scaled;
+    /// How much faster than written the next play runs; above 0.
+    float speed = 1;
     bool playOnEnable = false;
     /// Plays in all, or Tween::Forever.
     int loops = 1;

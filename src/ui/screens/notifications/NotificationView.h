@@ -1,6 +1,7 @@
 #pragma once
 
 #include "foundation/ui/BaseView.h"
+#include "ui/hud/overlays/EnemyDefenseViews.h"
 #include "ui/screens/notifications/NotificationData.h"
 
 namespace Engine {
@@ -28,9 +29,7 @@ class SimpleNotificationView final : public NotificationView {};
 /// The name of a location, over the techniques that its enemies resist or fear.
 class LocationNotificationView final : public NotificationView {
 public:
-    Ref<RectTransform> defenseContainer;
-    /// Carries an EnemyDefenseTechniqueView.
-    Template defenseViewTemplate;
+    Ref<EnemyDefenseStrip> defenseContainer;
     /// Shown only with an icon; both are optional.
     Ref<SceneObject> weaknessBg;
     Ref<SceneObject> weaknessLabel;
@@ -39,10 +38,7 @@ public:
     void Cleanup() override;
 
 private:
-    void AddDefenseIcons(const Units::EnemyDefense& defense);
     void RefreshWeaknessFrame();
-
-    std::vector<Ref<BaseView>> defenseViews;
 };
 
 } // namespace Vardello::UI::Notifications

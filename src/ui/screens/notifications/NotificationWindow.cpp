@@ -1,6 +1,6 @@
 #include "ui/screens/notifications/NotificationWindow.h"
 
-#include "foundation/services/SceneObjectPool.h"
+#include "foundation/ui/PooledViews.h"
 #include "ui/screens/notifications/NotificationView.h"
 #include "world/map/LocationZone.h"
 
@@ -53,8 +53,7 @@ void NotificationWindow::ShowNext()
     queue.pop_front();
 
     const Template& view = data->viewTemplate ? data->viewTemplate : defaultViewTemplate;
-    currentView = SceneObjectPool::Instantiate(view, *viewRoot).Get<NotificationView>();
-    currentView->Rt().SetAnchoredPosition({});
+    currentView = SpawnView<NotificationView>(view, *viewRoot);
     currentView->OnAnimationComplete.Subscribe(*this, &NotificationWindow::OnCurrentComplete);
     currentData = data;
     currentView->Show(*data);
@@ -69,11 +68,11 @@ void NotificationWindow::OnCurrentComplete()
 void NotificationWindow::DestroyCurrentView()
 {
     currentData.reset();
-    if (NotificationView* view = std::exchange(currentView, nullptr)) {
-        view->OnAnimationComplete.Unsubscribe(*this);
-        view->Cleanup();
-        SceneObjectPool::Destroy(view->Object());
-    }
+    if (!currentView)
+        return;
+    currentView->OnAnimationComplete.Unsubscribe(*this);
+    currentView->Cleanup();
+    ReleaseView(currentView);
 }
 
 void Notify(std::string titleLocKey)

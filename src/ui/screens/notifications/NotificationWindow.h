@@ -16,7 +16,7 @@ public:
     /// For data, and for location zones, that name no template. Each carries a NotificationView.
     Template defaultViewTemplate;
     Template locationViewTemplate;
-    Ref<SceneObject> viewRoot;
+    Ref<RectTransform> viewRoot;
     /// In scaled seconds.
     float delayBetweenNotifications = 0.3f;
 

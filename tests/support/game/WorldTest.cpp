@@ -1,4 +1,4 @@
-#include "world/WorldTest.h"
+#include "support/game/WorldTest.h"
 
 #include "combat/units/Spawner.h"
 #include "combat/units/SpawnersCache.h"

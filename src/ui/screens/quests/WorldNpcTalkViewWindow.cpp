@@ -1,0 +1,78 @@
+#include "ui/screens/quests/WorldNpcTalkViewWindow.h"
+
+#include "engine/ui/Button.h"
+#include "ui/screens/quests/QuestsDialogWindow.h"
+#include "world/interaction/InteractionSystem.h"
+
+namespace Vardello::UI::Npc {
+
+namespace Interaction = Vardello::Interaction;
+
+namespace {
+
+auto TalkTo(Ref<Npc> npc)
+{
+    return [npc] {
+        if (npc)
+            npc->Talk();
+    };
+}
+
+} // namespace
+
+void NpcTalkView::Bind(Npc& npc)
+{
+    npcCurrent = npc;
+    talkBtn->OnClick.Subscribe(*this, TalkTo(npc));
+    content->SetActive(npc.ShowTalkView());
+}
+
+void NpcTalkView::Unbind()
+{
+    talkBtn->OnClick.Unsubscribe(*this);
+    if (const Npc* npc = std::exchange(npcCurrent, nullptr))
+        Interaction::Withdraw(npc->Object());
+}
+
+void NpcTalkView::Process()
+{
+    const auto* dialogue = Service<Quests::QuestsDialogWindow>::Get();
+    const bool offered = npcCurrent->ShowTalkView() && !(dialogue && dialogue->IsOpen());
+    content->SetActive(offered);
+    if (offered)
+        Interaction::Offer(
+            {Interaction::InteractionType::NpcTalkInteraction, npcCurrent->Object(), TalkTo(npcCurrent)});
+    else
+        Interaction::Withdraw(npcCurrent->Object());
+}
+
+void NpcTalkView::Tick(const Camera& camera, const RectTransform& root)
+{
+    if (!content->IsActiveSelf())
+        return;
+    const SceneObject& point = npcCurrent->talkViewPoint ? *npcCurrent->talkViewPoint : npcCurrent->Object();
+    Rt().SetAnchoredPosition(WorldToOverlay(camera, root, point.Position()));
+}
+
+void WorldNpcTalkViewWindow::OnOpen()
+{
+    NpcCache& npcs = NpcCache::Instance();
+    for (Npc* npc : npcs.Values())
+        if (npc)
+            OnNpcRegister(*npc);
+    npcs.OnRegister.Subscribe(WhileOpen(), [this](const std::string&, Npc& added) { OnNpcRegister(added); });
+    npcs.OnUnregister.Subscribe(WhileOpen(), [this](const std::string&, Npc& gone) { views.Remove(gone); });
+}
+
+void WorldNpcTalkViewWindow::OnUpdate()
+{
+    views.ForEach([](Npc&, NpcTalkView& marker) { marker.Process(); });
+}
+
+void WorldNpcTalkViewWindow::OnNpcRegister(Npc& npc)
+{
+    if (!npc.autoTalk)
+        views.Add(npc, viewTemplate, *viewsRoot);
+}
+
+} // namespace Vardello::UI::Npc

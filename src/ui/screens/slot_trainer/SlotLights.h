@@ -1,0 +1,65 @@
+#pragma once
+
+#include "foundation/ui/BaseView.h"
+
+namespace Engine {
+class SequencePlayer;
+}
+
+namespace Vardello::UI::SlotTrainer {
+
+/// A bulb of the machine.
+class SlotLightBulbView final : public BaseView {
+public:
+    Ref<SequencePlayer> onSequencer;
+    Ref<SequencePlayer> offSequencer;
+
+    /// Light it and put it out; nothing when it already is.
+    void Play() { SetLit(true); }
+    void Stop() { SetLit(false); }
+    bool IsLit() const { return lit; }
+
+private:
+    void SetLit(bool value);
+
+    bool lit = false;
+};
+
+/// The bulbs around the reels: a few lit ones run in a loop, and after a result all light up for a moment.
+class SlotLights final : public Component {
+public:
+    /// Carries a SlotLightBulbView.
+    Template lightBulbTemplate;
+    /// In the order of the chase.
+    std::vector<Ref<RectTransform>> placeholders;
+    float idleStepInterval = 0.18f;
+    float spinStepInterval = 0.05f;
+    float allOnDuration = 1.5f;
+    int snakeLength = 3;
+
+    void Spawn();
+    void Cleanup();
+
+    /// A running chase only changes its speed.
+    void SetIdle() { Chase(idleStepInterval); }
+    void SetSpinning() { Chase(spinStepInterval); }
+    /// Returns to the idle chase by itself.
+    void SetAllOn();
+
+private:
+    enum class Phase { Stopped, Chasing, AllOn };
+
+    void OnUpdate() override;
+
+    void Chase(float interval);
+    void Show();
+
+    std::vector<Ref<SlotLightBulbView>> bulbs;
+    Phase phase = Phase::Stopped;
+    int snakeTail = 0;
+    float stepInterval = 0;
+    /// Since the last step, or since all were lit.
+    float timer = 0;
+};
+
+} // namespace Vardello::UI::SlotTrainer

@@ -1,0 +1,176 @@
+#include "engine/ui/CanvasGroup.h"
+#include "support/game/WorldTest.h"
+#include "ui/screens/quests/QuestWindow.h"
+#include "ui/screens/quests/QuestsDialogWindow.h"
+#include "world/interaction/InteractionSystem.h"
+#include "world/npc/Npc.h"
+
+namespace Vardello::UI::Quests {
+namespace {
+
+using ::testing::HasSubstr;
+
+class QuestScreenTest : public Testing::WorldTest {
+protected:
+    static constexpr const char* Town = R"({
+        "npcs": [{"key": "rick", "position": [0, 0, 6], "yaw": 180}, {"key": "leo", "position": [12.4, 0, 0]}],
+        "focusPoints": [{"key": "far", "position": [-9, 0, 9]}],
+        "activators": [{"key": "gong", "position": [0, 0, -8]}]})";
+
+    static std::string Line(std::string_view speaker, std::string_view side, std::string_view more = {})
+    {
+        return fmt::format(R"({{"speaker": "{}", "icon": "rick_talk", "text": "TEST_HELP_GIRL_2", "side": "{}" {}}})",
+                           speaker, side, more);
+    }
+
+    /// Rick offers QuestA with these lines, and the player stands before him.
+    void MeetRick(const std::string& lines)
+    {
+        DefineQuest(QuestA, {Inert}, R"("offers": [{"npc": "rick", "dialogue": [)" + lines + "]}]");
+        Start(Town);
+        MovePlayer(0, 4.5f);
+        RunFor(0.5f);
+    }
+
+    /// One tap completes the line, and the next leaves it.
+    void PassLine()
+    {
+        ui.Tap("QuestsDialogWindow/Continue");
+        ui.Tap("QuestsDialogWindow/Continue");
+    }
+
+    void WatchFocus()
+    {
+        ASSERT_TRUE(RunUntil([] { return FocusWindow().IsOpen(); }));
+        EXPECT_FALSE(ui.IsVisible("QuestsDialogWindow") || ui.IsVisible("QuestWindow"));
+        PressContinue();
+        ASSERT_TRUE(RunUntil([this] { return ui.IsVisible("HudWindow"); }));
+        Step(3);
+    }
+
+    static QuestsDialogWindow& Dialogue() { return Service<QuestsDialogWindow>::Require(); }
+    static DialogueView& View(DialogueSide side) { return *Dialogue().GetViewBySide(side); }
+    static float Opacity(DialogueSide side) { return View(side).fadeGroup->Alpha(); }
+    static bool IsTalkOffered()
+    {
+        return Service<Vardello::Interaction::InteractionSystem>::Require().HasInteraction();
+    }
+};
+
+constexpr const char* FocusCue = R"(, "onComplete": [{"kind": "Focus", "point": "far"}])";
+
+TEST_F(QuestScreenTest, TheTalkButtonShowsOnlyNearAnNpcWithSomethingToSay)
+{
+    MeetRick(Line("rick", "Solo"));
+    EXPECT_TRUE(ui.IsVisible("NpcTalkView/Talk") && IsTalkOffered());
+    MovePlayer(0, 0);
+    EXPECT_FALSE(ui.IsVisible("NpcTalkView/Talk") || IsTalkOffered());
+
+    MovePlayer(0, 4.5f);
+    NpcCache::Instance().Get("rick")->Object().Destroy();
+    Step(2);
+    EXPECT_FALSE(ui.IsVisible("NpcTalkView/Talk") || IsTalkOffered());
+}
+
+TEST_F(QuestScreenTest, AConversationIsTappedThroughAndStartsItsQuest)
+{
+    using enum DialogueSide;
+    MeetRick(Line("rick", "Right") + "," + Line("rick", "Right") + "," + Line("player", "Left"));
+    ui.Tap("NpcTalkView/Talk");
+    EXPECT_TRUE(Player().IsUntargetable() && Player().IsMovementBlocked());
+    Step();
+    EXPECT_FALSE(ui.IsVisible("NpcTalkView/Talk"));
+    EXPECT_EQ(ui.TextOf("Right/Speaker"), "Rick");
+    EXPECT_EQ(Dialogue().GetViewBySide(Solo), nullptr);
+    EXPECT_TRUE(View(Right).IsTypewriterPlaying());
+    EXPECT_EQ(Opacity(Right), 1);
+    EXPECT_EQ(Opacity(Left), 0);
+
+    PassLine();
+    RunFor(0.45f);
+    EXPECT_FLOAT_EQ(Opacity(Left), QuestsDialogWindow::NON_ACTIVE_ALPHA);
+    EXPECT_EQ(ui.TextOf("Left/Line"), "");
+
+    PassLine();
+    RunFor(2);
+    EXPECT_EQ(Opacity(Right), 0);
+    EXPECT_EQ(ui.TextOf("Left/Line"), "Point me at them.");
+    EXPECT_FALSE(Quest().IsStarted());
+
+    ui.Tap("QuestsDialogWindow/Continue");
+    Step();
+    EXPECT_TRUE(Quest().IsStarted());
+    EXPECT_FALSE(Dialogue().IsOpen() || Player().IsUntargetable() || Player().IsMovementBlocked() || IsTalkOffered());
+}
+
+TEST_F(QuestScreenTest, AConversationWaitsForTheCameraAlsoAfterItsLastLine)
+{
+    MeetRick(Line("rick", "Solo", FocusCue) + "," + Line("rick", "Solo", FocusCue));
+    ui.Tap("Interaction");
+    PassLine();
+    View(DialogueSide::Solo).SkipTypewriter();
+    WatchFocus();
+    EXPECT_TRUE(View(DialogueSide::Solo).IsTypewriterPlaying());
+
+    PassLine();
+    Dialogue().OnContinueClicked();
+    EXPECT_FALSE(Quest().IsStarted());
+    WatchFocus();
+    EXPECT_TRUE(Quest().IsStarted());
+    EXPECT_FALSE(Dialogue().IsOpen() || Player().IsUntargetable());
+}
+
+TEST_F(QuestScreenTest, ACompletionMayStartTheNextConversation)
+{
+    MeetRick(Line("rick", "Solo"));
+    const auto lines = NpcCache::Instance().Get("rick")->Definition()->GetStartDialoguesForQuest(QuestA);
+    int completed = 0;
+    Dialogue().StartDialogue(lines, nullptr, [&] { Dialogue().StartDialogue(lines, nullptr, [&] { ++completed; }); });
+    Dialogue().Close();
+    Step();
+    EXPECT_EQ(ui.TextOf("Solo/Speaker"), "Rick");
+    PassLine();
+    EXPECT_EQ(completed, 1);
+}
+
+TEST_F(QuestScreenTest, TheLogListsUnfinishedQuestsFirstAndShowsWhereToGo)
+{
+    const auto locked = [](std::string_view display) {
+        return fmt::format(R"({}, "lock": {{"quest": "{}", "display": "{}"}})", Inert, QuestA, display);
+    };
+    DefineQuest(QuestA, {Inert}, R"("rewards": [{"kind": "currency", "key": "GOLD", "amount": 7}])");
+    DefineQuest(QuestB,
+                {R"("action": {"kind": "Dialog", "npc": "leo", "dialogue": [)" + Line("leo", "Solo") + "]}",
+                 locked("Obfuscated"), locked("Hidden")},
+                R"("offers": [{"npc": "leo"}])");
+    Start(Town);
+    ui.Tap("Menu/Quests");
+    EXPECT_TRUE(ui.IsVisible("NoQuests"));
+    ui.Tap("QuestWindow/Close");
+
+    Storage().StartQuest(QuestA);
+    Storage().StartQuest(QuestB);
+    ui.Tap("Menu/Quests");
+    EXPECT_EQ(ui.TextOf("QuestName"), QuestTitle(Quest(QuestA)));
+    EXPECT_THAT(ui.TextOf("QuestWindow/Rewards"), HasSubstr("7"));
+    EXPECT_FALSE(ui.IsVisible("Details/Distance"));
+
+    ui.Tap(*ui.FindAll("QuestItemView").at(1));
+    Step();
+    EXPECT_EQ(ui.TextOf("Details/Distance"), "12m");
+    ASSERT_EQ(ui.FindAll("QuestStepItemView").size(), 2);
+    EXPECT_TRUE(ui.Shows("???"));
+
+    ui.Tap("Details/Show");
+    WatchFocus();
+    EXPECT_EQ(ui.TextOf("QuestName"), QuestTitle(Quest(QuestB)));
+
+    Quest(QuestA).AddProgress(1);
+    EXPECT_EQ(ui.TextOf("QuestItemView/Title"), QuestTitle(Quest(QuestB)));
+    EXPECT_EQ(ui.FindAll("QuestItemView/Completed").size(), 1);
+    EXPECT_EQ(ui.FindAll("QuestStepItemView").size(), 3);
+    EXPECT_FALSE(ui.Shows("???"));
+}
+
+} // namespace
+} // namespace Vardello::UI::Quests
