@@ -80,7 +80,7 @@ void BuildHealthBar(SceneObject& root, const BarLook& look)
     constexpr float Radius = 10;
     Node content = AddNode(Node(root).Size(look.size.x, look.size.y), "Content").Stretch();
     // It stands on the unit's point, and so clear of the head.
-    root.Get<RectTransform>().SetPivot({0.5f, -0.2f});
+    root.Get<RectTransform>().SetPivot({0.5f, 0});
     auto& view = root.Add<UnitHealthBarView>();
     view.content = content;
 
@@ -95,9 +95,10 @@ void BuildHealthBar(SceneObject& root, const BarLook& look)
         AddIcon(content, look.crest, look.size.y * 1.6f).CenterAt(Align::MiddleLeft, -4, 3);
 
     // One line holds both, so that a crowd's bars stay low.
-    Node above = AddRow(content, 6).CenterAt(Align::UpperCenter, 0, 22);
+    Node above = AddRow(content, 6).CenterAt(Align::UpperCenter, 0, 22).Alpha(1);
+    view.details = above;
     view.defenseContainer = AddDefenseStrip(above, 42);
-    view.lootPreviewContainer = AddRow(above, 6).Named("LootPreview").Alpha(1);
+    view.lootPreviewContainer = AddRow(above, 6).Named("LootPreview");
     view.lootItemPrefab = LootPreviewItemTemplate();
 }
 

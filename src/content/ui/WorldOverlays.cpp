@@ -42,7 +42,7 @@ void BuildFloatingText(Node line, float typeSize)
 
 void BuildAlert(SceneObject& root)
 {
-    BuildFloatingText(Node(root).Look(Looks::Glass(Box::Round)).AsRow(Space::Tight).Pad(36, 14), 42);
+    BuildFloatingText(Node(root).Look(Looks::Pill(Tones::Night)).AsRow(Space::Tight).Pad(34, 14), 40);
 }
 
 void BuildEnergyToast(SceneObject& root)
@@ -137,7 +137,7 @@ void AddTextLanes(WorldOverlayWindow& window, Node player)
     window.dealtJump.anchor = anchor("DealtJump", 250, 335);
     window.received.anchor = anchor("Received", 0, -235, 0.85f);
     window.heals.anchor = anchor("Heals", 0, 76, 0.7f);
-    window.alerts.anchor = anchor("Alerts", 0, 260).AsColumn(Space::Tight);
+    window.alerts.anchor = anchor("Alerts", 0, -310).AsColumn(Space::Tight);
 }
 
 } // namespace
@@ -185,7 +185,7 @@ Template WorldOverlayWindowTemplate()
         window.comboShardRewardPopupPrefab = Template("ComboShardRewardPopup", BuildShardPopup);
         window.defenseDamageColorStyle = DefenseColors();
         window.damageReceivedColor = Color::Hex(0xFF4A4A);
-        window.energyFullToastOffset = {0, 150};
+        window.energyFullToastOffset = {0, 135};
         window.healColor = Palette::Good;
 
         Node player = AddNode(screen, "PlayerAnchor");

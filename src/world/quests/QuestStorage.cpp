@@ -1,7 +1,5 @@
 #include "world/quests/QuestStorage.h"
 
-#include <algorithm>
-
 namespace Vardello::Quests {
 
 void QuestStorage::InitializeAll(const QuestData* questData, const QuestStepData* stepData)
@@ -9,12 +7,14 @@ void QuestStorage::InitializeAll(const QuestData* questData, const QuestStepData
     for (const auto& quest : quests)
         if (RuntimeQuestStep* step = quest->ActiveStep())
             step->Deactivate();
+    questsByKey.clear();
     quests.clear();
     if (!questData || !stepData)
         return;
 
     for (const auto& definition : questData->quests) {
         RuntimeQuest& quest = *quests.emplace_back(std::make_unique<RuntimeQuest>(definition, *stepData, *this));
+        questsByKey.emplace(quest.Key(), &quest);
         quest.OnChanged.Subscribe(*this, [this, &quest] { OnQuestChanged.Raise(quest); });
         quest.OnCompleted.Subscribe(*this, [this, &quest] {
             CheckPendingStepActivations();
@@ -28,8 +28,8 @@ void QuestStorage::InitializeAll(const QuestData* questData, const QuestStepData
 
 RuntimeQuest* QuestStorage::Get(std::string_view key) const
 {
-    const auto quest = std::ranges::find(quests, key, &RuntimeQuest::Key);
-    return quest == quests.end() ? nullptr : quest->get();
+    const auto quest = questsByKey.find(key);
+    return quest == questsByKey.end() ? nullptr : quest->second;
 }
 
 bool QuestStorage::IsCompleted(std::string_view key) const

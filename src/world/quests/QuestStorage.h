@@ -2,6 +2,8 @@
 
 #include "world/quests/RuntimeQuest.h"
 
+#include <unordered_map>
+
 namespace Vardello::Quests {
 
 /// Every quest of the game with its saved state, and the one place to hear of their changes.
@@ -26,6 +28,8 @@ private:
     void CheckPendingStepActivations();
 
     std::vector<std::unique_ptr<RuntimeQuest>> quests;
+    /// Signs and map icons ask after every NPC's quests in every frame. The keys are the quests' own strings.
+    std::unordered_map<std::string_view, RuntimeQuest*> questsByKey;
 };
 
 } // namespace Vardello::Quests

@@ -18,7 +18,7 @@ constexpr float TrailDelay = 0.25f;
 /// How long the trail takes to catch up from rest, and when another hit finds it under way.
 constexpr float CatchUpTime = 0.4f;
 constexpr float RunningCatchUpTime = 0.65f;
-constexpr float LootFadeTime = 0.2f;
+constexpr float DetailsFadeTime = 0.2f;
 constexpr double HpTolerance = 0.01;
 
 } // namespace
@@ -60,7 +60,7 @@ void UnitHealthBarView::Process(float deltaTime)
     if (reachedAnEnd || std::abs(hp - cachedHp) > HpTolerance || std::abs(hpMax - cachedHpMax) > HpTolerance)
         UpdateFill();
     UpdateTrail(deltaTime);
-    FadeLootPreview(deltaTime);
+    FadeDetails(deltaTime);
 }
 
 void UnitHealthBarView::Tick(const Camera& camera, const RectTransform& root)
@@ -126,23 +126,21 @@ void UnitHealthBarView::UpdateLootPreview()
     ReleaseViews(lootViews);
     if (!lootPreviewContainer || !lootItemPrefab)
         return;
-    const auto& row = lootPreviewContainer->Object().Get<RectTransform>();
     for (const Loot::LootPtr& stack : Loot::LootExtensions::CollapseCopy(unit->PrerolledLoot())) {
-        auto& item = SpawnView<EnemyLootPreviewItemView>(lootItemPrefab, row);
+        auto& item = SpawnView<EnemyLootPreviewItemView>(lootItemPrefab, *lootPreviewContainer);
         item.Bind(*stack);
         lootViews.emplace_back(item);
     }
     lootPreviewContainer->Object().SetActive(!lootViews.empty());
 }
 
-void UnitHealthBarView::FadeLootPreview(float deltaTime)
+void UnitHealthBarView::FadeDetails(float deltaTime)
 {
-    if (!lootPreviewContainer)
+    if (!details)
         return;
     const PlayerController* player = Service<PlayerController>::Get();
     const bool isInTheWay = unit->AggroTarget() && player && player->LookTarget() != unit;
-    lootPreviewContainer->SetAlpha(lootPreviewContainer->Alpha() +
-                                   (isInTheWay ? -deltaTime : deltaTime) / LootFadeTime);
+    details->SetAlpha(details->Alpha() + (isInTheWay ? -deltaTime : deltaTime) / DetailsFadeTime);
 }
 
 void UnitHealthBarView::UpdateDefenseIcons()

@@ -25,10 +25,11 @@ public:
     /// This and all below are optional. It shows where a running heal will end.
     Ref<Image> healthHealFill;
     Ref<Text> healthText;
-    /// Fades out during a fight, except over the player's target: a crowd's loot would bury its bars.
-    Ref<CanvasGroup> lootPreviewContainer;
+    Ref<RectTransform> lootPreviewContainer;
     Template lootItemPrefab;
     Ref<EnemyDefenseStrip> defenseContainer;
+    /// Holds those two. It fades out in a fight, except over the player's target, or a crowd would bury its own bars.
+    Ref<CanvasGroup> details;
 
     void Bind(Unit& subject) override;
     void Unbind() override;
@@ -43,7 +44,7 @@ private:
     void UpdateFill();
     void UpdateTrail(float deltaTime);
     void UpdateLootPreview();
-    void FadeLootPreview(float deltaTime);
+    void FadeDetails(float deltaTime);
     void UpdateDefenseIcons();
 
     Ref<Unit> unit;

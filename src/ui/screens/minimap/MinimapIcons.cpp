@@ -21,7 +21,8 @@ using Vardello::Minimap::MapIconElementRegistry;
 void SortIcons(const RectTransform& root)
 {
     std::vector<SceneObject*> icons = root.Object().Children();
-    std::ranges::stable_sort(icons, {}, [](SceneObject* icon) { return icon->Get<MinimapItemView>().Element()->Priority(); });
+    std::ranges::stable_sort(icons, {},
+                             [](SceneObject* icon) { return icon->Get<MinimapItemView>().Element()->Priority(); });
     for (SceneObject* icon : icons)
         icon->SetAsLastSibling();
 }
@@ -110,6 +111,8 @@ void MinimapIcons::Update()
         }
         if (!element->IsStatic())
             Refresh(*view);
+        if (!view->Object().IsActiveSelf())
+            continue;
         if (SceneObject& root = RootFor(*element).Object(); view->Object().Parent() != &root) {
             view->Object().SetParent(&root, Keep::LocalPose);
             sortDirty = true;
@@ -125,7 +128,8 @@ void MinimapIcons::Update()
 
 MinimapItemView* MinimapIcons::ViewOf(const IMapElement& element) const
 {
-    const auto view = std::ranges::find_if(views, [&](MinimapItemView* each) { return each && each->Element() == &element; });
+    const auto view =
+        std::ranges::find_if(views, [&](MinimapItemView* each) { return each && each->Element() == &element; });
     return view == views.end() ? nullptr : view->Get();
 }
 

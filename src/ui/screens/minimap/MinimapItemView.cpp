@@ -35,6 +35,13 @@ void MinimapItemView::RefreshScale()
         content->SetLocalScale(scale);
 }
 
+void MinimapItemView::UpdatePosition(Vec2 mapPosition)
+{
+    // Most of the elements that could move stand still.
+    if (mapPosition != Vec2(Object().LocalPosition()))
+        Rt().SetAnchoredPosition(mapPosition);
+}
+
 void MinimapItemView::UpdateProgress()
 {
     if (!progressRing)

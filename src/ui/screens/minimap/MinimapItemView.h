@@ -30,7 +30,7 @@ public:
     void RefreshIcon();
     void RefreshScale();
     void UpdateProgress();
-    void UpdatePosition(Vec2 mapPosition) { Rt().SetAnchoredPosition(mapPosition); }
+    void UpdatePosition(Vec2 mapPosition);
     /// A yaw turns clockwise as seen from above.
     void UpdateRotation(float yaw) { Rt().SetAngle(-yaw); }
 
