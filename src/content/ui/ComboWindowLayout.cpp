@@ -141,7 +141,9 @@ void AddDetails(Node parent, ComboDetails& details)
 void AddCollection(Node parent, ComboList& list)
 {
     Node well = AddWell(parent).Fill().Pad({0, 0, 8, 40});
-    list.sectionsContainer = AddScrollList(well, "Collection").content;
+    const Scroll scroll = AddScrollList(well, "Collection");
+    list.scrollView = scroll.view;
+    list.sectionsContainer = scroll.content;
     list.sectionPrefab = ComboSectionTemplate();
     list.emptyViewPrefab = Template("ComboListTail", [](SceneObject& root) { Node(root).Add<EmptyView>(); });
     list.emptyTailCount = 1;
@@ -183,6 +185,7 @@ Template ComboWindowTemplate()
         AddEquipOverlay(page.panel, window);
         AddSlotTray(page.panel, window.slots);
         window.tutorial.handPointSprite = Icons::Get("ui_hand");
+        window.tutorial.handPointOffset = {56, -62};
     });
 }
 

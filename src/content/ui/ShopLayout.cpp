@@ -53,7 +53,7 @@ Node MakeWideEntry(SceneObject& root, ShopItemViewBase& view, const char* captio
     Node card = MakeRowCard(Node(root).Size(RowSize.x, RowSize.y)).Pad({48, 30, 0, 10});
     AddShowcase(card, view, 170);
     Node texts = AddColumn(card, 0, Align::MiddleCenter).FillWidth();
-    view.amountText = AddLabel(texts, {}, Type::Outlined(84)).Named("Amount");
+    view.amountText = AddLabel(texts, {}, Type::Outlined(76)).Named("Amount");
     AddLabel(texts, Loc(captionKey), Type::Outlined(34));
     return AddBuyButton(card, view, std::move(buttonName)).Width(290).Pad({22, 22, 6, 20});
 }
@@ -82,9 +82,9 @@ Template StatPackTemplate()
     return Template("StatPack", [](SceneObject& root) {
         Node card = Node(root).Size(PackSize.x, PackSize.y).Look({});
         auto& view = root.Add<ShopStatItemView>();
-        AddShowcase(card, view, 124).At(Align::UpperCenter, 0, -16);
-        Node amount = AddLabel(card, {}, Type::Outlined(54)).Named("Amount");
-        view.amountText = amount.CenterAt(Align::UpperCenter, 0, -144).StretchX(12, 12);
+        AddShowcase(card, view, 112).At(Align::UpperCenter, 0, -12);
+        Node amount = AddLabel(card, {}, Type::Outlined(48)).Named("Amount");
+        view.amountText = amount.CenterAt(Align::UpperCenter, 0, -148).StretchX(12, 12);
         Node button = AddBuyButton(card, view, "Buy").Size(236, 104).At(Align::LowerCenter, 0, 20).Pad({16, 16, 4, 18});
         button.Get<Text>().SetFontSize(42);
         StyleBySection(root, view);
@@ -117,12 +117,27 @@ Template TabTemplate()
     });
 }
 
+/// A striped canopy behind the title, which reaches up past any notch.
+void AddAwning(Node screen)
+{
+    constexpr int Stripes = 37;
+    constexpr Vec2 StripeSize{120, 500};
+    Node awning = AddRow(screen, -5).Named("Awning").At(Align::UpperCenter, 0, StripeSize.y - 150);
+    awning.Object().SetAsFirstSibling();
+    for (int i = 0; i < Stripes; ++i) {
+        Box cloth =
+            Looks::Card(i % 2 == 0 ? Tones::Red : Tone{Colors::White, Color::Hex(0xFFF1E0), Color::Hex(0xD9BFC4)});
+        cloth.radius = Box::Round;
+        AddImage(awning, "Stripe", cloth).Size(StripeSize.x, StripeSize.y);
+    }
+}
+
 ShopShelf& AddShelf(Node screen)
 {
     // Wider than the page where the screen allows, though no wider than the spacers can centre the outer sections in.
     Node area = AddNode(screen, "Shelf").StretchX().StretchY(ShelfTop, ShelfBottom).AsRow();
     const Scroll scroll = AddScrollList(area, "Sections", RectAxis::Horizontal);
-    scroll.view.MaxWidth(3 * SectionWidth);
+    scroll.view.MaxWidth(3 * SectionWidth + 2 * (Space::Gap + Space::Tight));
 
     auto& shelf = area.Add<ShopShelf>();
     shelf.sectionsScrollRect = scroll.view;
@@ -146,7 +161,8 @@ Template ShopWindowTemplate()
 {
     return Template("ShopWindow", [](SceneObject& root) {
         const Node screen = MakeScreen(root, Order::Header + 30);
-        const Frame page = AddPage(screen, Loc("SHOP_TITLE"), {.closing = Closing::ByOwner, .tone = Tones::Pink});
+        const Frame page = AddPage(screen, Loc("SHOP_TITLE"), {.closing = Closing::ByOwner, .tone = Tones::Gold});
+        AddAwning(screen);
         auto& window = root.Add<ShopWindow>();
         window.closeButton = page.close;
 

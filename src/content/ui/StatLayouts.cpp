@@ -57,7 +57,7 @@ Template MasteryStatItemViewTemplate()
     return Template("MasteryStatItemView", [](SceneObject& root) {
         TmpTextFormatStyle& value = MakeStatRow(
             root,
-            {{"Base", "{0}"}, {"Flat", "+{0}"}, {"PercentAdd", "+{0}%"}, {"PercentMult", "{0}%"}, {"Mult", "×{0}"}});
+            {{"Base", "{0}"}, {"Flat", "+{0}"}, {"PercentAdd", "+{0}%"}, {"PercentMult", "{0}"}, {"Mult", "×{0}"}});
         auto& view = root.Add<MasteryStatItemView>();
         view.icon = Node(root)["Icon"];
         view.statNameText = Node(root)["Name"];

@@ -78,8 +78,7 @@ void ComboEquipTutorial::PointAtButton(RectTransform& equipButton)
 {
     DismissSlotHint();
     if (!buttonHint)
-        buttonHint = SlotTrainerTutorialHint::Show("ComboEquipButtonTutorialHint", equipButton, *handPointSprite,
-                                                   handPointRotation);
+        buttonHint = ShowHint("ComboEquipButtonTutorialHint", equipButton);
 }
 
 void ComboEquipTutorial::PointAtFreeSlot(const ComboSlotViews& slots)
@@ -90,10 +89,15 @@ void ComboEquipTutorial::PointAtFreeSlot(const ComboSlotViews& slots)
         return;
     DismissSlotHint();
     if (const auto* view = slot >= 0 ? slots.Find<ComboEmptySlotView>(slot) : nullptr) {
-        slotHint = SlotTrainerTutorialHint::Show("ComboEquipSlotTutorialHint", view->TargetRect(), *handPointSprite,
-                                                 handPointRotation);
+        slotHint = ShowHint("ComboEquipSlotTutorialHint", view->TargetRect());
         hintedSlot = slot;
     }
+}
+
+SlotTrainerTutorialHint& ComboEquipTutorial::ShowHint(std::string name, RectTransform& target) const
+{
+    return SlotTrainerTutorialHint::Show(std::move(name), target, *handPointSprite, handPointRotation,
+                                         handPointOffset.y, handPointOffset.x);
 }
 
 void ComboEquipTutorial::DismissSlotHint()

@@ -15,6 +15,8 @@ public:
     /// Without it the tutorial never shows.
     std::optional<Sprite> handPointSprite;
     float handPointRotation = 0;
+    /// Moves the hand aside, so that it leaves a caption readable.
+    Vec2 handPointOffset;
 
     static bool IsCompleted();
     /// The combo that it wants the window to open on, or null.
@@ -30,6 +32,7 @@ public:
 private:
     void PointAtButton(RectTransform& equipButton);
     void PointAtFreeSlot(const ComboSlotViews& slots);
+    SlotTrainer::SlotTrainerTutorialHint& ShowHint(std::string name, RectTransform& target) const;
     void DismissSlotHint();
 
     Ref<SlotTrainer::SlotTrainerTutorialHint> buttonHint;

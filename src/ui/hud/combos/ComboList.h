@@ -2,6 +2,7 @@
 
 #include "combat/combos/RuntimeCombo.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/ScrollView.h"
 #include "foundation/ui/LayoutGroupDrivenSize.h"
 #include "ui/hud/combos/ComboSummary.h"
 
@@ -61,12 +62,15 @@ public:
     static constexpr float TailHeight = 200;
 
     Template sectionPrefab;
+    Ref<ScrollView> scrollView;
     Ref<RectTransform> sectionsContainer;
     /// Optional; so many of these end the list, so that its last row can be scrolled clear of what lies over it.
     Template emptyViewPrefab;
     int emptyTailCount = 2;
 
+    /// Keeps the scroll position.
     void Rebuild();
+    void ScrollToTop() { scrollView->SetVerticalNormalizedPosition(1); }
     void RefreshVisuals();
     void Clear();
 

@@ -35,6 +35,7 @@ void ComboWindow::OnOpen()
 {
     ListenWhileOpen();
     list.Rebuild();
+    list.ScrollToTop();
     ToggleEquipSelection(false);
     if (RuntimeCombo* first = FirstSelection())
         SetSelectedCombo(*first);
