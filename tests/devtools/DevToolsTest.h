@@ -12,6 +12,8 @@ namespace Vardello {
 /// Reads and touches the developer tools. A text is named by any part of it, without its tags.
 class DevToolsTest : public UnitsTest {
 protected:
+    DevToolsTest() { options.size = Vec2i(540, 960); }
+
     /// The arena with the tools, which start much faster than the "dev" scene does.
     void LaunchWithTools(std::string level = "{}")
     {
@@ -63,6 +65,15 @@ protected:
     }
 
     void Click(std::string_view part) { Swipe(PlaceOf(part).Center()); }
+
+    /// Drags the long list of the cheat menu or the console until the text is in view, and clicks it.
+    void ScrollAndClick(std::string_view part)
+    {
+        constexpr Vec2 Middle{200, 300};
+        if (const float offset = Middle.y - PlaceOf(part).y; std::abs(offset) > 100)
+            Swipe(Middle, {0, offset});
+        Click(part);
+    }
 };
 
 } // namespace Vardello

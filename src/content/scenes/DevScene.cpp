@@ -1,7 +1,16 @@
 #include "content/scenes/DevScene.h"
 
+#include "content/ui/GridExhibits.h"
 #include "content/ui/kit/Kit.h"
-#include "devtools/console/DevConsole.h"
+#include "devtools/cheats/AuthoringCommands.h"
+#include "devtools/cheats/CheatInitializer.h"
+#include "devtools/cheats/CheatMenuOverlay.h"
+#include "devtools/console/ConsoleWindow.h"
+#include "devtools/overlays/CombatDebugOverlay.h"
+#include "devtools/overlays/ComboDebugOverlay.h"
+#include "devtools/overlays/FloatingTextDebugOverlay.h"
+#include "devtools/overlays/UnitStateLabels.h"
+#include "devtools/overlays/UnitVisualTuneOverlay.h"
 #include "engine/ui/Canvas.h"
 #include "foundation/util/DebugSystem.h"
 
@@ -9,11 +18,41 @@ namespace Vardello::Content {
 
 namespace {
 
+void AddConsole(SceneObject& tools)
+{
+    SceneObject& object = tools.AddChild("Console");
+    auto& console = object.Add<DevConsole>();
+    object.Add<ConsoleWindow>();
+
+    auto& cheats = tools.Add<Cheats::CheatInitializer>();
+    cheats.console = console;
+    cheats.RegisterCheats();
+    Cheats::RegisterAuthoringCommands(console);
+
+    std::vector<Exhibit> grids;
+    AddGridExhibits(tools, grids);
+    for (const Exhibit& grid : grids)
+        console.RegisterAction("Build Test: " + grid.name, grid.open);
+}
+
+void AddOverlays(SceneObject& tools)
+{
+    tools.AddChild("CheatMenu").Add<Cheats::CheatMenuOverlay>().statsOverlayTemplate =
+        Template("PerformanceOverlay", [](SceneObject& root) { root.Add<PerformanceOverlay>(); });
+
+    SceneObject& overlays = tools.AddChild("Overlays");
+    overlays.Add<Cheats::CombatDebugOverlay>();
+    overlays.Add<Cheats::FloatingTextDebugOverlay>();
+    overlays.Add<Cheats::ComboDebugOverlay>();
+    overlays.Add<Cheats::UnitVisualTuneOverlay>();
+}
+
 void AddDebugLabels(SceneObject& tools)
 {
     SceneObject& labels = tools.AddChild("DebugLabels");
     Kit::MakeScreen(labels, Kit::Order::Curtain);
     labels.Add<DebugSystemRunner>().targetCanvas = labels.Get<Canvas>();
+    labels.Add<Cheats::UnitStateLabels>();
 }
 
 } // namespace
@@ -21,7 +60,8 @@ void AddDebugLabels(SceneObject& tools)
 void AddDeveloperTools(SceneObject& root)
 {
     SceneObject& tools = root.AddChild("DeveloperTools");
-    tools.AddChild("Console").Add<DevConsole>().Initialise();
+    AddConsole(tools);
+    AddOverlays(tools);
     AddDebugLabels(tools);
 }
 

@@ -19,6 +19,7 @@ public:
 
     /// Brings a hidden console into use: activates its object and fills Service<DevConsole>, which until then is empty.
     void Initialise();
+    bool IsInitialised() const { return Service<DevConsole>::Get() == this; }
 
     /// Both replace an entry of the same name.
     void RegisterAction(std::string name, std::function<void()> action);

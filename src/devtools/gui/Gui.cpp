@@ -12,6 +12,8 @@ namespace Vardello::Gui {
 namespace {
 
 constexpr Vec2 ItemSpacing{6, 4};
+/// Lines of text stand closer together than widgets do.
+constexpr float LineOverlap = 2;
 constexpr float Rounding = 5;
 /// How far a finger travels before its press becomes a scroll.
 constexpr float DragThreshold = 10;
@@ -126,12 +128,17 @@ void ScrollArea(const char* id, float height, const std::function<void()>& conte
 void Label(std::string_view text, const TextStyle& style)
 {
     const TextBlock block(text, style, ImGui::GetContentRegionAvail().x);
-    block.Draw(Surface(), Reserve(block.Size().y).Min());
+    block.Draw(Surface(), Reserve(block.Size().y - LineOverlap).Min());
 }
 
 void Gap(float height)
 {
     ImGui::SetCursorPosY(ImGui::GetCursorPosY() + height);
+}
+
+void Beside(float x)
+{
+    ImGui::SameLine(ImGui::GetCursorPosX() + x);
 }
 
 Rect Reserve(float height)
@@ -215,6 +222,16 @@ void Tag(Vec2 position, std::string_view text, const TextStyle& style, const Tag
     const Vec2 corner = position - size * look.pivot;
     Fill(Rect::FromMinMax(corner, corner + size), look.background, Rounding);
     block.Draw(Surface(), corner + look.padding);
+}
+
+void Toast(std::string_view text)
+{
+    const TextBlock block(text, {15, Colors::White}, ScreenSize().x - 60);
+    const Vec2 center = ScreenSize() * Vec2(0.5f, 0.77f);
+    const Vec2 half = Vec2(std::max(block.Size().x + 24, 340.f), block.Size().y + 22) / 2.f;
+    ImDrawList& list = *ImGui::GetForegroundDrawList();
+    list.AddRectFilled(ToGui(center - half), ToGui(center + half), Colors::Black.WithAlpha(0.82f).Packed(), Rounding);
+    block.Draw(list, center - block.Size() / 2.f);
 }
 
 std::optional<Vec2> Project(Vec3 worldPoint)

@@ -18,6 +18,7 @@ inline constexpr TextStyle Heading{13, {1, 0.85f, 0.35f}, true};
 namespace Palette {
 inline constexpr Color Panel{0.05f, 0.05f, 0.07f, 0.92f};
 inline constexpr Color Button{0.28f, 0.30f, 0.34f};
+inline constexpr Color Danger{0.75f, 0.24f, 0.24f};
 inline constexpr Color Accent{0.16f, 0.45f, 0.80f};
 } // namespace Palette
 
@@ -45,6 +46,8 @@ void ScrollArea(const char* id, float height, const std::function<void()>& conte
 /// Wraps at the panel's edge.
 void Label(std::string_view text, const TextStyle& style = Styles::Row);
 void Gap(float height);
+/// The next widget joins the last row, so far from its left end.
+void Beside(float x);
 /// Takes a row of the panel's width, to be drawn in freely.
 Rect Reserve(float height);
 void ProgressBar(float fraction);
@@ -83,6 +86,8 @@ struct TagLook {
 
 /// A text at a position, on a box if the look has a background.
 void Tag(Vec2 position, std::string_view text, const TextStyle& style = Styles::Row, const TagLook& look = {});
+/// A notice low on the screen, over all panels, for this frame.
+void Toast(std::string_view text);
 /// Where the main camera shows a point; nothing when it is behind the camera or there is none.
 std::optional<Vec2> Project(Vec3 worldPoint);
 

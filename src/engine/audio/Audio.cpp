@@ -25,6 +25,11 @@ std::vector<float> Capture(float seconds)
     return Global<Mixer>().Capture(seconds);
 }
 
+int PlayingCount()
+{
+    return Global<Mixer>().PlayingCount();
+}
+
 float MasterVolume()
 {
     return Global<Mixer>().masterVolume;

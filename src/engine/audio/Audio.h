@@ -16,6 +16,8 @@ bool OpenLoopbackDevice();
 /// The next seconds of the loopback device's mix, in mono at the clips' sample rate.
 std::vector<float> Capture(float seconds);
 
+/// How many sounds the device is playing.
+int PlayingCount();
 float MasterVolume();
 void SetMasterVolume(float volume);
 /// Spatial sources are heard from this object; without one, from the origin.

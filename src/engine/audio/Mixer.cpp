@@ -186,6 +186,11 @@ void Mixer::Apply(const Voice& voice) const
     alSourcei(voice.id, AL_DIRECT_FILTER, static_cast<ALint>(device->lowPass));
 }
 
+int Mixer::PlayingCount() const
+{
+    return static_cast<int>(std::ranges::count_if(voices, [](const Voice& voice) { return voice.source.Get(); }));
+}
+
 void Mixer::Update()
 {
     if (!device)

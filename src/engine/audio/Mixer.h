@@ -26,6 +26,7 @@ public:
 
     void Start(AudioSource& source, const AudioClipPtr& clip, Role role, float volumeScale);
     void Stop(const AudioSource& source, Role role);
+    int PlayingCount() const;
 
 private:
     struct Device;

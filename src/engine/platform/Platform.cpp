@@ -4,6 +4,7 @@
 #include "engine/core/Log.h"
 
 #include <SDL.h>
+#include <fstream>
 
 namespace Engine::Platform {
 
@@ -51,6 +52,19 @@ const std::string& Setting(std::string_view key)
 const std::string& Version()
 {
     return Setting("version");
+}
+
+MemoryUse Memory()
+{
+    MemoryUse use;
+    std::ifstream status("/proc/self/status");
+    for (std::string word; status >> word;)
+        if (word == "VmRSS:")
+            status >> use.residentBytes;
+        else if (word == "VmHWM:")
+            status >> use.peakResidentBytes;
+    constexpr std::size_t Kilobyte = 1024;
+    return {use.residentBytes * Kilobyte, use.peakResidentBytes * Kilobyte};
 }
 
 void OpenUrl(std::string_view url)

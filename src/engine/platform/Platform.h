@@ -20,6 +20,14 @@ const std::string& Setting(std::string_view key);
 /// The "version" setting.
 const std::string& Version();
 
+struct MemoryUse {
+    std::size_t residentBytes = 0;
+    std::size_t peakResidentBytes = 0;
+};
+
+/// What the process holds of the machine's memory; 0 where the system does not tell.
+MemoryUse Memory();
+
 /// Opens an http or https address in the user's browser; an empty one opens nothing. A headless run only tells of it.
 void OpenUrl(std::string_view url);
 Event<std::string_view>& OnUrlOpened();

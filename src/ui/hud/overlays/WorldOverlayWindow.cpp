@@ -158,6 +158,8 @@ void WorldOverlayWindow::Spawn(FloatingTextLane& lane, const Template& source, c
     if (popInStartScale < 1 && popInDuration > 0)
         view->PlayPopIn(popInStartScale, popInDuration, popInOvershoot);
     view->PlayFade(holdDuration, fadeDuration);
+    const Vec3 place = view->Object().Position();
+    OnTextSpawned.Raise(content, {place.x, place.y});
 }
 
 } // namespace Vardello

@@ -58,6 +58,9 @@ public:
     /// Stands in when the texts lack the key.
     std::string energyFullMessage = "Энергия полная — иди тренируйся!";
 
+    /// For developer tools: a floating text has appeared at this screen point.
+    Event<const FloatingText&, Vec2> OnTextSpawned;
+
     bool IsConstant() const override { return true; }
     void RegisterService() override;
 

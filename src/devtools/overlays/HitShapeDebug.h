@@ -1,0 +1,31 @@
+#pragma once
+
+#include "foundation/Prelude.h"
+
+#include <optional>
+#include <string>
+
+namespace Vardello {
+class Unit;
+namespace Combat {
+class StrikeHit;
+}
+} // namespace Vardello
+
+/// How the combat overlay shows each kind of hit shape.
+namespace Vardello::Cheats::HitShapeDebug {
+
+struct RingInfo {
+    /// How far from the attacker the label belongs.
+    float radius = 0;
+    std::string label;
+};
+
+/// The shape's outline on the ground; nothing for a targeted hit.
+void Draw(const Combat::StrikeHit& hit, const Unit& owner, Color color);
+/// Nothing for a hit that covers no area.
+std::optional<RingInfo> GetAoeRingInfo(const Combat::StrikeHit& hit);
+/// "n/a" for no hit.
+std::string Describe(const Combat::StrikeHit* hit, float strikeRange);
+
+} // namespace Vardello::Cheats::HitShapeDebug
