@@ -172,5 +172,24 @@ TEST_F(QuestScreenTest, TheLogListsUnfinishedQuestsFirstAndShowsWhereToGo)
     EXPECT_FALSE(ui.Shows("???"));
 }
 
+TEST_F(QuestScreenTest, ATimedStepCountsDownOnTheHudAndInTheLog)
+{
+    DefineQuest(QuestA, {R"("timer": {"seconds": 5, "onEnd": "FailOnTimeout", "activator": "gong"}, )" +
+                         std::string(Inert)});
+    StartQuestA(Town);
+    ui.Tap("Menu/Quests");
+    EXPECT_THAT(ui.TextOf("QuestStepItemView/Title"), HasSubstr("(NOT ACTIVE)"));
+
+    ActiveStep().TryRestart(true);
+    RunFor(2.5f);
+    EXPECT_THAT(ui.TextOf("QuestStepItemView/Title"), HasSubstr("(00:03)"));
+    EXPECT_THAT(ui.TextOf("QuestInfoHudView/Step"), HasSubstr("(00:03)"));
+
+    // The attempt has failed, but not the quest.
+    RunFor(3);
+    EXPECT_TRUE(ui.IsVisible("QuestStepItemView/Failed"));
+    EXPECT_FALSE(ui.IsVisible("QuestItemView/Failed"));
+}
+
 } // namespace
 } // namespace Vardello::UI::Quests
