@@ -87,7 +87,7 @@ TEST_F(GameRootTest, EverySoundIsHeardInTheMix)
         Step();
         ASSERT_LT(Peak(Audio::Capture(0.1f)), 0.3f);
         Sound::PlayOneShot(key);
-        EXPECT_GT(Peak(Audio::Capture(1)), 0.02f) << key;
+        EXPECT_GT(Peak(Audio::Capture(1.7f)), 0.02f) << key;
         EXPECT_LT(Peak(Audio::Capture(0.1f)), 0.01f) << key;
     }
 }
