@@ -18,7 +18,7 @@ void AddArenaGround(SceneObject& level)
             floor.Plane({center.x, 0, center.y}, Vec2(tile));
         }
 
-    SceneObject& ground = level.AddChild("Ground");
+    SceneObject& ground = level.AddChild("Floor");
     ground.Add<MeshRenderer>(floor.Build());
     ground.Add<BoxCollider>(Vec3(2 * ArenaHalfSize, 1, 2 * ArenaHalfSize), Vec3(0, -0.5f, 0)).isStatic = true;
 }

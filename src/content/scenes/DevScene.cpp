@@ -2,6 +2,8 @@
 
 #include "content/ui/GridExhibits.h"
 #include "content/ui/kit/Kit.h"
+#include "devtools/autoplay/AutoplayController.h"
+#include "devtools/autoplay/AutoplayHud.h"
 #include "devtools/cheats/AuthoringCommands.h"
 #include "devtools/cheats/CheatInitializer.h"
 #include "devtools/cheats/CheatMenuOverlay.h"
@@ -47,6 +49,14 @@ void AddOverlays(SceneObject& tools)
     overlays.Add<Cheats::UnitVisualTuneOverlay>();
 }
 
+void AddBot(SceneObject& tools)
+{
+    SceneObject& bot = tools.AddChild("Autoplay");
+    bot.Add<Autoplay::AutoplayController>();
+    // Below the header, and only as tall as its lines.
+    bot.Add<Autoplay::AutoplayHud>().rect = {10, 80, 360, 0};
+}
+
 void AddDebugLabels(SceneObject& tools)
 {
     SceneObject& labels = tools.AddChild("DebugLabels");
@@ -62,6 +72,7 @@ void AddDeveloperTools(SceneObject& root)
     SceneObject& tools = root.AddChild("DeveloperTools");
     AddConsole(tools);
     AddOverlays(tools);
+    AddBot(tools);
     AddDebugLabels(tools);
 }
 

@@ -5,6 +5,7 @@
 #include "content/scenes/GameScene.h"
 #include "content/scenes/WorkshopScene.h"
 #include "content/town/Town.h"
+#include "devtools/autoplay/AutoplayController.h"
 #include "engine/scene/Scenes.h"
 
 namespace Vardello::Content {
@@ -24,11 +25,18 @@ void BuildDevScene(SceneObject& root)
     AddDeveloperTools(root);
 }
 
+void BuildAutoplayScene(SceneObject& root)
+{
+    BuildDevScene(root);
+    root.FindInChildren<Autoplay::AutoplayController>()->startsRunning = true;
+}
+
 std::vector<Template> LaunchSceneTemplates()
 {
     return {
         {"main", BuildMainScene},
         {"dev", BuildDevScene},
+        {"autoplay", BuildAutoplayScene},
         {"workshop", BuildWorkshopScene},
     };
 }

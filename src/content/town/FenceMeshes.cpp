@@ -37,11 +37,11 @@ void AddWaterside(MeshBuilder& mesh, const Palette& palette, bool marked)
 void AddFences(MeshBuilder& mesh, const District& district, const TownGrid& grid)
 {
     ForEachCell(district.rect, [&](Vec2i cell) {
-        if (!grid.At(cell).IsWalkable())
+        if (grid.At(cell).IsWater())
             return;
         for (const Vec2i& side : Sides) {
             const TownGrid::Cell& beyond = grid.At(cell + side);
-            if (!beyond.IsGarden() && !beyond.IsWater())
+            if (!beyond.IsWater() && !(beyond.IsGarden() && grid.At(cell).IsWalkable()))
                 continue;
             mesh.Push(OnGround(CellCenter(cell) + Vec2(side) * 0.5f), LookRotation(OnGround(side)));
             (beyond.IsWater() ? AddWaterside : AddFenceLength)(mesh, district.palette, (cell.x + cell.y) % 2 == 0);

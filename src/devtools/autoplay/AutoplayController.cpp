@@ -109,7 +109,7 @@ std::optional<Vec3> AutoplayController::GetCurrentTargetPos() const
 
 std::string AutoplayController::PhaseLabel() const
 {
-    const std::string name(EnumNames<Phase>::Get(phase));
+    const std::string name(EnumNames<Phase>::GetName(phase));
     return ToLower(name.substr(0, 1)) + name.substr(1);
 }
 
@@ -190,8 +190,8 @@ void AutoplayController::OnPlayerDied()
     consecutiveDeaths = std::exchange(lastDeathSpawnerKey, key) == key ? consecutiveDeaths + 1 : 1;
     const bool banned = consecutiveDeaths >= maxDeathsBeforeBan;
     const bool bossRetry = Plan().GetNextUnlockBoss() == currentTarget;
-    const float seconds = bossRetry ? (banned ? bossUnlockHardCooldown : bossUnlockSoftCooldown)
-                                    : (banned ? hardAvoidSec : softAvoidSec);
+    const float seconds =
+        bossRetry ? (banned ? bossUnlockHardCooldown : bossUnlockSoftCooldown) : (banned ? hardAvoidSec : softAvoidSec);
     avoidance.Avoid(*currentTarget, seconds);
     journal.Log(bossRetry ? "boss_retry" : "death",
                 fmt::format("{} ({}×) → {}s", key, consecutiveDeaths, FormatNumber(seconds, "0")));

@@ -45,10 +45,11 @@ std::string Heading(const AutoplayController& bot)
 std::string Totals(const AutoplayController& bot)
 {
     const float minutes = bot.journal.Uptime() / 60;
-    return fmt::format("| Metric | Value |\n|---|---|\n| kills | {} |\n| deaths | {} |\n| spins | {} |\n| stuck | {} |\n"
-                       "| kills/min | {} |\n",
-                       bot.totalKills, bot.totalDeaths, bot.totalSpins, bot.stuckCount,
-                       FormatNumber(minutes > 0 ? static_cast<float>(bot.totalKills) / minutes : 0, "0.0"));
+    return fmt::format(
+        "| Metric | Value |\n|---|---|\n| kills | {} |\n| deaths | {} |\n| spins | {} |\n| stuck | {} |\n"
+        "| kills/min | {} |\n",
+        bot.totalKills, bot.totalDeaths, bot.totalSpins, bot.stuckCount,
+        FormatNumber(minutes > 0 ? static_cast<float>(bot.totalKills) / minutes : 0, "0.0"));
 }
 
 std::string PhaseTimes(const AutoplayController& bot)
@@ -57,7 +58,7 @@ std::string PhaseTimes(const AutoplayController& bot)
     std::string table = "| Phase | Seconds | % |\n|---|---|---|\n";
     for (const auto& [phase, seconds] : bot.phaseTime)
         if (seconds >= 0.1f)
-            table += fmt::format("| {} | {} | {} |\n", EnumNames<AutoplayController::Phase>::Get(phase),
+            table += fmt::format("| {} | {} | {} |\n", EnumNames<AutoplayController::Phase>::GetName(phase),
                                  FormatNumber(seconds, "0.0"), FormatNumber(uptime > 0 ? seconds / uptime : 0, "0.#%"));
     return table;
 }
@@ -127,7 +128,8 @@ std::string BuildReportMarkdown(const AutoplayController& bot)
 
 std::optional<std::filesystem::path> WriteReportToDisk(std::string_view content)
 {
-    const auto file = Platform::DataFolder() / "AutoplayReports" / fmt::format("autoplay_{:%Y%m%d_%H%M%S}.md", LocalNow());
+    const auto file =
+        Platform::DataFolder() / "AutoplayReports" / fmt::format("autoplay_{:%Y%m%d_%H%M%S}.md", LocalNow());
     try {
         Files::Replace(file, content);
         return file;

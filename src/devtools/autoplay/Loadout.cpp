@@ -57,8 +57,8 @@ float ComboScore(const RuntimeCombo* combo)
 {
     if (!combo)
         return 0;
-    const float cooldown = combo->StatValue(ComboStatType::Cooldown);
-    return combo->StatValue(ComboStatType::Damage) / (cooldown > 0 ? cooldown : 1);
+    const float cooldown = combo->StatValue(Combat::ComboStatType::Cooldown);
+    return combo->StatValue(Combat::ComboStatType::Damage) / (cooldown > 0 ? cooldown : 1);
 }
 
 float EstimatePlayerDps(const PlayerController& player)
@@ -135,7 +135,8 @@ void AutoEquipBestCombos(PlayerController& player)
 TechniqueWeights ComputeActiveTechniqueWeights(const PlayerController& player)
 {
     const auto& combos = player.combos.Items();
-    const auto first = std::ranges::find_if(combos, [](const auto& combo) { return combo->IsUnlocked() && combo->def; });
+    const auto first =
+        std::ranges::find_if(combos, [](const auto& combo) { return combo->IsUnlocked() && combo->def; });
     const auto weightOf = [&](Combat::CombatTechniques technique) {
         float weight = 0;
         for (int i = 0; first != combos.end() && i < (*first)->StrikeCount(); ++i)

@@ -18,12 +18,11 @@ bool IsFree(Vec3 point)
 {
     std::array<Collider*, 32> buffer;
     const LayerMask others = ~Layers::Mask({Combat::Hits::PlayerLayer});
-    return std::ranges::all_of(Physics::OverlapSphere(point + Axis::Up * 0.5f, 0.6f, buffer, others),
-                               [](const Collider* collider) {
-                                   const std::string& name = collider->Object().Name();
-                                   return collider->isTrigger || name.starts_with("Floor") ||
-                                          name.starts_with("NavmeshSurface");
-                               });
+    return std::ranges::all_of(
+        Physics::OverlapSphere(point + Axis::Up * 0.5f, 0.6f, buffer, others), [](const Collider* collider) {
+            const std::string& name = collider->Object().Name();
+            return collider->isTrigger || name.starts_with("Floor") || name.starts_with("NavmeshSurface");
+        });
 }
 
 } // namespace
@@ -40,6 +39,12 @@ bool StuckDetector::Check(Vec3 position, Walker& walker)
         return false;
     ResetTimer();
     return true;
+}
+
+void StuckDetector::ResetTimer()
+{
+    stuckTimer = 0;
+    lastStuckCheckTime = Time::Now();
 }
 
 bool StuckDetector::IsTrappedAt(Vec3 position)

@@ -17,7 +17,8 @@ public:
 
     /// Call each frame while the player should be getting somewhere; true at the moment when it proves stuck.
     bool Check(Vec3 position, Walker& walker);
-    void ResetTimer() { stuckTimer = 0; }
+    /// Counts from now, so that time spent standing on purpose is not taken for being stuck.
+    void ResetTimer();
     /// Notes where the player got stuck; true when that has happened here too often in a row.
     bool IsTrappedAt(Vec3 position);
     void ForgetTrap() { consecutiveStuckAtSameSpot = 0; }

@@ -42,12 +42,11 @@ void Walker::RecomputePath()
 
 void Walker::StepAlongPath()
 {
-    if (pathCorners.empty())
-        return MoveToward(pathTarget);
-    while (pathCornerIdx + 1 < pathCorners.size() &&
+    while (pathCornerIdx < pathCorners.size() &&
            XZDistance(player->Position(), pathCorners[pathCornerIdx]) < WaypointReachedDist)
         ++pathCornerIdx;
-    MoveToward(pathCorners[pathCornerIdx]);
+    // Where a partial path ends it pushes on, until it is found to be stuck.
+    MoveToward(pathCornerIdx < pathCorners.size() ? pathCorners[pathCornerIdx] : pathTarget);
 }
 
 void Walker::MoveToward(Vec3 worldPoint)

@@ -1,0 +1,109 @@
+#include "combat/units/PlayerController.h"
+#include "combat/units/Spawner.h"
+#include "content/units/Spawners.h"
+#include "devtools/autoplay/AoeTelegraph.h"
+#include "devtools/autoplay/AutoplayController.h"
+#include "devtools/autoplay/AutoplayReport.h"
+#include "devtools/autoplay/Loadout.h"
+#include "engine/navigation/NavObstacle.h"
+#include "engine/platform/Platform.h"
+#include "support/game/GameTest.h"
+
+namespace {
+
+using namespace Vardello;
+using namespace Vardello::Autoplay;
+using ::testing::HasSubstr;
+using Phase = AutoplayController::Phase;
+
+struct Bot : Testing::GameTest {
+    /// One enemy that stands ahead of the player, with a bot that is not yet running.
+    void LaunchAgainst(std::string key, std::string params)
+    {
+        LaunchArena([=, this](SceneObject& level) {
+            const std::string entry = fmt::format(R"({{"key": "{}", "unit": "enemy_punk", "position": [0, 0, 15],
+                "maxAlive": 1, "fillOnStart": true, "params": {}}})",
+                                                  key, params);
+            spawner = Content::AddSpawner(level, Asset(entry)).Get<Spawner>();
+            bot = level.Add<AutoplayController>();
+        });
+        player = Service<PlayerController>::Get();
+    }
+
+    Ref<AutoplayController> bot;
+    Ref<Spawner> spawner;
+    Ref<PlayerController> player;
+};
+
+TEST_F(Bot, FarmsWithoutAStallAfterALongWaitAndReportsWhenStopped)
+{
+    LaunchAgainst("box_spawner_1", R"({"hp": 10, "damage": 1})");
+    bot->farmNoKillTimeoutSec = 8;
+    RunFor(9);
+    bot->Toggle();
+    EXPECT_EQ(Time::Scale(), 5);
+    ASSERT_TRUE(RunUntil([&] { return bot->totalKills > 0; }));
+    EXPECT_FALSE(WasLogged("farm_stall"));
+    EXPECT_LT(bot->journal.Uptime(), 8);
+
+    bot->Toggle();
+    EXPECT_EQ(Time::DeveloperSpeed(), 1);
+    EXPECT_TRUE(std::filesystem::exists(Platform::Clipboard()));
+    EXPECT_THAT(BuildReportMarkdown(*bot), HasSubstr("| kills | 1 |\n| deaths | 0 |"));
+}
+
+TEST_F(Bot, ABossIsReadyOnlyWhenItFallsInTimeAndThePlayerLives)
+{
+    LaunchAgainst("boss_spawner_1", R"({"damage": 0.01, "cooldown": 1})");
+    const Planner plan(*player, *bot, bot->avoidance);
+    const float dps = EstimatePlayerDps(*player);
+    spawner->enemyParams.hpMax = dps * 25.1f;
+    EXPECT_EQ(plan.BossToFight(), nullptr);
+    spawner->enemyParams.hpMax = dps * 24.9f;
+    EXPECT_EQ(plan.BossToFight(), spawner);
+    spawner->enemyParams.attackDamage = static_cast<float>(player->Hp()) / 24;
+    EXPECT_EQ(plan.BossToFight(), nullptr);
+}
+
+TEST_F(Bot, RevivesAndKeepsAwayFromWhereItDied)
+{
+    LaunchAgainst("box_spawner_1", R"({"hp": 1e6, "damage": 1e4})");
+    bot->Toggle();
+    ASSERT_TRUE(RunUntil([&] { return WasLogged("[revive]"); }));
+    EXPECT_TRUE(player->IsAlive());
+    EXPECT_TRUE(WasLogged("box_spawner_1 (1×) → 90s"));
+    const std::string report = BuildReportMarkdown(*bot);
+    EXPECT_THAT(report, HasSubstr("| Spawner | Deaths |\n|---|---|\n| box_spawner_1 | 1 |"));
+    EXPECT_THAT(report, HasSubstr("| Spawner | Remaining (s) |"));
+}
+
+TEST_F(Bot, WalledInItTriesToEscapeAndAtLastWarpsOut)
+{
+    LaunchAgainst("box_spawner_1", "{}");
+    for (const Vec3& side : {Axis::Right, -Axis::Right, Axis::Forward, -Axis::Forward})
+        SceneObject::Create("Wall").Add<NavObstacle>(Vec3(4, 2, 4) - glm::abs(side) * 3.f, side * 1.6f + Axis::Up);
+    bot->softAvoidSec = 0;
+    bot->Toggle();
+    ASSERT_TRUE(RunUntil([&] { return WasLogged("[stuck_warp]"); }, 30));
+    EXPECT_GE(bot->stuckCount, StuckDetector::ConsecutiveStuckThreshold);
+    EXPECT_GT(Length(player->Position()), 2);
+}
+
+TEST(BotDodging, LeavesAnAreaByItsNearestSide)
+{
+    const AoeTelegraph circle{.shape = AoeShape::Sphere, .radius = 2};
+    const AoeTelegraph lane{.shape = AoeShape::Rect, .width = 2, .length = 5};
+    const std::tuple<const AoeTelegraph*, Vec3, std::optional<Vec3>> cases[] = {
+        {&circle, {0, 0, 0}, Vec3(5.7f, 0, 0)},    {&circle, {0, 0, -2}, Vec3(0, 0, -3.7f)},
+        {&circle, {0, 0, 2.8f}, std::nullopt},     {&lane, {-1, 0, 5.25f}, Vec3(-3.7f, 0, 0)},
+        {&lane, {0, 0, -0.25f}, Vec3(4.7f, 0, 0)}, {&lane, {0, 0, -0.4f}, std::nullopt},
+        {&lane, {1.8f, 0, 2}, std::nullopt},
+    };
+    for (const auto& [area, point, expected] : cases) {
+        const std::optional<Vec3> way = area->WayOut(point);
+        ASSERT_EQ(way.has_value(), expected.has_value()) << point.x << ", " << point.z;
+        EXPECT_LT(Distance(way.value_or(Vec3()), expected.value_or(Vec3())), 1e-4f);
+    }
+}
+
+} // namespace
