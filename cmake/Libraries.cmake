@@ -15,3 +15,4 @@ add_library(imgui INTERFACE)
 target_link_libraries(imgui INTERFACE -limgui -lstb)
 
 pkg_check_modules(HTTPLIB REQUIRED IMPORTED_TARGET cpp-httplib)
+pkg_check_modules(CRYPTO REQUIRED IMPORTED_TARGET libcrypto)

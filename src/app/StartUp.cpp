@@ -2,12 +2,20 @@
 
 #include "combat/feedback/HapticService.h"
 #include "content/economy/EconomySystems.h"
+#include "content/online/OnlineContent.h"
 #include "content/scenes/SceneCatalogue.h"
 #include "economy/loot/PendingRewards.h"
 #include "engine/core/Localisation.h"
 #include "engine/ui/Icons.h"
 #include "foundation/analytics/UserPlaytimeUpdater.h"
 #include "foundation/services/SceneObjectPool.h"
+#include "online/backend/BackendUserAttributesProvider.h"
+#include "online/backend/IAPBootstrap.h"
+#include "online/mediation/AdjustService.h"
+#include "online/mediation/AdsService.h"
+#include "online/mediation/AppMetricaActivator.h"
+#include "online/mediation/AppMetricaErrorReporter.h"
+#include "online/mediation/FacebookInitializer.h"
 #include "ui/screens/settings/RateUsService.h"
 
 namespace Vardello {
@@ -24,14 +32,22 @@ StartUp MakeStartUp(std::string scene)
     startUp.earliest.push_back(Icons::Load);
     startUp.earliest.push_back(Content::RegisterScenes);
     startUp.earliest.push_back(Content::LoadAdRewardCurve);
+    startUp.earliest.push_back(Content::RegisterOnlineTemplates);
 
     // Before the scene: the services that its objects use from their creation on.
+    startUp.beforeScene.push_back(Mediation::IAP::IAPBootstrap::Bootstrap);
+    startUp.beforeScene.push_back(Mediation::AppMetrica::AppMetricaActivator::Bootstrap);
     startUp.beforeScene.push_back(UserPlaytimeUpdater::Bootstrap);
+    startUp.beforeScene.push_back(Mediation::Adjust::AdjustService::Bootstrap);
 
     // After the scene: the services that look for its objects.
     startUp.afterScene.push_back(UI::RateUs::RateUsService::Bootstrap);
     startUp.afterScene.push_back(Systems::HapticService::Bootstrap);
+    startUp.afterScene.push_back(Mediation::Facebook::FacebookInitializer::Bootstrap);
+    startUp.afterScene.push_back(Mediation::AppMetrica::AppMetricaErrorReporter::Bootstrap);
+    startUp.afterScene.push_back(Mediation::Ads::AdsService::Bootstrap);
     startUp.afterScene.push_back(Loot::PendingRewards::Bootstrap);
+    startUp.afterScene.push_back(Mediation::IAP::BackendUserAttributesProvider::StartPolling);
 
     return startUp;
 }

@@ -1,16 +1,12 @@
 #include "combat/feedback/HapticService.h"
 
-#include "engine/scene/Scenes.h"
+#include "foundation/services/RunService.h"
 
 namespace Vardello::Systems {
 
 void HapticService::Bootstrap()
 {
-    if (Service<HapticService>::Get())
-        return;
-    SceneObject& object = SceneObject::Create("~HapticService");
-    Scenes::KeepAcrossScenes(object);
-    object.Add<HapticService>();
+    StartRunService<HapticService>("~HapticService");
 }
 
 void HapticService::OnCreate()

@@ -1,14 +1,15 @@
 #include "content/scenes/GameScene.h"
 
-#include "content/ui/HeroPortrait.h"
 #include "combat/units/PlayerController.h"
 #include "content/combat/CombatSystems.h"
 #include "content/economy/EconomySystems.h"
 #include "content/scenes/GameWindows.h"
+#include "content/ui/HeroPortrait.h"
 #include "content/units/UnitContent.h"
 #include "content/world/CameraRig.h"
 #include "content/world/GameRoot.h"
 #include "engine/navigation/NavMeshSurface.h"
+#include "online/ads/RewardedAdSystem.h"
 
 namespace Vardello::Content {
 
@@ -29,6 +30,7 @@ void BuildGameScene(SceneObject& root, const Level& level)
     AddWorldSystems(root);
     AddEconomySystems(root);
     AddCombatSystems(root);
+    root.AddChild("RewardedAdSystem").Add<Ads::RewardedAdSystem>();
 
     // The windows.
     AddHeroPortrait(root);

@@ -2,7 +2,7 @@
 
 #include "economy/loot/LootWindows.h"
 #include "economy/loot/LootableConverter.h"
-#include "engine/scene/Scenes.h"
+#include "foundation/services/RunService.h"
 
 namespace Vardello {
 
@@ -29,11 +29,7 @@ namespace Vardello::Loot {
 
 void PendingRewards::Bootstrap()
 {
-    if (Service<PendingRewards>::Get())
-        return;
-    SceneObject& object = SceneObject::Create("PendingRewards");
-    Scenes::KeepAcrossScenes(object);
-    object.Add<PendingRewards>();
+    StartRunService<PendingRewards>("PendingRewards");
 }
 
 void PendingRewards::OnCreate()

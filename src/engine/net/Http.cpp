@@ -112,16 +112,21 @@ private:
     std::optional<CURLcode> result;
 };
 
-bool HasControlCharacter(const std::pair<std::string, std::string>& header)
+bool IsValidHeader(const std::pair<std::string, std::string>& header)
 {
-    return std::ranges::any_of(header.first + header.second, [](unsigned char c) { return std::iscntrl(c); });
+    return IsValidInHeader(header.first) && IsValidInHeader(header.second);
 }
 
 } // namespace
 
+bool IsValidInHeader(std::string_view text)
+{
+    return std::ranges::none_of(text, [](unsigned char c) { return std::iscntrl(c); });
+}
+
 Task<Response> Send(Request request)
 {
-    if (std::ranges::any_of(request.headers, HasControlCharacter))
+    if (!std::ranges::all_of(request.headers, IsValidHeader))
         co_return Response{.error = "A header holds a control character"};
     Transfer transfer(request);
     Wait ended([&transfer] { return transfer.Poll(); });

@@ -33,6 +33,8 @@ struct Response {
 
 /// Never throws for a network failure. Cancelling the task abandons the exchange.
 Task<Response> Send(Request request);
+/// False for a text with a control character, which could end its header and begin another. Send refuses those.
+bool IsValidInHeader(std::string_view text);
 /// Percent-encodes a text for use in a path or query.
 std::string EscapeUrl(std::string_view text);
 

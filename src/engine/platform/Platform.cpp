@@ -21,6 +21,14 @@ struct State {
     bool quitting = false;
 };
 
+const Json& RequireSetting(std::string_view key)
+{
+    const Json* value = Settings().Find(key);
+    if (!value)
+        throw std::invalid_argument(fmt::format("there is no setting \"{}\"", key));
+    return *value;
+}
+
 } // namespace
 
 const std::filesystem::path& DataFolder()
@@ -36,6 +44,11 @@ bool IsHeadless()
     return Global<State>().headless;
 }
 
+bool IsDebugBuild()
+{
+    return ENGINE_DEBUG_BUILD;
+}
+
 const Json& Settings()
 {
     return Global<State>().settings;
@@ -43,10 +56,12 @@ const Json& Settings()
 
 const std::string& Setting(std::string_view key)
 {
-    const Json* value = Settings().Find(key);
-    if (!value)
-        throw std::invalid_argument(fmt::format("there is no setting \"{}\"", key));
-    return value->AsString();
+    return RequireSetting(key).AsString();
+}
+
+bool FlagSetting(std::string_view key)
+{
+    return RequireSetting(key).AsBool();
 }
 
 const std::string& Version()

@@ -13,10 +13,14 @@ namespace Engine::Platform {
 const std::filesystem::path& DataFolder();
 /// True without a window and a sound device.
 bool IsHeadless();
+/// False in the game as it ships.
+bool IsDebugBuild();
 /// The build's settings (addresses and keys): assets/settings.json, with the keys of a --settings file over it.
 const Json& Settings();
 /// A text setting; throws for an unknown key.
 const std::string& Setting(std::string_view key);
+/// The same for one that is true or false.
+bool FlagSetting(std::string_view key);
 /// The "version" setting.
 const std::string& Version();
 

@@ -1,8 +1,7 @@
 #include "foundation/analytics/UserPlaytimeUpdater.h"
 
-#include "engine/scene/Resources.h"
-#include "engine/scene/Scenes.h"
 #include "foundation/analytics/AnalyticsEvents.h"
+#include "foundation/services/RunService.h"
 
 namespace Vardello::Mediation::Analytics {
 
@@ -18,13 +17,7 @@ GameTime UtcNow()
 
 void UserPlaytimeUpdater::Bootstrap()
 {
-    if (Service<UserPlaytimeUpdater>::Get())
-        return;
-    const auto custom = Resources::Find<Template>(ObjectName);
-    SceneObject& object = custom ? custom->Instantiate() : SceneObject::Create(ObjectName);
-    object.GetOrAdd<UserPlaytimeUpdater>();
-    object.SetName(ObjectName);
-    Scenes::KeepAcrossScenes(object);
+    StartRunService<UserPlaytimeUpdater>(ObjectName);
 }
 
 int UserPlaytimeUpdater::DaysSinceInstall() const

@@ -1,19 +1,15 @@
 #include "ui/screens/settings/RateUsService.h"
 
-#include "engine/scene/Scenes.h"
 #include "foundation/analytics/Analytics.h"
 #include "foundation/analytics/AnalyticsEvents.h"
+#include "foundation/services/RunService.h"
 #include "ui/screens/settings/RateUsWindow.h"
 
 namespace Vardello::UI::RateUs {
 
 void RateUsService::Bootstrap()
 {
-    if (Service<RateUsService>::Get())
-        return;
-    SceneObject& object = SceneObject::Create("RateUsService");
-    Scenes::KeepAcrossScenes(object);
-    object.Add<RateUsService>();
+    StartRunService<RateUsService>("RateUsService");
 }
 
 void RateUsService::OnCreate()

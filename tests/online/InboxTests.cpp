@@ -1,0 +1,137 @@
+#include "combat/units/PlayerController.h"
+#include "economy/loot/PendingRewards.h"
+#include "economy/wallet/CurrenciesModel.h"
+#include "online/TestBackend.h"
+#include "online/backend/BackendApi.h"
+#include "online/backend/RewardsInbox.h"
+#include "support/game/GameTest.h"
+
+namespace Testing {
+namespace {
+
+using namespace Vardello;
+using namespace ::testing;
+using Quillmore::RewardsInbox::IRewardsInboxService;
+
+constexpr const char* StatusPath = "/api/user/status";
+constexpr const char* ListPath = "/api/rewards/get-all-unclaimed";
+constexpr const char* ClaimPath = "/api/rewards/set-claimed";
+constexpr const char* FiftyGems = R"({"rewardId": "r1", "items": [{"sku": "gems", "quantity": 50}]})";
+
+class Inbox : public GameTest {
+protected:
+    void LaunchWithRewards(const std::string& rewards)
+    {
+        options.settings.Set("backendUrl", backend.Url());
+        backend.Script(StatusPath, {{200, R"({"hasUnclaimedRewards": true})"}});
+        backend.Script(ListPath, {{200, R"({"rewards": [)" + rewards + "]}"}});
+        LaunchArena();
+    }
+
+    void AwaitCalls(const char* path, std::size_t count)
+    {
+        ASSERT_TRUE(PumpUntil(*runtime, [&] { return backend.Calls(path).size() >= count; })) << path;
+        Settle(*runtime);
+    }
+
+    static std::vector<double> QueuedAmounts()
+    {
+        std::vector<double> amounts;
+        for (const Loot::LootPtr& loot : Service<Loot::PendingRewards>::Require().Queue())
+            amounts.push_back(loot->amount);
+        return amounts;
+    }
+
+    TestBackend backend;
+};
+
+TEST_F(Inbox, ARewardArrivesAsGemsAndIsClaimed)
+{
+    LaunchWithRewards(R"({"rewardId": "r1", "reason": "gift", "items": [
+        {"sku": "gems", "quantity": 50}, {"sku": "Gems", "quantity": 7}, {"sku": "gems", "quantity": -9},
+        {"sku": "gems", "quantity": "NaN"}, {"sku": "gems", "quantity": "Infinity"},
+        {"sku": "box", "nestedItems": [{"sku": "gems", "quantity": 8}]}, {"sku": "gems", "quantity": 2.5}]},
+        {"rewardId": "empty"})");
+    const CurrenciesModel& wallet = *Service<PlayerController>::Require().wallet;
+    const double before = wallet.Get("GEMS");
+    AwaitCalls(ClaimPath, 2);
+
+    EXPECT_THAT(QueuedAmounts(), ElementsAre(50, 2.5));
+    EXPECT_THAT(backend.Calls(ClaimPath),
+                UnorderedElementsAre(Field(&TestBackend::Call::body, R"({"rewardId":"r1"})"),
+                                     Field(&TestBackend::Call::body, R"({"rewardId":"empty"})")));
+    EXPECT_THAT(backend.Calls(TestBackend::LoginPath).at(0).body, HasSubstr("gm_dravimo"));
+    EXPECT_TRUE(WasLogged("[Inbox] Unknown reward sku 'Gems' — skipped"));
+    EXPECT_TRUE(WasLogged("[Inbox] Invalid quantity -9"));
+    EXPECT_THAT(Service<IRewardsInboxService>::Require().Rewards(), IsEmpty());
+
+    RunFor(2);
+    ui.Tap("LootRewardWindow/Claim");
+    RunFor(1);
+    EXPECT_EQ(wallet.Get("GEMS"), before + 52.5);
+}
+
+TEST_F(Inbox, ARewardIsPaidOnceHoweverOftenItIsListedBeforeItsClaimLands)
+{
+    ExpectError("[409]");
+    backend.Script(ClaimPath, {{409}, {409}, {200}});
+    LaunchWithRewards(std::string(FiftyGems) + "," + FiftyGems);
+    AwaitCalls(ClaimPath, 1);
+    runtime->Step(5);
+    AwaitCalls(ListPath, 2);
+    AwaitCalls(ClaimPath, 2);
+    EXPECT_THAT(QueuedAmounts(), ElementsAre(50));
+
+    // The claim now overtakes an answer that still lists the reward.
+    IRewardsInboxService& inbox = Service<IRewardsInboxService>::Require();
+    backend.Hold(ListPath);
+    const TaskHandle refresh = StartTask(scope, inbox.RefreshRewards());
+    runtime->Step(1);
+    ASSERT_TRUE(PumpUntil(*runtime, [&] { return inbox.Rewards().empty(); }));
+    backend.Release();
+    ASSERT_TRUE(PumpUntil(*runtime, [&] { return !refresh.IsRunning(); }));
+    EXPECT_THAT(QueuedAmounts(), ElementsAre(50));
+}
+
+TEST_F(Inbox, ABadAnswerIsOnlyNotedAndThePollComesAgainInFiveSeconds)
+{
+    backend.requiresLogin = false;
+    backend.Script(StatusPath, {{200, ""}, {200, R"({"hasUnclaimedRewards": true})"}});
+    backend.Script(ListPath,
+                   {{200, R"({"rewards": [{"rewardId": "r1", "items": [{"sku": "gems", "quantity": {}}]}]})"}});
+    options.settings.Set("backendUrl", backend.Url());
+    LaunchArena();
+    ASSERT_TRUE(PumpUntil(*runtime, [&] { return WasLogged("Failed to get user status from backend"); }));
+    runtime->Step(4.9);
+    Settle(*runtime);
+    EXPECT_THAT(backend.Calls(StatusPath), SizeIs(1));
+
+    runtime->Step(0.1);
+    AwaitCalls(ListPath, 1);
+    EXPECT_THAT(QueuedAmounts(), IsEmpty());
+    EXPECT_THAT(backend.Calls(ClaimPath), IsEmpty());
+}
+
+TEST_F(Inbox, WithoutAQueueARewardStaysOnTheServer)
+{
+    backend.Hold(ListPath);
+    LaunchWithRewards(FiftyGems);
+    Service<Loot::PendingRewards>::Set(nullptr);
+    backend.Release();
+    ASSERT_TRUE(PumpUntil(*runtime, [&] { return WasLogged("reward r1 retained on server"); }));
+    Settle(*runtime);
+    EXPECT_THAT(backend.Calls(ClaimPath), IsEmpty());
+}
+
+TEST_F(Inbox, WithoutAnAddressTheGamePlaysOffline)
+{
+    LaunchArena();
+    RunFor(2);
+    EXPECT_TRUE(WasLogged("playing offline"));
+    EXPECT_FALSE(Quillmore::Backend::BackendApi::IsInitialized());
+    EXPECT_FALSE(WasLogged("Failed to get user status"));
+    EXPECT_TRUE(WasLogged("[Analytics] game_start: {"));
+}
+
+} // namespace
+} // namespace Testing
