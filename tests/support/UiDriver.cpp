@@ -101,6 +101,16 @@ bool UiDriver::Shows(std::string_view text) const
     });
 }
 
+bool UiDriver::CanReach(const SceneObject& element) const
+{
+    try {
+        ReachablePoint(element);
+        return true;
+    } catch (const std::runtime_error&) {
+        return false;
+    }
+}
+
 void UiDriver::Hold(SceneObject& element, float seconds)
 {
     PressAt(ReachablePoint(element));

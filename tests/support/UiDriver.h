@@ -28,6 +28,8 @@ public:
     std::string TextOf(std::string_view name) const;
     /// Whether a visible text anywhere contains this.
     bool Shows(std::string_view text) const;
+    /// Whether a gesture on the element would succeed.
+    bool CanReach(const Engine::SceneObject& element) const;
 
     void Tap(std::string_view name) { Tap(Get(name)); }
     void Tap(Engine::SceneObject& element) { Hold(element, 0); }
@@ -41,10 +43,10 @@ public:
     void PressAt(Engine::Vec2 position, int finger = 0);
     void MoveTo(Engine::Vec2 position, int finger = 0);
     void Release(int finger = 0);
-
-private:
+    /// Lets time pass, with the fingers as they are.
     void Run(float seconds);
 
+private:
     const std::unique_ptr<Engine::Runtime>& runtime;
 };
 

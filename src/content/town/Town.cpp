@@ -4,6 +4,7 @@
 #include "content/town/Architecture.h"
 #include "content/town/Ground.h"
 #include "content/town/Props.h"
+#include "content/town/TownChecks.h"
 #include "content/town/TownDressing.h"
 #include "content/units/Spawners.h"
 #include "content/world/WorldObjects.h"
@@ -89,6 +90,7 @@ const Town& Town::Get()
 
 Town::Town() : plan(LoadTownPlan()), grid(plan)
 {
+    CheckTownObjects(plan.districts);
     DressTown(plan, grid);
 }
 

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace Testing {
+
+/// Measures a playthrough: when things first happen, how each quest went, and what each act paid.
+class PaceLog {
+public:
+    /// Looks at the game; call it after everything that the playtester does. It bridges restarts.
+    void Observe();
+
+    /// All in seconds of play, pauses and menus included; a first that has not happened is infinitely far off.
+    double Now() const { return now; }
+    double FirstFight() const { return firstFight; }
+    double FirstSpin() const { return firstSpin; }
+    double FirstBoss() const { return firstBoss; }
+
+    /// A table of the quests, and one of the acts whose columns are those of economy/ad_reward_curve.json.
+    std::string Report() const;
+
+private:
+    /// The player's state when a quest was completed; gold, deaths and time are totals so far.
+    struct Milestone {
+        std::string quest;
+        double time = 0, goldEarned = 0;
+        int deaths = 0;
+        float lowestHealth = 1, power = 0, hp = 0, hands = 0, legs = 0, jump = 0, strikeDamage = 0;
+        std::string strike;
+    };
+
+    void AddMilestone(const std::string& quest);
+
+    static constexpr double Never = 1e9;
+    double now = 0, firstFight = Never, firstSpin = Never, firstBoss = Never;
+    float lastClock = 0, lowestHealth = 1;
+    double lastGold = 0, goldEarned = 0;
+    int deaths = 0;
+    bool wasAlive = true;
+    float lastEnergy = 0;
+    std::vector<Milestone> milestones;
+};
+
+} // namespace Testing

@@ -1,0 +1,55 @@
+#pragma once
+
+#include "playthrough/Thumbs.h"
+
+namespace Vardello {
+class EnemyController;
+}
+
+namespace Testing {
+
+/// Plays the story as a keen player without much skill would: it follows the arrow, never dodges, trains when its
+/// energy is full, and goes away to grow stronger after a defeat. It watches no ads and buys nothing in the shop.
+class Playtester {
+public:
+    explicit Playtester(UiDriver& ui) : thumbs(ui) {}
+
+    /// Does the next small thing, which takes from one frame to one visit of a window.
+    void Act();
+    /// The game has started again, and its clock with it.
+    void NoteRestart();
+    /// What it is busy with, for the report of a run that got stuck.
+    std::string_view Activity() const { return activity; }
+
+private:
+    /// Each is false, and has done nothing, when there is no call for it.
+    bool DrinkPotion();
+    bool Recover();
+    bool ImproveCombos();
+    bool TrainIfFull();
+
+    void NoteDefeat();
+    void FollowStory();
+    void Farm();
+    void Train(SceneObject& station);
+    /// Walks up to the object, and presses the context button.
+    bool Use(SceneObject& object);
+    void Fight(const EnemyController& enemy);
+    void Strike();
+    void WalkTo(Vec3 place);
+
+    Thumbs thumbs;
+    std::string_view activity;
+    bool wasAlive = true;
+    bool isRecovering = false;
+    /// The fire that it last made for.
+    Ref<SceneObject> campfire;
+    /// The station that it is on its way to.
+    Ref<SceneObject> gym;
+    /// Visits to the gym that it wants to make before it returns to the story.
+    int owedWorkouts = 0;
+    float nextComboCheck = 0;
+    float calmFrom = 0;
+};
+
+} // namespace Testing

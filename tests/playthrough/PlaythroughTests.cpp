@@ -1,0 +1,97 @@
+#include "playthrough/PaceLog.h"
+#include "playthrough/Playtester.h"
+#include "playthrough/Surroundings.h"
+#include "support/game/GameTest.h"
+#include "world/quests/QuestNames.h"
+#include "world/root/GameManager.h"
+
+#include <cstdlib>
+
+namespace Testing {
+
+namespace {
+
+constexpr double Minute = 60;
+/// No step of the story should keep a player longer, growing stronger after a defeat included.
+constexpr double LongestStep = 15 * Minute;
+
+/// The whole story, from an empty data folder, by stick and taps alone. Like every test it fails on a logged error.
+/// VARDELLO_SEED tries another seed, and VARDELLO_PICTURES=N takes a screenshot every N seconds of play.
+class Playthrough : public GameTest {
+protected:
+    /// Plays to the end, and calls back whenever the story has moved to another step.
+    void PlayStory(const std::function<void()>& onNewStep = {})
+    {
+        if (const char* seed = std::getenv("VARDELLO_SEED"))
+            options.seed = std::stoull(seed);
+        Launch();
+        try {
+            while (!GameManager::FindQuests()->Get(Quests::QuestNames::FINAL_BATTLE)->IsCompleted()) {
+                PlayStep();
+                if (onNewStep)
+                    onNewStep();
+            }
+        } catch (const std::exception& error) {
+            const Vec3 place = Surroundings::Player().Position();
+            ADD_FAILURE() << fmt::format("{}, at \"{}\" while {} at ({:.1f}, {:.1f}); see {}", error.what(), StepKey(),
+                                         playtester.Activity(), place.x, place.z, Screenshot("stuck").string());
+        }
+        std::cout << pace.Report();
+    }
+
+    Playtester playtester{ui};
+    PaceLog pace;
+
+private:
+    /// Empty between two quests.
+    static std::string StepKey()
+    {
+        const Quests::RuntimeQuestStep* step = Surroundings::CurrentStep();
+        return step ? step->Key() : std::string();
+    }
+
+    void PlayStep()
+    {
+        const double deadline = pace.Now() + LongestStep;
+        for (const std::string step = StepKey(); StepKey() == step;) {
+            if (pace.Now() > deadline)
+                throw std::runtime_error("The story is stuck");
+            playtester.Act();
+            pace.Observe();
+            TakePictureIfDue();
+        }
+    }
+
+    void TakePictureIfDue()
+    {
+        if (!pictureSeconds || pace.Now() < nextPicture)
+            return;
+        nextPicture = pace.Now() + std::stod(pictureSeconds);
+        Screenshot(fmt::format("story_{:04.0f}_{}", pace.Now(), StepKey()));
+    }
+
+    const char* pictureSeconds = std::getenv("VARDELLO_PICTURES");
+    double nextPicture = 0;
+};
+
+TEST_F(Playthrough, TheStoryCanBePlayedToItsEndAtAGoodPace)
+{
+    PlayStory();
+
+    EXPECT_LT(pace.FirstFight(), 30);
+    EXPECT_LT(pace.FirstSpin(), 3 * Minute);
+    EXPECT_THAT(pace.FirstBoss(), testing::AllOf(testing::Gt(6 * Minute), testing::Lt(14 * Minute)));
+    EXPECT_THAT(pace.Now(), testing::AllOf(testing::Gt(55 * Minute), testing::Lt(120 * Minute)));
+}
+
+TEST_F(Playthrough, TheStorySurvivesARestartAtEveryStep)
+{
+    PlayStory([this] {
+        Relaunch();
+        playtester.NoteRestart();
+    });
+}
+
+} // namespace
+
+} // namespace Testing
