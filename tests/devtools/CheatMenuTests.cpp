@@ -1,6 +1,7 @@
 #include "combat/combos/PlayerComboSlots.h"
 #include "combat/combos/RuntimeCombo.h"
 #include "devtools/DevToolsTest.h"
+#include "devtools/autoplay/AutoplayController.h"
 #include "devtools/cheats/CheatMenuOverlay.h"
 #include "economy/wallet/CurrenciesModel.h"
 #include "engine/navigation/NavAgent.h"
@@ -189,6 +190,15 @@ TEST_F(CheatMenuTest, WithoutAGameTheButtonsSayWhatIsMissing)
     Use("Autoplay: OFF", "Autoplay not initialized");
     Use("Performance: OFF", "📊 Performance overlay ON");
     EXPECT_TRUE(WasLogged("template is not assigned"));
+}
+
+TEST_F(CheatMenuTest, TheAutoplaySwitchStartsAndStopsTheBot)
+{
+    LaunchAndOpen();
+    ScrollAndClick("Autoplay: OFF");
+    EXPECT_TRUE(Autoplay::AutoplayController::Instance()->running);
+    ScrollAndClick("Autoplay: ON");
+    EXPECT_FALSE(Autoplay::AutoplayController::Instance()->running);
 }
 
 TEST_F(CheatMenuTest, GodModeRefillsEveryFrame)

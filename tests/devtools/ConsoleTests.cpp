@@ -53,7 +53,7 @@ TEST_F(ConsoleTest, StaysHiddenUntilTheCheatsAreRegisteredAndThenCopesWithoutAGa
         if (entry.action)
             entry.action();
     for (const char* missing : {"PlayerController", "QuestStorage", "LootRewardWindow", "PendingRewards",
-                                "MinimapWindow", "ShopWindow", "RateUsWindow"})
+                                "MinimapWindow", "ShopWindow", "RateUsWindow", "RewardedAdSystem"})
         EXPECT_TRUE(WasLogged(fmt::format("[Cheat] {} not found", missing))) << missing;
     EXPECT_TRUE(WasLogged("[Cheat] Open a Slot Trainer first"));
 
@@ -159,6 +159,9 @@ TEST_F(ConsoleTest, QuestsOfTheTown)
 TEST_F(ConsoleTest, RewardsAndScreens)
 {
     LaunchWithTools();
+    Run("Show Rewarded Ad NOW", "Forcing rewarded ad to show NOW");
+    EXPECT_TRUE(RunUntil([this] { return ui.IsVisible("Offer/Button"); }, 1));
+
     auto& rewards = Service<LootRewardWindow>::Require();
     const double gold = Balance("GOLD");
     Run("Drop Test Loot", "Dropped test loot");

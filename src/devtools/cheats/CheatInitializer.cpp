@@ -10,6 +10,7 @@
 #include "economy/slot_trainer/SlotTrainerCVars.h"
 #include "engine/core/TypeName.h"
 #include "foundation/services/EnumNames.h"
+#include "online/ads/RewardedAdSystem.h"
 #include "ui/hud/overlays/LootRewardWindow.h"
 #include "ui/screens/minimap/MinimapWindow.h"
 #include "ui/screens/settings/RateUsWindow.h"
@@ -75,6 +76,7 @@ void RegisterPlainCheats(DevConsole& console)
     console.RegisterAction("Enqueue Mixed Pending Rewards", Action(EnqueueMixedPendingRewards));
     console.RegisterAction("Open Rate Us Window", Action(OpenRateUsWindow));
     console.RegisterAction("Reveal All Fog", Action(RevealAllFog));
+    console.RegisterAction("Show Rewarded Ad NOW", Action(ShowRewardedAdNow));
     console.RegisterAction("Open Shop", Action(OpenShop));
     console.RegisterAction("Add 1000 GEMS", Action(Add1000Gems));
     console.RegisterAction("Reset Shop Free Cooldown", Action(ResetShopFreeCooldown));

@@ -1,7 +1,7 @@
 #include "devtools/cheats/CheatMenuOverlay.h"
 
 #include "combat/units/PlayerController.h"
-#include "devtools/cheats/IAutoplaySwitch.h"
+#include "devtools/autoplay/AutoplayController.h"
 #include "devtools/gui/Gui.h"
 #include "engine/core/Strings.h"
 #include "engine/platform/Preferences.h"
@@ -151,8 +151,8 @@ void CheatMenuOverlay::DrawSections()
 void CheatMenuOverlay::DrawModes()
 {
     Section("Modes");
-    IAutoplaySwitch* bot = Service<IAutoplaySwitch>::Get();
-    const bool botRuns = bot && bot->IsRunning();
+    Autoplay::AutoplayController* bot = Autoplay::AutoplayController::Instance();
+    const bool botRuns = bot && bot->running;
     if (ToggleButton(fmt::format("▶ Autoplay: {}", OnOrOff(botRuns)), botRuns)) {
         if (bot)
             bot->Toggle();

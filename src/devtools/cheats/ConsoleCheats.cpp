@@ -10,6 +10,7 @@
 #include "economy/wallet/CurrenciesModel.h"
 #include "engine/core/Strings.h"
 #include "foundation/services/EnumNames.h"
+#include "online/ads/RewardedAdSystem.h"
 #include "ui/hud/overlays/LootRewardWindow.h"
 #include "ui/screens/minimap/MinimapWindow.h"
 #include "ui/screens/settings/RateUsWindow.h"
@@ -166,6 +167,12 @@ void RevealAllFog(UI::Minimap::MinimapWindow& minimap)
 {
     minimap.CheatRevealAllFog();
     Log::Info("[Cheat] Fog revealed");
+}
+
+void ShowRewardedAdNow(Ads::RewardedAdSystem& ads)
+{
+    ads.ShowAdNow();
+    Log::Info("[Cheat] Forcing rewarded ad to show NOW");
 }
 
 void OpenShop(UI::Shop::ShopWindow& shop)

@@ -8,6 +8,9 @@
 namespace Vardello {
 class LootRewardWindow;
 class PlayerController;
+namespace Ads {
+class RewardedAdSystem;
+}
 namespace Loot {
 class PendingRewards;
 }
@@ -47,6 +50,7 @@ void EnqueueOnePendingReward(Loot::PendingRewards& rewards);
 void EnqueueMixedPendingRewards(Loot::PendingRewards& rewards);
 void OpenRateUsWindow(UI::RateUs::RateUsWindow& window);
 void RevealAllFog(UI::Minimap::MinimapWindow& minimap);
+void ShowRewardedAdNow(Ads::RewardedAdSystem& ads);
 void OpenShop(UI::Shop::ShopWindow& shop);
 void ResetShopFreeCooldown(UI::Shop::ShopWindow& shop);
 void ResetShopRefresh(UI::Shop::ShopWindow& shop);

@@ -70,15 +70,18 @@ void PerformanceOverlay::Draw()
     if (frameSeconds.empty())
         return;
     const Rect place{Gui::ScreenSize().x - Width - 6, 418, Width, 0};
-    Gui::Panel("Performance", {.rect = place, .handleHeight = 0, .takesTouches = false}, [this] {
-        DrawFrameRate();
-        if (preset != Preset::Fps)
-            DrawMemory();
-        if (preset == Preset::Full) {
-            DrawAudio();
-            DrawAdvanced();
-        }
-    });
+    Gui::Panel(
+        "Performance",
+        {.rect = place, .background = Gui::Palette::Panel.WithAlpha(0.7f), .handleHeight = 0, .takesTouches = false},
+        [this] {
+            DrawFrameRate();
+            if (preset != Preset::Fps)
+                DrawMemory();
+            if (preset == Preset::Full) {
+                DrawAudio();
+                DrawAdvanced();
+            }
+        });
 }
 
 void PerformanceOverlay::DrawFrameRate() const
