@@ -1,5 +1,6 @@
 #include "content/scenes/DevScene.h"
 
+#include "content/balance/BalanceTools.h"
 #include "content/ui/GridExhibits.h"
 #include "content/ui/kit/Kit.h"
 #include "devtools/autoplay/AutoplayController.h"
@@ -30,6 +31,7 @@ void AddConsole(SceneObject& tools)
     cheats.console = console;
     cheats.RegisterCheats();
     Cheats::RegisterAuthoringCommands(console);
+    AddBalanceCalculator(console);
 
     std::vector<Exhibit> grids;
     AddGridExhibits(tools, grids);

@@ -1,5 +1,6 @@
 #include "content/scenes/SceneCatalogue.h"
 
+#include "content/balance/BalanceTools.h"
 #include "content/combat/CombatSystems.h"
 #include "content/scenes/DevScene.h"
 #include "content/scenes/GameScene.h"
@@ -31,12 +32,19 @@ void BuildAutoplayScene(SceneObject& root)
     root.FindInChildren<Autoplay::AutoplayController>()->startsRunning = true;
 }
 
+void BuildBalanceScene(SceneObject& root)
+{
+    BuildMainScene(root);
+    AddBalanceSimulator(root);
+}
+
 std::vector<Template> LaunchSceneTemplates()
 {
     return {
         {"main", BuildMainScene},
         {"dev", BuildDevScene},
         {"autoplay", BuildAutoplayScene},
+        {"balance", BuildBalanceScene},
         {"workshop", BuildWorkshopScene},
     };
 }

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "foundation/Prelude.h"
+
+#include <algorithm>
+
+namespace Vardello::BalanceSimulator {
+
+/// The simulated world is flat: heights play no part in it.
+inline float DistanceXZ(Vec3 a, Vec3 b)
+{
+    return Length(Flat(a - b));
+}
+
+/// A level step of at most that length, which never overshoots.
+inline Vec3 StepXZ(Vec3 from, Vec3 target, float length)
+{
+    return MoveTowards(from, Vec3(target.x, from.y, target.z), std::max(length, 0.f));
+}
+
+/// Runs a timer down to 0.
+inline void CountDown(float& timer, float dt)
+{
+    timer = std::max(timer - dt, 0.f);
+}
+
+/// Finds the candidate with the highest score; of equals, the first.
+template <class T>
+struct Best {
+    /// Null until one has been offered.
+    T* winner = nullptr;
+    float score = 0;
+
+    void Offer(T& candidate, float candidateScore)
+    {
+        if (!winner || candidateScore > score)
+            *this = {&candidate, candidateScore};
+    }
+};
+
+} // namespace Vardello::BalanceSimulator
