@@ -1,6 +1,7 @@
 #include "devtools/autoplay/AutoplayReport.h"
 
 #include "combat/units/PlayerController.h"
+#include "devtools/LocalTime.h"
 #include "devtools/autoplay/AutoplayController.h"
 #include "devtools/autoplay/Loadout.h"
 #include "engine/core/Strings.h"
@@ -9,18 +10,11 @@
 #include "engine/scene/Scenes.h"
 #include "foundation/services/EnumNames.h"
 
-#include <fmt/chrono.h>
-
 namespace Vardello::Autoplay {
 
 namespace {
 
 using Tally = std::map<std::string, int>;
-
-std::tm LocalNow()
-{
-    return fmt::localtime(std::chrono::system_clock::to_time_t(Time::UtcNow()));
-}
 
 /// The header, and a row for each key, the most frequent first.
 std::string CountTable(std::string table, const Tally& tally)

@@ -9,6 +9,7 @@
 #include "economy/potions/HealthPotion.h"
 #include "economy/slot_trainer/SlotTrainerStation.h"
 #include "engine/core/Random.h"
+#include "engine/navigation/NavMesh.h"
 #include "engine/scene/Scenes.h"
 
 namespace Vardello::BalanceSimulator {
@@ -33,6 +34,14 @@ EnemyController* FindNearestEnemy(const PlayerController& player)
             nearest.Offer(*unit, -distance);
     }
     return dynamic_cast<EnemyController*>(nearest.winner);
+}
+
+/// The corners of the way round the walls; none where the navigation mesh knows no way.
+std::vector<Vec3> RouteBetween(Vec3 from, Vec3 to)
+{
+    // A station stands in a hole of the mesh.
+    constexpr float SearchRadius = 3;
+    return NavMesh::CalculatePath(from, NavMesh::Sample(to, SearchRadius).value_or(to)).corners;
 }
 
 } // namespace
@@ -76,9 +85,10 @@ void BalanceSimAutoplayer::OnUpdate()
 
 void BalanceSimAutoplayer::TryUsePotion()
 {
-    const double hpMax = player->hpMax.Value();
-    if (player->healthPotion && hpMax > 0 && player->Hp() / hpMax <= config->potionUseHpPercent)
-        player->healthPotion->Use(player);
+    // A second potion would replace the first one's healing, and three frames would waste them all.
+    Potions::HealthPotion* potion = player->healthPotion.get();
+    if (potion && !potion->IsHealing() && player->Hp() <= config->potionUseHpPercent * player->hpMax.Value())
+        potion->Use(player);
 }
 
 bool BalanceSimAutoplayer::TryUseCombo()
@@ -166,11 +176,17 @@ void BalanceSimAutoplayer::MoveTowards(Vec3 target)
 {
     if (Time::Now() >= nextRepathAt) {
         moveTarget = target;
+        route = RouteBetween(player->Position(), target);
         nextRepathAt = Time::Now() + std::max(repathIntervalSeconds, 0.05f);
     }
-    const Vec3 offset = Flat(moveTarget - player->Position());
-    if (Length(offset) > std::max(config->stopDistance, 0.01f))
-        player->ChangePosition(Normalized(offset) * player->MoveSpeed() * Time::Delta(), "BalanceSimAutoplayer.Move");
+    if (player->GroundDistanceTo(moveTarget) <= std::max(config->stopDistance, 0.01f))
+        return;
+
+    const float stride = player->MoveSpeed() * Time::Delta();
+    while (!route.empty() && player->GroundDistanceTo(route.front()) <= stride)
+        route.erase(route.begin());
+    const Vec3 heading = Flat((route.empty() ? moveTarget : route.front()) - player->Position());
+    player->ChangePosition(Normalized(heading) * stride, "BalanceSimAutoplayer.Move");
 }
 
 } // namespace Vardello::BalanceSimulator

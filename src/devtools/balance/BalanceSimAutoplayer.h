@@ -12,7 +12,7 @@ class SlotTrainerStation;
 
 namespace Vardello::BalanceSimulator {
 
-/// In the LiveGameplay mode it plays the real game: it walks straight to spawners, fires the first unlocked combo,
+/// In the LiveGameplay mode it plays the real game: it walks to spawners, fires the first unlocked combo,
 /// drinks potions and spins at the gym. What it earns is real, and saved. It knows nothing of the simulated world.
 class BalanceSimAutoplayer final : public Component {
 public:
@@ -48,6 +48,8 @@ private:
     Mode mode = Mode::SeekSpawner;
     int currentTrainingSpins = 0;
     Vec3 moveTarget{};
+    /// The corners that are left of the way there.
+    std::vector<Vec3> route;
     float nextRepathAt = 0;
 };
 

@@ -3,7 +3,7 @@
 #include "combat/combos/ComboData.h"
 #include "combat/units/PlayerController.h"
 #include "combat/units/RespawnPoint.h"
-#include "devtools/ReportStamp.h"
+#include "devtools/LocalTime.h"
 #include "devtools/balance/BalanceSimGhostCubesView.h"
 #include "devtools/balance/BalanceSimOverlay.h"
 #include "devtools/balance/BalanceSimReport.h"
@@ -82,12 +82,12 @@ bool BalanceSimRunner::IsRunning() const
     return world && HasWarmupFinished() && SecondsSinceStart() <= config->simulationDurationSeconds;
 }
 
-float BalanceSimRunner::GetGoldPerMinute() const
+double BalanceSimRunner::GetGoldPerMinute() const
 {
     return world ? PerMinute(world->gold) : 0;
 }
 
-float BalanceSimRunner::GetHpExpPerMinute() const
+double BalanceSimRunner::GetHpExpPerMinute() const
 {
     return world ? PerMinute(world->trainingExp.HP) : 0;
 }
@@ -106,6 +106,7 @@ float BalanceSimRunner::PerMinute(double total) const
 
 void BalanceSimRunner::OnCreate()
 {
+    Service<Ads::IIncomeSimulator>::Set(this);
     if (!config) {
         Log::Warning("[BalanceSimRunner] No config assigned. Using in-memory defaults (changes won't persist).");
         config = std::make_shared<BalanceSimConfig>();
@@ -153,7 +154,8 @@ void BalanceSimRunner::Advance(float dt)
 
 void BalanceSimRunner::ExportReport() const
 {
-    const auto path = Platform::DataFolder() / "Vardello" / "Logs" / ("balance_sim_report_" + ReportStamp() + ".txt");
+    const auto path = Platform::DataFolder() / "Vardello" / "Logs" /
+                      fmt::format("balance_sim_report_{:%Y%m%d_%H%M%S}.txt", LocalNow());
     try {
         Files::Replace(path, ReportText(*world));
         Log::Info("[BalanceSimRunner] Report exported to: {}", path.string());

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "devtools/balance/BalanceSimWorld.h"
+#include "online/ads/IncomeRates.h"
 
 namespace Vardello::BalanceSimulator {
 
@@ -10,7 +11,7 @@ class BalanceSimOverlay;
 /// Builds a simulated world from its scene, advances it on unscaled time, feeds the views, and writes one report below
 /// the data folder. It only reads the live game; but rewarded ads fall back on its rates, so it belongs in no scene
 /// that is played.
-class BalanceSimRunner final : public Component {
+class BalanceSimRunner final : public Component, public Ads::IIncomeSimulator {
 public:
     /// Without one it warns, and uses the defaults.
     std::shared_ptr<const BalanceSimConfig> config;
@@ -25,8 +26,8 @@ public:
     bool IsRunning() const;
 
     /// Both are 0 until 30 seconds have been simulated.
-    float GetGoldPerMinute() const;
-    float GetHpExpPerMinute() const;
+    double GetGoldPerMinute() const override;
+    double GetHpExpPerMinute() const override;
     /// Training experience a minute in "Hands", "Legs", "Spin", "Jump" or "HP"; without any, the shop's fallback.
     float GetStatRpmValue(std::string_view statKey) const;
 

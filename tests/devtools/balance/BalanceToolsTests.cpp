@@ -2,9 +2,11 @@
 #include "content/economy/BuildingContent.h"
 #include "devtools/DevToolsTest.h"
 #include "devtools/balance/BalanceSimAutoplayer.h"
+#include "devtools/balance/BalanceSimOverlay.h"
 #include "devtools/balance/BalanceSimRunner.h"
 #include "economy/potions/HealthPotion.h"
 #include "economy/shop/ShopBalance.h"
+#include "economy/wallet/CurrenciesModel.h"
 #include "engine/platform/Files.h"
 #include "engine/platform/Platform.h"
 #include "engine/scene/Scenes.h"
@@ -97,7 +99,7 @@ TEST_F(BalanceToolsTest, RatesNeedThirtySimulatedSeconds)
     EXPECT_EQ(runner.GetStatRpmValue("Hands"), Balance::ShopBalance::GetStatRpmFallback("Hands"));
 
     world.time = 30;
-    EXPECT_EQ(runner.GetGoldPerMinute(), 30);
+    EXPECT_EQ(Service<Ads::IIncomeSimulator>::Require().GetGoldPerMinute(), 30);
     EXPECT_EQ(runner.GetHpExpPerMinute(), 8);
     EXPECT_EQ(runner.GetStatRpmValue("Hands"), 800);
     EXPECT_EQ(runner.GetStatRpmValue("Spin"), Balance::ShopBalance::GetStatRpmFallback("Spin"));
@@ -158,12 +160,22 @@ TEST_F(BalanceToolsTest, TheBalanceSceneSimulatesTheTown)
     EXPECT_FALSE(world.spawnerClearTimes.Entries().empty());
 }
 
+TEST_F(BalanceToolsTest, TheAutoplayerFindsItsWayRoundTheTownsHouses)
+{
+    Launch("balance");
+    config->mode = BalanceSimConfig::SimulationMode::LiveGameplay;
+    config->enableTraining = false;
+    Scenes::FindFirst<BalanceSimAutoplayer>()->SetConfig(config);
+    Scenes::FindFirst<BalanceSimOverlay>()->SetEnabled(false);
+    EXPECT_TRUE(RunUntil([] { return Player().wallet->Get("GOLD") > 0; }, 30));
+}
+
 TEST_F(BalanceToolsTest, TheDevSceneHasTheCalculatorButNoSimulator)
 {
     Launch("dev");
     Console().Run("Analyze Balance");
     EXPECT_TRUE(WasLogged("[Balance] 4. Neon Mile: "));
-    EXPECT_EQ(Scenes::FindFirst<BalanceSimRunner>(), nullptr);
+    EXPECT_EQ(Service<Ads::IIncomeSimulator>::Get(), nullptr);
 
     for (const auto& location : Content::ReadBalanceLocations(Assets::Load("balance/locations.json")))
         for (const std::string& key : location.AllMandatorySpawnerKeys())
