@@ -1,6 +1,6 @@
 #include "content/scenes/WorkshopScene.h"
 
-#include "content/ui/IntroExhibits.h"
+#include "content/combat/CombatExhibits.h"
 #include "content/economy/BuildingContent.h"
 #include "content/scenes/Arena.h"
 #include "content/scenes/GameScene.h"
@@ -8,6 +8,7 @@
 #include "content/ui/ComboExhibits.h"
 #include "content/ui/EconomyWindows.h"
 #include "content/ui/GridExhibits.h"
+#include "content/ui/IntroExhibits.h"
 #include "content/ui/PlayWindows.h"
 #include "content/ui/StatLayouts.h"
 #include "content/ui/WorkshopMenu.h"
@@ -60,6 +61,7 @@ std::vector<Exhibit> AddExhibits(SceneObject& root)
     AddComboExhibits(root, exhibits);
     AddIntroExhibits(root, exhibits);
     AddGridExhibits(root, exhibits);
+    AddCombatExhibits(root, exhibits);
     return exhibits;
 }
 
@@ -67,10 +69,11 @@ std::vector<Exhibit> AddExhibits(SceneObject& root)
 
 void BuildWorkshopScene(SceneObject& root)
 {
-    BuildGameScene(root, {.build = BuildWorkshopLevel,
-                          .windows = {GoldMineWindowTemplate(), HouseWindowTemplate(), IntroWindowTemplate(), UpgradesWindowTemplate(),
-                                      ComboUpgradeWindowTemplate(), JokerShardsWindowTemplate(),
-                                      StrikePreviewWindowTemplate(), StatsInfoWindowTemplate()}});
+    BuildGameScene(root,
+                   {.build = BuildWorkshopLevel,
+                    .windows = {GoldMineWindowTemplate(), HouseWindowTemplate(), IntroWindowTemplate(),
+                                UpgradesWindowTemplate(), ComboUpgradeWindowTemplate(), JokerShardsWindowTemplate(),
+                                StrikePreviewWindowTemplate(), StatsInfoWindowTemplate()}});
     AddWorkshopMenu(root, AddExhibits(root));
 }
 

@@ -3,6 +3,7 @@
 #include "combat/Balance/Balance.h"
 #include "combat/Balance/ComboBalance.h"
 #include "combat/combos/ComboNames.h"
+#include "economy/wallet/ComboRarityExtensions.h"
 
 #include <cmath>
 
@@ -41,7 +42,8 @@ CurrenciesModel::CurrenciesModel(int initialGold)
             Open(key, 0, None, CurrencyBalance::NoCap);
     for (const std::string& comboKey : ComboNames::GetNames()) {
         // The two kinds of rarity number their members alike.
-        const auto rarity = static_cast<CurrencyRarity>(Balance::ComboBalance::GetComboRarityByKey(comboKey));
+        const auto rarity =
+            ComboRarityExtensions::ToCurrencyRarity(Balance::ComboBalance::GetComboRarityByKey(comboKey));
         if (comboKey != ComboNames::NONE)
             Open(CurrencyNames::GetShardKey(comboKey), 0, rarity, CurrencyBalance::NoCap);
     }

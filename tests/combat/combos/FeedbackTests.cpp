@@ -238,5 +238,37 @@ TEST_F(PreviewTest, ASingleStrikePreviewZoomsAndHoldsItsStrikeUntilItIsOver)
     EXPECT_EQ(StageCount(), 0u);
 }
 
+TEST_F(PreviewTest, AStageThatCannotPlayLeavesTheLastOneStanding)
+{
+    const Combo::StrikeRef strike = Previewed(5);
+    const Combat::Strike* record = Content::LoadStrikeData()->GetByKey(strike.key);
+    Handler().Configure(strike.ultimatePreview, record, &strike, true);
+    Handler().Play();
+    const auto standing = Scenes::FindAll<Combat::StrikePreviewPreset>();
+    ASSERT_EQ(standing.size(), 1u);
+
+    const std::pair<Template, const char*> faults[] = {
+        {{"Bare", [](SceneObject&) {}}, "Preset Bare has no StrikePreviewPreset"},
+        {{"Empty", [](SceneObject& root) { root.Add<Combat::StrikePreviewPreset>(); }}, "Preset Empty doesn't have"}};
+    for (const auto& [stage, error] : faults) {
+        ExpectError(error);
+        Handler().Configure({.preset = stage, .duration = 1, .vfxEffects = {}}, record, &strike, true);
+        Handler().Play();
+        EXPECT_FALSE(Handler().IsPlaying());
+        EXPECT_EQ(Scenes::FindAll<Combat::StrikePreviewPreset>(), standing);
+    }
+    Handler().Stop(true);
+    EXPECT_EQ(StageCount(), 0u);
+}
+
+TEST_F(PreviewTest, ASequenceWithoutAStrikePreviewSystemStillStartsItsCombo)
+{
+    ExpectError("StrikePreviewSystem not found!");
+    Service<StrikePreviewSystem>::Require().DestroyNow();
+    Executor().StartCombo(&MakeCombo({Previewed(5)}));
+    EXPECT_TRUE(RunUntil([] { return Executor().IsActive(); }, 0.2f));
+    EXPECT_FALSE(TimeService::IsPaused());
+}
+
 } // namespace
 } // namespace Vardello

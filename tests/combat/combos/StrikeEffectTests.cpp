@@ -118,5 +118,38 @@ TEST_F(StrikeEffectTest, ASplashBandSweepsOutwards)
     EXPECT_EQ(splash, nullptr);
 }
 
+TEST_F(StrikeEffectTest, ALoopingSplashFollowsItsCurvesUntilItIsHidden)
+{
+    auto& splash = SceneObject::Create("Splash").Add<SplashVisualizer>();
+    splash.look.useCurves = true;
+    splash.look.outerCurve = Curve::Linear(0, 0, 1, 1);
+    splash.look.innerCurve = {};
+    splash.SetLooping(true);
+    splash.ShowRectangle(splash.Object(), 2, 4, {}, 1);
+    Step(90);
+
+    // Halfway through its second sweep from 1 m to 4 m, with the rear a fifth of the way behind.
+    const auto& vertices = splash.Object().Get<MeshRenderer>().mesh->Vertices();
+    ASSERT_EQ(vertices.size(), 4u);
+    EXPECT_NEAR(vertices.front().position.z, 1.9f, 0.001f);
+    EXPECT_NEAR(vertices.back().position.z, 2.5f, 0.001f);
+    splash.Hide();
+    Step();
+    EXPECT_EQ(Scenes::FindFirst<SplashVisualizer>(), nullptr);
+}
+
+TEST_F(StrikeEffectTest, ATelegraphWithoutACastTimeIsFullAtOnce)
+{
+    const Combat::RuntimeCombo& combo = ComboOf(R"({"strike": "hammer", "cast": 1, "duration": 0.3, "free": true,
+        "hit": {"shape": "Sphere", "radius": 2}, "effects": ["telegraph"]})");
+    Combo::StrikeRef strike = combo.def->strikes.front();
+    strike.castDuration = 0;
+    Combat::Hits::StrikeEffects effects;
+    effects.Configure({.unit = Player(), .target = nullptr, .strikeRef = &strike});
+    effects.ProcessCast(0, 1);
+    ASSERT_EQ(Telegraphs().size(), 1u);
+    EXPECT_EQ(Telegraphs().front()->fill, 1);
+}
+
 } // namespace
 } // namespace Vardello

@@ -128,6 +128,10 @@ TEST_F(DamageTest, LifestealHealsUpToTheMaximumAndShowsTheWholeAmount)
     EXPECT_EQ(Player().Hp(), 100);
     EXPECT_THAT(texts.lines, ElementsAre("dealt 40", "+5", "dealt 40", "+5"));
     EXPECT_EQ(comboKey, ComboNames::BASIC);
+
+    Kill(Player());
+    enemy.TakeDamage(&Player(), nullptr, 40);
+    EXPECT_EQ(Player().Hp(), 0) << "a blow that lands late raises nobody";
 }
 
 TEST_F(DamageTest, ThePrecisionRollTurnsSomeHitsIntoGrazes)

@@ -136,6 +136,20 @@ TEST_F(EnemyTest, DiesAwayFromTheBlowAndComesBackFromThePoolAsNew)
     EXPECT_TRUE(RunUntil([] { return Player().Hp() < 100; }));
 }
 
+TEST_F(EnemyTest, OneKilledBeforeItsFirstFrameStaysOutOfTheRegistryWhoseEventsSurviveAClearing)
+{
+    LaunchArena();
+    UnitCache::Instance().OnRegister.Subscribe(scope, [] { ADD_FAILURE(); });
+    UnitCache::Instance().ClearEvents();
+    int registrations = 0;
+    UnitCache::Instance().OnRegister.Subscribe(scope, [&] { ++registrations; });
+
+    Kill(Spawn("enemy_punk", {0, 0, 20}));
+    Step(2);
+    EXPECT_EQ(registrations, 1);
+    EXPECT_TRUE(Enemies().empty());
+}
+
 TEST_F(EnemyTest, DropSettingsDecideTheLoot)
 {
     EnemyDrops drops{.energyLootMin = 0, .energyLootMax = 0, .goldMin = 10, .goldMax = 3, .statDropTypes = {}};

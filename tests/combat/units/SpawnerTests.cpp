@@ -1,6 +1,7 @@
 #include "UnitsTest.h"
 
 #include "economy/loot/LootKinds.h"
+#include "engine/core/Geometry.h"
 #include "foundation/services/TimeService.h"
 #include "world/map/MapZone.h"
 
@@ -126,6 +127,23 @@ TEST_F(SpawnerTest, TheFirstKillRewardIsSpentOnlyByItsCarrier)
     Despawn(*carriers().front());
     Relaunch();
     EXPECT_TRUE(carriers().empty());
+}
+
+TEST_F(SpawnerTest, ARectangleGivesPointsAllOverItAndADevelopersSurplusSurvivesARestart)
+{
+    LaunchWith(Level(R"("size": [16, 2], "maxAlive": 8, "interval": 0)"));
+    Step(8);
+    TheSpawner().SpawnRandomOneToTen();
+    const int alive = TheSpawner().AliveCount();
+    EXPECT_GT(alive, 8);
+
+    Relaunch();
+    EXPECT_EQ(TheSpawner().AliveCount(), alive);
+    Bounds spread{TheSpawner().Position(), {}};
+    for (int draw = 0; draw < 100; ++draw)
+        spread.Encapsulate(TheSpawner().GetRandomPointInside());
+    EXPECT_NEAR(spread.Size().x, 15.5f, 0.5f);
+    EXPECT_NEAR(spread.Size().z, 1.9f, 0.1f);
 }
 
 TEST_F(SpawnerTest, WaitsForItsZoneToOpen)

@@ -1,6 +1,7 @@
 #include "ui/hud/combos/JokerShardsWindow.h"
 
 #include "combat/units/PlayerController.h"
+#include "economy/wallet/ComboRarityExtensions.h"
 #include "economy/wallet/CurrenciesModel.h"
 
 namespace Vardello::UI::Combos {
@@ -11,7 +12,7 @@ namespace {
 struct Conversion {
     explicit Conversion(const Combat::RuntimeCombo& combo)
         : shardKey(CurrencyNames::GetShardKey(combo.Key())),
-          jokerKey(CurrencyNames::GetJokerKey(static_cast<CurrencyRarity>(combo.def->Rarity()))),
+          jokerKey(CurrencyNames::GetJokerKey(ComboRarityExtensions::ToCurrencyRarity(combo.def->Rarity()))),
           jokers(TruncateToInt(wallet.Get(jokerKey))),
           missing(std::max(0, TruncateToInt(combo.UpgradeCost().Get(shardKey)) - TruncateToInt(wallet.Get(shardKey))))
     {
