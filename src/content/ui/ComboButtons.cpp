@@ -1,5 +1,6 @@
 #include "content/ui/ComboButtons.h"
 
+#include "content/ui/ComboParts.h"
 #include "content/ui/kit/Kit.h"
 #include "foundation/ui/Styles.h"
 #include "ui/hud/combos/ComboSlotView.h"
@@ -29,14 +30,6 @@ Node AddFace(Node design, Sprite look)
     return face;
 }
 
-Style& AddRarityFrames(Node face)
-{
-    ImageSpriteStyle::Asset::Variants frames{{"None", Looks::Raised(Tones::Orange, Box::Round)}};
-    for (const char* rarity : {"Common", "Rare", "Epic", "Legendary", "Street"})
-        frames.emplace_back(rarity, Looks::Raised(Tones::ForRarity(rarity), Box::Round));
-    return AddStyle<ImageSpriteStyle>(face.Object(), frames);
-}
-
 } // namespace
 
 Template ComboSlotViewTemplate()
@@ -49,7 +42,8 @@ Template ComboSlotViewTemplate()
         Node face = AddFace(design, {});
         view.button = face;
         view.eventTrigger = face.Add<PointerRelay>();
-        view.backgroundStyle = AddRarityFrames(face);
+        view.backgroundStyle =
+            AddRarityStyle<ImageSpriteStyle>(face, [](const Tone& tone) { return Looks::Raised(tone, Box::Round); });
         view.icon = AddIcon(face, {}, 136).At(Align::MiddleCenter, 0, 6);
 
         Node shade = AddRadialFill(face, "Cooldown", Looks::Flat(Palette::Dim, Box::Round)).Stretch(4);

@@ -1,8 +1,6 @@
 #include "content/ui/ComboParts.h"
 
-#include "combat/combos/ComboRarity.h"
 #include "content/ui/kit/Kit.h"
-#include "foundation/services/EnumNames.h"
 #include "foundation/ui/Styles.h"
 
 namespace Vardello::Content {
@@ -11,16 +9,6 @@ using namespace Kit;
 using namespace UI::Combos;
 
 namespace {
-
-/// A variant for each rarity, made from its colours.
-template <class TStyle, class MakeVariant>
-Style& AddRarityStyle(Node node, MakeVariant make)
-{
-    typename TStyle::Asset::Variants variants;
-    for (const auto& [name, rarity] : EnumNames<ComboRarity>::Values())
-        variants.emplace_back(name, make(ComboTone(name)));
-    return AddStyle<TStyle>(node.Object(), variants);
-}
 
 Template TechniqueBadgeTemplate()
 {
@@ -36,11 +24,6 @@ Template TechniqueBadgeTemplate()
 }
 
 } // namespace
-
-Tone ComboTone(std::string_view rarity)
-{
-    return rarity == "None" ? Tones::Orange : Tones::ForRarity(rarity);
-}
 
 Node MakeComboEmblem(Node node, ComboEmblem& emblem, float size)
 {

@@ -1,10 +1,10 @@
 #include "content/ui/HudLayout.h"
 
-#include "content/ui/QuestLogLayout.h"
 #include "combat/units/JoystickPositionBaheviour.h"
 #include "content/ui/ComboButtons.h"
 #include "content/ui/HudRegions.h"
 #include "content/ui/HudWidgets.h"
+#include "content/ui/QuestLogLayout.h"
 #include "content/ui/kit/Kit.h"
 #include "content/ui/kit/ScrollGrids.h"
 #include "engine/render/Texture.h"
@@ -120,7 +120,9 @@ void AddQuestTracker(Node screen, HudWindow& hud)
     constexpr int Rows = 3;
     constexpr Vec2 Row = HudRegions::QuestRowSize;
     auto& grid = AddScrollGrid<VerticalGridScroll>(screen, "QuestTracker", QuestInfoHudViewTemplate(), Space::Tight);
+    // Only its rows take touches; what lies in the empty room below them stays within reach.
     Node(grid.Object())
+        .BlockTouches(false)
         .Size(Row.x, Rows * (Row.y + Space::Tight))
         .At(Align::UpperLeft, Space::Margin, -HudRegions::QuestsTop);
     hud.questInfoGrid = grid;

@@ -107,7 +107,8 @@ Node AddNoQuestsNotice(Node body)
 Template QuestInfoHudViewTemplate()
 {
     return Template("QuestInfoHudView", [](SceneObject& root) {
-        Node row = Node(root).Size(HudRegions::QuestRowSize.x, HudRegions::QuestRowSize.y).Look(Looks::Glass());
+        Node row =
+            Node(root).Size(HudRegions::QuestRowSize.x, HudRegions::QuestRowSize.y).Look(Looks::Glass()).BlockTouches();
         AddIcon(row, "ui_quests", 40).At(Align::UpperLeft, 16, -8);
         auto& view = root.Add<QuestInfoHudView>();
         Node title = AddLabel(row, {}, Type::Small).Named("Title").StretchX(62, 16).StretchY(6, 74);

@@ -61,7 +61,7 @@ Template RewardRowTemplate()
 {
     return Template("TrainingStatView", [](SceneObject& root) {
         Node row = Node(root).Size(RewardRowSize.x, RewardRowSize.y).AsRow(14, Align::MiddleLeft);
-        auto& view = root.Add<TrainingStatView>();
+        auto& view = root.Add<UI::Stats::TrainingStatView>();
         view.icon = AddIcon(row, {}, 50);
         view.statNameText =
             AddLabel(row, {}, Type::Outlined(36)).Named("Stat").FillWidth().AlignText(Align::MiddleLeft);

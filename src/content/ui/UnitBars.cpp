@@ -1,6 +1,7 @@
 #include "content/ui/UnitBars.h"
 
 #include "combat/combos/ComboRarity.h"
+#include "content/ui/ComboParts.h"
 #include "content/ui/kit/Kit.h"
 #include "engine/scene/Resources.h"
 #include "foundation/services/EnumNames.h"
@@ -130,14 +131,9 @@ std::shared_ptr<const ColorStyleAsset> DefenseColors()
 
 Node AddLootIcon(Node parent, float size)
 {
-    const auto backgrounds = Resources::FindOrMake<SpriteStyleAsset>("RarityBackgrounds", [] {
-        SpriteStyleAsset::Variants looks;
-        for (const auto& [name, rarity] : EnumNames<ComboRarity>::Values())
-            looks.emplace_back(name, Looks::Pill(Tones::ForRarity(name)));
-        return std::make_shared<SpriteStyleAsset>("RarityBackgrounds", looks);
-    });
     Node picture = AddNode(parent, "Picture").Size(size);
-    AddStyle<ImageSpriteStyle>(AddImage(picture, "Rarity").Stretch(-3).Object(), backgrounds);
+    AddRarityStyle<ImageSpriteStyle>(AddImage(picture, "Rarity").Stretch(-3),
+                                     [](const Tone& tone) { return Looks::Pill(tone); });
     AddIcon(picture, {}, size).Stretch();
     return picture;
 }

@@ -192,7 +192,7 @@ Template WorldOverlayWindowTemplate()
         window.playerScreenAnchor = player;
         AddTextLanes(window, player);
 
-        // Above the HUD, whose stick would otherwise take the touches meant for a door's button.
+        // Above the HUD, so that neither a tracked quest nor an offer can cover a door's button.
         Node popupLayer = AddNode(screen, "Popups").Stretch();
         popupLayer.Add<Canvas>(CanvasMode::Screen, Order::Hud + 5).overrideSorting = true;
         window.popups = popupLayer.Add<WorldPopups>();

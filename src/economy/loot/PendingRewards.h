@@ -32,13 +32,13 @@ public:
     void Enqueue(const LootList& loot);
     /// In order of arrival, those on show included.
     const LootList& Queue() const { return queue->Value(); }
+    /// Forgets the rewards that it handed to the window, if that has closed. It looks every frame by itself.
+    void DropGranted();
 
 private:
     void OnCreate() override;
     void OnUpdate() override;
     void OnQuit() override { DropGranted(); }
-
-    void DropGranted();
 
     std::optional<Savable<LootList>> queue;
     /// The window that the queue opened, and how many entries from the front it was handed.

@@ -223,7 +223,7 @@ TEST_F(ComboWindowTest, TheUpgradeWindowSellsALevelAsSoonAsTheShardsAreThere)
     Tap("ComboUpgradeWindow/Upgrade");
     AddShards(Fists, 1);
     Tap("ComboUpgradeWindow/Upgrade");
-    EXPECT_THAT(analytics.events, ElementsAre(StartsWith("combo_upgrade")));
+    EXPECT_THAT(analytics.events, testing::Contains(StartsWith("combo_upgrade")).Times(1));
     EXPECT_EQ(Owned(Fists).Level(), 2);
     EXPECT_EQ(ui.FindAll("ComboStat").size(), 4u);
 

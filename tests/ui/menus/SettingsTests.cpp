@@ -117,5 +117,13 @@ TEST_F(SettingsTest, ThreeStarsAreThankedForAndCannotBeChanged)
     EXPECT_THAT(analytics.events, testing::Contains(StartsWith(R"(rate_us{"rating":3)")));
 }
 
+TEST_F(SettingsTest, ClosingThePromptAfterAChoiceCallsOffTheStore)
+{
+    Rate(5);
+    ui.Tap("RateUsWindow/Close");
+    RunFor(1.5f);
+    EXPECT_THAT(opened, testing::IsEmpty());
+}
+
 } // namespace
 } // namespace Vardello::UI

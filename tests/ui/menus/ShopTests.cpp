@@ -115,6 +115,17 @@ TEST_F(ShopTest, TabsAndSwipesBothEndOnASection)
     EXPECT_EQ(CentredSection(), ShopSectionNames::CURRENCIES);
 }
 
+TEST_F(ShopTest, ATabWithoutATemplateIsSelectedButLeadsNowhere)
+{
+    Window().shelf->tabs[1].defaultItemPrefab = {};
+    Tap("Menu/Shop");
+    EXPECT_TRUE(WasLogged(ShopSectionNames::STATS));
+    const Sprite selected = TabLook(0);
+    TapTab(1);
+    EXPECT_TRUE(TabLook(1) == selected);
+    EXPECT_EQ(CentredSection(), ShopSectionNames::CURRENCIES);
+}
+
 TEST_F(ShopTest, OffersGrowWithThePlayer)
 {
     using namespace ShopOffers;

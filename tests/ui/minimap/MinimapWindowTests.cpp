@@ -61,6 +61,16 @@ TEST_F(MinimapTest, TheFogStaysLiftedAfterARestartEvenIfTheMapWasHidden)
     EXPECT_FALSE(IsRevealed({120, 0, 120}));
 }
 
+TEST_F(MinimapTest, WalkingByTheStickLiftsTheFogAhead)
+{
+    Launch();
+    RunFor(0.1f);
+    const Vec3 ahead = Player().Position() + Axis::Forward * 11.f;
+    EXPECT_FALSE(IsRevealed(ahead));
+    ui.MoveTo(ui.Press("Stick") + Vec2(0, 200));
+    EXPECT_TRUE(RunUntil([&] { return IsRevealed(ahead); }, 2));
+}
+
 TEST_F(MinimapTest, WithoutBoundsThereIsNoFogAndTheSavedOneIsLeftAlone)
 {
     WriteSave(R"({"minimap.fog": "AQID"})");

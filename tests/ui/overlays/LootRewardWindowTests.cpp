@@ -65,4 +65,20 @@ TEST_F(RewardWindow, QuittingWhileItIsOpenNeitherLosesNorDoublesAReward)
     EXPECT_FALSE(Window().IsOpen());
 }
 
+TEST_F(RewardWindow, AClaimedRewardThatBringsAnotherIsNotOfferedAgain)
+{
+    LaunchArena();
+    Service<PendingRewards>::Require().Enqueue(GoldLoot(100));
+    Step(2);
+    Player().wallet->OnChanged.Subscribe(scope, [this] {
+        scope.Reset();
+        Window().ShowRewards({GoldLoot(7)});
+    });
+    ui.Tap("Claim");
+
+    Relaunch();
+    ui.Tap("Claim");
+    EXPECT_EQ(Gold(), 107);
+}
+
 } // namespace

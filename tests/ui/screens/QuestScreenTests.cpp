@@ -174,8 +174,8 @@ TEST_F(QuestScreenTest, TheLogListsUnfinishedQuestsFirstAndShowsWhereToGo)
 
 TEST_F(QuestScreenTest, ATimedStepCountsDownOnTheHudAndInTheLog)
 {
-    DefineQuest(QuestA, {R"("timer": {"seconds": 5, "onEnd": "FailOnTimeout", "activator": "gong"}, )" +
-                         std::string(Inert)});
+    DefineQuest(QuestA,
+                {R"("timer": {"seconds": 5, "onEnd": "FailOnTimeout", "activator": "gong"}, )" + std::string(Inert)});
     StartQuestA(Town);
     ui.Tap("Menu/Quests");
     EXPECT_THAT(ui.TextOf("QuestStepItemView/Title"), HasSubstr("(NOT ACTIVE)"));
@@ -189,6 +189,27 @@ TEST_F(QuestScreenTest, ATimedStepCountsDownOnTheHudAndInTheLog)
     RunFor(3);
     EXPECT_TRUE(ui.IsVisible("QuestStepItemView/Failed"));
     EXPECT_FALSE(ui.IsVisible("QuestItemView/Failed"));
+}
+
+TEST_F(QuestScreenTest, TheTrackerWaitsForALockedStepAndTakesTouchesOnlyOnItsRows)
+{
+    DefineQuest(QuestB, {Inert});
+    DefineQuest(QuestA, {fmt::format(R"({}, "lock": {{"quest": "{}", "display": "Hidden"}})", Inert, QuestB)});
+    StartQuestA(Town);
+    EXPECT_FALSE(ui.IsVisible("QuestTracker"));
+
+    Storage().StartQuest(QuestB);
+    Quest(QuestB).AddProgress(1);
+    Step(2);
+    ASSERT_EQ(ui.FindAll("QuestInfoHudView").size(), 1);
+    EXPECT_EQ(ui.TextOf("QuestInfoHudView/Title"), QuestTitle(Quest(QuestA)));
+
+    const Vec3 start = Player().Position();
+    const Vec2 belowTheRow(ui.Get("QuestTracker").Get<RectTransform>().WorldCenter());
+    ui.PressAt(belowTheRow);
+    ui.MoveTo(belowTheRow + Vec2(0, -80));
+    ui.Run(0.5f);
+    EXPECT_GT(Distance(Player().Position(), start), 0.5f);
 }
 
 } // namespace

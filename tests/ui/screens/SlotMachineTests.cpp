@@ -5,6 +5,7 @@
 #include "engine/render/Camera.h"
 #include "foundation/text/FormatUtils.h"
 #include "support/game/WorldTest.h"
+#include "ui/screens/slot_trainer/SlotCounters.h"
 #include "ui/screens/slot_trainer/SlotLights.h"
 #include "ui/screens/slot_trainer/SlotOdds.h"
 #include "ui/screens/slot_trainer/SlotReels.h"
@@ -178,6 +179,16 @@ TEST_F(SlotMachineTest, ACounterWaitsForItsRewardToFlyIn)
     EXPECT_NE(DamageCounter(), before);
     EXPECT_TRUE(ui.Get("Flights").Children().empty());
     EXPECT_FALSE(ui.IsVisible("FountainIcon"));
+}
+
+TEST_F(SlotMachineTest, ARewardThatCannotFlyDoesNotFreezeItsCounter)
+{
+    ExpectError("FlyingView component is missing");
+    Window().counters->flyingViewTemplate = Template("Flightless", [](SceneObject&) {});
+    Window().DebugForceCombo(SlotComboType::StatJackpot);
+    FinishSpin();
+    RunFor(0.4f);
+    EXPECT_EQ(DamageCounter(), FormatUtils::Format(Player().stats.hands.Exp()));
 }
 
 TEST_F(SlotMachineTest, LeavingDuringAJackpotPutsEverythingBack)

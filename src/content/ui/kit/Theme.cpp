@@ -16,7 +16,8 @@ Tone Tone::Of(Color base)
 Tone Tones::ForRarity(std::string_view rarity)
 {
     constexpr std::pair<std::string_view, Tone> Rarities[] = {
-        {"Common", Green}, {"Uncommon", Teal}, {"Rare", Blue}, {"Epic", Purple}, {"Legendary", Gold}, {"Street", Red},
+        {"None", Orange}, {"Common", Green},   {"Uncommon", Teal}, {"Rare", Blue},
+        {"Epic", Purple}, {"Legendary", Gold}, {"Street", Red},
     };
     for (const auto& [name, tone] : Rarities)
         if (EqualsIgnoreCase(name, rarity))

@@ -21,8 +21,10 @@ void ComboUpgradeWindow::OnOpen()
 {
     Service<PlayerController>::Require().wallet->OnChanged.Subscribe(WhileOpen(), [this] { BindCombo(); });
     upgradeButton->OnClick.Subscribe(WhileOpen(), [this] { OnUpgrade(); });
-    SpawnCounter(*goldHolder, CurrencyNames::GOLD);
-    SpawnCounter(*gemsHolder, CurrencyNames::GEMS);
+    counters.emplace_back(
+        Header::HeaderCurrencyView::Spawn(headerCurrencyViewPrefab, *goldHolder, CurrencyNames::GOLD));
+    counters.emplace_back(
+        Header::HeaderCurrencyView::Spawn(headerCurrencyViewPrefab, *gemsHolder, CurrencyNames::GEMS));
     BindCombo();
 }
 
@@ -32,12 +34,6 @@ void ComboUpgradeWindow::OnClose()
     UnbindAndReleaseViews(spawnedStatViews);
     summary.Clear();
     runtimeCombo = nullptr;
-}
-
-void ComboUpgradeWindow::SpawnCounter(const RectTransform& holder, const char* currency)
-{
-    counters.emplace_back(SpawnView<Header::HeaderCurrencyView>(headerCurrencyViewPrefab, holder, ViewSize::Stretch()));
-    counters.back()->SetData(currency);
 }
 
 void ComboUpgradeWindow::BindCombo()

@@ -28,7 +28,6 @@ private:
     void OnOpen() override;
     void OnClose() override;
 
-    void SpawnCounter(const RectTransform& holder, const char* currency);
     void BindCombo();
     void ShowStats();
     void OnUpgrade();

@@ -4,8 +4,16 @@
 #include "economy/wallet/CurrenciesModel.h"
 #include "foundation/text/FormatUtils.h"
 #include "foundation/text/IconUtils.h"
+#include "foundation/ui/PooledViews.h"
 
 namespace Vardello::UI::Header {
+
+HeaderCurrencyView& HeaderCurrencyView::Spawn(const Template& source, const RectTransform& holder, std::string key)
+{
+    auto& view = SpawnView<HeaderCurrencyView>(source, holder, ViewSize::Stretch());
+    view.SetData(std::move(key));
+    return view;
+}
 
 void HeaderCurrencyView::SetData(std::string key)
 {
@@ -23,7 +31,8 @@ void HeaderCurrencyView::Refresh(const std::string& key)
 
 void HeaderCurrencyView::OnEnable()
 {
-    Service<PlayerController>::Require().wallet->OnChanged.Subscribe(WhileEnabled(), [this](const std::string& key) { Refresh(key); });
+    Service<PlayerController>::Require().wallet->OnChanged.Subscribe(WhileEnabled(),
+                                                                     [this](const std::string& key) { Refresh(key); });
     if (!currencyKey.empty())
         Refresh(currencyKey);
 }

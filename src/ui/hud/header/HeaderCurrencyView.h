@@ -12,6 +12,9 @@ public:
     Ref<RawImage> icon;
     Ref<Text> amountText;
 
+    /// Takes one from the pool for that currency. It fills the holder, unless the holder's layout sizes it.
+    static HeaderCurrencyView& Spawn(const Template& source, const RectTransform& holder, std::string key);
+
     void SetData(std::string key);
     /// Ignored for any currency but its own.
     void Refresh(const std::string& key);

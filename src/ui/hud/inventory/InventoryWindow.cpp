@@ -39,8 +39,10 @@ void InventoryWindow::OnOpen()
     PlayerController& player = Service<PlayerController>::Require();
     SpawnTiles(player.stats);
     FillList(player.stats);
-    SpawnCounter(*goldHolder, CurrencyNames::GOLD);
-    SpawnCounter(*gemsHolder, CurrencyNames::GEMS);
+    counters.emplace_back(
+        Header::HeaderCurrencyView::Spawn(headerCurrencyViewPrefab, *goldHolder, CurrencyNames::GOLD));
+    counters.emplace_back(
+        Header::HeaderCurrencyView::Spawn(headerCurrencyViewPrefab, *gemsHolder, CurrencyNames::GEMS));
     if (auto* preview = Service<PlayerPreviewController>::Get())
         preview->Activate();
 
@@ -68,7 +70,8 @@ void InventoryWindow::OnClose()
 void InventoryWindow::SpawnTiles(MainStatsXP& stats)
 {
     for (const auto& [key, type] : Tiles) {
-        auto& tile = SpawnView<Stats::StatsItemView>(statsItemViewPrefab, *mainStatsContainer, ViewSize::Fixed(TileSize));
+        auto& tile =
+            SpawnView<Stats::StatsItemView>(statsItemViewPrefab, *mainStatsContainer, ViewSize::Fixed(TileSize));
         tile.SetData(key, *stats.GetByType(type));
         mainStatsViews.emplace_back(tile);
     }
@@ -82,12 +85,6 @@ void InventoryWindow::FillList(MainStatsXP& stats)
             rows.push_back({.statType = type, .stat = stats.GetByType(type), .hasBackground = rows.size() % 2 == 1});
     Layout::RebuildNow(Object());
     statsScroll->Fill(rows, ViewSize::StretchX());
-}
-
-void InventoryWindow::SpawnCounter(RectTransform& holder, const char* currencyKey)
-{
-    counters.emplace_back(SpawnView<Header::HeaderCurrencyView>(headerCurrencyViewPrefab, holder, ViewSize::Stretch()));
-    counters.back()->SetData(currencyKey);
 }
 
 void InventoryWindow::Subscribe(PlayerController& player)

@@ -9,7 +9,7 @@
 namespace Vardello {
 class MainStatsXP;
 class PlayerController;
-}
+} // namespace Vardello
 
 namespace Vardello::UI {
 
@@ -43,7 +43,6 @@ private:
 
     void SpawnTiles(MainStatsXP& stats);
     void FillList(MainStatsXP& stats);
-    void SpawnCounter(RectTransform& holder, const char* currencyKey);
     void Subscribe(PlayerController& player);
     void Refresh();
     void RefreshComboNotify();

@@ -56,7 +56,10 @@ void LootRewardWindow::OnClose()
 {
     lootGrid->UnFill();
     received.clear();
-    // Emptied first: a reward may complete a quest, which opens this window again on rewards of its own.
+    // A reward may complete a quest, which opens this window again on rewards of its own. So the list is emptied first,
+    // and the queue is told now: by its next look it would take its rewards to be still on show.
+    if (PendingRewards* pending = Service<PendingRewards>::Get())
+        pending->DropGranted();
     LootExtensions::CollectAll(std::exchange(currentLoot, {}), Service<PlayerController>::Get());
 }
 

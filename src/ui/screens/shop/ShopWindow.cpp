@@ -81,10 +81,9 @@ void ShopWindow::OnOpen()
 {
     TickRefresh();
     ShowCountdown();
-    for (const char* currency : {CurrencyNames::GOLD, CurrencyNames::GEMS}) {
-        counters.emplace_back(SpawnView<Header::HeaderCurrencyView>(headerCurrencyViewPrefab, *currencyHeaderHolder));
-        counters.back()->SetData(currency);
-    }
+    for (const char* currency : {CurrencyNames::GOLD, CurrencyNames::GEMS})
+        counters.emplace_back(
+            Header::HeaderCurrencyView::Spawn(headerCurrencyViewPrefab, *currencyHeaderHolder, currency));
     shelf->Stock();
 }
 

@@ -27,8 +27,7 @@ void SlotCounters::Spawn(PlayerController& player, const std::vector<std::string
         statViews[stat] = view;
     }
     energyView = SpawnView<HeaderEnergyView>(headerEnergyViewTemplate, *energyHolder, ViewSize::Stretch());
-    goldView = SpawnView<HeaderCurrencyView>(headerCurrencyViewTemplate, *goldHolder, ViewSize::Stretch());
-    goldView->SetData(CurrencyNames::GOLD);
+    goldView = HeaderCurrencyView::Spawn(headerCurrencyViewTemplate, *goldHolder, CurrencyNames::GOLD);
 }
 
 void SlotCounters::Cleanup()

@@ -11,6 +11,7 @@
 namespace Vardello::UI::SlotTrainer {
 
 using LocalizationUtils::Localize;
+using Stats::TrainingStatViewData;
 
 namespace {
 

@@ -6,6 +6,7 @@
 #include "ui/hud/header/HeaderWindow.h"
 #include "ui/hud/hints/SlotTrainerTutorialHint.h"
 #include "ui/hud/hud/HudWindow.h"
+#include "ui/hud/hud/InteractionSlotView.h"
 #include "ui/screens/minimap/MinimapWindow.h"
 #include "ui/screens/notifications/NotificationWindow.h"
 #include "ui/screens/slot_trainer/SlotCelebration.h"
@@ -24,6 +25,7 @@ namespace {
 
 constexpr const char* NotEnoughEnergyHintLocKey = "SLOT_TRAINING_NOT_ENOUGH_ENERGY";
 constexpr const char* NotEnoughGoldHintLocKey = "SLOT_TRAINING_NOT_ENOUGH_GOLD";
+constexpr const char* TutorialOpenCountKey = Interaction::InteractionSlotView::TutorialSeenKey;
 constexpr float AutoSpinPause = 0.3f;
 
 void ShowMainScreen(bool shown)

@@ -21,8 +21,6 @@ class StationPreview;
 /// window decides when, and has its parts show it.
 class SlotTrainerWindow final : public BuildingWindow<SlotTrainerWindow, SlotTrainerStation> {
 public:
-    static constexpr const char* TutorialOpenCountKey = "SlotTrainer.Tutorial.OpenCount.v1";
-
     Ref<SlotReels> reels;
     Ref<SlotLights> lights;
     Ref<SlotCelebration> celebration;

@@ -5,7 +5,7 @@
 #include "foundation/text/IconUtils.h"
 #include "ui/screens/slot_trainer/SlotSymbols.h"
 
-namespace Vardello::UI::SlotTrainer {
+namespace Vardello::UI::Stats {
 
 namespace {
 
@@ -19,7 +19,7 @@ std::string Green(std::string_view text)
 void TrainingStatView::OnBind(const TrainingStatViewData& data)
 {
     RawImageExtensions::ApplyIconByKey(*icon, data.statKey);
-    const std::string name = SlotStatDisplayNames::Get(data.statKey) + ":";
+    const std::string name = SlotTrainer::SlotStatDisplayNames::Get(data.statKey) + ":";
     const std::string next = FormatUtils::Format(data.nextValue, 1);
     if (data.isMax) {
         statNameText->SetText(name);
@@ -33,4 +33,4 @@ void TrainingStatView::OnBind(const TrainingStatViewData& data)
     }
 }
 
-} // namespace Vardello::UI::SlotTrainer
+} // namespace Vardello::UI::Stats

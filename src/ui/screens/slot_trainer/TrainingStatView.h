@@ -7,7 +7,7 @@ class Image;
 class Text;
 } // namespace Engine
 
-namespace Vardello::UI::SlotTrainer {
+namespace Vardello::UI::Stats {
 
 /// The experience that one symbol of a stat brings, now and at the station's next level.
 struct TrainingStatViewData {
@@ -29,4 +29,4 @@ private:
     void OnBind(const TrainingStatViewData& data) override;
 };
 
-} // namespace Vardello::UI::SlotTrainer
+} // namespace Vardello::UI::Stats
