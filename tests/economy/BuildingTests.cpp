@@ -1,4 +1,5 @@
 #include "EconomyTest.h"
+#include "ui/screens/upgrades/UpgradesWindowBuilder.h"
 #include "combat/stats/GlobalStats.h"
 #include "economy/buildings/EnergyExchanger.h"
 #include "economy/buildings/House.h"
@@ -173,6 +174,24 @@ TEST_F(UpgradesWindowTest, SellsEnergyCapForOneRunAndCombosForGood)
     Relaunch();
     EXPECT_EQ(Stats::GlobalStats::EnergyMax().Value(), 100);
     EXPECT_TRUE(Player().combos.Items().at(3)->IsUnlocked());
+}
+
+TEST_F(UpgradesWindowTest, TheEnergyCapIsRaisedOnceInASecondScene)
+{
+    LaunchArena();
+    UpgradeDefs::EnergyCap10().SetLevel(1);
+    Scenes::Load(std::string(Scenes::CurrentName()));
+    Step(2);
+    EXPECT_EQ(Stats::GlobalStats::EnergyMax().Value(), 110);
+}
+
+TEST_F(UpgradesWindowTest, TheBuildersBareWindowShowsAndHidesItsPanel)
+{
+    UpgradesWindow& window = SceneObject::Create("Builder").Add<Builders::UpgradesWindowBuilder>().Build();
+    window.Open();
+    EXPECT_TRUE(window.Object().IsActiveInHierarchy());
+    window.Close();
+    EXPECT_FALSE(window.panel->IsActiveSelf());
 }
 
 } // namespace

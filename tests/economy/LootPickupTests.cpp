@@ -1,4 +1,8 @@
 #include "EconomyTest.h"
+#include "economy/loot/LootParabolaMover.h"
+#include "economy/loot/FloatingTextPluginBootstrap.h"
+#include "foundation/util/FloatingNumber.h"
+#include "foundation/util/FloatingTextHelper.h"
 #include "combat/units/EnemyController.h"
 #include "combat/units/SpawnerNames.h"
 #include "content/units/Spawners.h"
@@ -177,6 +181,43 @@ TEST_F(LootPickupTest, ShardsCanUnlockAndEquipTheirCombo)
     ShardsLoot("COMBO_MASTER_1_2", 2, true, 9).Collect(&Player());
     EXPECT_EQ(Wallet()["SHARD_COMBO_MASTER_1_2"], 2.5);
     EXPECT_EQ(Player().combos.ComboInSlot(0)->Key(), "COMBO_MASTER_1_1");
+}
+
+TEST_F(LootPickupTest, PickupsLeftBehindDoNotEndTheSupply)
+{
+    LaunchArena();
+    Config().groundLootLimits = {{"energy", 2}};
+    Player().SetEnergy(100);
+    LootDropper::Drop(LootList(3, make_shared<EnergyLoot>(5)), {20, 0, 0});
+    EXPECT_EQ(Pickups().size(), 2u);
+
+    Player().SetEnergy(0);
+    LootDropper::Drop(make_shared<EnergyLoot>(5), {0, 0, 3});
+    RunFor(2);
+    EXPECT_EQ(Player().Energy(), 5);
+    EXPECT_EQ(Pickups().size(), 2u);
+}
+
+TEST_F(LootPickupTest, ATossPeaksHalfWayAndEndsExactly)
+{
+    auto& mover = SceneObject::Create("Coin").Add<LootParabolaMover>();
+    mover.duration = 1;
+    mover.Init({}, {4, 0, 0}, 2);
+    RunFor(0.5f);
+    EXPECT_LT(Distance(mover.Object().Position(), Vec3(2, 2, 0)), 0.1f);
+    RunFor(0.6f);
+    EXPECT_EQ(mover.Object().Position(), Vec3(4, 0, 0));
+}
+
+TEST_F(LootPickupTest, FloatingTextsNeedATemplateOrANumberInTheScene)
+{
+    using Slot = ::Content::Scripts::Utils::Service<FloatingTextHelper>;
+    SceneObject::Create("Bare").Add<FloatingTextPluginBootstrap>();
+    EXPECT_EQ(Slot::Get(), nullptr);
+
+    FloatingNumber::DefaultTemplate().Instantiate();
+    SceneObject::Create("BesideANumber").Add<FloatingTextPluginBootstrap>();
+    EXPECT_NE(Slot::Get(), nullptr);
 }
 
 } // namespace

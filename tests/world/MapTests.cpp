@@ -219,5 +219,45 @@ TEST_F(MapTest, AGateAnnouncesOnlyANewLocation)
     EXPECT_THAT(notices->shown, testing::ElementsAre("ZONE_2"));
 }
 
+TEST_F(MapTest, ABossThatEndsAQuestIsTappedThroughItsRewardZoneAndPortal)
+{
+    DefineQuest(QuestA, {R"("action": {"kind": "ClearSpawner", "spawners": ["boss_spawner_1"]})"},
+                R"("rewards": [{"kind": "gems", "amount": 5}])");
+    StartWithBosses();
+    Storage().StartQuest(QuestA);
+    ClearSpawner("boss_spawner_1");
+    RunFor(3);
+    Screenshot("reward_over_zone_show");
+
+    ui.Tap("Claim");
+    RunFor(0.5f);
+    ui.Tap("FocusCameraWindow/Continue");
+    ASSERT_TRUE(RunUntil(IsPlayerFree));
+    EXPECT_TRUE(Portal().slots[0].IsActivated() && IsWayClear() && ui.IsVisible("HudWindow"));
+    Relaunch();
+    EXPECT_EQ(Player().wallet->Get("GEMS"), 5);
+    EXPECT_FALSE(ui.IsVisible("LootRewardWindow"));
+}
+
+TEST_F(MapTest, APointMayActBeforeTheCameraLeavesAFixedPoseForIt)
+{
+    StartWithBosses();
+    SceneObject& perch = SceneObject::Create("Perch");
+    perch.SetPosition({15, 8, 0});
+    Focus().FocusOnTarget(&perch, &perch, 0);
+    Step(2);
+    Zone().pointsOnOpen.back()->interactInvokeType = InteractInvokeTypes::BeforeFocus;
+    Zone().OpenZone();
+    ASSERT_TRUE(RunUntil([] { return Scenes::FindByName("RoadBlock") == nullptr; }));
+    EXPECT_NEAR(CameraX(), 15, 0.1f);
+
+    RunFor(0.6f);
+    EXPECT_NEAR(CameraX(), 7.5f, 2) << "half way";
+    RunFor(0.8f);
+    EXPECT_NEAR(CameraX(), 0, 0.1f);
+    PressContinue();
+    EXPECT_TRUE(RunUntil(IsPlayerFree));
+}
+
 } // namespace
 } // namespace Testing

@@ -1,4 +1,5 @@
 #include "engine/animation/Animator.h"
+#include "economy/wallet/CurrenciesModel.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Scenes.h"
 #include "support/game/WorldTest.h"
@@ -137,6 +138,34 @@ TEST_F(NpcTest, CueTargetsResolveAgainstTheQuest)
     context = Who("rick").BuildDialogueContext({});
     ExpectError("Step index 2 is out of range");
     EXPECT_EQ(context->Resolve({Speaker, Next}, nullptr), nullptr);
+}
+
+TEST_F(NpcTest, AStoryRunsFromAnAutomaticTalkThroughTheGymToItsReward)
+{
+    DefineQuest(QuestA, {R"("action": {"kind": "TrainingSessions"})"},
+                R"("rewards": [{"kind": "gems", "amount": 5}],
+                   "offers": [{"npc": "rick", "dialogue": [{"speaker": "rick", "icon": "rick_talk", "text": "t"}]}])");
+    Start(R"({"npcs": [{"key": "rick", "position": [-6, 0, 0], "autoTalk": true}],
+              "stations": [{"key": "PunchingBag", "position": [0, 0, 8], "yaw": 180}]})");
+    MovePlayer(-4.5f, 0);
+    RunFor(1);
+    ui.Tap("QuestsDialogWindow/Continue");
+    ASSERT_TRUE(Quest().IsStarted());
+
+    Player().SetEnergy(100);
+    MovePlayer(0, 6.1f);
+    RunFor(0.4f);
+    ui.Tap("Interaction");
+    RunFor(0.4f);
+    ui.Hold("Spin", 0.6f);
+    ASSERT_TRUE(RunUntil([this] { return ui.IsVisible("LootRewardWindow"); }));
+    RunFor(1);
+    Screenshot("reward_over_gym");
+    ui.Tap("Claim");
+    RunFor(0.5f);
+    ui.Tap("Exit");
+    EXPECT_EQ(Player().wallet->Get("GEMS"), 5);
+    EXPECT_TRUE(ui.IsVisible("HudWindow") && !Player().IsMovementBlocked());
 }
 
 } // namespace

@@ -219,5 +219,31 @@ TEST_F(QuestTest, AKillStepNeedsAnEnemyThatComesBack)
                 testing::ThrowsMessage<AssetError>(testing::HasSubstr("RespawningEnemy \"enemy_punk\"")));
 }
 
+TEST_F(QuestTest, AGongMayStartOnEntryAndALockMayNameAStep)
+{
+    DefineQuest(QuestB, {Inert, Inert});
+    DefineQuest(QuestA, {fmt::format(R"("lock": {{"quest": "{}", "step": "test_quest_step_hold_zone"}}, {})", QuestB,
+                                     Timed("FailOnTimeout"))});
+    StartQuestA(R"({"activators": [{"key": "gong", "position": [0, 0, 6], "autoStart": true}]})");
+    MovePlayer(0, 5);
+    EXPECT_FALSE(ActiveStep().TimerStarted());
+
+    Storage().StartQuest(QuestB);
+    Quest(QuestB).AddProgress(1);
+    MovePlayer(0, 0);
+    MovePlayer(0, 5);
+    EXPECT_TRUE(ActiveStep().TimerStarted());
+    EXPECT_FALSE(Interact());
+}
+
+TEST_F(QuestTest, TheKeyedTableIsFoldedIntoTheListOnce)
+{
+    const auto quest = std::make_shared<Quests::Quest>();
+    Quests::QuestData data{.entries = {{"first", quest}, {"empty", nullptr}, {"", quest}}};
+    data.MigrateEntriesToQuests();
+    EXPECT_THAT(data.quests, testing::ElementsAre(quest));
+    EXPECT_EQ(quest->key, "first");
+}
+
 } // namespace
 } // namespace Testing

@@ -1,4 +1,6 @@
 #include "combat/combos/ComboExecutor.h"
+#include "combat/combos/Combo.h"
+#include "combat/combos/RuntimeCombo.h"
 #include "combat/combos/Strike.h"
 #include "economy/loot/ALootable.h"
 #include "economy/slot_trainer/SlotTrainerCache.h"
@@ -193,6 +195,45 @@ TEST_F(StepActionTest, ClearingSpawnersGivesNothingForFreeAndEndsExactly)
     ClearSpawner("boss_spawner_2");
     EXPECT_TRUE(IsStepDone());
     EXPECT_EQ(ActiveStep().Progress(), 0);
+}
+
+TEST_F(StepActionTest, AGroupThatIsStillAwayAfterARestartStaysCleared)
+{
+    Define(2, R"("kind": "ClearSpawner", "spawners": ["circle_spawner_1", "boss_spawner_1"])");
+    StartQuestA(fmt::format(R"({{"spawners": [{}, {}]}})",
+                            SpawnerEntry("circle_spawner_1", {0, 20}, R"("maxAlive": 1, "clearCooldown": 300)"),
+                            SpawnerEntry("boss_spawner_1", {9, 20}, R"("maxAlive": 1, "once": true)")));
+    ClearSpawner("circle_spawner_1");
+    Relaunch();
+    EXPECT_EQ(ActiveStep().Progress(), 1);
+    ClearSpawner("boss_spawner_1");
+    EXPECT_TRUE(IsStepDone());
+}
+
+TEST_F(StepActionTest, DamageCanBeLimitedToARunningComboOrASchool)
+{
+    const char* otherSchool = Quests::QuestNames::OVERLOAD;
+    const auto damage = [](std::string_view filter) {
+        return fmt::format(R"("goal": 9999, "action": {{"kind": "DealDamage", {}}})", filter);
+    };
+    DefineQuest(QuestA, {damage(R"("inCombo": true)")});
+    DefineQuest(QuestB, {damage(R"("school": "Street")")});
+    DefineQuest(otherSchool, {damage(R"("school": "Bear")")});
+    StartQuestA(Punks(1));
+    Storage().StartQuest(QuestB);
+    Storage().StartQuest(otherSchool);
+    const auto& combos = Player().combos.Items();
+    const auto street = std::ranges::find(combos, FightingSchools::Street, [](auto& c) { return c->def->schoolType; });
+    (*street)->HardUnlock();
+    Player().combos.UnequipCombo(Player().combos.ComboInSlot(0));
+    Player().combos.EquipCombo(&**street, 0);
+
+    Enemies().at(0)->TakeDamage(&Player(), nullptr, 1);
+    EXPECT_EQ(Quest().CurrentProgress() + Quest(QuestB).CurrentProgress(), 0);
+    FinishWithCombo(*Enemies().at(0));
+    EXPECT_GT(Quest().CurrentProgress(), 0);
+    EXPECT_EQ(Quest(QuestB).CurrentProgress(), Quest().CurrentProgress());
+    EXPECT_EQ(Quest(otherSchool).CurrentProgress(), 0);
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 #include "economy/loot/LootPickupGeneric.h"
 #include "economy/loot/LootWindows.h"
 #include "economy/loot/SimLootConfig.h"
+#include "engine/scene/Scenes.h"
 #include "foundation/services/SceneObjectPool.h"
 
 namespace Vardello::Loot::LootDropper {
@@ -44,12 +45,24 @@ const DropStyle* StyleOf(const ALootable& loot)
     return style == std::end(Styles) ? nullptr : style;
 }
 
+int CountResting(std::string_view lootViewKey)
+{
+    return static_cast<int>(std::ranges::count_if(Scenes::FindAll<LootPickupGeneric>(), [&](const auto* pickup) {
+        return pickup->RequiresManualPickup() && pickup->loot->LootViewKey() == lootViewKey;
+    }));
+}
+
 bool IsGroundFull(const SimLootConfig& config, const ALootable& loot, const IWorldLootLabels* labels)
 {
-    if (!labels || typeid(loot) == typeid(QuestCurrencyLoot))
-        return false;
     const GroundLootLimit* limit = config.FindGroundLimit(loot.LootViewKey());
-    return limit && limit->maxOnGround >= 0 && labels->CountByLootViewKey(limit->lootKey) >= limit->maxOnGround;
+    if (!labels || !limit || limit->maxOnGround < 0 || typeid(loot) == typeid(QuestCurrencyLoot))
+        return false;
+
+    int count = labels->CountByLootViewKey(limit->lootKey);
+    // Pickups never expire, so those left behind in another street would otherwise end the supply for good.
+    if (count >= limit->maxOnGround && loot.CanCollect(Service<PlayerController>::Get()))
+        count -= CountResting(limit->lootKey);
+    return count >= limit->maxOnGround;
 }
 
 SceneObject* Spawn(const SimLootConfig& config, const DropStyle& style, Vec3 origin)

@@ -43,4 +43,10 @@ private:
     Atom<int> level;
 };
 
+/// Upgradable::TryUpgrade for callers that may lack the upgradable.
+inline bool TryUpgrade(CurrenciesModel* wallet, Upgradable* upgradable)
+{
+    return upgradable && upgradable->TryUpgrade(wallet);
+}
+
 } // namespace Vardello

@@ -34,7 +34,7 @@ void UpgradeRow::OnCreate()
 {
     if (upgradeButton)
         upgradeButton->OnClick.Subscribe(*this, [this] {
-            if (upg && upg->TryUpgrade(Wallet()))
+            if (TryUpgrade(Wallet(), upg.get()))
                 Refresh();
         });
 }

@@ -97,7 +97,8 @@ void QuestStepActionClearSpawner::OnActivate()
             return;
         WhenRegistered(SpawnersCache::Instance(), key, Activation(), [this, key](Spawner& spawner) {
             spawner.OnBecameEmpty.Subscribe(Activation(), [this, key] { CountAsCleared(key); });
-            if (spawner.IsEmpty() || spawner.WasPermanentlyCleared())
+            // A spawner that has only just registered is not empty yet, but its save may say that it was cleared.
+            if (spawner.IsEmpty() || spawner.WasPermanentlyCleared() || spawner.IsOnClearCooldown())
                 CountAsCleared(key);
         });
     }
