@@ -4,6 +4,7 @@
 #include "economy/buildings/EnergyExchanger.h"
 #include "economy/buildings/House.h"
 #include "economy/upgrades/UpgradesCatalog.h"
+#include "engine/tween/Tween.h"
 #include "foundation/services/TimeService.h"
 #include "ui/screens/buildings/BedUI.h"
 #include "ui/screens/buildings/GoldMineUI.h"
@@ -180,8 +181,11 @@ TEST_F(UpgradesWindowTest, TheEnergyCapIsRaisedOnceInASecondScene)
 {
     LaunchArena();
     UpgradeDefs::EnergyCap10().SetLevel(1);
-    Scenes::Load(std::string(Scenes::CurrentName()));
-    Step(2);
+    const Ref<PlayerController> firstPlayer = Player();
+    // Inside a frame, whose end frees the old scene before the new one starts.
+    Tweens::DelayedCall(scope, 0.01f, [] { Scenes::Load(std::string(Scenes::CurrentName())); });
+    Step(4);
+    ASSERT_FALSE(firstPlayer);
     EXPECT_EQ(Stats::GlobalStats::EnergyMax().Value(), 110);
 }
 

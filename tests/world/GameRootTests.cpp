@@ -2,6 +2,7 @@
 #include "engine/audio/Audio.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/platform/Screen.h"
+#include "engine/scene/Scenes.h"
 #include "foundation/analytics/Analytics.h"
 #include "support/game/WorldTest.h"
 #include "world/map/MapZone.h"
@@ -118,6 +119,20 @@ TEST_F(GameRootTest, ASoundDoesNotPileUpAndVolumesAreClampedAndSaved)
     Relaunch();
     EXPECT_EQ(Service<Sound::SoundManager>::Require().softSource->volume, 0.25f);
     EXPECT_EQ(Service<Sound::SoundManager>::Require().musicSource->volume, 0);
+}
+
+TEST_F(GameRootTest, ItsPersistentObjectsOutliveTheScene)
+{
+    Scenes::Register(Template("Rooted", [](SceneObject& root) {
+        root.Add<GameManager>().uiRootTemplate = Template("UiRoot", [](SceneObject&) {});
+    }));
+    Scenes::Register(Template("Bare", [](SceneObject&) {}));
+    Scenes::Load("Rooted");
+    Step();
+    Scenes::Load("Bare");
+    Step();
+    EXPECT_EQ(GameManager::Instance(), nullptr);
+    EXPECT_NE(Scenes::FindByName("UiRoot"), nullptr);
 }
 
 } // namespace

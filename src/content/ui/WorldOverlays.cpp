@@ -205,7 +205,8 @@ Template WorldOverlayWindowTemplate()
 Template LootRewardWindowTemplate()
 {
     return Template("LootRewardWindow", [](SceneObject& root) {
-        const Frame dialog = AddDialog(MakeScreen(root, Order::Popup + 50), Loc("LOOT_REWARD_TITLE"),
+        // Above the focus window, which takes every touch: one boss can end a quest and open a zone.
+        const Frame dialog = AddDialog(MakeScreen(root, Order::Popup + 60), Loc("LOOT_REWARD_TITLE"),
                                        {.closing = Closing::None, .tone = Tones::Gold, .width = 1000});
         auto& window = root.Add<LootRewardWindow>();
 

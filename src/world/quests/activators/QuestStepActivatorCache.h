@@ -12,6 +12,9 @@ public:
 
     virtual const std::string& Key() const = 0;
     virtual SceneObject& Place() const = 0;
+    /// Enter and leave the QuestStepActivatorCache.
+    virtual void Register() = 0;
+    virtual void Unregister() = 0;
     /// Begins an attempt at every active step that names this activator.
     virtual void StartOrRestart(bool resetProgress) = 0;
 };

@@ -12,7 +12,7 @@ namespace Vardello::Quests::Activators {
 
 void QuestStepTimerActivator::OnStart()
 {
-    QuestStepActivatorCache::Instance().RegisterOrReplace(*this);
+    Register();
     if (startOrRestartButton)
         startOrRestartButton->OnClick.Subscribe(*this, [this] { StartOrRestart(false); });
     if (QuestStorage* storage = GameManager::FindQuests())
@@ -20,7 +20,12 @@ void QuestStepTimerActivator::OnStart()
     Refresh();
 }
 
-void QuestStepTimerActivator::OnDestroy()
+void QuestStepTimerActivator::Register()
+{
+    QuestStepActivatorCache::Instance().RegisterOrReplace(*this);
+}
+
+void QuestStepTimerActivator::Unregister()
 {
     QuestStepActivatorCache::Instance().Unregister(activatorKey);
 }

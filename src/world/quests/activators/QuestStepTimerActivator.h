@@ -37,11 +37,13 @@ public:
 
     const std::string& Key() const override { return activatorKey; }
     SceneObject& Place() const override { return Object(); }
+    void Register() override;
+    void Unregister() override;
     void StartOrRestart(bool resetProgress) override;
 
 private:
     void OnStart() override;
-    void OnDestroy() override;
+    void OnDestroy() override { Unregister(); }
     void OnPlayerEnter(PlayerController& player) override;
     void OnPlayerExit(PlayerController& player) override;
 
