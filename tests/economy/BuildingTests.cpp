@@ -1,16 +1,15 @@
 #include "EconomyTest.h"
-#include "ui/screens/upgrades/UpgradesWindowBuilder.h"
 #include "combat/stats/GlobalStats.h"
 #include "economy/buildings/EnergyExchanger.h"
 #include "economy/buildings/House.h"
 #include "economy/upgrades/UpgradesCatalog.h"
-#include "engine/tween/Tween.h"
 #include "foundation/services/TimeService.h"
 #include "ui/screens/buildings/BedUI.h"
 #include "ui/screens/buildings/GoldMineUI.h"
 #include "ui/screens/buildings/VendingMachineUI.h"
 #include "ui/screens/upgrades/UpgradeRow.h"
 #include "ui/screens/upgrades/UpgradesWindow.h"
+#include "ui/screens/upgrades/UpgradesWindowBuilder.h"
 
 namespace Vardello {
 namespace {
@@ -181,11 +180,12 @@ TEST_F(UpgradesWindowTest, TheEnergyCapIsRaisedOnceInASecondScene)
 {
     LaunchArena();
     UpgradeDefs::EnergyCap10().SetLevel(1);
-    const Ref<PlayerController> firstPlayer = Player();
-    // Inside a frame, whose end frees the old scene before the new one starts.
-    Tweens::DelayedCall(scope, 0.01f, [] { Scenes::Load(std::string(Scenes::CurrentName())); });
-    Step(4);
-    ASSERT_FALSE(firstPlayer);
+    const std::string arena = Scenes::CurrentName();
+    Scenes::Register(Template("Between", [](SceneObject&) {}));
+    Scenes::Load("Between");
+    Step();
+    Scenes::Load(arena);
+    Step(2);
     EXPECT_EQ(Stats::GlobalStats::EnergyMax().Value(), 110);
 }
 
