@@ -1,8 +1,10 @@
 #include "combat/units/PlayerController.h"
 #include "economy/loot/PendingRewards.h"
 #include "economy/wallet/CurrenciesModel.h"
+#include "engine/platform/Platform.h"
 #include "online/TestBackend.h"
 #include "online/backend/BackendApi.h"
+#include "online/backend/IAPBootstrap.h"
 #include "online/backend/RewardsInbox.h"
 #include "support/game/GameTest.h"
 
@@ -20,12 +22,19 @@ constexpr const char* FiftyGems = R"({"rewardId": "r1", "items": [{"sku": "gems"
 
 class Inbox : public GameTest {
 protected:
-    void LaunchWithRewards(const std::string& rewards)
+    void ListRewards(const std::string& rewards)
     {
-        options.settings.Set("backendUrl", backend.Url());
         backend.Script(StatusPath, {{200, R"({"hasUnclaimedRewards": true})"}});
         backend.Script(ListPath, {{200, R"({"rewards": [)" + rewards + "]}"}});
+    }
+
+    /// For tests that count requests: neither a login nor a slow scene load adds a retry.
+    void LaunchThenConnect()
+    {
         LaunchArena();
+        backend.requiresLogin = false;
+        Platform::Configure(options.dataFolder, options.settings.Set("backendUrl", backend.Url()), true);
+        Mediation::IAP::IAPBootstrap::Bootstrap();
     }
 
     void AwaitCalls(const char* path, std::size_t count)
@@ -47,13 +56,19 @@ protected:
 
 TEST_F(Inbox, ARewardArrivesAsGemsAndIsClaimed)
 {
-    LaunchWithRewards(R"({"rewardId": "r1", "reason": "gift", "items": [
+    ListRewards(R"({"rewardId": "r1", "reason": "gift", "items": [
         {"sku": "gems", "quantity": 50}, {"sku": "Gems", "quantity": 7}, {"sku": "gems", "quantity": -9},
         {"sku": "gems", "quantity": "NaN"}, {"sku": "gems", "quantity": "Infinity"},
         {"sku": "box", "nestedItems": [{"sku": "gems", "quantity": 8}]}, {"sku": "gems", "quantity": 2.5}]},
         {"rewardId": "empty"})");
+    options.settings.Set("backendUrl", backend.Url());
+    LaunchArena();
     const CurrenciesModel& wallet = *Service<PlayerController>::Require().wallet;
     const double before = wallet.Get("GEMS");
+    // Overlapping logins can cost a request its second attempt, and the third waits for the clock.
+    const auto isClaimed = [&] { return backend.Calls(ClaimPath).size() >= 2; };
+    for (int wait = 0; wait < 8 && !PumpUntil(*runtime, isClaimed, 1); ++wait)
+        runtime->Step(0.25);
     AwaitCalls(ClaimPath, 2);
 
     EXPECT_THAT(QueuedAmounts(), ElementsAre(50, 2.5));
@@ -75,7 +90,8 @@ TEST_F(Inbox, ARewardIsPaidOnceHoweverOftenItIsListedBeforeItsClaimLands)
 {
     ExpectError("[409]");
     backend.Script(ClaimPath, {{409}, {409}, {200}});
-    LaunchWithRewards(std::string(FiftyGems) + "," + FiftyGems);
+    ListRewards(std::string(FiftyGems) + "," + FiftyGems);
+    LaunchThenConnect();
     AwaitCalls(ClaimPath, 1);
     runtime->Step(5);
     AwaitCalls(ListPath, 2);
@@ -95,12 +111,10 @@ TEST_F(Inbox, ARewardIsPaidOnceHoweverOftenItIsListedBeforeItsClaimLands)
 
 TEST_F(Inbox, ABadAnswerIsOnlyNotedAndThePollComesAgainInFiveSeconds)
 {
-    backend.requiresLogin = false;
     backend.Script(StatusPath, {{200, ""}, {200, R"({"hasUnclaimedRewards": true})"}});
     backend.Script(ListPath,
                    {{200, R"({"rewards": [{"rewardId": "r1", "items": [{"sku": "gems", "quantity": {}}]}]})"}});
-    options.settings.Set("backendUrl", backend.Url());
-    LaunchArena();
+    LaunchThenConnect();
     ASSERT_TRUE(PumpUntil(*runtime, [&] { return WasLogged("Failed to get user status from backend"); }));
     runtime->Step(4.9);
     Settle(*runtime);
@@ -114,10 +128,9 @@ TEST_F(Inbox, ABadAnswerIsOnlyNotedAndThePollComesAgainInFiveSeconds)
 
 TEST_F(Inbox, WithoutAQueueARewardStaysOnTheServer)
 {
-    backend.Hold(ListPath);
-    LaunchWithRewards(FiftyGems);
+    ListRewards(FiftyGems);
+    LaunchThenConnect();
     Service<Loot::PendingRewards>::Set(nullptr);
-    backend.Release();
     ASSERT_TRUE(PumpUntil(*runtime, [&] { return WasLogged("reward r1 retained on server"); }));
     Settle(*runtime);
     EXPECT_THAT(backend.Calls(ClaimPath), IsEmpty());
