@@ -131,10 +131,9 @@ bool DealWithPopup(Thumbs& thumbs)
     return false;
 }
 
-void Train(Thumbs& thumbs)
+void Train(Thumbs& thumbs, const SlotTrainer::SlotTrainerStation& station)
 {
     auto& window = Service<UI::SlotTrainer::SlotTrainerWindow>::Require();
-    const SlotTrainer::SlotTrainerStation& station = *Surroundings::Station();
     thumbs.Rest(TapSeconds);
     while (station.Level() < station.GetMaxLevel() && Player().wallet->CanSpend(station.GetUpgradeCost())) {
         const int level = station.Level();

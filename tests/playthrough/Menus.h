@@ -1,5 +1,6 @@
 #pragma once
 
+#include "economy/slot_trainer/SlotTrainerStation.h"
 #include "playthrough/Thumbs.h"
 
 /// The playtester's ways through the windows. A window that does not respond as a player expects throws.
@@ -9,7 +10,7 @@ namespace Testing::Menus {
 bool DealWithPopup(Thumbs& thumbs);
 
 /// In the open slot machine: buys the levels that the gold allows, spins until the energy is gone, and leaves.
-void Train(Thumbs& thumbs);
+void Train(Thumbs& thumbs, const SlotTrainer::SlotTrainerStation& station);
 
 /// Whether a combo worth having could be unlocked, upgraded or equipped.
 bool CanImproveCombos();

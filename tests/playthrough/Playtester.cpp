@@ -133,7 +133,7 @@ void Playtester::Train(SceneObject& station)
     activity = "training";
     if (!Use(station))
         return;
-    Menus::Train(thumbs);
+    Menus::Train(thumbs, station.Get<SlotTrainer::SlotTrainerStation>());
     gym = nullptr;
     owedWorkouts = std::max(0, owedWorkouts - 1);
 }
@@ -199,7 +199,8 @@ bool Playtester::Use(SceneObject& object)
 void Playtester::Fight(const EnemyController& enemy)
 {
     // A fire heals the enemies too, and faster.
-    if (enemy.GetSpawner() && campfire && DistanceTo(*campfire) < 4)
+    isLeavingFire = campfire && DistanceTo(*campfire) < (isLeavingFire ? 8 : 4);
+    if (isLeavingFire && enemy.GetSpawner() && DistanceTo(enemy.GetSpawner()->Object()) > 1)
         return WalkTo(enemy.GetSpawner()->Object().Position());
 
     const Vec3 place = enemy.Object().Position();

@@ -42,6 +42,7 @@ private:
     std::string_view activity;
     bool wasAlive = true;
     bool isRecovering = false;
+    bool isLeavingFire = false;
     /// The fire that it last made for.
     Ref<SceneObject> campfire;
     /// The station that it is on its way to.

@@ -77,6 +77,10 @@ SceneObject* Campfire()
 
 SlotTrainer::SlotTrainerStation* Station()
 {
+    const Quests::RuntimeQuestStep* step = CurrentStep();
+    if (SceneObject* target = step ? step->TargetLocator() : nullptr)
+        if (auto* required = target->Find<SlotTrainer::SlotTrainerStation>())
+            return required;
     const auto& stations = SlotTrainerCache::Instance().Values();
     return NearestOnFoot(std::vector<SlotTrainer::SlotTrainerStation*>(stations.begin(), stations.end()));
 }

@@ -20,10 +20,12 @@ const Quests::RuntimeQuestStep* CurrentStep();
 /// The combo that the current step wants a foe finished with, or null.
 Combat::RuntimeCombo* RequiredCombo();
 
+/// The one that the current step asks for, or else the nearest.
+SlotTrainer::SlotTrainerStation* Station();
+
 // Each is the nearest of its kind, or null.
 SceneObject* QuestGiver();
 SceneObject* Campfire();
-SlotTrainer::SlotTrainerStation* Station();
 EnemyController* Enemy(const std::function<bool(const EnemyController&)>& accepts);
 
 } // namespace Testing::Surroundings

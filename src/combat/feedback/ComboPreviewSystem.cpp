@@ -61,7 +61,9 @@ void ComboPreviewSystem::PlayComboPreviewSequence(const Combat::RuntimeCombo* co
 bool ComboPreviewSystem::TryBegin(std::shared_ptr<const Combo> combo)
 {
     if (currentState != State::Idle) {
-        Log::Warning("[ComboPreviewSystem] Preview sequence is already playing");
+        // An enemy's combo, which has no preview to miss, may well begin during the player's.
+        if (!StrikesWithPreviews(*combo).empty())
+            Log::Warning("[ComboPreviewSystem] Preview sequence is already playing");
         return false;
     }
     previewQueue = StrikesWithPreviews(*combo);

@@ -60,7 +60,8 @@ bool IsZoneAccessible(Vec3 worldPos)
 {
     const auto distance = [worldPos](const Map::MapZone& zone) { return Distance(zone.Object().Position(), worldPos); };
     const Map::MapZone* nearest = Cheapest(
-        Map::MapZonesCache::Instance().Values(), [&](const auto& zone) { return distance(zone) <= ZoneReach; }, distance);
+        Map::MapZonesCache::Instance().Values(), [&](const auto& zone) { return distance(zone) <= ZoneReach; },
+        distance);
     return !nearest || nearest->IsOpen();
 }
 
@@ -148,7 +149,8 @@ float Planner::Score(const Spawner& spawner, float dps) const
     const auto alive = static_cast<float>(spawner.AliveCount());
     const float killTime = alive / std::max(dps / std::max(enemy.hpMax, 1.f), 0.01f);
     const float survival = std::max(0.f, SurvivalAfter(spawner, killTime * alive));
-    const float drop = (GoldPerEnergy * (enemy.energyLootMin + enemy.energyLootMax) + enemy.goldMin + enemy.goldMax) / 2;
+    const float drop =
+        (GoldPerEnergy * (enemy.energyLootMin + enemy.energyLootMax) + enemy.goldMin + enemy.goldMax) / 2;
     const float travel = Distance(player.Position(), spawner.Position()) / std::max(player.MoveSpeed(), 1.f);
     return drop * alive * survival / std::max(travel + killTime, 0.001f);
 }
@@ -175,7 +177,11 @@ bool Planner::IsNavReachable(Vec3 worldPos) const
 {
     const std::optional<Vec3> start = NavMesh::Sample(player.Position(), Walker::SampleRadius);
     const std::optional<Vec3> goal = NavMesh::Sample(worldPos, SnapTolerance);
-    return start && goal && NavMesh::CalculatePath(*start, *goal).status != NavPathStatus::Invalid;
+    if (!start || !goal)
+        return false;
+    // A partial path will do only if it gets close: else the bot would keep walking into a locked door.
+    const NavPath path = NavMesh::CalculatePath(*start, *goal);
+    return !path.corners.empty() && Distance(path.corners.back(), *goal) <= SnapTolerance;
 }
 
 } // namespace Vardello::Autoplay
