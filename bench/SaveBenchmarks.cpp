@@ -1,9 +1,6 @@
+#include "BenchRun.h"
 #include "engine/platform/Files.h"
-#include "engine/platform/Runtime.h"
 #include "foundation/services/Savable.h"
-
-#include <benchmark/benchmark.h>
-#include <unistd.h>
 
 namespace Vardello {
 namespace {
@@ -18,17 +15,8 @@ public:
         Savable<std::vector<std::uint8_t>>("minimap.fog", std::vector<std::uint8_t>(1024 * 1024, 0x5a));
     }
 
-    ~FullSave()
-    {
-        runtime.reset();
-        std::filesystem::remove_all(folder);
-    }
-
 private:
-    std::filesystem::path folder =
-        std::filesystem::temp_directory_path() / ("vardello-save-bench-" + std::to_string(getpid()));
-    std::unique_ptr<Engine::Runtime> runtime =
-        std::make_unique<Engine::Runtime>(Engine::RuntimeOptions{.dataFolder = folder, .headless = true});
+    BenchRun run;
 };
 
 /// The floor that SaveAssignment is held to: it may cost at most one and a half times this.
@@ -36,9 +24,9 @@ void SaveBareWriteAndRename(benchmark::State& state)
 {
     const FullSave save;
     const std::filesystem::path path = SavableCache::GetSaveFilePath();
-    const std::string bytes = Engine::Files::Read(path).value();
+    const std::string bytes = Files::Read(path).value();
     for (auto _ : state)
-        Engine::Files::Replace(path, bytes);
+        Files::Replace(path, bytes);
 }
 
 void SaveAssignment(benchmark::State& state)

@@ -5,11 +5,14 @@
 #include <fmt/core.h>
 
 #include <cstdlib>
+#include <malloc.h>
 
 namespace {
 
 void Play(const Vardello::LaunchOptions& options)
 {
+    // Left to itself, the allocator raises this limit and then keeps the large blocks that loading needs only briefly.
+    mallopt(M_MMAP_THRESHOLD, 1 << 20);
     Engine::Runtime::QuitOnSignals();
     Engine::Runtime runtime(options.runtime);
     if (!options.runtime.headless)

@@ -1,3 +1,4 @@
+#include "engine/core/Frame.h"
 #include "engine/platform/Files.h"
 #include "foundation/Prelude.h"
 #include "foundation/services/Savable.h"
@@ -129,6 +130,19 @@ TEST_F(SavableTest, FailedWriteIsLoggedAndKeepsTheValueForTheNextOne)
     std::filesystem::remove_all(SavableCache::GetSaveFilePath());
     SavableCache::SaveToFile();
     EXPECT_THAT(File(), ::testing::HasSubstr("\"gold\": 12"));
+}
+
+TEST_F(SavableTest, TheAssignmentsOfOneFrameAreWrittenTogetherAtItsEnd)
+{
+    Savable<int> gold("gold"), kills("kills");
+    const std::string before = File();
+    AddFrameSystem(FramePhase::AfterUpdate, [&] {
+        gold.SetValue(12);
+        kills.SetValue(1);
+        EXPECT_EQ(File(), before);
+    });
+    Step();
+    EXPECT_EQ(File(), "{\n  \"gold\": 12,\n  \"kills\": 1\n}");
 }
 
 TEST_F(SavableTest, ExportedSaveCanBeImportedAgain)

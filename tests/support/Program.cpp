@@ -11,22 +11,32 @@
 
 namespace Testing {
 
-Program::Program(std::vector<std::string> arguments, std::filesystem::path logFile) : log(std::move(logFile))
+namespace {
+
+std::vector<char*> NullTerminated(std::vector<std::string>& strings)
+{
+    std::vector<char*> pointers;
+    for (std::string& string : strings)
+        pointers.push_back(string.data());
+    pointers.push_back(nullptr);
+    return pointers;
+}
+
+} // namespace
+
+Program::Program(std::vector<std::string> arguments, std::filesystem::path logFile, std::vector<std::string> variables)
+    : log(std::move(logFile))
 {
     arguments.insert(arguments.begin(), Engine::Assets::Folder().parent_path() / "vardello");
-    std::vector<char*> argv;
-    for (std::string& argument : arguments)
-        argv.push_back(argument.data());
-    argv.push_back(nullptr);
     // Keeps the Wayland library from complaining that it has nowhere to look.
-    std::string runtimeFolder = "XDG_RUNTIME_DIR=" + log.parent_path().string();
-    char* environment[] = {runtimeFolder.data(), nullptr};
+    variables.push_back("XDG_RUNTIME_DIR=" + log.parent_path().string());
+    const std::vector<char*> argv = NullTerminated(arguments), environment = NullTerminated(variables);
 
     posix_spawn_file_actions_t output;
     posix_spawn_file_actions_init(&output);
     posix_spawn_file_actions_addopen(&output, 2, log.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
     posix_spawn_file_actions_adddup2(&output, 2, 1);
-    const int error = posix_spawn(&process, argv[0], &output, nullptr, argv.data(), environment);
+    const int error = posix_spawn(&process, argv[0], &output, nullptr, argv.data(), environment.data());
     posix_spawn_file_actions_destroy(&output);
     if (error != 0)
         throw std::system_error(error, std::generic_category(), arguments[0]);

@@ -11,12 +11,13 @@ namespace Testing {
 /// The real `vardello` program in a process of its own, without a display. It is killed if it outlives this object.
 class Program {
 public:
-    /// What it prints goes to the log file.
-    Program(std::vector<std::string> arguments, std::filesystem::path log);
+    /// What it prints goes to the log file. It inherits no environment; variables are given as "NAME=value".
+    Program(std::vector<std::string> arguments, std::filesystem::path log, std::vector<std::string> variables = {});
     Program(const Program&) = delete;
     Program& operator=(const Program&) = delete;
     ~Program();
 
+    pid_t Id() const { return process; }
     void Signal(int signal) const;
     /// Waits for its end: the exit status, or 128 plus the signal that killed it.
     int Wait();

@@ -127,6 +127,8 @@ TimelinePlayer& AddPreview(SlotTrainerStation& station, float focusHeight)
     eye.SetLocalRotation(LookRotation(-eye.LocalPosition()));
     auto& camera = eye.Add<Camera>();
     camera.fieldOfView = 45;
+    // At eye level it would otherwise draw the whole town behind the nearest walls.
+    camera.farPlane = 30;
     camera.target = Texture::RenderTarget({720, 480});
     station.previewCamera = camera;
 

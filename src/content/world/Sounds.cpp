@@ -1,12 +1,13 @@
 #include "content/world/Sounds.h"
 
 #include "content/world/Entries.h"
-#include "engine/audio/AudioClip.h"
+#include "engine/audio/Audio.h"
 #include "engine/audio/Synth.h"
 #include "engine/core/Strings.h"
 #include "world/sound/SoundNames.h"
 
 #include <map>
+#include <ranges>
 
 namespace Vardello::Content {
 
@@ -63,7 +64,8 @@ class Score {
 public:
     explicit Score(const AssetNode& file)
     {
-        const float sectionSeconds = ReadPositive<float>(file, "beatsPerSection") * 60 / ReadPositive<float>(file, "tempo");
+        const float sectionSeconds =
+            ReadPositive<float>(file, "beatsPerSection") * 60 / ReadPositive<float>(file, "tempo");
         for (const AssetNode& instrument : file["instruments"].Members())
             instruments[instrument.Key()] = ReadTones(instrument);
         for (const AssetNode& section : file.Items("song")) {
@@ -135,6 +137,12 @@ std::shared_ptr<Sound::SoundData> LoadSoundData()
     for (const AssetNode& effect : Assets::Load("sounds/effects.json").Members())
         data->entries.push_back(ReadEffect(effect));
     data->entries.push_back(ReadMusic(Assets::Load("sounds/music.json")));
+
+    // The music, which is needed first, comes first.
+    std::vector<AudioClipPtr> clips;
+    for (const SoundEntry& entry : data->entries | std::views::reverse)
+        clips.push_back(entry.clip);
+    Audio::Prepare(clips);
     return data;
 }
 

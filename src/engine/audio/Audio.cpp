@@ -25,6 +25,11 @@ std::vector<float> Capture(float seconds)
     return Global<Mixer>().Capture(seconds);
 }
 
+void Prepare(const std::vector<AudioClipPtr>& clips)
+{
+    Global<Mixer>().Prepare(clips);
+}
+
 int PlayingCount()
 {
     return Global<Mixer>().PlayingCount();

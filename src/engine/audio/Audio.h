@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/audio/AudioClip.h"
+
 #include <vector>
 
 namespace Engine {
@@ -15,6 +17,9 @@ bool OpenDevice();
 bool OpenLoopbackDevice();
 /// The next seconds of the loopback device's mix, in mono at the clips' sample rate.
 std::vector<float> Capture(float seconds);
+
+/// With a device, renders the clips in order on another thread, so that no frame pays for playing one first.
+void Prepare(const std::vector<AudioClipPtr>& clips);
 
 /// How many sounds the device is playing.
 int PlayingCount();

@@ -2,11 +2,11 @@
 
 namespace Engine {
 
-std::span<const float> AudioClip::Data() const
+float AudioClip::Length() const
 {
-    if (!samples)
-        samples = make();
-    return *samples;
+    if (!length)
+        length = static_cast<float>(Render().size()) / SampleRate;
+    return *length;
 }
 
 } // namespace Engine

@@ -24,6 +24,16 @@ Vec3 ToOpenAl(Vec3 v)
     return {v.x, v.y, -v.z};
 }
 
+using Pcm = std::vector<std::int16_t>;
+
+Pcm RenderPcm(const AudioClipPtr& clip)
+{
+    const AudioClip::Samples samples = clip->Render();
+    Pcm pcm(samples.size());
+    std::ranges::transform(samples, pcm.begin(), [](float sample) { return Clamp(sample, -1.f, 1.f) * INT16_MAX; });
+    return pcm;
+}
+
 } // namespace
 
 struct Mixer::Device {
@@ -62,7 +72,9 @@ Mixer::~Mixer()
 bool Mixer::Open()
 {
     Close();
-    return Adopt(std::make_unique<Device>(alcOpenDevice(nullptr), nullptr, false));
+    // By default OpenAL sets memory aside for 256 voices and their effects.
+    const ALCint sizes[] = {ALC_MONO_SOURCES, VoiceCount, ALC_STEREO_SOURCES, 0, ALC_MAX_AUXILIARY_SENDS, 0, 0};
+    return Adopt(std::make_unique<Device>(alcOpenDevice(nullptr), sizes, false));
 }
 
 bool Mixer::OpenLoopback()
@@ -101,6 +113,7 @@ void Mixer::Close()
     for (const Buffer& buffer : buffers)
         alDeleteBuffers(1, &buffer.id);
     alDeleteFilters(1, &device->lowPass);
+    preparers.clear();
     voices.clear();
     buffers.clear();
     device.reset();
@@ -116,17 +129,32 @@ std::vector<float> Mixer::Capture(float seconds)
     return mix;
 }
 
+void Mixer::Prepare(const std::vector<AudioClipPtr>& clips)
+{
+    if (!device)
+        return;
+    std::vector<std::packaged_task<Pcm()>> jobs;
+    for (const AudioClipPtr& clip : clips)
+        buffers.push_back({clip, jobs.emplace_back([clip] { return RenderPcm(clip); }).get_future()});
+    preparers.emplace_back([jobs = std::move(jobs)](const std::stop_token& stop) mutable {
+        for (auto& job : jobs)
+            if (!stop.stop_requested())
+                job();
+    });
+}
+
 unsigned Mixer::BufferFor(const AudioClipPtr& clip)
 {
-    if (const auto known = std::ranges::find(buffers, clip, &Buffer::clip); known != buffers.end())
-        return known->id;
-
-    Buffer& buffer = buffers.emplace_back(Buffer{clip});
-    const std::span<const float> samples = clip->Data();
-    alGenBuffers(1, &buffer.id);
-    alBufferData(buffer.id, AL_FORMAT_MONO_FLOAT32, samples.data(), static_cast<ALsizei>(samples.size_bytes()),
-                 AudioClip::SampleRate);
-    return buffer.id;
+    auto buffer = std::ranges::find(buffers, clip, &Buffer::clip);
+    if (buffer == buffers.end())
+        buffer = buffers.insert(buffer, {clip, std::async(std::launch::deferred, RenderPcm, clip)});
+    if (buffer->samples.valid()) {
+        const Pcm pcm = buffer->samples.get();
+        alGenBuffers(1, &buffer->id);
+        alBufferData(buffer->id, AL_FORMAT_MONO16, pcm.data(), static_cast<ALsizei>(std::span(pcm).size_bytes()),
+                     AudioClip::SampleRate);
+    }
+    return buffer->id;
 }
 
 /// A free voice, or else the one with the oldest one-shot.

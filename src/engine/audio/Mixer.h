@@ -2,6 +2,8 @@
 
 #include "engine/audio/AudioSource.h"
 
+#include <future>
+#include <thread>
 #include <vector>
 
 namespace Engine {
@@ -24,6 +26,7 @@ public:
     bool OpenLoopback();
     std::vector<float> Capture(float seconds);
 
+    void Prepare(const std::vector<AudioClipPtr>& clips);
     void Start(AudioSource& source, const AudioClipPtr& clip, Role role, float volumeScale);
     void Stop(const AudioSource& source, Role role);
     int PlayingCount() const;
@@ -42,6 +45,8 @@ private:
 
     struct Buffer {
         AudioClipPtr clip;
+        /// Valid until it is handed to the device.
+        std::future<std::vector<std::int16_t>> samples;
         unsigned id = 0;
     };
 
@@ -56,6 +61,7 @@ private:
     std::unique_ptr<Device> device;
     std::vector<Voice> voices;
     std::vector<Buffer> buffers;
+    std::vector<std::jthread> preparers;
     std::uint64_t soundsStarted = 0;
 };
 

@@ -19,7 +19,8 @@ enum class FramePhase {
     /// After [OnAfterCamera]: particles, trails and sound follow what has moved.
     Effects,
     Layout,
-    /// The two drawing phases run only when there is something to draw to, and only read.
+    /// The drawing phases run only when there is something to draw to, and only read.
+    BeforeDraw,
     DrawWorld,
     DrawOverlay,
 };
@@ -29,5 +30,10 @@ enum class FramePhase {
 void AddFrameSystem(FramePhase phase, std::function<void()> system);
 /// For the Runtime: runs a phase's systems in the order added, logging their errors.
 void RunFramePhase(FramePhase phase);
+
+/// Runs the function at the end of the frame or the start-up that is under way, and at once when neither is.
+void RunAtFrameEnd(std::function<void()> work);
+/// For the Runtime: runs a frame or the start-up, and then what it left for its end. An error drops that.
+void RunAsOneFrame(const std::function<void()>& frame);
 
 } // namespace Engine

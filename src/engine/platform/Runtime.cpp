@@ -96,11 +96,13 @@ Runtime::~Runtime()
 
 void Runtime::Start(const StartUp& startUp)
 {
-    for (const StartUp::Hook& hook : startUp.earliest)
-        hook();
-    RunGuarded(startUp.beforeScene);
-    Scenes::Load(startUp.scene);
-    RunGuarded(startUp.afterScene);
+    RunAsOneFrame([&startUp] {
+        for (const StartUp::Hook& hook : startUp.earliest)
+            hook();
+        RunGuarded(startUp.beforeScene);
+        Scenes::Load(startUp.scene);
+        RunGuarded(startUp.afterScene);
+    });
 }
 
 void Runtime::Run(std::optional<double> seconds)
@@ -125,26 +127,28 @@ void Runtime::Run(std::optional<double> seconds)
 
 void Runtime::Step(double seconds)
 {
-    SceneGraph& graph = SceneGraph::Instance();
-    Time::BeginFrame(seconds);
-    if (headlessClock)
-        headlessClock->Update();
-    Inputs::BeginFrame();
-    RunFramePhase(FramePhase::Input);
-    RunFixedSteps();
-    graph.RunUpdates();
-    RunFramePhase(FramePhase::AfterUpdate);
-    RunFramePhase(FramePhase::Tasks);
-    RunFramePhase(FramePhase::Tweens);
-    RunFramePhase(FramePhase::Animation);
-    graph.RunLateUpdates();
-    RunFramePhase(FramePhase::Camera);
-    graph.RunAfterCamera();
-    RunFramePhase(FramePhase::Effects);
-    RunFramePhase(FramePhase::Layout);
-    if (!options.headless)
-        DrawFrame();
-    graph.EndFrame();
+    RunAsOneFrame([this, seconds] {
+        SceneGraph& graph = SceneGraph::Instance();
+        Time::BeginFrame(seconds);
+        if (headlessClock)
+            headlessClock->Update();
+        Inputs::BeginFrame();
+        RunFramePhase(FramePhase::Input);
+        RunFixedSteps();
+        graph.RunUpdates();
+        RunFramePhase(FramePhase::AfterUpdate);
+        RunFramePhase(FramePhase::Tasks);
+        RunFramePhase(FramePhase::Tweens);
+        RunFramePhase(FramePhase::Animation);
+        graph.RunLateUpdates();
+        RunFramePhase(FramePhase::Camera);
+        graph.RunAfterCamera();
+        RunFramePhase(FramePhase::Effects);
+        RunFramePhase(FramePhase::Layout);
+        if (!options.headless)
+            DrawFrame();
+        graph.EndFrame();
+    });
 }
 
 void Runtime::RunFixedSteps()
@@ -172,6 +176,7 @@ void Runtime::DrawFrame()
     if (!window)
         window = std::make_unique<Window>(options.title, Screen::Size(), Window::Kind::OffScreen);
     window->BeginDrawing();
+    RunFramePhase(FramePhase::BeforeDraw);
     RunFramePhase(FramePhase::DrawWorld);
     RunFramePhase(FramePhase::DrawOverlay);
 }

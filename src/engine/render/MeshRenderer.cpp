@@ -43,6 +43,7 @@ void MeshRenderer::HandOverToBatch()
     if (IsActiveAndEnabled())
         OnDisable();
     batched = true;
+    mesh.reset();
 }
 
 } // namespace Engine

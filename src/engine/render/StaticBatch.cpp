@@ -24,8 +24,9 @@ void StaticBatch::OnCreate()
 
 void StaticBatch::Submit(DrawList& list)
 {
-    for (const Source& source : std::exchange(sources, {}))
-        Merge(source);
+    // A town's meshes are large, so each is let go before the next is copied.
+    for (Source& source : std::exchange(sources, {}))
+        Merge(std::exchange(source, {}));
     for (const Group& group : groups)
         for (const auto& [cell, chunk] : group.chunks)
             if (list.View().frustum.Intersects(chunk.LocalBounds()))
@@ -42,27 +43,40 @@ StaticBatch::Group& StaticBatch::GroupOf(const Source& source)
 
 void StaticBatch::Merge(const Source& source)
 {
-    Mesh placed;
-    placed.Append(*source.mesh, source.transform);
+    const bool isInPlace = source.transform == Mat4(1);
+    Mesh moved;
+    if (!isInPlace)
+        moved.Append(*source.mesh, source.transform);
+    const Mesh& placed = isInPlace ? *source.mesh : moved;
     const std::vector<Vertex>& vertices = placed.Vertices();
     Group& group = GroupOf(source);
 
-    // Where each vertex was last copied to; one on the border between chunks is copied to both.
-    std::vector<std::pair<const Mesh*, Mesh::Index>> copies(vertices.size());
-    const auto copy = [&](Mesh::Index index, Mesh& chunk) {
-        if (copies[index].first != &chunk)
-            copies[index] = {&chunk, chunk.AddVertex(vertices[index])};
-        return copies[index].second;
-    };
-
+    std::map<Cell, std::vector<const Mesh::Index*>> trianglesByCell;
     for (std::size_t i = 0; i < placed.Indices().size(); i += 3) {
         const Mesh::Index* corner = &placed.Indices()[i];
         Bounds box{vertices[corner[0]].position, {}};
         box.Encapsulate(vertices[corner[1]].position);
         box.Encapsulate(vertices[corner[2]].position);
-        Mesh& chunk = group.chunks[CellOf(box)];
-        const std::array added{copy(corner[0], chunk), copy(corner[1], chunk), copy(corner[2], chunk)};
-        chunk.AddTriangle(added[0], added[1], added[2]);
+        trianglesByCell[CellOf(box)].push_back(corner);
+    }
+
+    // Where each vertex was last copied to; one on the border between chunks is copied to both.
+    std::vector<std::pair<const Mesh*, Mesh::Index>> copies(vertices.size());
+    // A chunk grows here, and is copied back without the room that growing leaves over.
+    Mesh growing;
+    for (const auto& [cell, triangles] : trianglesByCell) {
+        Mesh& chunk = group.chunks[cell];
+        const auto copy = [&](Mesh::Index index) {
+            if (copies[index].first != &chunk)
+                copies[index] = {&chunk, growing.AddVertex(vertices[index])};
+            return copies[index].second;
+        };
+        growing.CopyFrom(chunk);
+        for (const Mesh::Index* corner : triangles) {
+            const std::array added{copy(corner[0]), copy(corner[1]), copy(corner[2])};
+            growing.AddTriangle(added[0], added[1], added[2]);
+        }
+        chunk.CopyFrom(growing);
     }
 }
 

@@ -14,6 +14,11 @@ namespace Engine {
 
 namespace {
 
+/// Apart from the painter, which a run without a camera never makes.
+struct ScreenCover {
+    bool isWhole = false;
+};
+
 bool IsShownBy(const Camera& camera, const Component& component)
 {
     return Layers::Contains(camera.cullingMask, component.Object().Layer());
@@ -54,7 +59,8 @@ std::vector<MeshPass::Light> LightsInView(const Camera& camera)
     std::vector<MeshPass::Light> lights;
     for (const PointLight* light : Roster<PointLight>::Members()) {
         const Vec3 position = light->Object().Position();
-        if (light->intensity > 0 && IsShownBy(camera, *light) && view.frustum.Intersects({position, Vec3(light->range)}))
+        if (light->intensity > 0 && IsShownBy(camera, *light) &&
+            view.frustum.Intersects({position, Vec3(light->range)}))
             lights.push_back({position, light->range, light->color * light->intensity});
     }
     std::ranges::stable_sort(lights, {}, [&](const auto& light) { return SqrLength(light.position - view.position); });
@@ -74,6 +80,11 @@ DrawStatistics WorldPainter::Statistics()
     return Global<WorldPainter>().statistics;
 }
 
+void WorldPainter::SetScreenCovered(bool covered)
+{
+    Global<ScreenCover>().isWhole = covered;
+}
+
 WorldPainter::WorldPainter()
 {
     AddFrameSystem(FramePhase::DrawWorld, [this] { DrawFrame(); });
@@ -89,7 +100,8 @@ void WorldPainter::DrawFrame()
         WarmUp();
     statistics = {};
     for (const Camera* camera : Camera::All())
-        Draw(*camera);
+        if (camera->target || !Global<ScreenCover>().isWhole)
+            Draw(*camera);
 }
 
 void WorldPainter::WarmUp()

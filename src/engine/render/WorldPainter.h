@@ -21,6 +21,10 @@ public:
     /// Of the last drawn frame.
     static DrawStatistics Statistics();
 
+    /// For FramePhase::BeforeDraw: whether something opaque will be drawn over the whole screen, so that only the
+    /// cameras with a target need to draw.
+    static void SetScreenCovered(bool covered);
+
     WorldPainter();
 
 private:

@@ -1,5 +1,6 @@
 #include "foundation/services/SavableCache.h"
 
+#include "engine/core/Frame.h"
 #include "engine/core/Strings.h"
 #include "engine/platform/Files.h"
 #include "engine/platform/Platform.h"
@@ -91,6 +92,24 @@ public:
         return *document;
     }
 
+    /// The assignments of one frame share a write: a kill changes several values, and the file is over a megabyte.
+    void WriteAtFrameEnd()
+    {
+        isWriteDue = true;
+        RunAtFrameEnd([this] { WriteIfDue(); });
+    }
+
+    void WriteIfDue()
+    {
+        if (!std::exchange(isWriteDue, false))
+            return;
+        try {
+            Replace(Document().Text());
+        } catch (const std::exception& error) {
+            Log::Error("[Savable] Failed to save: {}", error.what());
+        }
+    }
+
     /// Throws when the file cannot be written.
     void Replace(std::string_view contents)
     {
@@ -123,6 +142,7 @@ private:
     std::filesystem::path path = Platform::DataFolder() / "save.json";
     std::optional<SaveDocument> document;
     bool fileIsUnreadable = false;
+    bool isWriteDue = false;
     bool needsSync = false;
 };
 
@@ -150,11 +170,7 @@ void SavableCache::Put(std::string_view key, Json token)
 
 void SavableCache::SaveToFile()
 {
-    try {
-        Store().Replace(Store().Document().Text());
-    } catch (const std::exception& error) {
-        Log::Error("[Savable] Failed to save: {}", error.what());
-    }
+    Store().WriteAtFrameEnd();
 }
 
 std::filesystem::path SavableCache::GetSaveFilePath()
@@ -164,6 +180,7 @@ std::filesystem::path SavableCache::GetSaveFilePath()
 
 void SavableCache::ReloadFromFile()
 {
+    Store().WriteIfDue();
     Store().Unload();
     EnsureLoaded();
 }
@@ -175,6 +192,7 @@ void SavableCache::ImportFromFile(const std::filesystem::path& path)
         Log::Error("[Savable] File not found: {}", path.string());
         return;
     }
+    Store().WriteIfDue();
     Store().Replace(*contents);
     Store().Unload();
     Log::Info("[Savable] Imported from {}", path.string());

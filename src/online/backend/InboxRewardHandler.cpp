@@ -10,12 +10,22 @@ namespace Vardello::Mediation::IAP::InboxRewardHandler {
 
 using namespace Quillmore::RewardsInbox;
 
+namespace {
+
+/// The server may forget a reward only once it is in the save, which is written when the frame ends.
+Task<> ClaimOnceSaved(std::shared_ptr<IRewardsInboxService> inbox, InboxReward reward)
+{
+    co_await NextFrame();
+    co_await SetRewardClaimedWithRetries(std::move(inbox), std::move(reward));
+}
+
+} // namespace
+
 void Attach(const Quillmore::Disposer& disposer, const std::shared_ptr<IRewardsInboxService>& inbox)
 {
     // Weak, since the inbox holds its subscriptions.
     inbox->OnRewardQueued().SubscribeAsync(disposer, [weakInbox = std::weak_ptr(inbox)](const InboxReward& reward) {
-        return TryGrantReward(reward) ? SetRewardClaimedWithRetries(weakInbox.lock(), reward)
-                                      : Quillmore::AwaitableEx::Completed();
+        return TryGrantReward(reward) ? ClaimOnceSaved(weakInbox.lock(), reward) : Quillmore::AwaitableEx::Completed();
     });
 }
 

@@ -2,6 +2,9 @@
 #include "engine/core/Global.h"
 #include "engine/core/Strings.h"
 #include "engine/render/Camera.h"
+#include "engine/render/MeshBuilder.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/WorldPainter.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Icons.h"
 #include "engine/ui/Text.h"
@@ -83,6 +86,24 @@ TEST_F(GraphicTest, AWorldCanvasIsSeenAndTouchedThroughItsCamera)
     const auto& rect = sign.Get<RectTransform>();
     EXPECT_NEAR(Distance(rect.ScreenToLocal(rect.LocalToScreen({140, -50})), Vec2(140, -50)), 0, 0.1f);
     Screenshot("world_canvas");
+}
+
+TEST_F(GraphicTest, TheWorldIsLeftOutOnlyBehindAnOpaquePageThatFillsTheScreen)
+{
+    SceneObject::Create("Camera").Add<Camera>();
+    SceneObject& thing = SceneObject::Create("Thing");
+    thing.SetPosition({0, -1, 5});
+    thing.Add<MeshRenderer>(Meshes::Plane());
+    const auto worldDrawsBehind = [this](Rect area, float alpha) {
+        SceneObject& page = AddImage(*canvas, "Page", area).Object();
+        page.Get<Image>().SetAlpha(alpha);
+        runtime->Draw();
+        page.SetActive(false);
+        return WorldPainter::Statistics().draws;
+    };
+    EXPECT_EQ(worldDrawsBehind({-4, -4, 1008, 1008}, 1), 0);
+    EXPECT_EQ(worldDrawsBehind({-4, -4, 1008, 1008}, 0.9f), 1);
+    EXPECT_EQ(worldDrawsBehind({-4, 2, 1008, 1008}, 1), 1);
 }
 
 TEST_F(GraphicTest, BoxesIconsAndTextShareOneDrawCall)

@@ -13,10 +13,11 @@ namespace Engine {
 
 namespace {
 
-constexpr Vec2i AtlasSize{2048, 3072};
+constexpr Vec2i AtlasSize{2048, 2048};
 /// Icons are painted at the size nearest to their use, since mipmaps are slow without a GPU.
 constexpr std::array IconSides{40, 78, 150, 254};
-constexpr int CommonIconSide = IconSides[1];
+/// About a millisecond of painting.
+constexpr int IconPixelsPerFrame = 8000;
 
 } // namespace
 
@@ -38,10 +39,22 @@ Rect Atlas::IconRegion(int index, float pixelSize)
     std::size_t level = 0;
     while (level + 1 < IconSides.size() && pixelSize > IconSides[level] * MostStretch)
         ++level;
-    const auto [entry, isNew] = icons.try_emplace(index * IconSides.size() + level);
-    if (isNew)
-        entry->second = Store(PaintIcon(index, IconSides[level]));
-    return entry->second;
+    const auto find = [&](std::size_t wanted) { return icons.find(index * IconSides.size() + wanted); };
+    if (const auto exact = find(level); exact != icons.end())
+        return exact->second;
+    if (iconPixelsThisFrame >= IconPixelsPerFrame)
+        for (std::size_t other = IconSides.size(); other-- > 0;)
+            if (const auto standIn = find(other); standIn != icons.end())
+                return standIn->second;
+    iconPixelsThisFrame += IconSides[level] * IconSides[level];
+    return icons[index * IconSides.size() + level] = Store(PaintIcon(index, IconSides[level]));
+}
+
+void Atlas::BeginFrame()
+{
+    if (iconPixelsThisFrame == 0)
+        PaintAhead();
+    iconPixelsThisFrame = 0;
 }
 
 void Atlas::PaintAhead()
@@ -50,7 +63,7 @@ void Atlas::PaintAhead()
     const char32_t character = U'!' + step;
     const bool hasIcon = step < Global<IconTable>().Count();
     if (hasIcon)
-        IconRegion(step, CommonIconSide);
+        IconRegion(step, IconSides[0]);
     if (character <= U'~')
         for (bool bold : {false, true})
             GlyphRegion(Global<Typeface>().Find(character, bold).id);

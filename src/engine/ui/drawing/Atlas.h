@@ -12,11 +12,13 @@ namespace Engine {
 /// no copy in memory. Every call belongs in a drawing phase.
 class Atlas {
 public:
-    /// The texture coordinates of a glyph's distance field, and of an icon that will cover so many pixels.
+    /// The texture coordinates of a glyph's distance field, and of an icon that will cover so many pixels. Once a
+    /// frame has painted its share, an icon that exists in another size makes do with that until a later frame.
     Rect GlyphRegion(int glyphId);
     Rect IconRegion(int index, float pixelSize);
-    /// Paints a little of what is likely to be needed, so that a window's first frame has less to do.
-    void PaintAhead();
+    /// Gives the frame its share. After a frame that painted no icon, it paints a little of what is likely to be
+    /// needed, so that a window's first frame has less to do.
+    void BeginFrame();
 
     /// True once something has found no room; the regions given since are worthless until Clear.
     bool IsFull() const { return full; }
@@ -29,6 +31,7 @@ private:
         int y = 0, height = 0, used = 0;
     };
 
+    void PaintAhead();
     Rect Store(const Picture& picture);
     std::optional<Vec2i> Allocate(Vec2i size);
 
@@ -36,6 +39,7 @@ private:
     std::vector<Shelf> shelves;
     std::unordered_map<int, Rect> glyphs, icons;
     int paintedAhead = 0;
+    int iconPixelsThisFrame = 0;
     bool full = false;
 };
 

@@ -40,6 +40,24 @@ std::uint32_t Shown(Color color, const Brush& brush, const MeshPlacement& placem
     return color.Packed();
 }
 
+/// Whether the quad is opaque, and its corners lie at or beyond those of the screen.
+bool HidesScreen(const UiQuad& quad, std::span<const Vec3> positions, const MeshPlacement& placement)
+{
+    const Vec2 size(Screen::Size());
+    if (quad.brush.kind != Brush::Kind::Plain || placement.tint.a < 1 ||
+        placement.clip != ClipArea{{0, 0, size.x, size.y}})
+        return false;
+    const auto reaches = [&](Vec2 corner) {
+        const Vec2 outwards = corner * 2.f - 1.f;
+        return std::ranges::any_of(positions, [&](Vec3 position) {
+            const Vec2 beyond = (PixelOf(position) - corner * size) * outwards;
+            return beyond.x >= 0 && beyond.y >= 0;
+        });
+    };
+    return std::ranges::all_of(quad.corners, [](const UiVertex& corner) { return corner.color.a >= 1; }) &&
+           reaches({0, 0}) && reaches({0, 1}) && reaches({1, 0}) && reaches({1, 1});
+}
+
 void SetUniforms(const UiMaterial& material)
 {
     GLint program = 0;
@@ -71,6 +89,7 @@ void Batcher::Begin()
     vertices.clear();
     indices.clear();
     batches.clear();
+    coversScreen = false;
     if (geometry.Exists())
         return;
     // A software renderer compiles a program at its first draw; an empty triangle has that done at the start.
@@ -139,6 +158,10 @@ void Batcher::AddQuad(const UiQuad& quad, const MeshPlacement& placement, float 
     const Brush& brush = quad.brush;
     const bool textured = brush.kind == Brush::Kind::Texture;
     const bool isLarge = (max.x - min.x) * (max.y - min.y) >= PlainPixels;
+    if (isLarge && HidesScreen(quad, positions, placement)) {
+        Begin();
+        coversScreen = true;
+    }
     AddIndices({.clip = placement.clip,
                 .texture = textured ? placement.texture : nullptr,
                 .material = textured ? placement.material : nullptr,

@@ -44,6 +44,8 @@ public:
     void Draw();
 
     int DrawCallCount() const { return static_cast<int>(batches.size()); }
+    /// Whether an opaque quad fills the screen. What was added before it is not drawn.
+    bool CoversScreen() const { return coversScreen; }
 
     Atlas atlas;
 
@@ -82,6 +84,7 @@ private:
     std::vector<Vertex> vertices;
     std::vector<std::uint32_t> indices;
     std::vector<Batch> batches;
+    bool coversScreen = false;
 
     Gl::Geometry geometry;
     Gl::Program plainProgram = UiShaders::Plain();

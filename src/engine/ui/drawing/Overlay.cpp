@@ -4,6 +4,7 @@
 #include "engine/core/Global.h"
 #include "engine/platform/Screen.h"
 #include "engine/render/Camera.h"
+#include "engine/render/WorldPainter.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/CanvasStack.h"
 #include "engine/ui/Graphic.h"
@@ -95,18 +96,19 @@ Inherited StateAbove(const Canvas& layer)
 
 Overlay::Overlay()
 {
-    AddFrameSystem(FramePhase::DrawOverlay, [this] { Draw(); });
+    AddFrameSystem(FramePhase::BeforeDraw, [this] { Prepare(); });
+    AddFrameSystem(FramePhase::DrawOverlay, [this] { batcher.Draw(); });
 }
 
-void Overlay::Draw()
+void Overlay::Prepare()
 {
-    batcher.atlas.PaintAhead();
+    batcher.atlas.BeginFrame();
     Gather();
     if (batcher.atlas.IsFull()) {
         batcher.atlas.Clear();
         Gather();
     }
-    batcher.Draw();
+    WorldPainter::SetScreenCovered(batcher.CoversScreen());
 }
 
 void Overlay::Gather()

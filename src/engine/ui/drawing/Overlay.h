@@ -15,7 +15,7 @@ public:
     int DrawCallCount() const { return batcher.DrawCallCount(); }
 
 private:
-    void Draw();
+    void Prepare();
     void Gather();
 
     Batcher batcher;

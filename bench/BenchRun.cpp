@@ -1,0 +1,69 @@
+#include "BenchRun.h"
+
+#include "app/StartUp.h"
+#include "engine/core/Assets.h"
+
+#include <algorithm>
+#include <cstdlib>
+
+namespace Vardello {
+
+TemporaryFolder::TemporaryFolder()
+{
+    std::string name = std::filesystem::temp_directory_path() / "vardello-bench-XXXXXX";
+    if (!mkdtemp(name.data()))
+        throw std::runtime_error("cannot make " + name);
+    path = name;
+}
+
+TemporaryFolder::~TemporaryFolder()
+{
+    std::error_code ignored;
+    std::filesystem::remove_all(path, ignored);
+}
+
+double FrameTimes::Percentile(double share) const
+{
+    std::vector<double> sorted = times;
+    std::ranges::sort(sorted);
+    return sorted.at(RoundToInt(share * static_cast<double>(sorted.size() - 1)));
+}
+
+double Milliseconds(const std::function<void()>& work)
+{
+    const auto start = std::chrono::steady_clock::now();
+    work();
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+}
+
+BenchRun::BenchRun()
+    : runtime({.dataFolder = folder.Path(),
+               .settings = Assets::Load("settings.json").Raw(),
+               .size = Vec2i(720, 1280),
+               .headless = true,
+               .seed = 1})
+{
+    Log::SetPrintLevel(Log::Level::Error);
+}
+
+void BenchRun::Launch(std::string scene)
+{
+    runtime.Start(MakeStartUp(std::move(scene)));
+    RunFor(0.1);
+}
+
+void BenchRun::RunFor(double seconds)
+{
+    for (int frames = RoundToInt(seconds / Runtime::FrameSeconds); frames > 0; --frames)
+        runtime.Step();
+}
+
+double BenchRun::DrawnFrame()
+{
+    return Milliseconds([this] {
+        runtime.Step();
+        runtime.Draw();
+    });
+}
+
+} // namespace Vardello

@@ -1,0 +1,63 @@
+#pragma once
+
+#include "engine/platform/Runtime.h"
+#include "foundation/Prelude.h"
+
+#include <benchmark/benchmark.h>
+
+namespace Vardello {
+
+/// A new folder on the disk, removed with all that it holds.
+class TemporaryFolder {
+public:
+    TemporaryFolder();
+    TemporaryFolder(const TemporaryFolder&) = delete;
+    TemporaryFolder& operator=(const TemporaryFolder&) = delete;
+    ~TemporaryFolder();
+
+    const std::filesystem::path& Path() const { return path; }
+
+private:
+    std::filesystem::path path;
+};
+
+/// The lengths of a series of frames, in milliseconds.
+class FrameTimes {
+public:
+    void Add(double milliseconds) { times.push_back(milliseconds); }
+    /// The time that this share of the frames, from 0 to 1, does not exceed.
+    double Percentile(double share) const;
+    double Median() const { return Percentile(0.5); }
+    double Worst() const { return Percentile(1); }
+
+private:
+    std::vector<double> times;
+};
+
+/// How long the work takes by the wall clock.
+double Milliseconds(const std::function<void()>& work);
+
+/// For `->Apply`: a benchmark that is one long scenario, and reports through its counters.
+inline void RunOnce(benchmark::internal::Benchmark* benchmark)
+{
+    benchmark->Iterations(1)->Unit(benchmark::kMillisecond);
+}
+
+/// A seeded run at 720 x 1280 on an empty data folder. It has no window, and draws off the screen when asked to.
+class BenchRun {
+    TemporaryFolder folder;
+
+public:
+    BenchRun();
+
+    /// Starts one of the program's scenes, and runs its first frames.
+    void Launch(std::string scene);
+    /// Runs frames of 1/60 s without drawing them.
+    void RunFor(double seconds);
+    /// Runs a frame, draws it and waits for the picture; returns the milliseconds that all this took.
+    double DrawnFrame();
+
+    Runtime runtime;
+};
+
+} // namespace Vardello
