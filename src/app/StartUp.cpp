@@ -34,7 +34,7 @@ StartUp MakeStartUp(std::string scene)
     startUp.earliest.push_back(Content::LoadAdRewardCurve);
     startUp.earliest.push_back(Content::RegisterOnlineTemplates);
 
-    // Before the scene: the services that its objects use from their creation on.
+    // The scene is built but still inactive: the services that its objects use from their creation on.
     startUp.beforeScene.push_back(Mediation::IAP::IAPBootstrap::Bootstrap);
     startUp.beforeScene.push_back(Mediation::AppMetrica::AppMetricaActivator::Bootstrap);
     startUp.beforeScene.push_back(UserPlaytimeUpdater::Bootstrap);

@@ -1,6 +1,8 @@
 #include "engine/platform/Files.h"
+#include "engine/scene/Scenes.h"
 #include "support/EngineTest.h"
 #include "support/Program.h"
+#include "support/game/GameTest.h"
 
 #include <csignal>
 #include <thread>
@@ -48,6 +50,25 @@ TEST_F(Launching, BadInputGivesOneClearLineAndTouchesNoSave)
         EXPECT_EQ(std::ranges::count(game.Output(), '\n'), 1) << game.Output();
     }
     EXPECT_FALSE(std::filesystem::exists(data + "/save.json"));
+}
+
+using StartingUp = Testing::GameTest;
+
+TEST_F(StartingUp, AMistakeInTheLevelEndsTheStartBeforeTheSaveIsTouched)
+{
+    EXPECT_THROW(LaunchArena([](Engine::SceneObject&) { Asset("{}").Fail("a mistake"); }), Engine::AssetError);
+    Quit();
+    EXPECT_FALSE(std::filesystem::exists(options.dataFolder / "save.json"));
+}
+
+TEST_F(StartingUp, TheGameSceneCanReplaceItself)
+{
+    LaunchArena();
+    const Engine::Ref<Engine::SceneObject> oldScene = Engine::Scenes::FindByName("arena");
+    Engine::StartTask(*oldScene, Engine::Scenes::LoadAfterFrame("arena"));
+    Step(10);
+    EXPECT_FALSE(oldScene);
+    EXPECT_NE(Engine::Scenes::FindByName("arena"), nullptr);
 }
 
 TEST_F(Launching, ATerminationSignalIsAnOrdinaryQuit)

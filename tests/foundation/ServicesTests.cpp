@@ -98,6 +98,20 @@ TEST_F(ServicesTest, PoolDestroysWhatItCannotTakeBack)
     EXPECT_THROW(SceneObjectPool::GetPool({}), std::invalid_argument);
 }
 
+TEST_F(ServicesTest, PoolDoesNotHandOutWhatIsBeingDestroyed)
+{
+    const Template spark("Spark", [](SceneObject&) {});
+    Bell& holder = MakeBell();
+    SceneObject& doomed = SceneObjectPool::Instantiate(spark, holder.Object());
+    Ref<SceneObject> next;
+    holder.WhileEnabled().WhenEnded([&] {
+        SceneObjectPool::Destroy(doomed);
+        next = SceneObjectPool::Instantiate(spark, {}, {});
+    });
+    holder.Object().DestroyNow();
+    EXPECT_TRUE(next);
+}
+
 TEST_F(ServicesTest, PauseOutlastsAHitStopAndOffsetsMoveTheClock)
 {
     Time::SetSlowMotion(0.1f);

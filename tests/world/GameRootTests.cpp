@@ -32,12 +32,18 @@ struct EventLog : IAnalyticsWrapper {
     std::vector<std::string> events;
 };
 
+/// Takes the slot after the start-up hooks have filled it.
+struct SinkReplacer : Component {
+    void OnCreate() override { Service<IAnalyticsWrapper>::Set(sink); }
+    std::shared_ptr<IAnalyticsWrapper> sink;
+};
+
 TEST_F(GameRootTest, StartsTheGameAndTellsTheFirstLaunchApart)
 {
     const auto log = std::make_shared<EventLog>();
     float refreshRate = 59.94f;
-    LaunchArena([&](SceneObject&) {
-        Service<IAnalyticsWrapper>::Set(log);
+    LaunchArena([&](SceneObject& level) {
+        level.Add<SinkReplacer>().sink = log;
         Screen::SetDisplay(96, refreshRate);
     });
     EXPECT_EQ(Time::TargetFrameRate(), 59);

@@ -2,6 +2,7 @@
 
 #include "combat/units/PlayerController.h"
 #include "combat/units/UnitNames.h"
+#include "content/fighters/FighterLook.h"
 #include "content/ui/UnitBars.h"
 #include "content/units/UnitTemplates.h"
 #include "content/world/Entries.h"
@@ -25,6 +26,8 @@ void ReadBody(const AssetNode& entry, UnitDefinition& unit)
         unit.overridenHealthBarTemplate = HealthBarTemplate(HealthBarKind::Player);
         break;
     case UnitBodyKind::Fighter:
+        // Made now, so that a mistake in its look stops the start and not a later spawn.
+        FighterLook::Named(unit.key);
         unit.type = UnitTypes::Enemy;
         unit.unitTemplate = EnemyTemplate(unit.key, EnumNames<FightingStyle>::Read(entry["style"]));
         if (unit.rank != UnitRank::Common)

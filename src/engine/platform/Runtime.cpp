@@ -99,8 +99,11 @@ void Runtime::Start(const StartUp& startUp)
     RunAsOneFrame([&startUp] {
         for (const StartUp::Hook& hook : startUp.earliest)
             hook();
+        // Building reads the scene's assets, and a bad one must end the start before any service has written a file.
+        SceneObject& scene = Scenes::LoadInactive(startUp.scene);
         RunGuarded(startUp.beforeScene);
-        Scenes::Load(startUp.scene);
+        scene.SetAsLastSibling();
+        scene.SetActive(true);
         RunGuarded(startUp.afterScene);
     });
 }
@@ -129,6 +132,7 @@ void Runtime::Step(double seconds)
 {
     RunAsOneFrame([this, seconds] {
         SceneGraph& graph = SceneGraph::Instance();
+        graph.BeginFrame();
         Time::BeginFrame(seconds);
         if (headlessClock)
             headlessClock->Update();

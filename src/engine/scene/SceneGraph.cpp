@@ -203,6 +203,14 @@ void SceneGraph::DestroyNow(Component& component)
 
 void SceneGraph::UnloadScenes()
 {
+    if (inFrame)
+        throw std::logic_error("a scene cannot be replaced during a frame; use Scenes::LoadAfterFrame");
+    DestroySceneRoots();
+    FreeTheDead();
+}
+
+void SceneGraph::DestroySceneRoots()
+{
     for (SceneObject* root : std::vector(roots))
         if (!root->keptAcrossScenes)
             DestroyNow(*root);
@@ -210,10 +218,10 @@ void SceneGraph::UnloadScenes()
 
 void SceneGraph::DestroyAll()
 {
-    UnloadScenes();
+    DestroySceneRoots();
     while (!roots.empty())
         DestroyNow(*roots.back());
-    EndFrame();
+    FreeTheDead();
 }
 
 bool SceneGraph::DestroyWhatIsDue()
@@ -238,6 +246,14 @@ bool SceneGraph::DestroyWhatIsDue()
 }
 
 void SceneGraph::EndFrame()
+{
+    FreeTheDead();
+    inFrame = false;
+    for (const auto& call : std::exchange(afterFrame, {}))
+        Log::Guarded("Scenes", call);
+}
+
+void SceneGraph::FreeTheDead()
 {
     // One destruction may ask for the next.
     while (DestroyWhatIsDue())

@@ -35,11 +35,14 @@ public:
     void DestroyLater(Component& component);
     void DestroyNow(SceneObject& object);
     void DestroyNow(Component& component);
-    /// Destroys every root that is not kept across scenes.
+    /// Destroys and frees every root that is not kept across scenes. Throws during a frame.
     void UnloadScenes();
     void DestroyAll();
+    void BeginFrame() { inFrame = true; }
     /// Carries out the destructions that are due, and frees the memory of all that was destroyed in this frame.
     void EndFrame();
+    /// The call comes last in EndFrame, when no callback is running; its error is logged.
+    void CallAfterFrame(std::function<void()> call) { afterFrame.push_back(std::move(call)); }
 
     /// Runs a callback; its error is logged with the component's type and place.
     template <class... Args>
@@ -63,6 +66,8 @@ private:
     void RemoveGaps(Component::Tick tick);
     std::vector<Component*> AllComponents() const;
     bool DestroyWhatIsDue();
+    void DestroySceneRoots();
+    void FreeTheDead();
     void Bury(SceneObject& object);
 
     std::vector<std::unique_ptr<SceneObject>> objects;
@@ -73,6 +78,8 @@ private:
     std::vector<DoomedObject> doomedObjects;
     std::vector<Ref<Component>> doomedComponents;
     std::vector<std::unique_ptr<Tracked>> graveyard;
+    std::vector<std::function<void()>> afterFrame;
+    bool inFrame = false;
 };
 
 } // namespace Engine

@@ -2,6 +2,7 @@
 
 #include "engine/core/Global.h"
 #include "engine/scene/SceneGraph.h"
+#include "engine/tasks/Waits.h"
 
 #include <map>
 #include <stdexcept>
@@ -50,10 +51,28 @@ bool IsRegistered(std::string_view name)
 
 SceneObject& Load(std::string_view name)
 {
+    SceneObject& root = LoadInactive(name);
+    root.SetActive(true);
+    return root;
+}
+
+SceneObject& LoadInactive(std::string_view name)
+{
     const Template scene = Lookup(name);
     SceneGraph::Instance().UnloadScenes();
     Global<Catalogue>().current = scene.Name();
-    return scene.Instantiate();
+    return scene.Build();
+}
+
+Task<bool> LoadAfterFrame(std::string name)
+{
+    const CompletionSource<bool> loaded;
+    SceneGraph::Instance().CallAfterFrame([loaded, name] {
+        const ScopeExit otherwise([&loaded] { loaded.Complete(false); });
+        Load(name);
+        loaded.Complete(true);
+    });
+    co_return co_await loaded.Result();
 }
 
 SceneObject& LoadAdditive(std::string_view name)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/scene/Template.h"
+#include "engine/tasks/Task.h"
 
 /// A scene is a template whose root stands at the top of the tree. Its objects are created, and later started, in the
 /// order in which it lists them.
@@ -9,8 +10,13 @@ namespace Engine::Scenes {
 /// Makes a scene loadable under its template's name.
 void Register(Template scene);
 bool IsRegistered(std::string_view name);
-/// Destroys every object that is not kept across scenes, then loads the scene. Throws for an unknown name.
+/// Destroys and frees every object that is not kept across scenes, so that nothing which the old scene's components
+/// hold can hear of the new one, then loads the scene. Throws for an unknown name, and during a frame.
 SceneObject& Load(std::string_view name);
+/// The same, but the scene is left inactive: nothing in it is created until the caller activates it.
+SceneObject& LoadInactive(std::string_view name);
+/// Load, for a callback or a task: it happens once this frame is over. A failure is logged, and gives false.
+Task<bool> LoadAfterFrame(std::string name);
 /// Loads a scene beside what is there.
 SceneObject& LoadAdditive(std::string_view name);
 /// The name last passed to Load.

@@ -36,7 +36,12 @@ private:
                 tween.killed = true;
             }
         }
-        std::erase_if(playing, [](const auto& tween) { return tween->nested || !tween->IsActive(); });
+        // Freed only once the list is whole again: what their callbacks hold may make or kill tweens as it dies.
+        std::vector<std::shared_ptr<TweenState>> ended;
+        for (auto& tween : playing)
+            if (tween->nested || !tween->IsActive())
+                ended.push_back(std::move(tween));
+        std::erase(playing, nullptr);
     }
 };
 
@@ -145,7 +150,10 @@ void TweenState::Rewind(float time)
 
 void TweenState::Kill(KillMode mode)
 {
+    // Only once, since the callbacks that completing runs may ask for it again.
     if (mode == KillMode::Complete) {
+        if (std::exchange(completing, true))
+            return;
         loops = std::max(loops, loop + 1);
         Seek(TotalLength());
     }

@@ -55,6 +55,7 @@ private:
     int loop = 0;
     bool begun = false;
     bool completed = false;
+    bool completing = false;
 };
 
 } // namespace Engine

@@ -48,7 +48,9 @@ void SceneObjectPool::Pool::Return(SceneObject* object, bool deactivate)
     if (deactivate)
         object->SetActive(false);
     object->SetParent(&Object());
-    stack.emplace_back(object);
+    // An object that is being destroyed cannot be moved, and must not be handed out again meanwhile.
+    if (object->Parent() == &Object())
+        stack.emplace_back(object);
 }
 
 void SceneObjectPool::Pool::OnDestroy()

@@ -41,6 +41,8 @@ void SimWindowBase::Unhide()
 
 void SimWindowBase::OnCreate()
 {
+    // A destroyed window's members last until the frame ends, and its handlers must not.
+    WhenEnded([this] { openScope.Reset(); });
     // A window that the scene left inactive is created by its first Open, which must not hide it again.
     if (!IsConstant() && !isOpen)
         SetVisualState(false);

@@ -58,10 +58,13 @@ Task<> AssetKeyUtils::LoadSceneAsync(std::string key, LoadSceneMode mode)
     const std::string& name = locations.front().primaryKey;
     if (!Scenes::IsRegistered(name))
         throw std::runtime_error("LoadSceneAsync failed");
-    if (mode == LoadSceneMode::Single)
-        Scenes::Load(name);
-    else
+    if (mode == LoadSceneMode::Additive) {
         Scenes::LoadAdditive(name);
+        co_return;
+    }
+    const bool loaded = co_await Scenes::LoadAfterFrame(name);
+    if (!loaded)
+        throw std::runtime_error("LoadSceneAsync failed");
 }
 
 } // namespace Quillmore::Utilities

@@ -69,6 +69,15 @@ TEST_F(Tweening, KillingLeavesOrCompletesAndAnOwnersDeathIsSilent)
     EXPECT_EQ(calls, 1);
 }
 
+TEST_F(Tweening, OneMayCompleteItselfFromItsOwnUpdate)
+{
+    const Tween tween = MoveX(10, 1).OnComplete(count);
+    tween.OnUpdate([tween] { tween.Kill(KillMode::Complete); });
+    Step();
+    EXPECT_EQ(X(), 10);
+    EXPECT_EQ(calls, 1);
+}
+
 TEST_F(Tweening, PunchesAndShakesComeToRestEvenWhilePaused)
 {
     Time::SetPaused(true);
