@@ -1,5 +1,5 @@
-#include "engine/animation/Animator.h"
 #include "economy/wallet/CurrenciesModel.h"
+#include "engine/animation/Animator.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Scenes.h"
 #include "support/game/WorldTest.h"

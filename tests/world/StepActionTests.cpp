@@ -1,5 +1,5 @@
-#include "combat/combos/ComboExecutor.h"
 #include "combat/combos/Combo.h"
+#include "combat/combos/ComboExecutor.h"
 #include "combat/combos/RuntimeCombo.h"
 #include "combat/combos/Strike.h"
 #include "economy/loot/ALootable.h"

@@ -2,11 +2,11 @@
 
 #include "content/ui/BannerLayout.h"
 #include "content/ui/ComboWindowLayout.h"
-#include "content/ui/InventoryLayout.h"
 #include "content/ui/DialogueLayout.h"
 #include "content/ui/EconomyWindows.h"
 #include "content/ui/HeaderViews.h"
 #include "content/ui/HudLayout.h"
+#include "content/ui/InventoryLayout.h"
 #include "content/ui/MinimapLayout.h"
 #include "content/ui/PlayWindows.h"
 #include "content/ui/QuestLogLayout.h"

@@ -41,11 +41,8 @@ void BuildBalanceScene(SceneObject& root)
 std::vector<Template> LaunchSceneTemplates()
 {
     return {
-        {"main", BuildMainScene},
-        {"dev", BuildDevScene},
-        {"autoplay", BuildAutoplayScene},
-        {"balance", BuildBalanceScene},
-        {"workshop", BuildWorkshopScene},
+        {"main", BuildMainScene},       {"dev", BuildDevScene},           {"autoplay", BuildAutoplayScene},
+        {"balance", BuildBalanceScene}, {"workshop", BuildWorkshopScene},
     };
 }
 

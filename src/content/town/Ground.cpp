@@ -126,7 +126,8 @@ void AddOutskirts(Mesh& mesh, const TownGrid& grid)
     for (const Vec2 side : Sides) {
         const Vec2 edge = size / 2 + side * size / 2.f;
         outskirts.Paint(grid.GroundColor(Vec2i(edge - side)));
-        outskirts.Plane(OnGround(edge + side * width / 2.f), side.x == 0 ? Vec2(size + 2 * width, width) : Vec2(width, size));
+        outskirts.Plane(OnGround(edge + side * width / 2.f),
+                        side.x == 0 ? Vec2(size + 2 * width, width) : Vec2(width, size));
     }
     mesh.Append(*outskirts.Build(), Mat4(1));
 }

@@ -36,7 +36,9 @@ void Mast(const PropKit& kit)
 void Crane(const PropKit& kit)
 {
     kit.mesh.Paint(Iron).Block({}, {1.8f, 0.6f, 1.8f});
-    kit.mesh.Paint(Gold.Shaded(0.7f), Gold).Block({0, 0.6f, 0}, {0.8f, 4.6f, 0.8f}).Box({1.6f, 5.4f, 0}, {6, 0.45f, 0.5f});
+    kit.mesh.Paint(Gold.Shaded(0.7f), Gold)
+        .Block({0, 0.6f, 0}, {0.8f, 4.6f, 0.8f})
+        .Box({1.6f, 5.4f, 0}, {6, 0.45f, 0.5f});
     kit.mesh.Paint(Glass.Shaded(1.6f)).Box({0, 4.4f, -0.5f}, {1.1f, 0.9f, 0.8f});
     kit.mesh.Paint(Iron).Box({4.2f, 4.3f, 0}, {0.06f, 1.8f, 0.06f}).Box({-1.2f, 5, 0}, {0.8f, 0.8f, 0.8f});
     kit.mesh.Paint(Red).Box({4.2f, 3.3f, 0}, {0.35f, 0.4f, 0.35f});
@@ -108,11 +110,16 @@ void Stands(const PropKit& kit)
 }
 
 constexpr Prop Catalogue[] = {
-    {"fountain", {3, 3}, 1.4f, Fountain}, {"hoop", {0.4f, 0.4f}, 1, Hoop},
-    {"mast", {1.5f, 1.5f}, 6.7f, Mast},   {"crane", {1.8f, 1.8f}, 5.6f, Crane},
-    {"boat", {5, 2}, 1.2f, Boat},         {"tank", {2.6f, 2.6f}, 3, Tank},
-    {"sewerMouth", {3, 1.2f}, 2.7f, SewerMouth}, {"lanternArch", {0, 0}, 0, LanternArch},
-    {"statue", {1.3f, 1.3f}, 3, Statue},  {"pylon", {1.3f, 1.3f}, 3.4f, Pylon},
+    {"fountain", {3, 3}, 1.4f, Fountain},
+    {"hoop", {0.4f, 0.4f}, 1, Hoop},
+    {"mast", {1.5f, 1.5f}, 6.7f, Mast},
+    {"crane", {1.8f, 1.8f}, 5.6f, Crane},
+    {"boat", {5, 2}, 1.2f, Boat},
+    {"tank", {2.6f, 2.6f}, 3, Tank},
+    {"sewerMouth", {3, 1.2f}, 2.7f, SewerMouth},
+    {"lanternArch", {0, 0}, 0, LanternArch},
+    {"statue", {1.3f, 1.3f}, 3, Statue},
+    {"pylon", {1.3f, 1.3f}, 3.4f, Pylon},
     {"stands", {4, 1.8f}, 1.3f, Stands},
 };
 

@@ -56,7 +56,8 @@ Template RewardedAdViewTemplate()
 
         AddSunburst(bubble, 170).CenterAt(Align::UpperCenter, 0, -80);
         view.rewardIcon = AddIcon(bubble, {}, 100).At(Align::UpperCenter, 0, -16);
-        view.rewardAmountText = AddLabel(bubble, {}, Type::Outlined(46)).Named("Amount").StretchX(14, 14).StretchY(108, 68);
+        view.rewardAmountText =
+            AddLabel(bubble, {}, Type::Outlined(46)).Named("Amount").StretchX(14, 14).StretchY(108, 68);
         Node timer = AddBar(bubble, "Timer", Tones::Gold, 38).At(Align::LowerCenter, 0, 28).StretchX(18, 18);
         view.timerFill = timer["Fill"];
         view.timerText = timer["Label"];

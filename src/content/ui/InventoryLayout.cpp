@@ -47,7 +47,8 @@ Template InventoryWindowTemplate()
 {
     return Template("InventoryWindow", [](SceneObject& root) {
         // Over the header, since it has counters of its own.
-        const Frame sheet = AddSheet(MakeScreen(root, Order::Header + 10), Loc("INVENTORY_TITLE"), {.tone = Tones::Blue});
+        const Frame sheet =
+            AddSheet(MakeScreen(root, Order::Header + 10), Loc("INVENTORY_TITLE"), {.tone = Tones::Blue});
         sheet.panel.StretchY(190, 70);
         Node body = sheet.body.AsColumn(Space::Gap);
         auto& window = root.Add<UI::InventoryWindow>();

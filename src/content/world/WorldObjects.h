@@ -33,8 +33,8 @@ SceneObject& AddKeyDoor(SceneObject& parent, const AssetNode& entry);
 /// "saveId", "bosses": [spawner keys, one lamp each]. About 6 m wide and 2 m deep; its front is towards -z.
 SceneObject& AddPortal(SceneObject& parent, const AssetNode& entry);
 
-/// Neither has a "yaw". Both: "key", "radius" or "size": [x, z], ["spawnBuffer": 1], "waves": a list of {["interval": 0], "enemies": a list
-/// of {"unit", ["count": 1], ["params": as a spawner's]}}.
+/// Neither has a "yaw". Both: "key", "radius" or "size": [x, z], ["spawnBuffer": 1],
+/// "waves": a list of {["interval": 0], "enemies": a list of {"unit", ["count": 1], ["params": as a spawner's]}}.
 /// A hold zone also: "nodes": a list of {"position" (from its centre), ["unit"], ["weight": 1], ["when": "AtGameStart",
 /// "AtQuestStart" with "quest", or "AtActivatorStart"]}. A survival zone also: ["holdPlayer": false].
 SceneObject& AddHoldZone(SceneObject& parent, const AssetNode& entry);
@@ -53,7 +53,8 @@ SceneObject& AddCampfire(SceneObject& parent, const AssetNode& entry);
 /// A street lamp: ["color"], ["on": true], ["light": false: also lights its surroundings; a view has few to spare].
 SceneObject& AddLamp(SceneObject& parent, const AssetNode& entry);
 
-/// "icon", ["scale": 1], ["priority": "Background", "Zone", "Building" (the default) or "QuestTarget"], ["ignoreFog": false].
+/// "icon", ["scale": 1], ["priority": "Background", "Zone", "Building" (the default) or "QuestTarget"],
+/// ["ignoreFog": false].
 SceneObject& AddMapIcon(SceneObject& parent, const AssetNode& entry);
 
 /// Builds the entries of whichever of these lists the node has: "npcs", "mapZones", "locationZones", "gates", "doors",

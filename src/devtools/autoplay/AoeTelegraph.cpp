@@ -25,7 +25,8 @@ AoeTelegraph Sphere(Vec3 center, float radius)
 
 AoeTelegraph Rectangle(Vec3 origin, float width, float length)
 {
-    return {.shape = AoeShape::Rect, .center = Flat(origin), .rectOrigin = Flat(origin), .width = width, .length = length};
+    return {
+        .shape = AoeShape::Rect, .center = Flat(origin), .rectOrigin = Flat(origin), .width = width, .length = length};
 }
 
 std::optional<AoeTelegraph> AreaOf(const Combat::StrikeHit& hit, const Unit& enemy, const ComboExecutor& executor)
@@ -39,11 +40,17 @@ std::optional<AoeTelegraph> AreaOf(const Combat::StrikeHit& hit, const Unit& ene
         return Rectangle(enemy.Object().TransformPoint(box->localOffset), box->width, box->length);
     if (const auto* both = dynamic_cast<const HitAoeSphereRectangle*>(&hit)) {
         const auto snapshot = both->GetSnapshot(enemy);
-        return AoeTelegraph{AoeShape::SphereRect, Flat(snapshot.sphereCenter), Flat(snapshot.rectangleOrigin),
-                            Axis::Forward, both->radius, both->width, both->length};
+        return AoeTelegraph{AoeShape::SphereRect,
+                            Flat(snapshot.sphereCenter),
+                            Flat(snapshot.rectangleOrigin),
+                            Axis::Forward,
+                            both->radius,
+                            both->width,
+                            both->length};
     }
     if (const auto* wave = dynamic_cast<const HitTravelingAoe*>(&hit)) {
-        const Vec2 size = wave->shape == TravelingAoeShape::Sphere ? Vec2(2 * wave->radius) : Vec2(wave->width, wave->length);
+        const Vec2 size =
+            wave->shape == TravelingAoeShape::Sphere ? Vec2(2 * wave->radius) : Vec2(wave->width, wave->length);
         return Rectangle(wave->GetSnapshot(enemy).origin, size.x, size.y + wave->distance);
     }
     if (const auto* aimed = dynamic_cast<const TargetedHit*>(&hit); aimed && aimed->useSplash) {

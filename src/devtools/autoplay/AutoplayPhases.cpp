@@ -98,8 +98,8 @@ void AutoplayController::TickFarm()
         return GiveUp();
     if (farmNoKillTimeoutSec > 0 && Time::Now() - lastKillTime > farmNoKillTimeoutSec) {
         avoidance.Avoid(*currentTarget, softAvoidSec);
-        journal.Log("farm_stall",
-                    fmt::format("{} — {}s no kill", currentTarget->spawnerKey, FormatNumber(farmNoKillTimeoutSec, "0")));
+        journal.Log("farm_stall", fmt::format("{} — {}s no kill", currentTarget->spawnerKey,
+                                              FormatNumber(farmNoKillTimeoutSec, "0")));
         return GiveUp();
     }
 

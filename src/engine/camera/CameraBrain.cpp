@@ -24,13 +24,19 @@ float EvaluateBlend(BlendStyle style, float t)
 {
     t = Clamp01(t);
     switch (style) {
-    case BlendStyle::EaseInOut: return SmoothStep(0, 1, t);
-    case BlendStyle::EaseIn: return t * t;
-    case BlendStyle::EaseOut: return 1 - (1 - t) * (1 - t);
-    case BlendStyle::HardIn: return std::sqrt(t);
-    case BlendStyle::HardOut: return 1 - std::sqrt(1 - t);
+    case BlendStyle::EaseInOut:
+        return SmoothStep(0, 1, t);
+    case BlendStyle::EaseIn:
+        return t * t;
+    case BlendStyle::EaseOut:
+        return 1 - (1 - t) * (1 - t);
+    case BlendStyle::HardIn:
+        return std::sqrt(t);
+    case BlendStyle::HardOut:
+        return 1 - std::sqrt(1 - t);
     case BlendStyle::Cut:
-    case BlendStyle::Linear: break;
+    case BlendStyle::Linear:
+        break;
     }
     return t;
 }

@@ -22,7 +22,8 @@ Camera* Camera::Main()
 std::vector<Camera*> Camera::All()
 {
     std::vector<Camera*> cameras = Roster<Camera>::Members();
-    std::ranges::stable_sort(cameras, {}, [](const Camera* camera) { return std::pair(!camera->target, camera->order); });
+    std::ranges::stable_sort(cameras, {},
+                             [](const Camera* camera) { return std::pair(!camera->target, camera->order); });
     return cameras;
 }
 

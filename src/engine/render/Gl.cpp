@@ -71,12 +71,24 @@ bool Name::Create()
     if (Exists())
         return false;
     switch (kind) {
-    case Kind::Buffer: glGenBuffers(1, &id); break;
-    case Kind::VertexArray: glGenVertexArrays(1, &id); break;
-    case Kind::Texture: glGenTextures(1, &id); break;
-    case Kind::Framebuffer: glGenFramebuffers(1, &id); break;
-    case Kind::Renderbuffer: glGenRenderbuffers(1, &id); break;
-    case Kind::Program: id = glCreateProgram(); break;
+    case Kind::Buffer:
+        glGenBuffers(1, &id);
+        break;
+    case Kind::VertexArray:
+        glGenVertexArrays(1, &id);
+        break;
+    case Kind::Texture:
+        glGenTextures(1, &id);
+        break;
+    case Kind::Framebuffer:
+        glGenFramebuffers(1, &id);
+        break;
+    case Kind::Renderbuffer:
+        glGenRenderbuffers(1, &id);
+        break;
+    case Kind::Program:
+        id = glCreateProgram();
+        break;
     }
     run = Global<Run>().GetLife();
     return true;
@@ -87,12 +99,24 @@ void Name::Release()
     if (!Exists())
         return;
     switch (kind) {
-    case Kind::Buffer: glDeleteBuffers(1, &id); break;
-    case Kind::VertexArray: glDeleteVertexArrays(1, &id); break;
-    case Kind::Texture: glDeleteTextures(1, &id); break;
-    case Kind::Framebuffer: glDeleteFramebuffers(1, &id); break;
-    case Kind::Renderbuffer: glDeleteRenderbuffers(1, &id); break;
-    case Kind::Program: glDeleteProgram(id); break;
+    case Kind::Buffer:
+        glDeleteBuffers(1, &id);
+        break;
+    case Kind::VertexArray:
+        glDeleteVertexArrays(1, &id);
+        break;
+    case Kind::Texture:
+        glDeleteTextures(1, &id);
+        break;
+    case Kind::Framebuffer:
+        glDeleteFramebuffers(1, &id);
+        break;
+    case Kind::Renderbuffer:
+        glDeleteRenderbuffers(1, &id);
+        break;
+    case Kind::Program:
+        glDeleteProgram(id);
+        break;
     }
     id = 0;
     run = {};

@@ -249,8 +249,6 @@ void SceneGraph::EndFrame()
 {
     FreeTheDead();
     inFrame = false;
-    for (const auto& call : std::exchange(afterFrame, {}))
-        Log::Guarded("Scenes", call);
 }
 
 void SceneGraph::FreeTheDead()

@@ -41,8 +41,6 @@ public:
     void BeginFrame() { inFrame = true; }
     /// Carries out the destructions that are due, and frees the memory of all that was destroyed in this frame.
     void EndFrame();
-    /// The call comes last in EndFrame, when no callback is running; its error is logged.
-    void CallAfterFrame(std::function<void()> call) { afterFrame.push_back(std::move(call)); }
 
     /// Runs a callback; its error is logged with the component's type and place.
     template <class... Args>
@@ -78,7 +76,6 @@ private:
     std::vector<DoomedObject> doomedObjects;
     std::vector<Ref<Component>> doomedComponents;
     std::vector<std::unique_ptr<Tracked>> graveyard;
-    std::vector<std::function<void()>> afterFrame;
     bool inFrame = false;
 };
 

@@ -1,5 +1,6 @@
 #include "engine/scene/Scenes.h"
 
+#include "engine/core/Frame.h"
 #include "engine/core/Global.h"
 #include "engine/scene/SceneGraph.h"
 #include "engine/tasks/Waits.h"
@@ -67,7 +68,7 @@ SceneObject& LoadInactive(std::string_view name)
 Task<bool> LoadAfterFrame(std::string name)
 {
     const CompletionSource<bool> loaded;
-    SceneGraph::Instance().CallAfterFrame([loaded, name] {
+    RunAtFrameEnd([loaded, name] {
         const ScopeExit otherwise([&loaded] { loaded.Complete(false); });
         Load(name);
         loaded.Complete(true);

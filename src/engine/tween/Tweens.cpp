@@ -22,9 +22,8 @@ OffsetTarget ScaleOf(SceneObject& object)
 
 OffsetTarget PositionOf(SceneObject& object)
 {
-    return [&object] {
-        return [&object, rest = object.LocalPosition()](Vec3 by) { object.SetLocalPosition(rest + by); };
-    };
+    return
+        [&object] { return [&object, rest = object.LocalPosition()](Vec3 by) { object.SetLocalPosition(rest + by); }; };
 }
 
 OffsetTarget RotationOf(SceneObject& object)

@@ -33,9 +33,8 @@ void UnitsVisibilitySystem::OnUpdate()
         if (!unit || !unit->IsAlive())
             continue;
         const bool isShown = unit->modelRoot ? unit->modelRoot->IsActiveSelf() : unit->IsVisible();
-        const bool visible =
-            !unit->ForceHidden() &&
-            (showsAll || view->IsBoxInView(unit->Object().Position(), UnitSize, isShown ? HideMargin : ShowMargin));
+        const bool visible = !unit->ForceHidden() && (showsAll || view->IsBoxInView(unit->Object().Position(), UnitSize,
+                                                                                    isShown ? HideMargin : ShowMargin));
         if (unit->modelRoot && visible != isShown)
             unit->modelRoot->SetActive(visible);
         unit->SetVisible(visible);

@@ -146,7 +146,8 @@ TEST_F(Drawing, AStaticBatchDrawsOnlyTheChunksInView)
     town.Add<StaticBatch>();
     for (int x = -20; x < 20; ++x)
         for (int z = -20; z < 20; ++z)
-            town.AddChild("Tile", {x + 0.5f, 0, z + 0.5f}).Add<MeshRenderer>(Meshes::Plane(), Materials::Unlit(Colors::Red));
+            town.AddChild("Tile", {x + 0.5f, 0, z + 0.5f})
+                .Add<MeshRenderer>(Meshes::Plane(), Materials::Unlit(Colors::Red));
     town.SetActive(true);
 
     EXPECT_THAT(ColorAt({2.2f, 0, -4.2f}), Shows(Colors::Red));

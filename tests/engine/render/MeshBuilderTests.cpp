@@ -41,16 +41,40 @@ TEST(MeshBuilder, SolidsAreClosedAndFaceOutwardsHoweverTheyArePlaced)
 {
     const std::vector<Vec2> ell{{0, 0}, {2, 0}, {2, 1}, {1, 1}, {1, 2}, {0, 2}};
     const Solid solids[] = {
-        {"box", 6, [](MeshBuilder& b) { b.Box({}, {1, 2, 3}); }},
-        {"bevelled box", 5.9f, [](MeshBuilder& b) { b.BevelledBox({}, {1, 2, 3}, 0.1f); }},
-        {"wedge", 3, [](MeshBuilder& b) { b.Wedge({}, {1, 2, 3}); }},
-        {"prism", 3, [](MeshBuilder& b) { b.Prism({}, {1, 2, 3}); }},
+        {"box", 6,
+         [](MeshBuilder& b) {
+             b.Box({}, {1, 2, 3});
+         }},
+        {"bevelled box", 5.9f,
+         [](MeshBuilder& b) {
+             b.BevelledBox({}, {1, 2, 3}, 0.1f);
+         }},
+        {"wedge", 3,
+         [](MeshBuilder& b) {
+             b.Wedge({}, {1, 2, 3});
+         }},
+        {"prism", 3,
+         [](MeshBuilder& b) {
+             b.Prism({}, {1, 2, 3});
+         }},
         {"concave extrusion", 6, [&](MeshBuilder& b) { b.Extrude({}, ell, 2); }},
-        {"clockwise extrusion", 6, [&](MeshBuilder& b) { b.Extrude({}, {ell.rbegin(), ell.rend()}, 2); }},
+        {"clockwise extrusion", 6,
+         [&](MeshBuilder& b) {
+             b.Extrude({}, {ell.rbegin(), ell.rend()}, 2);
+         }},
         {"sphere", 4 * Pi / 3, [](MeshBuilder& b) { b.Sphere({}, 1, 32); }},
-        {"capsule", 4 * Pi / 3 + 2 * Pi, [](MeshBuilder& b) { b.Capsule({}, {2, 0, 0}, 1, 32); }},
-        {"hanging cylinder", 2 * Pi, [](MeshBuilder& b) { b.Cylinder({}, {0, -2, 0}, 1, 32); }},
-        {"cone", Pi, [](MeshBuilder& b) { b.Cone({}, {0, 0, 3}, 1, 32); }},
+        {"capsule", 4 * Pi / 3 + 2 * Pi,
+         [](MeshBuilder& b) {
+             b.Capsule({}, {2, 0, 0}, 1, 32);
+         }},
+        {"hanging cylinder", 2 * Pi,
+         [](MeshBuilder& b) {
+             b.Cylinder({}, {0, -2, 0}, 1, 32);
+         }},
+        {"cone", Pi,
+         [](MeshBuilder& b) {
+             b.Cone({}, {0, 0, 3}, 1, 32);
+         }},
         {"torus", Pi * Pi, [](MeshBuilder& b) { b.Torus({}, 2, 0.5f, 32, 32); }},
     };
     for (const Solid& solid : solids)

@@ -94,7 +94,8 @@ TEST_F(HeadlessRendering, AnEffectPlaysStopsAndRunsOutWithItsChildren)
 
 TEST_F(HeadlessRendering, OnlyUnscaledParticlesFlyWhilePaused)
 {
-    const ParticleSettings thrown{.burst = 1, .shape = EmitterShape::Cone, .coneAngle = 0, .lifetime = 5, .speed = 4, .gravity = 2};
+    const ParticleSettings thrown{
+        .burst = 1, .shape = EmitterShape::Cone, .coneAngle = 0, .lifetime = 5, .speed = 4, .gravity = 2};
     auto& scaled = SceneObject::Create("Scaled").Add<ParticleSystem>(thrown);
     auto& unscaled = SceneObject::Create("Unscaled").Add<ParticleSystem>(thrown);
     unscaled.SetClock(Clock::Unscaled);

@@ -64,7 +64,10 @@ SkinnedMeshRenderer& AddFighter(Vec3 position, float heading, Color shirt)
 {
     const Color skin = Color::Hex(0xF6C49A);
     MeshBuilder art;
-    art.Paint(shirt).BevelledBox({0, 1.05f, 0}, {0.62f, 0.62f, 0.4f}, 0.12f).Paint(skin).Sphere({0, 1.62f, 0}, 0.29f, 10);
+    art.Paint(shirt)
+        .BevelledBox({0, 1.05f, 0}, {0.62f, 0.62f, 0.4f}, 0.12f)
+        .Paint(skin)
+        .Sphere({0, 1.62f, 0}, 0.29f, 10);
     art.Paint(Color::Hex(0x3A2A30)).Dome({0, 1.68f, -0.04f}, {0.35f, 0.3f, 0.35f}, 10);
     for (const float side : {-1.f, 1.f}) {
         art.Bone(0).Paint(Color::Hex(0x39406B)).Capsule({0.16f * side, 0.7f, 0}, {0.2f * side, 0.13f, 0}, 0.13f);
@@ -92,13 +95,23 @@ void AddTelegraphs()
 
 void AddEffects()
 {
-    const ParticleSettings sparks{.burst = 18, .lifetime = 0.6f, .speed = {3, 7}, .size = 0.16f, .startColor = Amber,
-                                  .drag = 3, .facing = ParticleFacing::Velocity};
+    const ParticleSettings sparks{.burst = 18,
+                                  .lifetime = 0.6f,
+                                  .speed = {3, 7},
+                                  .size = 0.16f,
+                                  .startColor = Amber,
+                                  .drag = 3,
+                                  .facing = ParticleFacing::Velocity};
     At({-1.7f, 1.2f, -0.5f}).Add<ParticleSystem>(sparks);
-    const ParticleSettings dust{.burst = 10, .shape = EmitterShape::Circle, .radius = 0.3f, .speed = 2,
-                                .size = {0.3f, 0.5f}, .rotation = {0, 360}};
+    const ParticleSettings dust{.burst = 10,
+                                .shape = EmitterShape::Circle,
+                                .radius = 0.3f,
+                                .speed = 2,
+                                .size = {0.3f, 0.5f},
+                                .rotation = {0, 360}};
     At({2.2f, 0.2f, -2.5f}).Add<ParticleSystem>(dust, Materials::Transparent({}, Textures::Puff()));
-    const ParticleSettings stars{.burst = 8, .shape = EmitterShape::Cone, .radius = 0.5f, .speed = {2, 6}, .size = 0.5f};
+    const ParticleSettings stars{
+        .burst = 8, .shape = EmitterShape::Cone, .radius = 0.5f, .speed = {2, 6}, .size = 0.5f};
     At({0, 0, -4.5f}).Add<ParticleSystem>(stars, Materials::Transparent(Amber, Textures::Star()));
 }
 

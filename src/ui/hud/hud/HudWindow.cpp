@@ -1,9 +1,5 @@
 #include "ui/hud/hud/HudWindow.h"
 
-#include "ui/hud/inventory/InventoryWindow.h"
-#include "ui/screens/settings/SettingsWindow.h"
-#include "ui/screens/shop/ShopWindow.h"
-#include "ui/screens/quests/QuestWindow.h"
 #include "combat/combos/ComboExecutor.h"
 #include "combat/units/PlayerController.h"
 #include "economy/wallet/CurrenciesModel.h"
@@ -13,15 +9,19 @@
 #include "ui/hud/hud/ICheatMenu.h"
 #include "ui/hud/hud/InteractionSlotView.h"
 #include "ui/hud/hud/RewardedAdView.h"
+#include "ui/hud/inventory/InventoryWindow.h"
+#include "ui/screens/quests/QuestWindow.h"
+#include "ui/screens/settings/SettingsWindow.h"
+#include "ui/screens/shop/ShopWindow.h"
 #include "ui/screens/upgrades/UpgradesWindow.h"
 #include "world/interaction/InteractionSystem.h"
 #include "world/root/GameManager.h"
 
 namespace Vardello::UI {
 
+using Vardello::Interaction::InteractionSystem;
 using Vardello::Quests::QuestStorage;
 using Vardello::Quests::RuntimeQuest;
-using Vardello::Interaction::InteractionSystem;
 
 namespace {
 

@@ -2,8 +2,8 @@
 
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
-#include "engine/ui/Text.h"
 #include "engine/ui/Sprite.h"
+#include "engine/ui/Text.h"
 #include "foundation/Prelude.h"
 
 namespace Vardello::UI {

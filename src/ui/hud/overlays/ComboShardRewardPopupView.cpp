@@ -131,9 +131,9 @@ void ComboShardRewardPopupView::Bloom(const Glow& layer, float pulseScale, float
     const float start = std::max(glowBloomDuration, Least);
     const int pulses = std::max(1, RoundToInt(std::max(end - start, Least) / std::max(pulseDuration, Least)));
     glowSequence.Insert(0, Tweens::Scale(object, layer.bloomScale, glowBloomDuration).SetEase(Ease::OutBack, 1.1f))
-        .Insert(start, Tweens::Scale(object, pulseScale, pulseDuration)
-                           .SetEase(Ease::InOutSine)
-                           .SetLoops(pulses, LoopType::Yoyo));
+        .Insert(
+            start,
+            Tweens::Scale(object, pulseScale, pulseDuration).SetEase(Ease::InOutSine).SetLoops(pulses, LoopType::Yoyo));
 }
 
 void ComboShardRewardPopupView::EnsureView()

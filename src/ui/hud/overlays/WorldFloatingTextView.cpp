@@ -82,7 +82,8 @@ WorldFloatingTextView* FloatingTextLane::Acquire(const Template& source)
     auto& view = SpawnView<WorldFloatingTextView>(source, *anchor);
     // The text lies below the window that holds this lane, so it cannot outlive the lane.
     view.OnFinished = [this, &view] {
-        if (const auto entry = std::ranges::find(active, &view, &Ref<WorldFloatingTextView>::Get); entry != active.end())
+        if (const auto entry = std::ranges::find(active, &view, &Ref<WorldFloatingTextView>::Get);
+            entry != active.end())
             ReleaseView(*entry);
     };
     active.emplace_back(view);

@@ -38,7 +38,8 @@ void WorldSpawnerWindow::OnOpen()
     for (Spawner* spawner : spawners.Values())
         if (spawner)
             OnSpawnerRegister(*spawner);
-    spawners.OnRegister.Subscribe(WhileOpen(), [this](const std::string&, Spawner& added) { OnSpawnerRegister(added); });
+    spawners.OnRegister.Subscribe(WhileOpen(),
+                                  [this](const std::string&, Spawner& added) { OnSpawnerRegister(added); });
     spawners.OnUnregister.Subscribe(WhileOpen(), [this](const std::string&, Spawner& gone) { views.Remove(gone); });
 }
 

@@ -115,9 +115,8 @@ void MinimapWindow::SaveFog()
 void MinimapWindow::ListenToControls()
 {
     if (dragHandler)
-        dragHandler->OnDragDelta.Subscribe(WhileOpen(), [this](Vec2 pixels) {
-            panning.Drag(pixels / Canvas::RootOf(Object())->ScaleFactor());
-        });
+        dragHandler->OnDragDelta.Subscribe(
+            WhileOpen(), [this](Vec2 pixels) { panning.Drag(pixels / Canvas::RootOf(Object())->ScaleFactor()); });
     if (zoomButton)
         zoomButton->OnClick.Subscribe(WhileOpen(), [this] { OnExpandClick(); });
     if (zoomButtonIcon) {

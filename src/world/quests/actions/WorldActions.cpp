@@ -107,7 +107,8 @@ void QuestStepActionClearSpawner::OnActivate()
 void QuestStepActionClearSpawner::CountAsCleared(const std::string& key)
 {
     clearedSpawners.insert(key);
-    // Filling up to a level, instead of adding a share, neither rounds short nor counts a spawner again after a restart.
+    // Filling up to a level, instead of adding a share, neither rounds short nor counts a spawner again after a
+    // restart.
     const double clearedShare = static_cast<double>(clearedSpawners.size()) /
                                 std::set<std::string_view>(spawnerKeys.begin(), spawnerKeys.end()).size();
     AddProgressToStepOnly(clearedShare < 1 ? Step()->GoalAmount() * clearedShare - Step()->Progress()

@@ -39,8 +39,8 @@ RuntimeQuestStep* ResolveSpecificStep(const RuntimeQuest& quest, const std::stri
 
 DialogueCueContext::DialogueCueContext(RuntimeQuest* quest, int baseStepIndex, SceneObject* player,
                                        SceneObject* dialogueVfxPosition, Npc* hostNpc)
-    : quest(quest), baseStepIndex(std::max(baseStepIndex, 0)), player(player),
-      dialogueVfxPosition(dialogueVfxPosition), hostNpc(hostNpc)
+    : quest(quest), baseStepIndex(std::max(baseStepIndex, 0)), player(player), dialogueVfxPosition(dialogueVfxPosition),
+      hostNpc(hostNpc)
 {
 }
 
