@@ -1,13 +1,21 @@
+#include "combat/combos/PlayerComboSlots.h"
+#include "combat/combos/RuntimeCombo.h"
 #include "combat/units/PlayerController.h"
 #include "combat/units/Spawner.h"
+#include "content/economy/BuildingContent.h"
 #include "content/units/Spawners.h"
+#include "devtools/DevToolsTest.h"
 #include "devtools/autoplay/AoeTelegraph.h"
 #include "devtools/autoplay/AutoplayController.h"
 #include "devtools/autoplay/AutoplayReport.h"
 #include "devtools/autoplay/Loadout.h"
+#include "devtools/cheats/ProgressCheats.h"
+#include "economy/slot_trainer/SlotTrainerStation.h"
 #include "engine/navigation/NavObstacle.h"
 #include "engine/platform/Platform.h"
+#include "engine/scene/Scenes.h"
 #include "support/game/GameTest.h"
+#include "world/map/MapZone.h"
 
 namespace {
 
@@ -87,6 +95,78 @@ TEST_F(Bot, WalledInItTriesToEscapeAndAtLastWarpsOut)
     ASSERT_TRUE(RunUntil([&] { return WasLogged("[stuck_warp]"); }, 30));
     EXPECT_GE(bot->stuckCount, StuckDetector::ConsecutiveStuckThreshold);
     EXPECT_GT(Length(player->Position()), 2);
+}
+
+using BotWithTools = DevToolsTest;
+
+TEST_F(BotWithTools, ItsPanelShowsTheJournalAndSwitchesTheSpeed)
+{
+    LaunchWithTools();
+    AutoplayController::Instance()->Toggle();
+    RunFor(1);
+    EXPECT_TRUE(ToolsShow("no viable target"));
+    Click("speed × 5");
+    EXPECT_EQ(Time::Scale(), 1);
+    Click("speed × 1");
+    EXPECT_EQ(Time::Scale(), 5);
+
+    AutoplayController::Instance()->Toggle();
+    EXPECT_EQ(Time::Scale(), 1);
+    EXPECT_FALSE(ToolsShow("no viable target"));
+}
+
+TEST_F(BotWithTools, WhileItDodgesOnlyAnEnemysHitsAreSoftened)
+{
+    LaunchWithTools();
+    AutoplayController& bot = *AutoplayController::Instance();
+    bot.applySpeedMultiplier = false;
+    bot.Toggle();
+    EnemyController& boss = Spawn("enemy_mask", {0, 0, 2}, R"({"hp": 1e6, "damage": 0.01, "detectRadius": 20})");
+    ASSERT_TRUE(RunUntil([&] { return WasLogged("[dodge]"); }, 20));
+
+    const auto lossFrom = [](Unit* attacker) {
+        Player().SetHp(Player().hpMax.Value());
+        Player().TakeDamage(attacker, nullptr, 20);
+        return Player().hpMax.Value() - Player().Hp();
+    };
+    EXPECT_NEAR(lossFrom(nullptr), 20, 0.01);
+    EXPECT_LE(lossFrom(&boss), 20 * bot.dodgeDamageFloor + 0.01);
+
+    const Vec3 start = Player().Position();
+    RunFor(0.25f);
+    EXPECT_GT(Distance(Player().Position(), start), 0.2f);
+}
+
+TEST_F(Bot, CanFillItsOpenSlotsWithTheBestCombos)
+{
+    LaunchAgainst("box_spawner_1", "{}");
+    Cheats::UnlockEveryCombo(*player);
+    AutoEquipBestCombos(*player);
+    EXPECT_EQ(ComboScore(player->combos.ComboInSlot(0)), EstimatePlayerDps(*player));
+    EXPECT_FALSE(player->combos.HasComboInSlot(4));
+
+    Service<Combat::PlayerComboSlots>::Require().UnlockAllSlotsCheat();
+    AutoEquipBestCombos(*player);
+    for (int slot = 1; slot < Combat::PlayerComboSlots::MAX_SLOTS; ++slot) {
+        ASSERT_TRUE(player->combos.HasComboInSlot(slot));
+        EXPECT_LE(ComboScore(player->combos.ComboInSlot(slot)), ComboScore(player->combos.ComboInSlot(slot - 1)));
+    }
+}
+
+TEST_F(Bot, RatesAStationByItsSymbolsAndAPlaceByTheNearestZone)
+{
+    LaunchArena([](SceneObject& level) {
+        Content::AddStation(level, Asset(R"({"key": "PunchingBag", "position": [-5, 0, 0]})"));
+        level.AddChild("Zone").Add<Map::MapZone>().zoneKey = "zone2";
+    });
+    auto& station = *Scenes::FindAll<SlotTrainer::SlotTrainerStation>().at(0);
+    station.availableSymbols = {"Hands", "HP", "energy"};
+    const TechniqueWeights weights = ComputeActiveTechniqueWeights(Service<PlayerController>::Require());
+    EXPECT_GT(weights.hands, 0);
+    EXPECT_FLOAT_EQ(ScoreStationForTechniques(station, weights), weights.hands + 0.25f);
+
+    EXPECT_FALSE(IsZoneAccessible({0, 0, 29}));
+    EXPECT_TRUE(IsZoneAccessible({0, 0, 31}));
 }
 
 TEST(BotDodging, LeavesAnAreaByItsNearestSide)

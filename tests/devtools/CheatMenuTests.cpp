@@ -263,6 +263,8 @@ TEST_F(CheatMenuTest, TimeScaleAndThePerformanceOverlay)
     LaunchAndOpen();
     EXPECT_TRUE(ToolsShow("RAM peak"));
     EXPECT_FALSE(ToolsShow("Triangles"));
+    ScrollAndClick("FPS");
+    EXPECT_FALSE(ToolsShow("RAM peak"));
     Use("Performance: ON", "📊 Performance overlay OFF");
     EXPECT_FALSE(ToolsShow("60 fps"));
 }

@@ -12,6 +12,7 @@
 #include "ui/screens/settings/RateUsWindow.h"
 #include "ui/screens/shop/ShopWindow.h"
 #include "ui/screens/slot_trainer/SlotTrainerWindow.h"
+#include "world/map/MapZone.h"
 #include "world/quests/QuestStorage.h"
 #include "world/root/GameManager.h"
 
@@ -154,6 +155,37 @@ TEST_F(ConsoleTest, QuestsOfTheTown)
     EXPECT_TRUE(storage.IsCompleted("act1_strange_energy"));
     EXPECT_FALSE(storage.IsCompleted("act1_ghost_fighter"));
     RunFor(1);
+}
+
+TEST_F(ConsoleTest, OpensTheTestZoneWhereThereIsOne)
+{
+    LaunchWithTools();
+    auto& zone = SceneObject::Create("Zone").Add<Map::MapZone>();
+    zone.zoneKey = "test_zone_01";
+    Step(2);
+    Console().Run("Open test_zone_01 + complete to act1_ghost_fighter");
+    EXPECT_TRUE(RunUntil([this] { return WasLogged("[Cheat] Opened map zone: test_zone_01"); }));
+    EXPECT_TRUE(zone.IsOpen());
+}
+
+TEST_F(ConsoleTest, EditsNumbersAndTextsUntilTheyAreUnregistered)
+{
+    LaunchWithTools();
+    Console().RegisterVariable(std::make_shared<ConsoleVariable>("my_count", 0));
+    Console().RegisterVariable(std::make_shared<ConsoleVariable>("my_name", std::string()));
+    PressKey(Key::Backquote);
+    Swipe(PlaceOf("Console (`)").Center() + Vec2(0, 26));
+    Type("my_");
+    ClickEditorOf("my_count");
+    Type("7");
+    PressKey(Key::Enter);
+    ClickEditorOf("my_name");
+    Type("Kai");
+    EXPECT_EQ(Console().Variable("my_count").Get<int>(), 7);
+    EXPECT_EQ(Console().Variable("my_name").Get<std::string>(), "Kai");
+
+    Console().Unregister("my_name");
+    EXPECT_FALSE(ToolsShow("my_name"));
 }
 
 TEST_F(ConsoleTest, RewardsAndScreens)

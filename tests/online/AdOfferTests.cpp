@@ -189,6 +189,15 @@ TEST_F(AdOffers, OnlyWhatThePlayerCanUseIsRolled)
     EXPECT_THAT(shares(), ElementsAre(share(Gold, 0.6), share(Energy, 0.2), share(HP, 0.2)));
 }
 
+// No station trains Spin and the shop has no fallback for it, yet it sells packs that are sized by this rate.
+TEST_F(AdOffers, TheGamesCurveHasARateForEveryStat)
+{
+    LaunchArena();
+    for (const Ads::AdRewardCurve::Point& row : Ads::AdRewardCurveProvider::Get()->points)
+        for (const char* stat : {"Hands", "Legs", "Spin", "Jump", "HP"})
+            EXPECT_GT(row.StatPerMin(stat), 0) << stat << " at power " << row.power;
+}
+
 TEST_F(AdOffers, WithoutACurveTheRatesFallBackInOrder)
 {
     LaunchArena();

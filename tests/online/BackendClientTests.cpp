@@ -125,6 +125,7 @@ TEST_F(BackendClient, GivesUpAsTheAnswersDemand)
         {{401}, {503}, 1, 3, "[503]"},
         {{401}, {200, ""}, 1, 1, "without a record"},
         {{401}, {200, R"({"accessToken": "a\r\nX-Evil: 1"})"}, 1, 1, "control character"},
+        {{401}, {200, R"({"accessToken": "s3cret)"}, 1, 1, "parse error"},
         {{200, "<html>"}, login, 1, 0, "parse error"},
         {{200, "[]"}, login, 1, 0, "expected"},
         {{200, R"({"hasUnclaimedRewards": "yes"})"}, login, 1, 0, "expected"},
@@ -139,7 +140,7 @@ TEST_F(BackendClient, GivesUpAsTheAnswersDemand)
         server.Script(TestBackend::LoginPath, {each.login});
         Init("gm_test", false, server.Url());
         Finish(User::GetStatus());
-        EXPECT_THAT(failure, HasSubstr(each.failure));
+        EXPECT_THAT(failure, AllOf(HasSubstr(each.failure), Not(HasSubstr("s3cret"))));
         EXPECT_EQ(server.Calls(StatusPath).size(), each.attempts);
         EXPECT_EQ(server.Calls(TestBackend::LoginPath).size(), each.logins);
     }

@@ -65,16 +65,23 @@ TEST_F(Inbox, ARewardArrivesAsGemsAndIsClaimed)
     LaunchArena();
     const CurrenciesModel& wallet = *Service<PlayerController>::Require().wallet;
     const double before = wallet.Get("GEMS");
-    // Overlapping logins can cost a request its second attempt, and the third waits for the clock.
-    const auto isClaimed = [&] { return backend.Calls(ClaimPath).size() >= 2; };
-    for (int wait = 0; wait < 8 && !PumpUntil(*runtime, isClaimed, 1); ++wait)
+    // A claim made during another request's login is refused and made again, and a third attempt waits for the clock.
+    const auto acceptedClaims = [&] {
+        std::vector<std::string> bodies;
+        for (const TestBackend::Call& call : backend.Calls(ClaimPath))
+            if (call.authorization)
+                bodies.push_back(call.body);
+        return bodies;
+    };
+    const auto isClaimed = [&] {
+        return acceptedClaims().size() >= 2 && Service<IRewardsInboxService>::Require().Rewards().empty();
+    };
+    for (int wait = 0; wait < 16 && !PumpUntil(*runtime, isClaimed, 1); ++wait)
         runtime->Step(0.25);
-    AwaitCalls(ClaimPath, 2);
+    Settle(*runtime);
 
     EXPECT_THAT(QueuedAmounts(), ElementsAre(50, 2.5));
-    EXPECT_THAT(backend.Calls(ClaimPath),
-                UnorderedElementsAre(Field(&TestBackend::Call::body, R"({"rewardId":"r1"})"),
-                                     Field(&TestBackend::Call::body, R"({"rewardId":"empty"})")));
+    EXPECT_THAT(acceptedClaims(), UnorderedElementsAre(R"({"rewardId":"r1"})", R"({"rewardId":"empty"})"));
     EXPECT_THAT(backend.Calls(TestBackend::LoginPath).at(0).body, HasSubstr("gm_dravimo"));
     EXPECT_TRUE(WasLogged("[Inbox] Unknown reward sku 'Gems' — skipped"));
     EXPECT_TRUE(WasLogged("[Inbox] Invalid quantity -9"));

@@ -1,7 +1,9 @@
 #include "engine/platform/kits/AdvertisingIdKit.h"
+#include "engine/platform/kits/AnalyticsKit.h"
 #include "engine/platform/kits/VendorKits.h"
 #include "online/TestBackend.h"
 #include "online/backend/BackendUserAttributes.h"
+#include "online/backend/BackendUserAttributesProvider.h"
 #include "support/game/GameTest.h"
 
 namespace Testing {
@@ -55,6 +57,20 @@ TEST_F(UserAttributes, EachNewIdUploadsTheWholeProfileAndALaterRunUploadsNothing
     PlayTimeMinutes.Set(7);
     ASSERT_TRUE(PumpUntil(*runtime, [&] { return backend.Calls(UploadPath).size() == 4; }));
     EXPECT_THAT(backend.Calls(UploadPath).back().body, HasSubstr(R"("level":4,"playtime":7,)"));
+}
+
+TEST_F(UserAttributes, AnIdIsAskedForThirtyTimesAndNoMore)
+{
+    for (const auto& [silentPolls, isStored] : {std::pair{30, false}, {29, true}}) {
+        Restart();
+        Vardello::Mediation::IAP::BackendUserAttributesProvider::StartPolling();
+        for (int poll = 0; poll < 32; ++poll) {
+            if (poll == silentPolls)
+                Kits().analytics->Activate({.apiKey = "late"});
+            runtime->Step(1);
+        }
+        EXPECT_EQ(!AppMetricaDeviceId.Value().empty(), isStored) << silentPolls;
+    }
 }
 
 TEST_F(UserAttributes, TheAdvertisingIdIsLowerCasedAndClearedWhenThereIsNone)

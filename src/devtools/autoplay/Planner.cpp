@@ -5,6 +5,7 @@
 #include "combat/units/Spawner.h"
 #include "combat/units/SpawnersCache.h"
 #include "combat/units/UnitCache.h"
+#include "devtools/Best.h"
 #include "devtools/autoplay/Loadout.h"
 #include "devtools/autoplay/Walker.h"
 #include "economy/slot_trainer/SlotTrainerCache.h"
@@ -28,17 +29,11 @@ constexpr float GoldPerEnergy = 2;
 template <class T, class Test, class Cost>
 T* Cheapest(const std::vector<Ref<T>>& candidates, Test test, Cost cost)
 {
-    T* best = nullptr;
-    float leastCost = 0;
-    for (T* candidate : candidates) {
-        if (!candidate || !test(*candidate))
-            continue;
-        if (const auto ownCost = static_cast<float>(cost(*candidate)); !best || ownCost < leastCost) {
-            best = candidate;
-            leastCost = ownCost;
-        }
-    }
-    return best;
+    Best<T> cheapest;
+    for (T* candidate : candidates)
+        if (candidate && test(*candidate))
+            cheapest.Offer(*candidate, -static_cast<float>(cost(*candidate)));
+    return cheapest.winner;
 }
 
 } // namespace
@@ -140,7 +135,7 @@ bool Planner::IsFarmable(const Spawner& spawner) const
 {
     return spawner.AliveCount() > 0 && !spawner.IsOnClearCooldown() && !spawner.WasPermanentlyCleared() &&
            !avoidance.IsAvoided(spawner) && !avoidance.IsBadCell(spawner.Position()) &&
-           (IsBossSpawner(spawner) ? IsBossReady(spawner) : spawner.IsZoneOpen()) && IsNavReachable(spawner.Position());
+           (IsBossSpawner(spawner) ? IsBossReady(spawner) : spawner.IsZoneOpen());
 }
 
 float Planner::Score(const Spawner& spawner, float dps) const
@@ -157,9 +152,15 @@ float Planner::Score(const Spawner& spawner, float dps) const
 
 Spawner* Planner::TryPickScoredSpawner() const
 {
-    return Cheapest(
-        SpawnersCache::Instance().Values(), [this](const Spawner& spawner) { return IsFarmable(spawner); },
-        [this, dps = EstimatePlayerDps(player)](const Spawner& spawner) { return -Score(spawner, dps); });
+    const auto bestWithin = [this, dps = EstimatePlayerDps(player)](float gap) {
+        return Cheapest(
+            SpawnersCache::Instance().Values(),
+            [&](const Spawner& spawner) { return IsFarmable(spawner) && PathEndsWithin(gap, spawner.Position()); },
+            [&](const Spawner& spawner) { return -Score(spawner, dps); });
+    };
+    // With nowhere to go it may be walled in, and only by trying to walk is it found stuck and warped out.
+    Spawner* reachable = bestWithin(SnapTolerance);
+    return reachable ? reachable : bestWithin(std::numeric_limits<float>::infinity());
 }
 
 EnemyController* Planner::NearestEnemy() const
@@ -175,13 +176,18 @@ EnemyController* Planner::NearestEnemy() const
 
 bool Planner::IsNavReachable(Vec3 worldPos) const
 {
+    // A partial path will do only if it gets close: else the bot would keep walking into a locked door.
+    return PathEndsWithin(SnapTolerance, worldPos);
+}
+
+bool Planner::PathEndsWithin(float gap, Vec3 worldPos) const
+{
     const std::optional<Vec3> start = NavMesh::Sample(player.Position(), Walker::SampleRadius);
     const std::optional<Vec3> goal = NavMesh::Sample(worldPos, SnapTolerance);
     if (!start || !goal)
         return false;
-    // A partial path will do only if it gets close: else the bot would keep walking into a locked door.
     const NavPath path = NavMesh::CalculatePath(*start, *goal);
-    return !path.corners.empty() && Distance(path.corners.back(), *goal) <= SnapTolerance;
+    return !path.corners.empty() && Distance(path.corners.back(), *goal) <= gap;
 }
 
 } // namespace Vardello::Autoplay

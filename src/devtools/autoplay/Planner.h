@@ -40,14 +40,15 @@ public:
     /// A station that can be used, drawn by those weights; or null.
     SlotTrainer::SlotTrainerStation* TryPickStation() const;
 
-    /// The spawner that pays best for its risk and its walk, or null.
+    /// The spawner that pays best for its risk and its walk, or null. One that is cut off is the last resort.
     Spawner* TryPickScoredSpawner() const;
     /// The nearest enemy or crate that the player can see and hit, or null.
     EnemyController* NearestEnemy() const;
-    /// Whether a path leads there, or at least towards it.
+    /// Whether a path leads there, or ends within a few steps of it.
     bool IsNavReachable(Vec3 worldPos) const;
 
 private:
+    bool PathEndsWithin(float gap, Vec3 worldPos) const;
     bool IsFarmable(const Spawner& spawner) const;
     float Score(const Spawner& spawner, float dps) const;
     /// The share of its hit points that the player would have left after so many seconds of that enemy's attacks.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "devtools/Best.h"
 #include "foundation/Prelude.h"
 
 #include <algorithm>
@@ -23,19 +24,5 @@ inline void CountDown(float& timer, float dt)
 {
     timer = std::max(timer - dt, 0.f);
 }
-
-/// Finds the candidate with the highest score; of equals, the first.
-template <class T>
-struct Best {
-    /// Null until one has been offered.
-    T* winner = nullptr;
-    float score = 0;
-
-    void Offer(T& candidate, float candidateScore)
-    {
-        if (!winner || candidateScore > score)
-            *this = {&candidate, candidateScore};
-    }
-};
 
 } // namespace Vardello::BalanceSimulator

@@ -7,6 +7,7 @@
 #include "combat/units/PlayerController.h"
 #include "combat/units/Spawner.h"
 #include "combat/units/SpawnersCache.h"
+#include "devtools/Best.h"
 #include "devtools/cheats/CheatInitializer.h"
 
 namespace Vardello::Cheats {
@@ -29,13 +30,12 @@ void AdoptStrikes(const ComboData& catalogue)
 void SpawnAtNearestSpawner()
 {
     const PlayerController& player = Service<PlayerController>::Require();
-    const auto distanceTo = [&player](const Spawner* spawner) { return player.GroundDistanceTo(spawner->Position()); };
-    Spawner* nearest = nullptr;
+    Best<Spawner> nearest;
     for (Spawner* spawner : SpawnersCache::Instance().Values())
-        if (spawner && (!nearest || distanceTo(spawner) < distanceTo(nearest)))
-            nearest = spawner;
-    if (nearest)
-        nearest->SpawnRandomOneToTen();
+        if (spawner)
+            nearest.Offer(*spawner, -player.GroundDistanceTo(spawner->Position()));
+    if (nearest.winner)
+        nearest.winner->SpawnRandomOneToTen();
     else
         Log::Info("[Cheat] Spawner not found");
 }

@@ -105,6 +105,15 @@ TEST_F(BalanceToolsTest, RatesNeedThirtySimulatedSeconds)
     EXPECT_EQ(runner.GetStatRpmValue("Spin"), Balance::ShopBalance::GetStatRpmFallback("Spin"));
 }
 
+TEST_F(BalanceToolsTest, ARunnerWithoutAConfigurationWarnsAndSimulatesWithTheDefaults)
+{
+    LaunchLevel();
+    const auto& runner = SceneObject::Create("Simulator").Add<BalanceSimRunner>();
+    RunFor(1.5f);
+    EXPECT_TRUE(WasLogged("[BalanceSimRunner] No config assigned."));
+    EXPECT_GT(runner.World()->time, 0);
+}
+
 TEST_F(BalanceToolsTest, TheViewsFollowTheWorldAndTheirSwitches)
 {
     const BalanceSimRunner& runner = StartSimulator();
