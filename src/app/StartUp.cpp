@@ -2,6 +2,7 @@
 
 #include "combat/feedback/HapticService.h"
 #include "content/economy/EconomySystems.h"
+#include "content/fighters/FighterBust.h"
 #include "content/online/OnlineContent.h"
 #include "content/scenes/SceneCatalogue.h"
 #include "economy/loot/PendingRewards.h"
@@ -30,6 +31,7 @@ StartUp MakeStartUp(std::string scene)
     startUp.earliest.push_back(SceneObjectPool::Initialize);
     startUp.earliest.push_back(Localisation::Initialise);
     startUp.earliest.push_back(Icons::Load);
+    startUp.earliest.push_back(Content::RegisterFighterBusts);
     startUp.earliest.push_back(Content::RegisterScenes);
     startUp.earliest.push_back(Content::LoadAdRewardCurve);
     startUp.earliest.push_back(Content::RegisterOnlineTemplates);

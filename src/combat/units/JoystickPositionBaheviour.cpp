@@ -1,8 +1,23 @@
 #include "combat/units/JoystickPositionBaheviour.h"
 
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/PointerRouter.h"
+
+#include <utility>
 
 namespace Vardello::Input {
+
+void JoystickArea::OnUpdate()
+{
+    if (!std::exchange(isBack, false))
+        return;
+    if (const std::optional<PointerEvent> now = Global<PointerRouter>().FingerOn(Object())) {
+        PointerEvent press = *now;
+        press.position = press.pressPosition;
+        OnPointerDown(press);
+        OnDrag(*now);
+    }
+}
 
 void JoystickArea::Press(const PointerEvent& event)
 {

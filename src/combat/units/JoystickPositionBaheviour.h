@@ -11,6 +11,7 @@ class CanvasGroup;
 namespace Vardello::Input {
 
 /// A touch area that brings the stick to wherever a finger lands in it, and hands that finger on to controls.
+/// When it has been hidden for a while, it takes up a finger that stayed down.
 class JoystickArea : public OneFingerHandler {
 public:
     /// The whole stick, base and knob.
@@ -26,6 +27,11 @@ protected:
     std::vector<Ref<ScreenControl>> controls;
 
 private:
+    void OnEnable() override { isBack = true; }
+    void OnUpdate() override;
+
+    /// The finger is taken up in the next update, when the controls are switched on too.
+    bool isBack = false;
     /// Anchored, so that it still holds after the screen has changed its size.
     std::optional<Vec2> defaultPos;
 };

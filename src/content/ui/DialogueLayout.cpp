@@ -12,9 +12,9 @@ using namespace UI::Quests;
 namespace {
 
 /// The speakers stand on one speech bubble, which they share. Each one's view covers the whole stage.
-constexpr Vec2 StageSize{1020, 820};
+constexpr Vec2 StageSize{1020, 860};
 constexpr float BubbleHeight = 400;
-constexpr float PortraitSize = 340;
+constexpr float PortraitSize = 380;
 
 void BuildSpeaker(SceneObject& root, float x, const Tone& tone)
 {
@@ -23,11 +23,15 @@ void BuildSpeaker(SceneObject& root, float x, const Tone& tone)
     view.fadeGroup = stage;
 
     Box disc = Looks::Pill(tone);
+    // Pale, so that no outfit is lost against it.
+    disc.top = Lerp(disc.top, Colors::White, 0.75f);
+    disc.bottom = Lerp(disc.bottom, Colors::White, 0.35f);
     disc.outline = 10;
     disc.outlineColor = Palette::Light;
     Node frame = AddImage(stage, "Portrait", disc).Size(PortraitSize);
     frame.At(Align::LowerCenter, x, BubbleHeight + 14);
-    view.icon = AddIcon(frame, {}, PortraitSize * 0.8f).At(Align::MiddleCenter, 0, 6);
+    // A bust's round foot rests on the disc's rim.
+    view.icon = AddIcon(frame, {}, PortraitSize - disc.outline).At(Align::MiddleCenter);
 
     Node plate = AddImage(stage, "NamePlate", Looks::Raised(tone)).Height(100).AsRow().Pad({36, 36, 4, 18});
     plate.MinSize(300, 0).MaxWidth(440).CenterAt(Align::LowerCenter, x, BubbleHeight);

@@ -132,6 +132,13 @@ void AddAwning(Node screen)
     }
 }
 
+/// Fills the room that a short section leaves on a tall screen.
+void AddRays(Node screen)
+{
+    Node rays = AddSunburst(screen, 2300, Tones::Blue.light.WithAlpha(0.45f)).At(Align::MiddleCenter, 0, -55);
+    rays.Object().SetAsFirstSibling();
+}
+
 ShopShelf& AddShelf(Node screen)
 {
     // Wider than the page where the screen allows, though no wider than the spacers can centre the outer sections in.
@@ -139,7 +146,7 @@ ShopShelf& AddShelf(Node screen)
     const Scroll scroll = AddScrollList(area, "Sections", RectAxis::Horizontal);
     scroll.view.MaxWidth(3 * SectionWidth + 2 * (Space::Gap + Space::Tight));
 
-    auto& shelf = area.Add<ShopShelf>();
+    auto& shelf = scroll.view.Add<ShopShelf>();
     shelf.sectionsScrollRect = scroll.view;
     shelf.sectionsContainer = scroll.content;
     shelf.scrollAlignment = 0.5f;
@@ -163,6 +170,7 @@ Template ShopWindowTemplate()
         const Node screen = MakeScreen(root, Order::Header + 30);
         const Frame page = AddPage(screen, Loc("SHOP_TITLE"), {.closing = Closing::ByOwner, .tone = Tones::Gold});
         AddAwning(screen);
+        AddRays(screen);
         auto& window = root.Add<ShopWindow>();
         window.closeButton = page.close;
 

@@ -120,7 +120,9 @@ IconLayer IconTable::ReadGlyph(const AssetNode& node) const
     if (text.starts_with("shape:"))
         return {.source = ShapeNamed(name, node)};
     if (text.starts_with("text:"))
-        return {.source = IconLayer::Source::Letters, .letters = name};
+        return {.source = IconLayer::Source::Letters, .text = name};
+    if (text.starts_with("model:"))
+        return {.source = IconLayer::Source::Model, .text = name};
     if (text.starts_with("mdi:")) {
         if (const unsigned glyph = symbols.GlyphNamed(name))
             return {.source = IconLayer::Source::Symbol, .glyph = glyph};
@@ -132,7 +134,7 @@ IconLayer IconTable::ReadGlyph(const AssetNode& node) const
     std::size_t end = 0;
     const unsigned glyph = character.empty() ? 0 : emoji.GlyphOf(DecodeUtf8(character, end));
     if (glyph == 0 || end != character.size())
-        node.Fail("expected one emoji of a single character, or mdi:, text: or shape: and a name");
+        node.Fail("expected one emoji of a single character, or mdi:, text:, model: or shape: and a name");
     return {.glyph = glyph};
 }
 

@@ -12,12 +12,13 @@ class AssetNode;
 
 /// One glyph of an icon, and how it is placed and painted. Icons.h describes the tables.
 struct IconLayer {
-    enum class Source { Emoji, Symbol, Letters, Circle, Square, Diamond, Hexagon };
+    enum class Source { Emoji, Symbol, Letters, Model, Circle, Square, Diamond, Hexagon };
 
     Source source = Source::Emoji;
     /// The glyph of an emoji or symbol in its font.
     unsigned glyph = 0;
-    std::string letters;
+    /// The letters, or the name of a model.
+    std::string text;
     std::optional<Color> color, footColor;
     Vec2 scale{1};
     Vec2 offset;

@@ -74,6 +74,14 @@ void PointerRouter::RouteInput()
     }
 }
 
+std::optional<PointerEvent> PointerRouter::FingerOn(const SceneObject& object) const
+{
+    for (const auto& [finger, touch] : touches)
+        if (touch.pressed.Get() == &object)
+            return touch.event;
+    return std::nullopt;
+}
+
 void PointerRouter::Route(const FingerEvent& finger)
 {
     using Phase = FingerEvent::Phase;

@@ -4,6 +4,7 @@
 #include "engine/ui/Pointer.h"
 
 #include <map>
+#include <optional>
 
 namespace Engine {
 
@@ -12,6 +13,8 @@ class PointerRouter {
 public:
     /// Delivers this frame's input.
     void RouteInput();
+    /// The latest event of a finger that pressed the object and is still down.
+    std::optional<PointerEvent> FingerOn(const SceneObject& object) const;
 
 private:
     struct Touch {

@@ -40,8 +40,9 @@ TEST_F(HudTest, TheStickWalksThePlayerUnlessAComboButtonIsHeld)
     auto& windows = Service<SimWindowsController>::Require();
     windows.HideAll();
     EXPECT_FALSE(ComboSlotView::IsComboButtonPressed());
-    windows.ShowAll();
     EXPECT_NEAR(walked(), 0, 0.01f) << "the stick is let go with its window";
+    windows.ShowAll();
+    EXPECT_GT(walked(), 0.2f) << "and taken up again, since the finger stayed down";
 }
 
 TEST_F(HudTest, ATapStartsAComboAndOnlyTheFirstSlotRepeatsWhileHeld)

@@ -2,8 +2,11 @@
 
 #include "engine/core/Global.h"
 #include "engine/core/Strings.h"
+#include "engine/render/Mesh.h"
 #include "engine/text/Typeface.h"
+#include "engine/ui/IconModels.h"
 #include "engine/ui/IconTable.h"
+#include "engine/ui/drawing/ModelPainter.h"
 
 namespace Engine {
 
@@ -90,13 +93,25 @@ Picture Halved(const Picture& picture)
     return half;
 }
 
+Picture DrawModel(std::string_view name, int side)
+{
+    const auto& make = Global<IconModels>().make;
+    if (!make)
+        return Picture(Vec2i(side));
+    // Placing it smooths a large one well enough, which spares most of the pixels.
+    constexpr int Large = 200;
+    return side >= Large ? PaintModel(make(name), side * 5 / 4) : Halved(PaintModel(make(name), side * 2));
+}
+
 /// The layer's glyph, at about the size at which it will be shown.
 Picture DrawGlyph(const IconLayer& layer, int side)
 {
     if (layer.source == Source::Symbol)
         return DrawSymbol(layer.glyph, side);
     if (layer.source == Source::Letters)
-        return DrawLetters(layer.letters, side);
+        return DrawLetters(layer.text, side);
+    if (layer.source == Source::Model)
+        return DrawModel(layer.text, side);
     if (layer.source != Source::Emoji)
         return DrawShape(layer.source, side);
     Picture picture = Global<IconTable>().emoji.ColorPicture(layer.glyph);

@@ -46,7 +46,8 @@ void UnitHealthBarView::Unbind()
 void UnitHealthBarView::Process(float deltaTime)
 {
     // Most of the town's units are off the screen, so a hidden bar does no work and catches up when it returns.
-    const bool isShown = unit->IsVisible() && !unit->IsUntargetable();
+    const bool hasBody = !unit->modelRoot || unit->modelRoot->IsActiveSelf();
+    const bool isShown = unit->IsVisible() && hasBody && !unit->IsUntargetable();
     if (isShown != content->IsActiveSelf()) {
         content->SetActive(isShown);
         Snap();

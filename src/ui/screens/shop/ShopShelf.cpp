@@ -21,10 +21,9 @@ void ShopShelf::Stock()
     SpawnTabs();
     SpawnSections();
     SpawnSpacers();
-    Layout::RebuildNow(Object());
+    Layout::RebuildNow(*Object().Parent());
     if (!tabs.empty()) {
-        if (const std::optional<float> position = CalculateScrollNormalized(tabs.front().sectionKey))
-            sectionsScrollRect->SetHorizontalNormalizedPosition(Clamp01(*position));
+        JumpToSection(tabs.front().sectionKey);
         SetActiveTab(tabs.front().sectionKey);
     }
     if (!spawnedSections.empty())
@@ -51,7 +50,17 @@ void ShopShelf::OnUpdate()
         Tweens::Kill(*sectionsScrollRect);
     else if (wasDragging)
         ScrollToSection(NearestSection(sectionsScrollRect->Velocity().x * FlickReach));
+    else if (sectionsScrollRect->Viewport().Size().x != settledWidth)
+        JumpToSection(settledKey);
     wasDragging = isDragging;
+}
+
+void ShopShelf::OnWheel(Vec2 notches)
+{
+    if (spawnedSections.empty() || Tweens::IsTweening(*sectionsScrollRect))
+        return;
+    const float stride = spawnedSections.front()->Rt().Size().x;
+    ScrollToSection(NearestSection(std::copysign(stride, notches.y - notches.x)));
 }
 
 void ShopShelf::SpawnTabs()
@@ -118,8 +127,18 @@ std::string ShopShelf::NearestSection(float contentShift) const
     return nearest == spawnedSections.end() ? "" : (*nearest)->SectionKey();
 }
 
+void ShopShelf::JumpToSection(std::string key)
+{
+    Tweens::Kill(*sectionsScrollRect);
+    if (const std::optional<float> position = CalculateScrollNormalized(key))
+        sectionsScrollRect->SetHorizontalNormalizedPosition(Clamp01(*position));
+    settledKey = std::move(key);
+    settledWidth = sectionsScrollRect->Viewport().Size().x;
+}
+
 void ShopShelf::ScrollToSection(std::string_view key)
 {
+    settledKey = key;
     if (const std::optional<float> position = CalculateScrollNormalized(key)) {
         Tweens::Kill(*sectionsScrollRect);
         ScrollRectExtensions::ScrollToHorizontal(*sectionsScrollRect, *position, scrollDuration).Unscaled();

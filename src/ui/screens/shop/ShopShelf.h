@@ -14,7 +14,8 @@ struct ShopTabBinding {
 };
 
 /// The shop's sections side by side in a scroll view, and the tabs that jump to them and follow the scrolling.
-class ShopShelf final : public Component {
+/// It lives on the scroll view's object, to hear the wheel.
+class ShopShelf final : public Component, public IWheelHandler {
 public:
     std::vector<ShopTabBinding> tabs;
     Template sectionPrefab;
@@ -37,6 +38,8 @@ public:
     void Stock();
     /// Returns everything to the pool.
     void Clear();
+    /// Goes to the next section, or the one before.
+    void OnWheel(Vec2 notches) override;
 
 private:
     void OnUpdate() override;
@@ -51,12 +54,16 @@ private:
     std::optional<float> CalculateScrollNormalized(std::string_view key) const;
     /// The key of the section that is nearest to current once the content has moved so much further right.
     std::string NearestSection(float contentShift = 0) const;
+    void JumpToSection(std::string key);
     void ScrollToSection(std::string_view key);
     void SetActiveTab(std::string_view key);
 
     std::vector<Ref<ShopSectionView>> spawnedSections;
     std::vector<Ref<ShopTabButton>> spawnedTabs;
     std::vector<Ref<EmptyView>> spawnedSpacers;
+    /// The section that the row rests on or is heading for, and the width in which that was worked out.
+    std::string settledKey;
+    float settledWidth = 0;
     bool wasDragging = false;
     Scope whileStocked;
 };
