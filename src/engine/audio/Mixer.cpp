@@ -72,9 +72,7 @@ Mixer::~Mixer()
 bool Mixer::Open()
 {
     Close();
-    // By default OpenAL sets memory aside for 256 voices and their effects.
-    const ALCint sizes[] = {ALC_MONO_SOURCES, VoiceCount, ALC_STEREO_SOURCES, 0, ALC_MAX_AUXILIARY_SENDS, 0, 0};
-    return Adopt(std::make_unique<Device>(alcOpenDevice(nullptr), sizes, false));
+    return Adopt(std::make_unique<Device>(alcOpenDevice(nullptr), nullptr, false));
 }
 
 bool Mixer::OpenLoopback()

@@ -171,6 +171,9 @@ void Window::FinishDrawing()
 void Window::Present()
 {
     SDL_GL_SwapWindow(surface.get());
+    // With nothing to show it on, the swap does nothing, and undrawn frames would pile up in the driver.
+    if (SDL_GetCurrentVideoDriver() == std::string_view("offscreen"))
+        glFinish();
 }
 
 void Window::SavePng(const std::filesystem::path& file)
