@@ -77,6 +77,7 @@ Template EnemyTemplate(const std::string& key, FightingStyle style)
                 // On a parent of its own, since jumps and the recoil of a hit move the model root itself.
                 SceneObject& stance = root.AddChild("Stance");
                 enemy.modelRoot->SetParent(&stance, Keep::LocalPose);
+                enemy.healthBarPoint->SetParent(&stance, Keep::LocalPose);
                 stance.Add<MeleeStep>().fighter = enemy;
             }};
 }

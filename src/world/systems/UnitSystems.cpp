@@ -100,9 +100,9 @@ void UnitQuestTargetMarkSystem::OnUpdate()
 
 void UnitQuestTargetMarkSystem::AddMarker(Unit& unit) const
 {
-    const SceneObject& anchor = unit.healthBarPoint ? *unit.healthBarPoint : unit.Object();
+    SceneObject& anchor = unit.healthBarPoint ? *unit.healthBarPoint : unit.Object();
     const Vec3 position = anchor.Position() + Axis::Up * yPositionOffset;
-    unit.SetQuestMarker(&SceneObjectPool::Instantiate(markerTemplate, position, {}, &unit.Object()));
+    unit.SetQuestMarker(&SceneObjectPool::Instantiate(markerTemplate, position, {}, &anchor));
 }
 
 double Heal(Unit& unit, double amount)
