@@ -1,5 +1,7 @@
 #include "combat/units/PlayerController.h"
 #include "economy/wallet/CurrenciesModel.h"
+#include "engine/input/Inputs.h"
+#include "engine/platform/Screen.h"
 #include "foundation/services/TimeService.h"
 #include "support/game/GameTest.h"
 #include "ui/screens/shop/ShopOffers.h"
@@ -113,6 +115,18 @@ TEST_F(ShopTest, TabsAndSwipesBothEndOnASection)
     Tap("ShopWindow/Close");
     Tap("Menu/Shop");
     EXPECT_EQ(CentredSection(), ShopSectionNames::CURRENCIES);
+}
+
+TEST_F(ShopTest, AWheelNotchTurnsOneSectionWhichStaysCentredThroughAResize)
+{
+    Tap("Menu/Shop");
+    Inputs::Push(WheelEvent{.position = Vec2(Screen::Size()) / 2.f, .delta = {0, -1}});
+    RunFor(0.5f);
+    EXPECT_EQ(CentredSection(), ShopSectionNames::STATS);
+
+    Screen::SetSize({768, 1024});
+    RunFor(0.1f);
+    EXPECT_EQ(CentredSection(), ShopSectionNames::STATS);
 }
 
 TEST_F(ShopTest, ATabWithoutATemplateIsSelectedButLeadsNowhere)
