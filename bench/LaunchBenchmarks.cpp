@@ -30,13 +30,13 @@ void Launch(benchmark::State& state)
     }
 }
 
-/// The most that is resident during a first launch and half a minute of the bot, at five-fold speed.
-void PeakMemory(benchmark::State& state)
+/// The most that is resident during a first launch and the next twenty seconds.
+void PeakMemory(benchmark::State& state, const char* scene)
 {
     const TemporaryFolder folder;
-    const Testing::Program game = StartGame(folder, "autoplay", "60");
+    const Testing::Program game = StartGame(folder, scene, "60");
     for (auto _ : state)
-        std::this_thread::sleep_for(std::chrono::seconds(30));
+        std::this_thread::sleep_for(std::chrono::seconds(20));
 
     constexpr std::string_view Field = "VmHWM:";
     const std::string status = Files::Read(fmt::format("/proc/{}/status", game.Id())).value_or("");
@@ -47,7 +47,8 @@ void PeakMemory(benchmark::State& state)
 }
 
 BENCHMARK(Launch)->Apply(RunOnce);
-BENCHMARK(PeakMemory)->Apply(RunOnce);
+BENCHMARK_CAPTURE(PeakMemory, Standing, "main")->Apply(RunOnce);
+BENCHMARK_CAPTURE(PeakMemory, BotAndTools, "autoplay")->Apply(RunOnce);
 
 } // namespace
 } // namespace Vardello

@@ -1,5 +1,6 @@
 // The game without drawing, in frames of 1/60 s.
 #include "StreetFight.h"
+#include "combat/units/UnitCache.h"
 #include "devtools/autoplay/AutoplayController.h"
 #include "engine/scene/SceneGraph.h"
 
@@ -61,18 +62,21 @@ void FourTimesTheEnemies(benchmark::State& state)
     }
 }
 
-/// The heap in use and the scene's objects through the bot's game time, at its own five-fold speed.
+/// The heap in use and the scene's objects through the bot's game time, at its own five-fold speed. Each zone that
+/// it opens adds its enemies and crates, so those are counted too.
 void GrowthOverHours(benchmark::State& state)
 {
     BenchRun run;
     LaunchBot(run);
     for (auto _ : state)
-        for (const int minute : {1, 30, 60, 90, 120}) {
+        for (const int minute : {1, 60, 120, 180, 240}) {
             while (Time::Now() < minute * 60.f)
                 run.runtime.Step();
             const struct mallinfo2 heap = mallinfo2();
             state.counters[fmt::format("MiB_at_{:03}", minute)] = (heap.uordblks + heap.hblkhd) / 1048576.;
             state.counters[fmt::format("objects_at_{:03}", minute)] = SceneGraph::Instance().ObjectCount();
+            state.counters[fmt::format("units_at_{:03}", minute)] =
+                std::ranges::count_if(UnitCache::Instance().Values(), [](const Unit* unit) { return unit != nullptr; });
         }
 }
 
