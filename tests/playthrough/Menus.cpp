@@ -9,6 +9,7 @@
 #include "ui/hud/combos/ComboWindow.h"
 #include "ui/hud/hud/HudWindow.h"
 #include "ui/hud/inventory/InventoryWindow.h"
+#include "ui/screens/settings/RateUsWindow.h"
 #include "ui/screens/slot_trainer/SlotTrainerWindow.h"
 
 namespace Testing::Menus {
@@ -31,10 +32,22 @@ void Expect(bool succeeded, std::string_view what)
         throw std::runtime_error(fmt::format("Could not {}", what));
 }
 
+/// The moment between two taps. The rating prompt comes up over any window, so this is where it is sent away.
+void Pause(Thumbs& thumbs, float seconds = TapSeconds)
+{
+    thumbs.Rest(seconds);
+    auto& prompt = Service<UI::RateUs::RateUsWindow>::Require();
+    if (!prompt.IsOpen())
+        return;
+    thumbs.Rest(ReadingSeconds);
+    Expect(thumbs.Tap(prompt.Object(), "Close"), "close the rating prompt");
+    thumbs.Rest(TapSeconds);
+}
+
 void Press(Thumbs& thumbs, SceneObject& element)
 {
     Expect(thumbs.Tap(&element), "tap " + element.Path());
-    thumbs.Rest(TapSeconds);
+    Pause(thumbs);
 }
 
 /// Its damage a second, hoping for one more level of mastery, so that a fresh combo gets its chance.
@@ -79,9 +92,13 @@ void Select(Thumbs& thumbs, ComboWindow& window, const RuntimeCombo& combo)
 {
     const auto cards = window.Object().FindAllInChildren<UI::Combos::ComboItemView>();
     const auto card = std::ranges::find(cards, &combo, &UI::Combos::ComboItemView::BoundCombo);
-    Expect(card != cards.end() && thumbs.ScrollToAndTap((*card)->selectButton->Object()), "select " + combo.Key());
-    thumbs.Rest(TapSeconds);
-    Expect(window.IsSelected(combo), "see the details of " + combo.Key());
+    Expect(card != cards.end(), "find " + combo.Key());
+    // A second try, for when the rating prompt got in the way.
+    for (int attempt = 0; attempt < 2 && !window.IsSelected(combo); ++attempt) {
+        thumbs.ScrollToAndTap((*card)->selectButton->Object());
+        Pause(thumbs);
+    }
+    Expect(window.IsSelected(combo), "select " + combo.Key());
 }
 
 /// The first open slot that holds nothing of the loadout. Slot 0 is kept for the loadout's own first.
@@ -109,7 +126,7 @@ void Improve(Thumbs& thumbs, ComboWindow& window, const RuntimeCombo& combo, int
         return;
     // A slot does not take a tap while its combo cools down.
     if (const RuntimeCombo* occupant = Player().combos.ComboInSlot(slot))
-        thumbs.Rest(occupant->GetCooldownRemaining());
+        Pause(thumbs, occupant->GetCooldownRemaining());
     Press(thumbs, window.details.equipButton->Object());
     Press(thumbs, window.slots.GetRoot(slot).Object());
     Expect(combo.EquippedIndex() == slot, "equip " + combo.Key());
@@ -134,24 +151,24 @@ bool DealWithPopup(Thumbs& thumbs)
 void Train(Thumbs& thumbs, const SlotTrainer::SlotTrainerStation& station)
 {
     auto& window = Service<UI::SlotTrainer::SlotTrainerWindow>::Require();
-    thumbs.Rest(TapSeconds);
+    Pause(thumbs);
     while (station.Level() < station.GetMaxLevel() && Player().wallet->CanSpend(station.GetUpgradeCost())) {
         const int level = station.Level();
         Expect(thumbs.Tap(window.Object(), "Upgrade"), "tap the station's upgrade button");
-        thumbs.Rest(TapSeconds);
+        Pause(thumbs);
         Expect(station.Level() > level, "upgrade the station");
     }
     while (Player().CanSpendEnergy(station.EnergyConsume())) {
         const float deadline = Time::UnscaledNow() + LongestSpinSeconds;
         while (!window.IsSpinning() && Time::UnscaledNow() < deadline)
             if (!thumbs.Tap(window.Object(), "Spin"))
-                thumbs.Rest(TapSeconds);
+                Pause(thumbs);
         while (window.IsSpinning() && Time::UnscaledNow() < deadline)
-            thumbs.Rest(TapSeconds);
+            Pause(thumbs);
         Expect(Time::UnscaledNow() < deadline, "finish a spin");
     }
     thumbs.Tap(window.Object(), "Exit");
-    thumbs.Rest(TapSeconds);
+    Pause(thumbs);
 }
 
 bool CanImproveCombos()
@@ -164,7 +181,7 @@ void ImproveCombos(Thumbs& thumbs)
     thumbs.Rest();
     if (!thumbs.Tap(&Service<UI::HudWindow>::Require().inventoryBtn->Object()))
         return;
-    thumbs.Rest(TapSeconds);
+    Pause(thumbs);
     Press(thumbs, Service<UI::InventoryWindow>::Require().skillsButton->Object());
 
     ComboWindow& window = Service<ComboWindow>::Require();
@@ -175,7 +192,7 @@ void ImproveCombos(Thumbs& thumbs)
         Improve(thumbs, window, combo, SlotFor(combo, loadout));
     }
     Expect(thumbs.Tap(window.Object(), "Close"), "close the combo window");
-    thumbs.Rest(TapSeconds);
+    Pause(thumbs);
 }
 
 } // namespace Testing::Menus

@@ -53,8 +53,12 @@ bool IsBigFightNext()
 /// A fight that it does not walk away from: the enemy would heal, or the attempt fail.
 bool IsCommitted()
 {
-    return IsAgainstTheClock() ||
-           (IsBigFightNext() && DistanceTo(*CurrentStep()->TargetLocator()) < 2 * SafeDistance && IsThreatened());
+    if (IsAgainstTheClock())
+        return true;
+    const Spawner* lair = IsBigFightNext() ? CurrentStep()->TargetLocator()->Find<Spawner>() : nullptr;
+    return lair && Enemy([lair](const EnemyController& enemy) {
+               return enemy.GetSpawner() == lair && enemy.Hp() < enemy.hpMax.Value();
+           });
 }
 
 } // namespace
@@ -205,7 +209,10 @@ void Playtester::Fight(const EnemyController& enemy)
 
     const Vec3 place = enemy.Object().Position();
     const bool isInSight = enemy.IgnoreLineOfSight() || NavMeshLos::HasLineOfSight(Player().Position(), place);
-    isInSight&& DistanceTo(enemy.Object()) < StrikingDistance ? Strike() : WalkTo(place);
+    if (isInSight && DistanceTo(enemy.Object()) < StrikingDistance)
+        Strike();
+    else
+        WalkTo(place);
 }
 
 void Playtester::Strike()

@@ -65,6 +65,9 @@ void CheckMapZone(const AssetNode& zone, const Keys& bosses)
         zone.Fail("the game starts in zone1, which needs \"openByDefault\"");
     if (zone.Has("barriers"))
         CheckText(zone["key"], "MAP_ZONE_NAME_" + key);
+    for (const AssetNode& barrier : zone.Items("barriers"))
+        if (const auto hint = barrier.Find("hint"))
+            CheckText(*hint, hint->As<std::string>());
 }
 
 } // namespace

@@ -49,7 +49,7 @@ struct BarrierParts {
 
 SceneObject& AddBarrier(MapZone& zone, SceneObject& parent, const AssetNode& entry, Color color, BarrierParts& parts)
 {
-    entry.AllowOnly({"position", "yaw", "width"});
+    entry.AllowOnly({"position", "yaw", "width", "hint"});
     const float width = ReadPositive<float>(entry, "width");
     SceneObject& root = AddPlaced(parent, "Barrier", entry);
     parts.walls.emplace_back(AddWall(root, {width, 1}));
@@ -76,6 +76,7 @@ SceneObject& AddBarrier(MapZone& zone, SceneObject& parent, const AssetNode& ent
     AddBoxTrigger(hintVolume, width, 6);
     auto& hint = hintVolume.Add<ZoneLockHintTrigger>();
     hint.zone = zone;
+    entry.Read("hint", hint.messageKey);
     hint.worldOffset = {0, 2.8f, 0};
     return root;
 }

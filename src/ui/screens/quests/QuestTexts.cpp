@@ -27,7 +27,8 @@ std::string QuestTitle(const RuntimeQuest& quest)
 std::string StepText(const RuntimeQuestStep& step)
 {
     return Localize("QUEST_STEP_NAME_" + step.Key(), Named("progress", FormatUtils::Format(step.Progress())),
-                    Named("goal", step.GoalAmount()), Named("remainingTime", RemainingTimeText(step)));
+                    Named("goal", FormatUtils::Format(step.GoalAmount())),
+                    Named("remainingTime", RemainingTimeText(step)));
 }
 
 int RemainingSeconds(const RuntimeQuestStep& step)
