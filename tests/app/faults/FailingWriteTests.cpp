@@ -1,0 +1,117 @@
+#include "app/faults/FaultTest.h"
+#include "app/faults/Monkey.h"
+#include "combat/units/PlayerController.h"
+#include "economy/wallet/CurrenciesModel.h"
+#include "engine/platform/Files.h"
+#include "engine/platform/Preferences.h"
+
+#include <linux/capability.h>
+#include <sys/resource.h>
+#include <sys/syscall.h>
+#include <unistd.h>
+
+#include <csignal>
+
+namespace {
+
+using namespace Vardello;
+namespace fs = std::filesystem;
+
+/// While it lives, nothing can be made or renamed in the folder, even by root.
+class ReadOnlyFolder {
+public:
+    explicit ReadOnlyFolder(fs::path path) : folder(std::move(path))
+    {
+        fs::permissions(folder, fs::perms::owner_write, fs::perm_options::remove);
+        OverridePermissions(false);
+    }
+
+    ~ReadOnlyFolder()
+    {
+        OverridePermissions(true);
+        fs::permissions(folder, fs::perms::owner_write, fs::perm_options::add);
+    }
+
+private:
+    static void OverridePermissions(bool mayOverride)
+    {
+        __user_cap_header_struct header{_LINUX_CAPABILITY_VERSION_3, 0};
+        __user_cap_data_struct sets[_LINUX_CAPABILITY_U32S_3]{};
+        syscall(SYS_capget, &header, sets);
+        sets[0].effective = sets[0].permitted & ~(mayOverride ? 0 : CAP_TO_MASK(CAP_DAC_OVERRIDE));
+        syscall(SYS_capset, &header, sets);
+    }
+
+    fs::path folder;
+};
+
+/// While it lives, a write fails once its file has reached that size.
+class FullDisk {
+public:
+    explicit FullDisk(rlim_t bytes) : oldHandler(std::signal(SIGXFSZ, SIG_IGN))
+    {
+        getrlimit(RLIMIT_FSIZE, &oldLimit);
+        const rlimit limit{bytes, oldLimit.rlim_max};
+        setrlimit(RLIMIT_FSIZE, &limit);
+    }
+
+    ~FullDisk()
+    {
+        setrlimit(RLIMIT_FSIZE, &oldLimit);
+        std::signal(SIGXFSZ, oldHandler);
+    }
+
+private:
+    sighandler_t oldHandler;
+    rlimit oldLimit{};
+};
+
+class FailingWrites : public Testing::FaultTest {
+protected:
+    FailingWrites() { LaunchPartWay(0.3f); }
+
+    /// Plays while the obstacle that the function makes is in the way of saving, and again once it is gone.
+    template <class MakeObstacle>
+    void PlayThrough(const std::string& complaint, MakeObstacle makeObstacle)
+    {
+        ExpectError("[Savable] Failed to save: cannot " + complaint);
+        ExpectError("[Preferences] cannot write");
+        // Too long to fit on a disk that has no room for the save.
+        Preferences::SetString("padding", std::string(fs::file_size(save), ' '));
+        CurrenciesModel& wallet = *Service<PlayerController>::Require().wallet;
+        const auto lastGood = Files::Read(save);
+        {
+            const auto obstacle = makeObstacle();
+            wallet.Add("GOLD", 12345);
+            Preferences::Save();
+            Testing::Monkey(*runtime, random.NextBits()).Play(10.0 * rounds);
+        }
+        EXPECT_TRUE(Files::Read(save) == lastGood);
+
+        runtime->SetFocused(false);
+        EXPECT_EQ(ReadSave().Find("GOLD")->AsDouble(), wallet["GOLD"]);
+        runtime->SetFocused(true);
+        EXPECT_TRUE(PlayerCanWalk());
+    }
+
+    const fs::path save = options.dataFolder / "save.json";
+};
+
+TEST_F(FailingWrites, WhenTheNewFileCannotBeMade)
+{
+    PlayThrough("write", [this] { return ReadOnlyFolder(options.dataFolder); });
+}
+
+TEST_F(FailingWrites, WhenTheDiskFillsPartWay)
+{
+    PlayThrough("write", [this] { return FullDisk(random.Range(1000, static_cast<int>(fs::file_size(save) / 2))); });
+}
+
+TEST_F(FailingWrites, WhenTheNewFileCannotTakeTheOldOnesPlace)
+{
+    // One that is already there can be written to even in a read-only folder.
+    Files::Replace(fs::path(save) += ".tmp", "");
+    PlayThrough("replace", [this] { return ReadOnlyFolder(options.dataFolder); });
+}
+
+} // namespace

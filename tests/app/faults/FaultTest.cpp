@@ -1,0 +1,153 @@
+#include "app/faults/FaultTest.h"
+
+#include "app/faults/Monkey.h"
+#include "combat/units/PlayerController.h"
+#include "devtools/cheats/ProgressCheats.h"
+#include "economy/wallet/CurrenciesModel.h"
+#include "economy/wallet/CurrencyNames.h"
+#include "engine/core/Frame.h"
+#include "engine/input/Inputs.h"
+#include "engine/platform/Screen.h"
+#include "engine/scene/Scenes.h"
+#include "engine/ui/Button.h"
+#include "foundation/ui/SimWindowsController.h"
+#include "world/map/MapZone.h"
+#include "world/root/GameManager.h"
+
+#include <cstdlib>
+
+namespace Testing {
+
+using namespace Vardello;
+
+namespace {
+
+constexpr std::array WaysOut{"Continue", "Claim", "Later", "Close", "Exit", "Skip", "Done", "Back", "CancelEquip"};
+/// Longer than any dialogue, cut scene or advertisement takes to tap through.
+constexpr double LongestWait = 90;
+constexpr double SecondsBetweenChecks = 30;
+
+int FromEnvironment(const char* name)
+{
+    const char* value = std::getenv(name);
+    return value ? std::stoi(value) : 1;
+}
+
+void SaveStoryUpTo(float share)
+{
+    std::vector<const Quests::RuntimeQuestStep*> steps;
+    for (const auto& quest : GameManager::FindQuests()->Quests())
+        for (const auto& step : quest->Steps())
+            steps.push_back(step.get());
+    steps.resize(RoundToInt(steps.size() * share));
+    for (const Quests::RuntimeQuestStep* step : steps) {
+        const std::string quest = "quest_" + step->OwnerQuestKey();
+        SavableCache::Put(quest + "_started", true);
+        SavableCache::Put(quest + "_step_" + step->Key() + "_progress", step->GoalAmount());
+    }
+    for (int zone = 2; zone <= 1 + CeilToInt(3 * share); ++zone)
+        SavableCache::Put(fmt::format("mapzone_zone{}_open", zone), true);
+}
+
+void Strengthen(PlayerController& player, float share)
+{
+    const float exp = 200 * std::pow(500.f, share);
+    player.AddStatsExp(exp, exp, exp, exp, exp);
+    player.wallet->Add("GOLD", 100 * exp);
+    player.wallet->Add("GEMS", 1000 * share);
+    for (const auto& combo : player.combos.Items())
+        player.wallet->Add(CurrencyNames::GetShardKey(combo->Key()), std::round(100 * share));
+    if (share > 0.5f)
+        Cheats::UnlockEveryCombo(player);
+}
+
+std::string DescribePlayer()
+{
+    const auto& player = Service<PlayerController>::Require();
+    std::string text = fmt::format(
+        "at ({:.1f}, {:.1f}), {} hp, {} locks, in a combo: {}, time scale {}, windows:", player.Position().x,
+        player.Position().z, player.Hp(), player.CountLocks(), player.IsPlayingCombo(), Time::Scale());
+    for (const SimWindowBase* window : Service<SimWindowsController>::Require().windows)
+        if (window->IsOpen())
+            text += " " + window->Object().Name() + (window->Object().IsActiveSelf() ? "" : "(hidden)");
+    return text;
+}
+
+} // namespace
+
+FaultTest::FaultTest() : rounds(FromEnvironment("VARDELLO_FAULT_ROUNDS")), random(FromEnvironment("VARDELLO_SEED"))
+{
+    options.seed = random.NextBits();
+}
+
+void FaultTest::LaunchPartWay(float share)
+{
+    Launch();
+    if (share <= 0)
+        return;
+    // In one frame, which writes the file once.
+    AddFrameSystem(FramePhase::Input, [share] {
+        Strengthen(Service<PlayerController>::Require(), share);
+        SaveStoryUpTo(share);
+    });
+    Step();
+    Relaunch();
+}
+
+void FaultTest::EraseData()
+{
+    Quit();
+    std::filesystem::remove_all(options.dataFolder);
+}
+
+void FaultTest::RunMonkey(double seconds)
+{
+    Monkey monkey(*runtime, random.NextBits());
+    for (; seconds > 0; seconds -= SecondsBetweenChecks) {
+        monkey.Play(std::min(seconds, SecondsBetweenChecks));
+        monkey.LiftFingers();
+        ASSERT_TRUE(PlayerCanWalk());
+    }
+}
+
+::testing::AssertionResult FaultTest::PlayerCanWalk()
+{
+    Screen::SetSize({540, 960});
+    const double deadline = Time::PreciseNow(Clock::Unscaled) + LongestWait;
+    while (Time::PreciseNow(Clock::Unscaled) < deadline) {
+        runtime->Step(0.25);
+        if (!TapAWayOut() && TryToWalk())
+            return ::testing::AssertionSuccess();
+    }
+    return ::testing::AssertionFailure() << "The player is frozen after " << Time::UnscaledNow() << " s, "
+                                         << DescribePlayer() << "; see "
+                                         << Screenshot(fmt::format("frozen_{}", *options.seed));
+}
+
+bool FaultTest::TapAWayOut()
+{
+    std::vector<Button*> buttons = Scenes::FindAll<Button>();
+    random.Shuffle(buttons);
+    for (Button* button : buttons)
+        if (std::ranges::count(WaysOut, button->Object().Name()) && button->CanClick() &&
+            ui.CanReach(button->Object())) {
+            ui.Tap(button->Object());
+            return true;
+        }
+    return false;
+}
+
+bool FaultTest::TryToWalk()
+{
+    const auto& player = Service<PlayerController>::Require();
+    const Vec2 thumb = Vec2(Screen::Size()) * Monkey::ThumbPlace;
+    ui.PressAt(thumb);
+    ui.MoveTo(thumb + Normalized(random.InsideUnitCircle()) * 80.f);
+    const Vec3 start = player.Position();
+    runtime->Step(0.1);
+    const bool walked = Inputs::Move() != Vec2() && Distance(start, player.Position()) > 0.2f;
+    ui.Release();
+    return walked;
+}
+
+} // namespace Testing

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "engine/core/Random.h"
+#include "support/game/GameTest.h"
+
+namespace Testing {
+
+/// The whole game under rough treatment. VARDELLO_SEED tries another seed, and VARDELLO_FAULT_ROUNDS=N makes a test
+/// run N times as long.
+class FaultTest : public GameTest {
+protected:
+    FaultTest();
+
+    /// Starts the town from a save that is this share of the way through the story's steps, with a fighter to match.
+    void LaunchPartWay(float share);
+    /// With no finger down, does what a player would to get back to the street, and then walks.
+    ::testing::AssertionResult PlayerCanWalk();
+    /// Lets the monkey loose, and checks now and then that it has not left the player frozen.
+    void RunMonkey(double seconds);
+    /// Quits, and empties the data folder.
+    void EraseData();
+
+    const int rounds;
+    /// The test's own, apart from the game's.
+    Engine::RandomStream random;
+
+private:
+    bool TapAWayOut();
+    bool TryToWalk();
+};
+
+} // namespace Testing
