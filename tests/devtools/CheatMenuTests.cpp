@@ -46,7 +46,6 @@ protected:
             40);
     }
 
-    static double Gold() { return Player().wallet->Get("GOLD"); }
 };
 
 TEST_F(CheatMenuTest, TheMainSceneHoldsNoTools)

@@ -15,9 +15,6 @@ using namespace Vardello;
 /// The game in the arena, with short ways to the player's purse and to the things that take from it.
 class EconomyTest : public GameTest {
 protected:
-    static PlayerController& Player() { return Service<PlayerController>::Require(); }
-    static CurrenciesModel& Wallet() { return *Player().wallet; }
-    static double Gold() { return Wallet().Get(CurrencyNames::GOLD); }
     static Interaction::InteractionSystem& Interactions() { return Service<Interaction::InteractionSystem>::Require(); }
 
     template <class T>

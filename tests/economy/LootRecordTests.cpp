@@ -13,7 +13,7 @@ using std::make_shared;
 using testing::ElementsAre;
 using testing::IsEmpty;
 
-LootPtr Gold(double amount)
+LootPtr GoldLoot(double amount)
 {
     return make_shared<CurrencyLoot>("GOLD", amount);
 }
@@ -30,7 +30,7 @@ using LootRecordTest = Testing::GameTest;
 
 TEST_F(LootRecordTest, MergingNeverChangesTheRecordsItWasGiven)
 {
-    const LootList rewards{Gold(5), make_shared<GemsLoot>(1), Gold(7), nullptr, make_shared<CurrencyLoot>("GEMS", 2)};
+    const LootList rewards{GoldLoot(5), make_shared<GemsLoot>(1), GoldLoot(7), nullptr, make_shared<CurrencyLoot>("GEMS", 2)};
     LootList shown = rewards;
 
     EXPECT_THAT(Described(LootExtensions::Collapse(shown)), ElementsAre("12 GOLD", "+1 gems", "2 GEMS"));
@@ -43,7 +43,7 @@ TEST_F(LootRecordTest, EveryKindComesBackFromJsonAsItWas)
     const auto questItem = make_shared<QuestCurrencyLoot>("PARTS", 2, "quest", "step");
     questItem->customColor = Colors::Red;
     for (const LootPtr& record :
-         LootList{Gold(10), make_shared<EnergyLoot>(5), make_shared<GemsLoot>(2),
+         LootList{GoldLoot(10), make_shared<EnergyLoot>(5), make_shared<GemsLoot>(2),
                   make_shared<StatLoot>(Stats::MainStatType::Legs, 3), make_shared<PotionChargeLoot>("health_potion"),
                   make_shared<ShardsLoot>("COMBO_BASIC", 4, true, 2), questItem}) {
         const Json json = LootableConverter::Write(record.get());
@@ -52,7 +52,7 @@ TEST_F(LootRecordTest, EveryKindComesBackFromJsonAsItWas)
         ASSERT_TRUE(copy && copy->Equals(*record)) << json.Dump();
         EXPECT_EQ(LootableConverter::Write(copy.get()).Dump(), json.Dump());
     }
-    EXPECT_EQ(LootableConverter::Write(Gold(10).get()).Dump(),
+    EXPECT_EQ(LootableConverter::Write(GoldLoot(10).get()).Dump(),
               R"({"kind":"currency","amount":10.0,"key":"GOLD","StackKey":"GOLD","LootViewKey":"currency",)"
               R"("ViewPrefabOverride":null,"LootColor":null})");
 }
@@ -89,7 +89,7 @@ TEST_F(PendingRewardsTest, WaitsForTheWindowAndDropsExactlyWhatItShowed)
 {
     FakeRewardWindow window;
     window.shown = {"a quest's reward"};
-    Rewards().Enqueue({Gold(10), nullptr, Gold(5), make_shared<EnergyLoot>(3)});
+    Rewards().Enqueue({GoldLoot(10), nullptr, GoldLoot(5), make_shared<EnergyLoot>(3)});
     Step(2);
     EXPECT_THAT(window.shown, ElementsAre("a quest's reward"));
 
@@ -97,7 +97,7 @@ TEST_F(PendingRewardsTest, WaitsForTheWindowAndDropsExactlyWhatItShowed)
     Step();
     EXPECT_THAT(window.shown, ElementsAre("15 GOLD", "3 Energy"));
 
-    Rewards().Enqueue(Gold(1));
+    Rewards().Enqueue(GoldLoot(1));
     window.shown.clear();
     Step();
     EXPECT_THAT(window.shown, ElementsAre("1 GOLD"));
@@ -110,7 +110,7 @@ TEST_F(PendingRewardsTest, WaitsForTheWindowAndDropsExactlyWhatItShowed)
 TEST_F(PendingRewardsTest, BeingKilledWithTheWindowOpenLosesNothing)
 {
     FakeRewardWindow window;
-    Rewards().Enqueue({Gold(10), Gold(5)});
+    Rewards().Enqueue({GoldLoot(10), GoldLoot(5)});
     RunFor(1.5f);
     ASSERT_THAT(window.shown, ElementsAre("15 GOLD"));
 

@@ -25,7 +25,6 @@ using enum AdRewardType;
 
 class AdOffers : public GameTest {
 protected:
-    static PlayerController& Player() { return Service<PlayerController>::Require(); }
     static const Loot::LootList& Queue() { return Service<Loot::PendingRewards>::Require().Queue(); }
 
     static std::shared_ptr<AdRewardCurve> FlatCurve(AdRewardCurve::Point rates)

@@ -9,6 +9,7 @@
 #include "combat/hits/StrikeHit.h"
 #include "combat/units/EnemyController.h"
 #include "combat/units/PlayerController.h"
+#include "combat/units/UnitKinds.h"
 #include "engine/platform/Platform.h"
 
 #include <algorithm>
@@ -22,14 +23,9 @@ namespace {
 /// Unscaled seconds from the last impact until the fighter is back in its stance.
 constexpr float FinishTail = 0.25f;
 
-bool IsLiving(const Unit* unit)
-{
-    return unit && unit->IsAlive();
-}
-
 bool IsTargetable(const Unit* unit)
 {
-    return IsLiving(unit) && !unit->IsUntargetable();
+    return unit && unit->CanBeTargeted();
 }
 
 bool NeedsTarget(const Combo::StrikeRef& strikeRef)
@@ -45,7 +41,7 @@ void ComboExecutor::OnCreate()
         ownerUnit = Object().Get<Unit>();
     if (!simpleAnim)
         simpleAnim = Object().Find<AnimComboController>();
-    ownerIsPlayer = dynamic_cast<PlayerController*>(ownerUnit.Get()) != nullptr;
+    ownerIsPlayer = IsPlayer(ownerUnit);
     motion.Bind(*ownerUnit, simpleAnim);
 }
 

@@ -11,7 +11,7 @@ namespace Vardello::Combat::ComboTargeting {
 
 namespace {
 
-bool IsEnemy(const Unit* unit)
+bool HasEnemyType(const Unit* unit)
 {
     return unit && unit->Definition() && unit->Definition()->type == Units::UnitTypes::Enemy;
 }
@@ -32,7 +32,7 @@ bool IsHeld(Vec3 stick)
 
 bool CanAimAt(Vec3 ownerPos, const Unit* unit)
 {
-    if (!unit || !unit->IsAlive() || unit->IsUntargetable())
+    if (!unit || !unit->CanBeTargeted())
         return false;
     const Vec3 position = unit->Object().Position();
     return SqrLength(Flat(position - ownerPos)) <= DetectRadius * DetectRadius &&
@@ -44,7 +44,7 @@ Unit* PickInDetectByInputDirection(Vec3 ownerPos, Vec3 stick, const Unit* curren
     Unit* best = nullptr;
     float bestScore = std::numeric_limits<float>::infinity();
     for (Unit* unit : UnitCache::Instance().Values()) {
-        if (!IsEnemy(unit) || !CanAimAt(ownerPos, unit))
+        if (!HasEnemyType(unit) || !CanAimAt(ownerPos, unit))
             continue;
         const float headStart = unit == currentTarget ? Balance::CombatBalance::TargetSwitchHysteresis : 0;
         const float score = Score(Flat(unit->Object().Position() - ownerPos), stick) - headStart;

@@ -2,7 +2,8 @@
 
 #include "combat/combos/ComboExecutor.h"
 #include "combat/feedback/UnitHits.h"
-#include "combat/units/PlayerController.h"
+#include "combat/units/Unit.h"
+#include "combat/units/UnitKinds.h"
 
 namespace Vardello::Systems {
 
@@ -19,7 +20,7 @@ void HitEffectsSystem::OnCreate()
 
 const Template& HitEffectsSystem::ResolveEffect(const Unit& attacker)
 {
-    const bool playerInCombo = attacker.comboExecutor && dynamic_cast<const PlayerController*>(&attacker);
+    const bool playerInCombo = attacker.comboExecutor && IsPlayer(&attacker);
     const Combo::StrikeRef* strikeRef = playerInCombo ? attacker.comboExecutor->GetStrikeRef() : nullptr;
     return strikeRef && strikeRef->overrideHitEffect ? strikeRef->overrideHitEffect : attacker.hitEffect;
 }

@@ -1,9 +1,8 @@
 #include "combat/feedback/HitFeedbackSystem.h"
 
 #include "combat/feedback/UnitHits.h"
-#include "combat/units/EnemyController.h"
-#include "combat/units/PlayerController.h"
 #include "combat/units/UnitCache.h"
+#include "combat/units/UnitKinds.h"
 
 namespace Vardello::Systems {
 
@@ -54,7 +53,7 @@ void HitFeedbackSystem::OnDestroy()
 
 void HitFeedbackSystem::OnHit(const HitInfo& info)
 {
-    if (!dynamic_cast<PlayerController*>(info.attacker.Get()) || !dynamic_cast<EnemyController*>(info.victim.Get()))
+    if (!IsPlayer(info.attacker) || !IsEnemy(info.victim))
         return;
     TriggerHitStop();
     TriggerSquash(*info.victim);

@@ -1,8 +1,9 @@
 #include "combat/feedback/SwishVfxSystem.h"
 
 #include "combat/combos/ComboExecutor.h"
-#include "combat/units/PlayerController.h"
+#include "combat/units/Unit.h"
 #include "combat/units/UnitCache.h"
+#include "combat/units/UnitKinds.h"
 
 namespace Vardello::Systems {
 
@@ -24,7 +25,7 @@ void SwishVfxSystem::OnCreate()
 
 void SwishVfxSystem::Hook(const Unit& unit)
 {
-    if (!unit.comboExecutor || !dynamic_cast<const PlayerController*>(&unit))
+    if (!unit.comboExecutor || !IsPlayer(&unit))
         return;
     Unhook(unit);
     hookedExecutors.push_back(unit.comboExecutor);

@@ -2,8 +2,8 @@
 
 #include "combat/combos/ComboExecutor.h"
 #include "combat/units/EnemyController.h"
-#include "combat/units/PlayerController.h"
 #include "combat/units/UnitCache.h"
+#include "combat/units/UnitKinds.h"
 #include "engine/physics/Physics.h"
 
 #include <array>
@@ -31,7 +31,7 @@ Blow Blow::Of(const ComboExecutor& executor)
     Blow blow{executor.OwnerUnit(), executor.CurrentStrike(), executor.CurrentStrikeDamage()};
     if (const Combo::StrikeRef* strikeRef = executor.GetStrikeRef(); strikeRef && strikeRef->causesKnockback)
         blow.knockback = {strikeRef->knockbackForce, strikeRef->knockbackDuration};
-    const bool byPlayer = dynamic_cast<const PlayerController*>(executor.OwnerUnit()) != nullptr;
+    const bool byPlayer = IsPlayer(executor.OwnerUnit());
     blow.opponents = Layers::Mask({byPlayer ? EnemyLayer : PlayerLayer});
     return blow;
 }

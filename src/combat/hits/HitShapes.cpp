@@ -3,7 +3,8 @@
 #include "combat/Balance/Balance.h"
 #include "combat/combos/ComboExecutor.h"
 #include "combat/hits/Blow.h"
-#include "combat/units/PlayerController.h"
+#include "combat/units/Unit.h"
+#include "combat/units/UnitKinds.h"
 
 #include <set>
 
@@ -22,7 +23,7 @@ namespace {
 
 float Reach(const Blow& blow)
 {
-    if (dynamic_cast<const PlayerController*>(blow.attacker.Get()))
+    if (IsPlayer(blow.attacker))
         return ComboExecutor::GetEffectiveHitRadius();
     return std::max(blow.strike ? blow.strike->findRange : 0, Balance::CombatBalance::StrikeHitRange);
 }

@@ -5,9 +5,11 @@
 #include "combat/states/UnitStates.h"
 #include "combat/units/CombatListeners.h"
 #include "combat/units/DespawnNotifier.h"
-#include "combat/units/PlayerController.h"
+#include "combat/units/PositionLog.h"
 #include "combat/units/RespawnPoint.h"
+#include "combat/units/Unit.h"
 #include "combat/units/UnitCache.h"
+#include "combat/units/UnitKinds.h"
 #include "economy/loot/LootDropper.h"
 #include "engine/core/Random.h"
 #include "engine/physics/Collider.h"
@@ -91,11 +93,6 @@ void Vanish(Unit& unit)
         notifier->NotifyAndDetach();
 }
 
-bool IsPlayer(const Unit& unit)
-{
-    return dynamic_cast<const PlayerController*>(&unit) != nullptr;
-}
-
 } // namespace
 
 void EnemyDeathState::OnEnter(Unit& unit, EnemyDeathStateData& data) const
@@ -154,9 +151,9 @@ void ReviewState::OnEnter(Unit& unit, ReviewStateData& data) const
 {
     unit.LockMovement(REVIVE);
     Rise(unit, DeathReason);
-    if (IsPlayer(unit))
+    if (IsPlayer(&unit))
         RespawnPoint::Place(unit);
-    data.timer = IsPlayer(unit) ? Balance::PLAYER_REVIVE_IMMUNITY_DURATION : ReviveDuration;
+    data.timer = IsPlayer(&unit) ? Balance::PLAYER_REVIVE_IMMUNITY_DURATION : ReviveDuration;
     unit.SetUntargetable(ReviveReason);
 }
 
@@ -167,7 +164,7 @@ void ReviewState::OnUpdate(Unit& unit, ReviewStateData& data, float deltaTime) c
     unit.ClearAllUntargetable();
     unit.ClearAllMovementBlocks();
     UnitCache::Register(unit);
-    if (IsPlayer(unit))
+    if (IsPlayer(&unit))
         unit.ClearCurrentState();
 }
 

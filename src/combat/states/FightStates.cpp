@@ -4,6 +4,7 @@
 #include "combat/units/EnemyController.h"
 #include "combat/units/OptionalKey.h"
 #include "combat/units/Spawner.h"
+#include "combat/units/UnitKinds.h"
 #include "engine/core/Random.h"
 
 namespace Vardello::States::StateVariants {
@@ -16,11 +17,6 @@ constexpr float ChaseMargin = 1;
 constexpr float StopMargin = 1;
 /// The multiple of its reach at which a waiting unit gives chase again.
 constexpr float ResumeChaseReach = 1.3f;
-
-bool IsLiving(const Unit* target)
-{
-    return target && target->IsAlive();
-}
 
 float DistanceBetween(const Unit& unit, const Unit& target)
 {

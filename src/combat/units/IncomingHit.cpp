@@ -5,6 +5,7 @@
 #include "combat/units/CombatListeners.h"
 #include "combat/units/EnemyController.h"
 #include "combat/units/PlayerController.h"
+#include "combat/units/UnitKinds.h"
 #include "engine/core/Random.h"
 #include "foundation/text/FormatUtils.h"
 #include "world/sound/SoundManager.h"
@@ -32,7 +33,7 @@ CombatTechniques TechniqueOf(const Combat::Strike* strike)
 IncomingHit::IncomingHit(Unit* attacker, Unit& victim, const Combat::Strike* strike)
     : attacker(attacker), victim(victim), strike(strike), attackingPlayer(dynamic_cast<PlayerController*>(attacker)),
       enemyVictim(dynamic_cast<EnemyController*>(&victim)),
-      victimIsPlayer(dynamic_cast<PlayerController*>(&victim) != nullptr)
+      victimIsPlayer(IsPlayer(&victim))
 {
     if (attackingPlayer && attackingPlayer->comboExecutor)
         combo = attackingPlayer->comboExecutor->CurrentCombo();
@@ -76,7 +77,7 @@ float IncomingHit::RankMultiplier() const
 float IncomingHit::DodgeMultiplier() const
 {
     const IAutoplayBot* bot = Service<IAutoplayBot>::Get();
-    return bot && victimIsPlayer && dynamic_cast<EnemyController*>(attacker) ? bot->DodgeDamageFactor() : 1;
+    return bot && victimIsPlayer && IsEnemy(attacker) ? bot->DodgeDamageFactor() : 1;
 }
 
 void IncomingHit::Announce(float dealt) const

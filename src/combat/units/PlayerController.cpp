@@ -7,6 +7,7 @@
 #include "combat/units/IncomingHit.h"
 #include "combat/units/RespawnPoint.h"
 #include "combat/units/UnitCache.h"
+#include "combat/units/UnitKinds.h"
 #include "economy/potions/HealthPotion.h"
 #include "economy/potions/PotionBalance.h"
 #include "economy/upgrades/UpgradableStatModifier.h"
@@ -181,7 +182,7 @@ void PlayerController::OnDamaged(const HitInfo& hit)
 void PlayerController::OnDeath()
 {
     for (Unit* unit : UnitCache::Instance().Values())
-        if (dynamic_cast<EnemyController*>(unit) && unit->IsAlive() && unit->Hp() < unit->hpMax.Value())
+        if (IsEnemy(unit) && unit->IsAlive() && unit->Hp() < unit->hpMax.Value())
             unit->SetHp(unit->hpMax.Value());
     ForceChangeState(States::UnitStates::PlayerDeath);
 }

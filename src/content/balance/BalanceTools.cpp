@@ -1,6 +1,5 @@
 #include "content/balance/BalanceTools.h"
 
-#include "combat/combos/ComboNames.h"
 #include "combat/units/SpawnerNames.h"
 #include "content/world/Entries.h"
 #include "devtools/balance/BalanceCommands.h"

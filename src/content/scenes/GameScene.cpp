@@ -13,26 +13,36 @@
 
 namespace Vardello::Content {
 
-// Objects are created, started and updated in the order in which they are added here.
-void BuildGameScene(SceneObject& root, const Level& level)
+namespace {
+
+void AddLevel(SceneObject& root, const Level& level)
 {
-    // The navigation mesh comes before every agent, and the NPCs before the game root.
     SceneObject& place = root.AddChild("Level");
+    // The navigation mesh comes before every agent.
     place.Add<NavMeshSurface>();
     level.build(place);
+}
 
-    // The player comes before the game root, and has its first frame before the windows.
-    PlayerController& player = AddPlayer(root, level.playerStart);
-    AddGameRoot(root, level.kind);
-
-    // The camera and the systems.
-    AddCameraRig(root, player.Object());
+void AddSystems(SceneObject& root)
+{
     AddWorldSystems(root);
     AddEconomySystems(root);
     AddCombatSystems(root);
     root.AddChild("RewardedAdSystem").Add<Ads::RewardedAdSystem>();
+}
 
-    // The windows.
+} // namespace
+
+// Objects are created, started and updated in the order in which they are added here.
+void BuildGameScene(SceneObject& root, const Level& level)
+{
+    // The game root needs the level's NPCs and the player; the windows need the player to have had its first frame.
+    AddLevel(root, level);
+    PlayerController& player = AddPlayer(root, level.playerStart);
+    AddGameRoot(root, level.kind);
+
+    AddCameraRig(root, player.Object());
+    AddSystems(root);
     AddHeroPortrait(root);
     AddGameWindows(root, level.windows);
 }

@@ -17,7 +17,7 @@ void BuildMainScene(SceneObject& root)
 {
     const Town& town = Town::Get();
     BuildGameScene(root,
-                   {[&town](SceneObject& level) { town.Build(level); }, town.Plan().playerStart, Level::Kind::Town});
+                   {.build = [&town](SceneObject& level) { town.Build(level); }, .playerStart = town.Plan().playerStart, .kind = Level::Kind::Town});
 }
 
 void BuildDevScene(SceneObject& root)

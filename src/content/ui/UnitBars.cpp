@@ -1,6 +1,5 @@
 #include "content/ui/UnitBars.h"
 
-#include "combat/combos/ComboRarity.h"
 #include "content/ui/ComboParts.h"
 #include "content/ui/kit/Kit.h"
 #include "engine/scene/Resources.h"

@@ -3,13 +3,9 @@
 #include "combat/combos/ComboExecutor.h"
 #include "combat/units/PlayerController.h"
 #include "combat/units/UnitCache.h"
+#include "combat/units/UnitKinds.h"
 
 namespace Vardello::Cheats {
-
-bool IsPlayer(const Unit& unit)
-{
-    return dynamic_cast<const PlayerController*>(&unit) != nullptr;
-}
 
 std::vector<Unit*> LivingUnits()
 {
@@ -23,7 +19,7 @@ std::vector<Unit*> LivingUnits()
 std::vector<Unit*> LivingEnemies()
 {
     std::vector<Unit*> units = LivingUnits();
-    std::erase_if(units, [](const Unit* unit) { return IsPlayer(*unit); });
+    std::erase_if(units, IsPlayer);
     return units;
 }
 

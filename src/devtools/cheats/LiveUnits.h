@@ -10,7 +10,6 @@ class Unit;
 // What several tools ask about the fight. The answers hold for the current call only.
 namespace Vardello::Cheats {
 
-bool IsPlayer(const Unit& unit);
 /// The registered units that have hit points, oldest first.
 std::vector<Unit*> LivingUnits();
 /// The same without the player; crates count.

@@ -1,6 +1,7 @@
 #include "devtools/overlays/UnitVisualTuneOverlay.h"
 
-#include "combat/units/EnemyController.h"
+#include "combat/units/Unit.h"
+#include "combat/units/UnitKinds.h"
 #include "devtools/cheats/LiveUnits.h"
 #include "devtools/gui/Gui.h"
 #include "engine/ui/Layout.h"
@@ -24,7 +25,7 @@ EnemyDefenseStrip* FindDefenseContainer(const Unit& unit)
 void ApplyHealthBarPointToAll(const Unit& reference)
 {
     for (const Unit* unit : LivingUnits())
-        if (unit->healthBarPoint && IsPlayer(*unit) == IsPlayer(reference))
+        if (unit->healthBarPoint && IsPlayer(unit) == IsPlayer(&reference))
             unit->healthBarPoint->SetLocalPosition(reference.healthBarPoint->LocalPosition());
 }
 
@@ -64,7 +65,7 @@ void Tune(const Unit& unit)
     Gui::Gap(4);
     TuneDefenseContainer(unit);
     Gui::Gap(6);
-    if (Gui::Button(fmt::format("Apply healthBarPoint to ALL {}", IsPlayer(unit) ? "players" : "enemies")))
+    if (Gui::Button(fmt::format("Apply healthBarPoint to ALL {}", IsPlayer(&unit) ? "players" : "enemies")))
         ApplyHealthBarPointToAll(unit);
     Gui::Label("<color=#888>F5 toggles · click a unit above to switch · values are live edits</color>",
                Gui::Styles::Small);
@@ -96,7 +97,7 @@ void UnitVisualTuneOverlay::Draw()
 void UnitVisualTuneOverlay::DrawPicker()
 {
     for (Unit* unit : LivingUnits()) {
-        if (!selected && dynamic_cast<EnemyController*>(unit))
+        if (!selected && IsEnemy(unit))
             selected = unit;
         const bool isSelected = unit == selected.Get();
         const std::string label = fmt::format("{}{}  <color=#aaa>hp {:.0f}/{:.0f}</color>", isSelected ? "▶ " : "  ",

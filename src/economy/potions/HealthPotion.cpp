@@ -1,7 +1,8 @@
 #include "economy/potions/HealthPotion.h"
 
 #include "combat/units/CombatListeners.h"
-#include "combat/units/PlayerController.h"
+#include "combat/units/Unit.h"
+#include "combat/units/UnitKinds.h"
 #include "economy/potions/PotionBalance.h"
 #include "foundation/text/FormatUtils.h"
 
@@ -32,7 +33,7 @@ void HealthPotion::UseInternal(Unit& unit)
     healAmountTotal = Balance::PotionBalance::HealPercent * hpMax;
     UpdateHealTarget(unit);
 
-    if (ICombatTexts* texts = Service<ICombatTexts>::Get(); texts && dynamic_cast<PlayerController*>(&unit))
+    if (ICombatTexts* texts = Service<ICombatTexts>::Get(); texts && IsPlayer(&unit))
         texts->SpawnHeal("+" + Utils::FormatUtils::Format(std::min(healAmountTotal, hpMax - unit.Hp()), 0), {}, {});
 }
 

@@ -1,19 +1,11 @@
 #include "economy/potions/Potion.h"
 
-#include "combat/units/PlayerController.h"
+#include "combat/units/Unit.h"
+#include "combat/units/UnitKinds.h"
 #include "foundation/analytics/AnalyticsEvents.h"
 #include "world/sound/SoundManager.h"
 
 namespace Vardello::Potions {
-
-namespace {
-
-bool IsPlayer(const Unit* unit)
-{
-    return dynamic_cast<const PlayerController*>(unit) != nullptr;
-}
-
-} // namespace
 
 void Potion::Initialize(Unit& carrier, int max)
 {

@@ -1,8 +1,8 @@
 #include "world/systems/FirecampSystem.h"
 
-#include "combat/units/EnemyController.h"
 #include "combat/units/PlayerController.h"
 #include "combat/units/UnitCache.h"
+#include "combat/units/UnitKinds.h"
 #include "engine/render/Lighting.h"
 #include "engine/render/LineRenderer.h"
 #include "foundation/services/LegacyService.h"
@@ -55,7 +55,7 @@ void FirecampSystem::HealAround(PlayerController& player)
 {
     healAccumulator += Heal(player, player.hpMax.Value() * regen * Time::Delta());
     for (Unit* unit : UnitCache::Instance().Values())
-        if (dynamic_cast<EnemyController*>(unit) && unit->IsAlive())
+        if (IsEnemy(unit) && unit->IsAlive())
             Heal(*unit, unit->hpMax.Value() * enemyRegenInZone * Time::Delta());
 }
 

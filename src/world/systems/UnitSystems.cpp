@@ -2,9 +2,9 @@
 
 #include "combat/Balance/Balance.h"
 #include "combat/feedback/ComboPreviewSystem.h"
-#include "combat/units/EnemyController.h"
 #include "combat/units/PlayerController.h"
 #include "combat/units/UnitCache.h"
+#include "combat/units/UnitKinds.h"
 #include "engine/physics/Physics.h"
 #include "foundation/services/SceneObjectPool.h"
 #include "world/systems/CameraCalcBoundsSystem.h"
@@ -73,7 +73,7 @@ void UnitHealthRegenSystem::OnUpdate()
             continue;
         const double hpMax = unit->hpMax.Value();
         const float idleSeconds = Time::Now() - std::max(unit->LastDisengageTime(), unit->LastDamageTime());
-        if (unit->Hp() >= hpMax || idleSeconds < regenDelay || !dynamic_cast<EnemyController*>(unit))
+        if (unit->Hp() >= hpMax || idleSeconds < regenDelay || !IsEnemy(unit))
             continue;
         const float rate = Balance::EnemyRegenBalance::GetHpRegenPerSecond(unit->unitKey, static_cast<float>(hpMax));
         Heal(*unit, rate * Time::Delta());

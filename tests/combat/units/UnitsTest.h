@@ -25,18 +25,7 @@ protected:
         LaunchArena([level](SceneObject& root) { Content::AddUnitObjects(root, Asset(level)); });
     }
 
-    static PlayerController& Player() { return Service<PlayerController>::Require(); }
     static Spawner& TheSpawner() { return *SpawnersCache::Instance().Values().at(0); }
-
-    /// The registered enemies and crates, oldest first.
-    static std::vector<EnemyController*> Enemies()
-    {
-        std::vector<EnemyController*> enemies;
-        for (Unit* unit : UnitCache::Instance().Values())
-            if (auto* enemy = dynamic_cast<EnemyController*>(unit))
-                enemies.push_back(enemy);
-        return enemies;
-    }
 
     static SceneObject& Instantiate(std::string_view key, Vec3 position)
     {

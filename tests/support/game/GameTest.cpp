@@ -1,8 +1,13 @@
 #include "support/game/GameTest.h"
 
 #include "app/StartUp.h"
+#include "combat/units/EnemyController.h"
+#include "combat/units/PlayerController.h"
+#include "combat/units/UnitCache.h"
 #include "content/scenes/Arena.h"
 #include "content/scenes/GameScene.h"
+#include "economy/wallet/CurrenciesModel.h"
+#include "economy/wallet/CurrencyNames.h"
 #include "engine/platform/Files.h"
 #include "engine/scene/Scenes.h"
 
@@ -50,6 +55,30 @@ Json GameTest::ReadSave() const
 AssetNode GameTest::Asset(std::string_view json)
 {
     return AssetNode(Json::Parse(json), "test");
+}
+
+PlayerController& GameTest::Player()
+{
+    return Service<PlayerController>::Require();
+}
+
+CurrenciesModel& GameTest::Wallet()
+{
+    return *Player().wallet;
+}
+
+double GameTest::Gold()
+{
+    return Wallet().Get(CurrencyNames::GOLD);
+}
+
+std::vector<EnemyController*> GameTest::Enemies()
+{
+    std::vector<EnemyController*> enemies;
+    for (Unit* unit : UnitCache::Instance().Values())
+        if (auto* enemy = dynamic_cast<EnemyController*>(unit))
+            enemies.push_back(enemy);
+    return enemies;
 }
 
 } // namespace Testing

@@ -4,6 +4,12 @@
 #include "foundation/Prelude.h"
 #include "support/EngineTest.h"
 
+namespace Vardello {
+class CurrenciesModel;
+class EnemyController;
+class PlayerController;
+} // namespace Vardello
+
 namespace Testing {
 
 /// Starts the real game, with its start-up hooks, in a headless run. A test first prepares the data folder or the
@@ -24,6 +30,12 @@ protected:
 
     /// A level entry or other asset, written inline.
     static Engine::AssetNode Asset(std::string_view json);
+
+    static Vardello::PlayerController& Player();
+    static Vardello::CurrenciesModel& Wallet();
+    static double Gold();
+    /// The registered enemies and crates, oldest first.
+    static std::vector<Vardello::EnemyController*> Enemies();
 
 private:
     Engine::StartUp startUp;

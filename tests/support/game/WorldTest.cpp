@@ -2,7 +2,6 @@
 
 #include "combat/units/Spawner.h"
 #include "combat/units/SpawnersCache.h"
-#include "combat/units/UnitCache.h"
 #include "content/economy/BuildingContent.h"
 #include "content/units/Spawners.h"
 #include "content/world/QuestBook.h"
@@ -55,15 +54,6 @@ std::string WorldTest::SpawnerEntry(std::string_view key, Vec2 place, std::strin
     return fmt::format(R"({{"key": "{}", "unit": "enemy_punk", "position": [{}, 0, {}], "radius": 1,
         "fillOnStart": true, "params": {{"detectRadius": 0.1, "gold": false, "energy": false}}, {}}})",
                        key, place.x, place.y, members);
-}
-
-std::vector<EnemyController*> WorldTest::Enemies()
-{
-    std::vector<EnemyController*> enemies;
-    for (Unit* unit : UnitCache::Instance().Values())
-        if (auto* enemy = dynamic_cast<EnemyController*>(unit))
-            enemies.push_back(enemy);
-    return enemies;
 }
 
 void WorldTest::Kill(Unit& unit)

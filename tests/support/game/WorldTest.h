@@ -35,8 +35,6 @@ protected:
     static Quests::QuestStorage& Storage() { return *GameManager::FindQuests(); }
     static Quests::RuntimeQuest& Quest(std::string_view key = QuestA) { return *Storage().Get(key); }
     static Quests::RuntimeQuestStep& ActiveStep() { return *Quest().ActiveStep(); }
-    static PlayerController& Player() { return Service<PlayerController>::Require(); }
-    static std::vector<EnemyController*> Enemies();
     static void Kill(Unit& unit);
     /// Kills the enemies of a spawner, and runs until it has noticed.
     void ClearSpawner(const std::string& key);

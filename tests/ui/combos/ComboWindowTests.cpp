@@ -22,7 +22,6 @@ constexpr const char* Rare = "COMBO_BLUE_TIGER_SKILL_1";
 
 class ComboWindowTest : public Testing::GameTest {
 protected:
-    static PlayerController& Player() { return Service<PlayerController>::Require(); }
     static ComboWindow& Window() { return Service<ComboWindow>::Require(); }
     static RuntimeCombo& Owned(const char* key) { return *Player().combos.Get(key); }
     static double Shards(const char* key) { return Player().wallet->Get(CurrencyNames::GetShardKey(key)); }

@@ -13,7 +13,6 @@ namespace {
 
 class StatViewTest : public Testing::GameTest {
 protected:
-    static PlayerController& Player() { return Service<PlayerController>::Require(); }
 
     static SceneObject& ShowExhibit(std::string_view name)
     {

@@ -10,7 +10,6 @@ namespace Vardello::UI {
 /// The whole game on the arena floor, played through its main screen.
 class HudTest : public Testing::GameTest {
 protected:
-    static PlayerController& Player() { return Service<PlayerController>::Require(); }
     static HudWindow& Hud() { return Service<HudWindow>::Require(); }
     static void SetHpShare(double share) { Player().SetHp(Player().hpMax.Value() * share); }
 

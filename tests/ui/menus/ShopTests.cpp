@@ -14,8 +14,6 @@ class ShopTest : public Testing::GameTest {
 protected:
     ShopTest() { LaunchArena(); }
 
-    static PlayerController& Player() { return Service<PlayerController>::Require(); }
-    static CurrenciesModel& Wallet() { return *Player().wallet; }
     static ShopWindow& Window() { return Service<ShopWindow>::Require(); }
 
     void Tap(std::string_view name)

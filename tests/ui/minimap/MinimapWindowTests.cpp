@@ -21,7 +21,6 @@ namespace {
 class MinimapTest : public Testing::GameTest {
 protected:
     static MinimapWindow& Window() { return Service<MinimapWindow>::Require(); }
-    static PlayerController& Player() { return Service<PlayerController>::Require(); }
     static SceneObject& IconOf(const IMapElement& element) { return Window().icons.ViewOf(element)->Object(); }
 
     static bool IsRevealed(Vec3 place)

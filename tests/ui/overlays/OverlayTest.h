@@ -15,8 +15,6 @@ namespace Testing {
 /// The arena, for what is drawn over it.
 class OverlayTest : public GameTest {
 protected:
-    static Vardello::PlayerController& Player() { return Vardello::Service<Vardello::PlayerController>::Require(); }
-    static double Gold() { return Player().wallet->Get("GOLD"); }
     static Vardello::Loot::LootPtr GoldLoot(double amount)
     {
         return std::make_shared<Vardello::Loot::CurrencyLoot>("GOLD", amount);

@@ -8,7 +8,7 @@
 
 namespace Vardello::UI {
 
-/// What showing the comic on a first launch would need. For now no launch shows it.
+/// What showing the comic on a first launch would need. No launch shows it; the workshop does.
 namespace IntroComicOnFirstLaunch {
 
 inline constexpr const char* ShownKey = "Vardello.IntroComic.Shown.v1";

@@ -2,21 +2,16 @@
 
 #include "combat/combos/ComboData.h"
 #include "combat/combos/ComboExecutor.h"
-#include "combat/units/EnemyController.h"
 #include "combat/units/OptionalKey.h"
 #include "combat/units/PlayerController.h"
 #include "combat/units/UnitCache.h"
+#include "combat/units/UnitKinds.h"
 #include "world/root/GameManager.h"
 #include "world/systems/NearestToPlayer.h"
 
 namespace Vardello::Quests::Actions {
 
 namespace {
-
-bool IsEnemy(const Unit& unit)
-{
-    return dynamic_cast<const EnemyController*>(&unit) != nullptr;
-}
 
 bool PassesKeyFilter(std::string_view filter, std::string_view key)
 {
@@ -47,7 +42,13 @@ void HitWatchingAction::Watch(Unit& unit)
 SceneObject* HitWatchingAction::NearestLivingEnemy()
 {
     return ObjectOf(NearestToPlayer(UnitCache::Instance().Values(),
-                                    [](const Unit& unit) { return unit.IsAlive() && IsEnemy(unit); }));
+                                    [](const Unit& unit) { return unit.IsAlive() && IsEnemy(&unit); }));
+}
+
+SceneObject* HitWatchingAction::ActivatorOrNearestEnemy() const
+{
+    SceneObject* activator = WaitingActivator();
+    return activator ? activator : NearestLivingEnemy();
 }
 
 SceneObject* QuestStepActionKillEnemy::TargetLocator() const
@@ -91,7 +92,7 @@ void QuestStepActionKillEnemy::OnHit(const HitInfo& hit)
 bool QuestStepActionKillEnemy::Matches(const Unit& unit) const
 {
     if (!IsKeySet(enemyKey))
-        return IsEnemy(unit);
+        return IsEnemy(&unit);
     return unit.Definition() && unit.Definition()->key == enemyKey;
 }
 
@@ -104,24 +105,12 @@ void QuestStepActionKilledByCombo::OnUnitJoined(Unit& unit)
 void QuestStepActionKilledByCombo::OnHit(const HitInfo& hit)
 {
     const Unit& victim = *hit.victim;
-    if (victim.IsAlive() || !IsEnemy(victim))
+    if (victim.IsAlive() || !IsEnemy(&victim))
         return;
     if ((isPrecisionAttack && !hit.isPrecision) || !PassesKeyFilter(comboKey, hit.comboKey))
         return;
     if (killed.insert(victim.Object().InstanceId()).second)
         AddProgressToStepOnly(1);
-}
-
-SceneObject* QuestStepActionKillWithCombo::TargetLocator() const
-{
-    SceneObject* activator = WaitingActivator();
-    return activator ? activator : NearestLivingEnemy();
-}
-
-SceneObject* QuestStepActionDealDamage::TargetLocator() const
-{
-    SceneObject* activator = WaitingActivator();
-    return activator ? activator : NearestLivingEnemy();
 }
 
 void QuestStepActionDealDamage::OnHit(const HitInfo& hit)

@@ -25,6 +25,8 @@ protected:
     virtual void OnHit(const HitInfo& hit) = 0;
 
     static SceneObject* NearestLivingEnemy();
+    /// The activator of a timed step comes first, while it waits.
+    SceneObject* ActivatorOrNearestEnemy() const;
 
 private:
     void Watch(Unit& unit);
@@ -69,7 +71,7 @@ private:
 /// The same, but it first leads the player to the activator of a timed step.
 class QuestStepActionKillWithCombo : public QuestStepActionKilledByCombo {
 public:
-    SceneObject* TargetLocator() const override;
+    SceneObject* TargetLocator() const override { return ActivatorOrNearestEnemy(); }
 };
 
 /// Chooses which filters apply: SingleHit the strike point, SingleCombo the combo and school, Total all of them.
@@ -85,7 +87,7 @@ public:
     Combat::StrikePointType strikePointType = Combat::StrikePointType::None;
     std::string comboKey;
 
-    SceneObject* TargetLocator() const override;
+    SceneObject* TargetLocator() const override { return ActivatorOrNearestEnemy(); }
 
 private:
     void OnHit(const HitInfo& hit) override;
