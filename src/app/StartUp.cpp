@@ -28,28 +28,30 @@ StartUp MakeStartUp(std::string scene)
 
     // Assets are loaded here and while the scene is built, so that a bad one stops the start before the save is
     // touched.
-    startUp.earliest.push_back(SceneObjectPool::Initialize);
-    startUp.earliest.push_back(Localisation::Initialise);
-    startUp.earliest.push_back(Icons::Load);
-    startUp.earliest.push_back(Content::RegisterFighterBusts);
-    startUp.earliest.push_back(Content::RegisterScenes);
-    startUp.earliest.push_back(Content::LoadAdRewardCurve);
-    startUp.earliest.push_back(Content::RegisterOnlineTemplates);
+    startUp.earliest = {
+        SceneObjectPool::Initialize,      Localisation::Initialise, Icons::Load,
+        Content::RegisterFighterBusts,    Content::RegisterScenes,  Content::LoadAdRewardCurve,
+        Content::RegisterOnlineTemplates,
+    };
 
     // The scene is built but still inactive: the services that its objects use from their creation on.
-    startUp.beforeScene.push_back(Mediation::IAP::IAPBootstrap::Bootstrap);
-    startUp.beforeScene.push_back(Mediation::AppMetrica::AppMetricaActivator::Bootstrap);
-    startUp.beforeScene.push_back(UserPlaytimeUpdater::Bootstrap);
-    startUp.beforeScene.push_back(Mediation::Adjust::AdjustService::Bootstrap);
+    startUp.beforeScene = {
+        Mediation::IAP::IAPBootstrap::Bootstrap,
+        Mediation::AppMetrica::AppMetricaActivator::Bootstrap,
+        UserPlaytimeUpdater::Bootstrap,
+        Mediation::Adjust::AdjustService::Bootstrap,
+    };
 
     // After the scene: the services that look for its objects.
-    startUp.afterScene.push_back(UI::RateUs::RateUsService::Bootstrap);
-    startUp.afterScene.push_back(Systems::HapticService::Bootstrap);
-    startUp.afterScene.push_back(Mediation::Facebook::FacebookInitializer::Bootstrap);
-    startUp.afterScene.push_back(Mediation::AppMetrica::AppMetricaErrorReporter::Bootstrap);
-    startUp.afterScene.push_back(Mediation::Ads::AdsService::Bootstrap);
-    startUp.afterScene.push_back(Loot::PendingRewards::Bootstrap);
-    startUp.afterScene.push_back(Mediation::IAP::BackendUserAttributesProvider::StartPolling);
+    startUp.afterScene = {
+        UI::RateUs::RateUsService::Bootstrap,
+        Systems::HapticService::Bootstrap,
+        Mediation::Facebook::FacebookInitializer::Bootstrap,
+        Mediation::AppMetrica::AppMetricaErrorReporter::Bootstrap,
+        Mediation::Ads::AdsService::Bootstrap,
+        Loot::PendingRewards::Bootstrap,
+        Mediation::IAP::BackendUserAttributesProvider::StartPolling,
+    };
 
     return startUp;
 }

@@ -45,7 +45,6 @@ protected:
             },
             40);
     }
-
 };
 
 TEST_F(CheatMenuTest, TheMainSceneHoldsNoTools)

@@ -30,7 +30,8 @@ using LootRecordTest = Testing::GameTest;
 
 TEST_F(LootRecordTest, MergingNeverChangesTheRecordsItWasGiven)
 {
-    const LootList rewards{GoldLoot(5), make_shared<GemsLoot>(1), GoldLoot(7), nullptr, make_shared<CurrencyLoot>("GEMS", 2)};
+    const LootList rewards{GoldLoot(5), make_shared<GemsLoot>(1), GoldLoot(7), nullptr,
+                           make_shared<CurrencyLoot>("GEMS", 2)};
     LootList shown = rewards;
 
     EXPECT_THAT(Described(LootExtensions::Collapse(shown)), ElementsAre("12 GOLD", "+1 gems", "2 GEMS"));

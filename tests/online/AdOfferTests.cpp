@@ -141,11 +141,16 @@ TEST_F(AdOffers, AmountsFollowTheIncome)
         AdRewardCurve::Point rates;
         double plain, doubled;
     } cases[] = {
-        {Gold, {.goldPerMin = 100}, 240, 480},   {Gold, {.goldPerMin = 0.01f}, 1, 1},
-        {Gold, {.goldPerMin = 1e20f}, 1e9, 1e9}, {Energy, {}, 100, 100},
-        {HP, {.hpExpPerMin = 1.5f}, 4, 9},       {HP, {.hpExpPerMin = 2.5f}, 8, 15},
-        {HP, {.hpExpPerMin = 0.01f}, 1, 1},      {Hands, {.handsPerMin = 50}, 300, 600},
-        {Legs, {.legsPerMin = 50}, 1000, 2000},  {Potion, {}, potions, potions},
+        {AdRewardType::Gold, {.goldPerMin = 100}, 240, 480},
+        {AdRewardType::Gold, {.goldPerMin = 0.01f}, 1, 1},
+        {AdRewardType::Gold, {.goldPerMin = 1e20f}, 1e9, 1e9},
+        {Energy, {}, 100, 100},
+        {HP, {.hpExpPerMin = 1.5f}, 4, 9},
+        {HP, {.hpExpPerMin = 2.5f}, 8, 15},
+        {HP, {.hpExpPerMin = 0.01f}, 1, 1},
+        {Hands, {.handsPerMin = 50}, 300, 600},
+        {Legs, {.legsPerMin = 50}, 1000, 2000},
+        {Potion, {}, potions, potions},
     };
     for (const auto& each : cases) {
         IncomeRates rates;
@@ -180,12 +185,13 @@ TEST_F(AdOffers, OnlyWhatThePlayerCanUseIsRolled)
         return rolled;
     };
     const auto share = [](AdRewardType type, double part) { return Pair(type, DoubleNear(part, 0.03)); };
-    EXPECT_THAT(shares(), ElementsAre(share(Gold, 0.4), share(Energy, 0.2), share(HP, 0.2), share(Hands, 0.2)));
+    EXPECT_THAT(shares(),
+                ElementsAre(share(AdRewardType::Gold, 0.4), share(Energy, 0.2), share(HP, 0.2), share(Hands, 0.2)));
     Player().SetHp(1);
     Player().healthPotion->Use(&Player());
-    EXPECT_THAT(shares(), IsSupersetOf({share(Gold, 0.2), share(Potion, 0.2)}));
+    EXPECT_THAT(shares(), IsSupersetOf({share(AdRewardType::Gold, 0.2), share(Potion, 0.2)}));
     Service<PlayerController>::Set(nullptr);
-    EXPECT_THAT(shares(), ElementsAre(share(Gold, 0.6), share(Energy, 0.2), share(HP, 0.2)));
+    EXPECT_THAT(shares(), ElementsAre(share(AdRewardType::Gold, 0.6), share(Energy, 0.2), share(HP, 0.2)));
 }
 
 // No station trains Spin and the shop has no fallback for it, yet it sells packs that are sized by this rate.

@@ -32,8 +32,7 @@ CombatTechniques TechniqueOf(const Combat::Strike* strike)
 
 IncomingHit::IncomingHit(Unit* attacker, Unit& victim, const Combat::Strike* strike)
     : attacker(attacker), victim(victim), strike(strike), attackingPlayer(dynamic_cast<PlayerController*>(attacker)),
-      enemyVictim(dynamic_cast<EnemyController*>(&victim)),
-      victimIsPlayer(IsPlayer(&victim))
+      enemyVictim(dynamic_cast<EnemyController*>(&victim)), victimIsPlayer(IsPlayer(&victim))
 {
     if (attackingPlayer && attackingPlayer->comboExecutor)
         combo = attackingPlayer->comboExecutor->CurrentCombo();

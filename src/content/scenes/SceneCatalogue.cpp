@@ -16,8 +16,9 @@ namespace {
 void BuildMainScene(SceneObject& root)
 {
     const Town& town = Town::Get();
-    BuildGameScene(root,
-                   {.build = [&town](SceneObject& level) { town.Build(level); }, .playerStart = town.Plan().playerStart, .kind = Level::Kind::Town});
+    BuildGameScene(root, {.build = [&town](SceneObject& level) { town.Build(level); },
+                          .playerStart = town.Plan().playerStart,
+                          .kind = Level::Kind::Town});
 }
 
 void BuildDevScene(SceneObject& root)

@@ -13,7 +13,6 @@ namespace {
 
 class StatViewTest : public Testing::GameTest {
 protected:
-
     static SceneObject& ShowExhibit(std::string_view name)
     {
         for (Canvas* canvas : Scenes::FindAll<Canvas>(Inactive::Include))
