@@ -15,9 +15,9 @@ namespace Vardello::Content {
 SceneObject& AddNpc(SceneObject& parent, const AssetNode& entry);
 
 /// "key", ["openByDefault": false], ["boss": spawner key], ["color": the barriers' "#RRGGBB"], ["barriers": a list of
-/// {"position", "yaw", "width", ["hint": a text key]}, placed in the parent's space too]. A barrier is "width" along its own x axis; while
-/// the zone is closed it blocks the navigation mesh and shows the lock hint. The opening show looks at the first one.
-/// The zone's own position is where the minimap draws its gate.
+/// {"position", "yaw", "width", ["hint": a text key]}, placed in the parent's space too]. A barrier is "width" along
+/// its own x axis; while the zone is closed it blocks the navigation mesh and shows the lock hint. The opening show
+/// looks at the first one. The zone's own position is where the minimap draws its gate.
 SceneObject& AddMapZone(SceneObject& parent, const AssetNode& entry);
 
 /// "key" (also the text key of its name), ["defense": {"multiplier", "hands", "legs", "spin", "jump"}].
