@@ -83,7 +83,7 @@ Runtime::~Runtime()
 {
     SceneGraph& graph = SceneGraph::Instance();
     Platform::BeginQuitting();
-    graph.BroadcastQuit();
+    RunAsOneFrame([&graph] { graph.BroadcastQuit(); });
     RaiseSuspend();
     TaskScheduler::Instance().CancelAll();
     graph.DestroyAll();
@@ -168,7 +168,7 @@ void Runtime::SetFocused(bool focused)
 {
     if (std::exchange(hasFocus, focused) == focused)
         return;
-    SceneGraph::Instance().BroadcastPause(!focused);
+    RunAsOneFrame([focused] { SceneGraph::Instance().BroadcastPause(!focused); });
     if (!focused) {
         Inputs::ReleaseAll();
         RaiseSuspend();
