@@ -155,11 +155,10 @@ void AddEquipOverlay(Node page, ComboWindow& window)
     constexpr float BeyondAnyScreen = -4000;
     Node overlay = AddNode(page, "EquipSelection").Stretch().Hidden();
     AddImage(overlay, "Dim", Looks::Flat(Palette::Dim)).Stretch(BeyondAnyScreen).BlockTouches();
-    Node prompt = AddPanel(overlay).Width(760).At(Align::LowerCenter, 0, TrayHeight + 170);
+    Node prompt = AddPanel(overlay).Width(760).At(Align::LowerCenter, 0, TrayHeight + 60);
     prompt.Add<PopIn>();
     AddLabel(prompt, Loc("COMBO_CHOOSE_SLOT"), Type::Title);
     window.cancelEquipButton = AddButton(prompt, "CancelEquip", Loc("COMBO_CANCEL_BUTTON"), Tones::Danger).Width(380);
-    AddIcon(overlay, "arrow_down", 110).At(Align::LowerCenter, 0, TrayHeight + 36).Add<Pulse>();
     window.equipSelectionOverlay = overlay;
 }
 
