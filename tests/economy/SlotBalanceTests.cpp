@@ -24,7 +24,8 @@ TEST_F(SlotBalanceTest, ManySpinsMatchTheOdds)
             share["split pair"] += 1.0 / Spins;
     }
 
-    // Jackpots are even among the stats; pairs follow the weights, and put the odd symbol anywhere.
+    // Jackpots are even among the stats; pairs follow the weights, and put the odd symbol anywhere. The odd symbol of a
+    // pair is any other with equal chance, so the rarest symbol is the likeliest to be it.
     EXPECT_NEAR(share["Hands x3"], 0.01, 0.003);
     EXPECT_NEAR(share["HP x3"], 0.01, 0.003);
     EXPECT_EQ(share["energy x3"], 0);
@@ -32,6 +33,15 @@ TEST_F(SlotBalanceTest, ManySpinsMatchTheOdds)
     EXPECT_NEAR(share["HP x2"], 0.25 * 0.4, 0.007);
     EXPECT_NEAR(share["energy x2"], 0.25 * 0.25, 0.007);
     EXPECT_NEAR(share["split pair"], 0.25 / 3, 0.007);
+    EXPECT_NEAR(share["Hands x1"], 0.73 + 0.25 * (1 - 0.35) / 2, 0.005);
+    EXPECT_NEAR(share["energy x1"], 0.73 + 0.25 * (1 - 0.25) / 2, 0.005);
+
+    // The guaranteed jackpot, too, ignores the weights.
+    constexpr int Forced = 2000;
+    int handsJackpots = 0;
+    for (int i = 0; i < Forced; ++i)
+        handsJackpots += CalculateSpinResult({"Legs", "Hands", "energy"}, true).Count("Hands") == 3;
+    EXPECT_NEAR(handsJackpots / double{Forced}, 0.5, 0.04);
 }
 
 TEST_F(SlotBalanceTest, TheFirstRollChoosesTheBand)
