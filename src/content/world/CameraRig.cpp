@@ -13,6 +13,8 @@ namespace {
 constexpr float FieldOfView = 46;
 constexpr float FollowDistance = 21;
 constexpr float FocusDistance = 23;
+// The top of the view must still meet the ground, or the footprint by which units are hidden runs off to the horizon.
+static_assert(CameraPitch > FieldOfView / 2);
 /// The height of a fighter's chest.
 constexpr Vec3 LookOffset{0, 1, 0};
 
