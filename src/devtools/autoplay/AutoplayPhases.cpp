@@ -97,9 +97,12 @@ void AutoplayController::TickFarm()
     if (!IsTargetWorthwhile() || TryFarmPreempt())
         return GiveUp();
     if (farmNoKillTimeoutSec > 0 && Time::Now() - lastKillTime > farmNoKillTimeoutSec) {
-        avoidance.Avoid(*currentTarget, softAvoidSec);
-        journal.Log("farm_stall", fmt::format("{} — {}s no kill", currentTarget->spawnerKey,
-                                              FormatNumber(farmNoKillTimeoutSec, "0")));
+        // A spawner without a key cannot be kept away from, so there is nothing to note either.
+        if (!currentTarget->spawnerKey.empty()) {
+            avoidance.Avoid(*currentTarget, softAvoidSec);
+            journal.Log("farm_stall", fmt::format("{} — {}s no kill", currentTarget->spawnerKey,
+                                                  FormatNumber(farmNoKillTimeoutSec, "0")));
+        }
         return GiveUp();
     }
 
