@@ -42,7 +42,9 @@ void BuildFloatingText(Node line, float typeSize)
 
 void BuildAlert(SceneObject& root)
 {
-    BuildFloatingText(Node(root).Look(Looks::Pill(Tones::Night)).AsRow(Space::Tight).Pad(34, 14), 40);
+    BuildFloatingText(Node(root).Look(Looks::Pill(Tones::Night)).AsRow(Space::Tight).Pad(34, 14), 38);
+    // A long message shrinks its type rather than reach the buttons under the right thumb.
+    Node(root)["Label"].MaxWidth(480);
 }
 
 void BuildEnergyToast(SceneObject& root)
@@ -123,7 +125,8 @@ void BuildLootLabel(SceneObject& root)
 }
 
 /// The numbers keep their places around the player, where the eye already is: blows fan out overhead, clear of the
-/// nearest enemies' bars; what the player gains is straight above, and what the player suffers underfoot.
+/// nearest enemies' bars; what the player gains is straight above, and what the player suffers underfoot. Alerts lie
+/// below and to the left, between the stick and the buttons of the right thumb.
 void AddTextLanes(WorldOverlayWindow& window, Node player)
 {
     const auto anchor = [&player](std::string name, float x, float y, float scale = 1) {
@@ -137,7 +140,10 @@ void AddTextLanes(WorldOverlayWindow& window, Node player)
     window.dealtJump.anchor = anchor("DealtJump", 250, 335);
     window.received.anchor = anchor("Received", 0, -235, 0.85f);
     window.heals.anchor = anchor("Heals", 0, 76, 0.7f);
-    window.alerts.anchor = anchor("Alerts", 0, -310).AsColumn(Space::Tight);
+    // The column hangs from its top, so that more alerts do not climb onto the player's own numbers.
+    Node alerts = anchor("Alerts", -200, -290).AsColumn(Space::Tight);
+    alerts.Rt().SetPivot({0.5f, 1});
+    window.alerts.anchor = alerts;
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include "ui/hud/overlays/ComboShardRewardPopupView.h"
 #include "ui/hud/overlays/WorldOverlayWindow.h"
 #include "ui/overlays/OverlayTest.h"
+#include "world/interaction/InteractionSystem.h"
 #include "world/map/KeyDoorTrigger.h"
 
 using namespace Vardello;
@@ -95,6 +96,19 @@ TEST_F(WorldOverlay, HintsAndAlertsAreRationed)
         Overlay().SpawnAlert(text, Colors::White);
     Step();
     EXPECT_THAT(Texts("FloatingAlert"), ElementsAre("a", "b", "c"));
+    // They must stay readable beside the buttons of both thumbs and the player's own numbers.
+    RunFor(2);
+    ASSERT_TRUE(Overlay().TrySpawnEnergyFullToast());
+    Overlay().SpawnDamageReceived(12);
+    Vardello::Interaction::Offer(
+        {Vardello::Interaction::InteractionType::NpcTalkInteraction, Player().Object(), [] {}});
+    Step(2);
+    for (SceneObject* alert : ui.FindAll("FloatingAlert"))
+        for (const char* place :
+             {"Interaction", "Potion", "Slot0", "Slot1", "Slot2", "Slot3", "Slot4", "Stick", "Received/FloatingText"})
+            EXPECT_FALSE(
+                alert->Get<RectTransform>().ScreenRect().Overlaps(ui.Get(place).Get<RectTransform>().ScreenRect()))
+                << place;
 }
 
 TEST_F(WorldOverlay, ShardCardsPlayInTurnAndClosingDropsEverything)
