@@ -121,6 +121,21 @@ TEST_F(FeedbackTest, ATimedEffectFollowsItsClockAndComesBackWithItsOwnLayerAndCl
     EXPECT_EQ(effects.SpawnEffect({"Bare", [](SceneObject&) {}}, {}, {}), nullptr);
 }
 
+TEST_F(FeedbackTest, AnEffectThatGivesNoLengthLastsASecondUnlessItsLifetimeIsSet)
+{
+    TimedEffectsSystem& effects = Service<TimedEffectsSystem>::Require();
+    const Template blank{
+        "Blank", [](SceneObject& root) { root.Add<ParticleSystem>(ParticleSettings{.duration = 0, .lifetime = 0}); }};
+    const ParticleSystem* ownLength = effects.SpawnEffect(blank, {}, {});
+    const ParticleSystem* none = effects.SpawnEffect(blank, {}, {}, nullptr, 0);
+    Step(2);
+    EXPECT_FALSE(none->IsActiveAndEnabled());
+    RunFor(0.9f);
+    EXPECT_TRUE(ownLength->IsActiveAndEnabled());
+    RunFor(0.15f);
+    EXPECT_FALSE(ownLength->IsActiveAndEnabled());
+}
+
 TEST_F(FeedbackTest, HapticsStaySwitchedOffAcrossARestart)
 {
     Service<HapticService>::Require().SetHapticsEnabled(false);

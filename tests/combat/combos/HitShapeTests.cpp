@@ -62,6 +62,9 @@ TEST_F(HitShapeTest, EachAreaHitsWhoeverStandsInItOnce)
     const std::vector<Vec2> spots{{0, 1.2f}, {-1.7f, 0}, {0, -1.8f}, {1, 3.6f}, {0, 5}, {2.6f, 3}};
     EXPECT_THAT(HitsOn(Area(std::make_shared<HitAoeSphere>()), spots), ElementsAre(1, 1, 1, 0, 0, 0));
     EXPECT_THAT(HitsOn(Area(std::make_shared<HitAoeSegment>()), spots), ElementsAre(1, 0, 0, 0, 0, 0));
+    auto allRound = std::make_shared<HitAoeSegment>();
+    allRound->angle = 360;
+    EXPECT_THAT(HitsOn(Area(allRound), spots), ElementsAre(1, 1, 1, 0, 0, 0));
     EXPECT_THAT(HitsOn(Area(std::make_shared<HitAoeSphereRectangle>()), spots), ElementsAre(1, 1, 1, 1, 0, 0));
     auto lane = std::make_shared<HitAoeRectangle>();
     lane->localOffset = {0, 0, 2};

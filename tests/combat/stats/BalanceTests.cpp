@@ -82,7 +82,10 @@ TEST_F(BalanceTest, Estimates)
     EXPECT_EQ(CalculateTechniqueBonusFromValues(3, 1, 0, 0, 40, 20, 999, 999), 35);
     EXPECT_EQ(EstimateTTK(50, 100, 3), 6);
     EXPECT_TRUE(std::isinf(EstimateTTK(0, 100, 3)));
+    EXPECT_FLOAT_EQ(CalculatePrecisionRate(60, 60), 180 / 240.0001f);
     EXPECT_EQ(EnemyRegenBalance::GetHpRegenPerSecond("", 0.0001f), 0.25f);
+    EXPECT_EQ(EnemyRegenBalance::GetHpRegenPerSecond("", 0), 0);
+    EXPECT_EQ(EnemyRegenBalance::GetHpRegenPerSecond("enemy_punk", 40), 40 * 500);
     EXPECT_EQ(JokerBalance::GetMaxAmount("SHARD_JOKER_RARE"), 150);
     EXPECT_EQ(JokerBalance::GetMaxAmount("GOLD"), -1);
 }

@@ -1,6 +1,8 @@
 #include "combat/stats/MainStatsXP.h"
 #include "combat/stats/StatContainer.h"
+#include "engine/core/Json.h"
 #include "support/EngineTest.h"
+#include "support/game/AnalyticsLog.h"
 
 namespace Vardello::Stats {
 namespace {
@@ -85,6 +87,24 @@ TEST_F(StatTest, ExperienceIsSavedAndLevelsComeByTheBillion)
     loaded.Initialize(nullptr);
     EXPECT_EQ(loaded.GetByTechnique(Combat::CombatTechniques::Legs)->Value(), 42);
     EXPECT_TRUE(SavableCache::Contains("PlayerStat.CritDmg"));
+}
+
+TEST_F(StatTest, EachGainIsReportedOnceInWholePointsRoundedToEven)
+{
+    const Testing::AnalyticsLog analytics;
+    StatXP spin(MainStatType::Spin);
+    for (const float gain : {0.5f, 1.5f, 2.5f, 250.f, 0.f, -3.f})
+        spin.AddExp(gain);
+    spin.SetExp(7);
+
+    std::vector<std::int64_t> amounts;
+    for (const std::string& event : analytics.events) {
+        ASSERT_THAT(event, ::testing::StartsWith("stat_gain{"));
+        const Json fields = Json::Parse(std::string_view(event).substr(std::string_view("stat_gain").size()));
+        EXPECT_EQ(*fields.Find("stat"), Json("Spin"));
+        amounts.push_back(fields.Find("amount")->AsInteger());
+    }
+    EXPECT_THAT(amounts, ::testing::ElementsAre(0, 2, 2, 250));
 }
 
 } // namespace
