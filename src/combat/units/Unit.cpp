@@ -3,6 +3,7 @@
 #include "combat/combos/ComboExecutor.h"
 #include "combat/units/IncomingHit.h"
 #include "combat/units/UnitCache.h"
+#include "combat/units/UnitKinds.h"
 #include "engine/navigation/NavAgent.h"
 #include "foundation/util/DebugSystem.h"
 #include "world/root/GameManager.h"
@@ -114,8 +115,10 @@ void Unit::ShowDebugLabel(const std::string& text)
 
 Unit* Unit::LookTarget() const
 {
-    Unit* comboTarget = comboExecutor ? comboExecutor->CurrentTarget() : nullptr;
-    return comboTarget ? comboTarget : aggroTarget.Get();
+    // The finishing pose of a combo keeps the target that its last blow killed.
+    if (Unit* comboTarget = comboExecutor ? comboExecutor->CurrentTarget() : nullptr; IsLiving(comboTarget))
+        return comboTarget;
+    return IsLiving(aggroTarget) ? aggroTarget.Get() : nullptr;
 }
 
 void Unit::TurnTowards(Vec3 direction, float deltaTime)

@@ -85,7 +85,7 @@ public:
     void WarpTo(Vec3 position);
     /// The distance to a point, heights aside.
     float GroundDistanceTo(Vec3 point) const { return Length(Flat(point - Object().Position())); }
-    /// The target of its combo, or else its AggroTarget: whom it keeps facing. May be null.
+    /// The living target of its combo, or else its living AggroTarget: whom it keeps facing. May be null.
     Unit* LookTarget() const;
     /// Turns a share of the way to a direction. Heights are ignored, and so is a zero direction.
     void Face(Vec3 direction, float share = 1);

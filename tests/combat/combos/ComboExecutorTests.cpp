@@ -181,6 +181,16 @@ TEST_F(ComboExecutorTest, AJumpEndsOnTheGroundHoweverTheStrikeEnds)
     EXPECT_EQ(DamageTo(Player()), 7);
 }
 
+TEST_F(ComboExecutorTest, AfterTheLastBlowTheFighterTurnsFromTheFallenToTheNextEnemy)
+{
+    Spawn("enemy_punk", {0, 0, 2}, R"({"hp": 50})");
+    Dummy(6, 0);
+    Play(MakeCombo({Jab()}));
+    ASSERT_TRUE(Executor().IsExecuting()) << "still in its finishing pose";
+    RunFor(0.2f);
+    EXPECT_LT(Angle(Player().Object().Forward(), Axis::Right), 30);
+}
+
 TEST_F(ComboExecutorTest, AComboCancelledByItsOwnHitGoesNoFurther)
 {
     EnemyController& enemy = Dummy(0, 2);
