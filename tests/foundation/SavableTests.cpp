@@ -132,17 +132,16 @@ TEST_F(SavableTest, FailedWriteIsLoggedAndKeepsTheValueForTheNextOne)
     EXPECT_THAT(File(), ::testing::HasSubstr("\"gold\": 12"));
 }
 
-TEST_F(SavableTest, TheAssignmentsOfOneFrameAreWrittenTogetherAtItsEnd)
+TEST_F(SavableTest, EachAssignmentIsInTheFileBeforeItReturnsEvenWithinAFrame)
 {
     Savable<int> gold("gold"), kills("kills");
-    const std::string before = File();
     AddFrameSystem(FramePhase::AfterUpdate, [&] {
         gold.SetValue(12);
+        EXPECT_EQ(File(), "{\n  \"gold\": 12,\n  \"kills\": 0\n}");
         kills.SetValue(1);
-        EXPECT_EQ(File(), before);
+        EXPECT_EQ(File(), "{\n  \"gold\": 12,\n  \"kills\": 1\n}");
     });
     Step();
-    EXPECT_EQ(File(), "{\n  \"gold\": 12,\n  \"kills\": 1\n}");
 }
 
 TEST_F(SavableTest, ExportedSaveCanBeImportedAgain)

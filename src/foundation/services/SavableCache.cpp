@@ -1,6 +1,5 @@
 #include "foundation/services/SavableCache.h"
 
-#include "engine/core/Frame.h"
 #include "engine/core/Strings.h"
 #include "engine/platform/Files.h"
 #include "engine/platform/Platform.h"
@@ -92,17 +91,9 @@ public:
         return *document;
     }
 
-    /// The assignments of one frame share a write: a kill changes several values, and the file is over a megabyte.
-    void WriteAtFrameEnd()
+    /// Writes the whole store now. Each key keeps its text, so only what has changed is serialised again.
+    void Write()
     {
-        isWriteDue = true;
-        RunAtFrameEnd([this] { WriteIfDue(); });
-    }
-
-    void WriteIfDue()
-    {
-        if (!std::exchange(isWriteDue, false))
-            return;
         try {
             Replace(Document().Text());
         } catch (const std::exception& error) {
@@ -142,7 +133,6 @@ private:
     std::filesystem::path path = Platform::DataFolder() / "save.json";
     std::optional<SaveDocument> document;
     bool fileIsUnreadable = false;
-    bool isWriteDue = false;
     bool needsSync = false;
 };
 
@@ -170,7 +160,7 @@ void SavableCache::Put(std::string_view key, Json token)
 
 void SavableCache::SaveToFile()
 {
-    Store().WriteAtFrameEnd();
+    Store().Write();
 }
 
 std::filesystem::path SavableCache::GetSaveFilePath()
@@ -180,7 +170,6 @@ std::filesystem::path SavableCache::GetSaveFilePath()
 
 void SavableCache::ReloadFromFile()
 {
-    Store().WriteIfDue();
     Store().Unload();
     EnsureLoaded();
 }
@@ -192,7 +181,6 @@ void SavableCache::ImportFromFile(const std::filesystem::path& path)
         Log::Error("[Savable] File not found: {}", path.string());
         return;
     }
-    Store().WriteIfDue();
     Store().Replace(*contents);
     Store().Unload();
     Log::Info("[Savable] Imported from {}", path.string());
