@@ -12,7 +12,7 @@ namespace Vardello::Kit {
 namespace {
 
 constexpr float TitleHeight = 136;
-constexpr float CloseSize = 116;
+constexpr float CloseSize = 120;
 /// What a sheet leaves free above it for the header, and below it.
 constexpr float SheetTop = 250;
 constexpr float SheetBottom = 90;
