@@ -8,6 +8,8 @@
 
 #include <CLI/CLI.hpp>
 
+#include <charconv>
+
 namespace Vardello {
 
 namespace {
@@ -34,12 +36,14 @@ double ParseSeconds(const std::string& text)
     return seconds;
 }
 
+/// Any 64-bit pattern is a seed; a sign or an overflow is a mistake.
 std::uint64_t ParseSeed(const std::string& text)
 {
-    const long long seed = ParseInteger(text).value_or(-1);
-    if (seed < 0)
-        throw std::runtime_error("--seed: expected a whole number from 0 up, but got " + text);
-    return static_cast<std::uint64_t>(seed);
+    std::uint64_t seed = 0;
+    const char* end = text.data() + text.size();
+    if (const auto [stop, error] = std::from_chars(text.data(), end, seed); error != std::errc() || stop != end)
+        throw std::runtime_error("--seed: expected a whole number from 0 to 2^64 - 1, but got " + text);
+    return seed;
 }
 
 AssetNode ReadSettingsFile(const std::string& file)
