@@ -28,8 +28,6 @@ Program::Program(std::vector<std::string> arguments, std::filesystem::path logFi
     : log(std::move(logFile))
 {
     arguments.insert(arguments.begin(), Engine::Assets::Folder().parent_path() / "vardello");
-    // Keeps the Wayland library from complaining that it has nowhere to look.
-    variables.push_back("XDG_RUNTIME_DIR=" + log.parent_path().string());
     const std::vector<char*> argv = NullTerminated(arguments), environment = NullTerminated(variables);
 
     posix_spawn_file_actions_t output;

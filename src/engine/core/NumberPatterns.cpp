@@ -32,7 +32,7 @@ struct Digits {
 std::optional<Picture> ParseLetterPattern(std::string_view pattern)
 {
     const auto count = pattern.size() > 1 ? ParseInteger(pattern.substr(1)) : std::nullopt;
-    if (pattern.empty() || (pattern.size() > 1 && !count))
+    if (pattern.empty() || (pattern.size() > 1 && count.value_or(-1) < 0))
         return std::nullopt;
     const char letter = ToUpper(pattern).front();
     if (letter == 'D')

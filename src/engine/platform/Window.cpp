@@ -40,6 +40,20 @@ bool IsInvisibleByAccident()
     return (driver == "offscreen" || driver == "dummy") && !std::getenv("SDL_VIDEODRIVER");
 }
 
+/// Without a runtime folder the Wayland library cannot find a compositor, and says so on standard error; a missing
+/// display must give one clear line, so the other drivers are tried without it.
+void SkipUnreachableWayland()
+{
+    const char* named = std::getenv("WAYLAND_DISPLAY");
+    if (std::getenv("SDL_VIDEODRIVER") || std::getenv("XDG_RUNTIME_DIR") || (named && named[0] == '/'))
+        return;
+    std::string drivers;
+    for (int i = 0; i < SDL_GetNumVideoDrivers(); ++i)
+        if (const std::string_view driver = SDL_GetVideoDriver(i); driver != "wayland")
+            drivers.append(drivers.empty() ? "" : ",").append(driver);
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, drivers.c_str());
+}
+
 /// Mesa does not free everything when it is unloaded, so a process that makes one context after another keeps it.
 void KeepDriverLoaded()
 {
@@ -64,6 +78,8 @@ Window::Library::Library(Kind kind)
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     if (kind == Kind::OffScreen)
         SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+    else
+        SkipUnreachableWayland();
     if (SDL_Init(SDL_INIT_VIDEO) != 0 || (kind == Kind::Visible && IsInvisibleByAccident())) {
         SDL_Quit();
         throw std::runtime_error("there is no display to open a window on; --headless runs without one");

@@ -32,6 +32,7 @@ TEST(NumberPatterns, RoundTiesAwayFromZero)
         {-1.25, "+0.0;-0.0;0.0", "-1.3"},
         {-0.01, "+0.0;-0.0;0.0", "0.0"},
         {NAN, "F1", "NaN"},
+        {1.5, "F-1", "F-1"},
     };
     for (const auto& [value, pattern, expected] : cases)
         EXPECT_EQ(FormatNumber(value, pattern), expected) << value << " as " << pattern;
