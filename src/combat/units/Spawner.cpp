@@ -22,14 +22,6 @@ constexpr int PointAttempts = 12;
 /// The most that a developer spawns at once; a saved count further above the maximum is a damaged one.
 constexpr int MaxSurplus = 10;
 
-std::string ZoneKeyOf(const SceneObject* parent)
-{
-    for (const char* name : {"Zone1", "Zone2", "Zone3", "Zone4"})
-        if (parent && parent->Name() == name)
-            return ToLower(name);
-    return {};
-}
-
 } // namespace
 
 Spawner::SavedState::SavedState(const std::string& prefix)
@@ -53,7 +45,7 @@ void Spawner::OnCreate()
     if (!enemyDef && data)
         enemyDef = data->GetByKey(enemyKey);
     if (zoneKey.empty())
-        zoneKey = ZoneKeyOf(Object().Parent());
+        zoneKey = Object().Parent() ? ZoneKeyOfParent(Object().Parent()->Name()) : std::string();
 }
 
 void Spawner::OnStart()
@@ -261,6 +253,14 @@ bool Spawner::IsZoneOpen() const
 {
     const Map::MapZone* zone = zoneKey.empty() ? nullptr : Map::MapZonesCache::Instance().Get(zoneKey);
     return !zone || zone->IsOpen();
+}
+
+std::string Spawner::ZoneKeyOfParent(std::string_view parentName)
+{
+    for (const std::string_view name : {"Zone1", "Zone2", "Zone3", "Zone4"})
+        if (parentName == name)
+            return ToLower(name);
+    return {};
 }
 
 Vec3 Spawner::GetRandomPointInside() const

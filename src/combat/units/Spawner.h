@@ -74,6 +74,8 @@ public:
     float CooldownTotal() const { return clearCooldownSeconds; }
     /// True as well without a zone, or for an unknown one.
     bool IsZoneOpen() const;
+    /// The map zone that a parent of this name gives: "zone1" for "Zone1", up to "Zone4"; empty for any other name.
+    static std::string ZoneKeyOfParent(std::string_view parentName);
 
     /// A random point of the area, on the navigation mesh.
     Vec3 GetRandomPointInside() const;

@@ -1,9 +1,11 @@
 #include "content/town/TownChecks.h"
 
+#include "combat/units/Spawner.h"
 #include "foundation/text/LocalizationUtils.h"
 #include "world/map/MapNames.h"
 
 #include <set>
+#include <span>
 
 namespace Vardello::Content {
 
@@ -12,7 +14,7 @@ namespace {
 using Entries = std::vector<AssetNode>;
 using Keys = std::set<std::string>;
 
-Entries Gather(const std::vector<District>& districts, std::initializer_list<std::string_view> lists)
+Entries Gather(std::span<const District> districts, std::initializer_list<std::string_view> lists)
 {
     Entries entries;
     for (const District& district : districts)
@@ -70,6 +72,17 @@ void CheckMapZone(const AssetNode& zone, const Keys& bosses)
             CheckText(*hint, hint->As<std::string>());
 }
 
+/// A spawner without a zone of its own takes its district's, and the bot meets the bosses in the order of their
+/// districts. Both come from the district's name, so one that names no map zone would leave its spawners always open.
+void CheckDistrictZone(const District& district, const Keys& zones)
+{
+    const Entries spawners = Gather({&district, 1}, {"spawners", "crates"});
+    if (!spawners.empty() && !zones.contains(Spawner::ZoneKeyOfParent(district.name)))
+        spawners.front().Fail(fmt::format("stands in the district \"{}\", which must be named \"Zone1\" to \"Zone4\" "
+                                          "after a map zone of the town",
+                                          district.name));
+}
+
 } // namespace
 
 void CheckTownObjects(const std::vector<District>& districts)
@@ -91,6 +104,8 @@ void CheckTownObjects(const std::vector<District>& districts)
     const Keys zones = UniqueKeys(all("mapZones"));
     for (const AssetNode& spawner : all("spawners", "crates"))
         CheckAmong(spawner.Find("zone"), zones, "map zone");
+    for (const District& district : districts)
+        CheckDistrictZone(district, zones);
     for (const AssetNode& station : all("stations"))
         CheckAmong(station["zone"], zones, "map zone");
 

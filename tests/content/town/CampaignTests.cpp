@@ -144,7 +144,12 @@ TEST_F(Campaign, NoTextOrIconIsMissing)
 TEST_F(Campaign, ALevelThatBreaksARuleIsRefusedWithItsPlace)
 {
     Launch();
-    const std::pair<const char*, const char*> cases[] = {
+    struct Case {
+        const char* lists;
+        const char* complaint;
+        const char* district = "Zone1";
+    };
+    const Case cases[] = {
         {R"("stations": [{"key": "Treadmill"}, {"key": "Treadmill"}])", "stations[1].key"},
         {R"("stations": [{"key": "Treadmill"}])", "zone"},
         {R"("spawners": [{"key": "a"}], "crates": [{"key": "a"}])", "used twice"},
@@ -154,9 +159,13 @@ TEST_F(Campaign, ALevelThatBreaksARuleIsRefusedWithItsPlace)
         {R"("spawners": [{"key": "a"}], "mapZones": [{"key": "zone2", "boss": "a"}])", "no boss \"a\""},
         {R"("mapZones": [{"key": "stands", "barriers": []}])", "MAP_ZONE_NAME_stands"},
         {R"("gates": [{"location": "ZONE_1"}])", "no location"},
+        {R"("spawners": [{"key": "a"}], "mapZones": [{"key": "zone2"}])", "named \"Zone1\" to \"Zone4\""},
+        {R"("crates": [{"key": "a"}], "mapZones": [{"key": "zone1", "openByDefault": true}])", "district \"Docks\"",
+         "Docks"},
     };
-    for (const auto& [lists, complaint] : cases) {
-        const std::vector<Content::District> districts{{.objects = Asset(fmt::format("{{{}}}", lists))}};
+    for (const auto& [lists, complaint, district] : cases) {
+        const std::vector<Content::District> districts{
+            {.name = district, .objects = Asset(fmt::format("{{{}}}", lists))}};
         EXPECT_THAT([&] { Content::CheckTownObjects(districts); },
                     testing::ThrowsMessage<AssetError>(testing::HasSubstr(complaint)));
     }
