@@ -41,8 +41,10 @@ void SoundManager::EnsureSources()
 {
     if (!sfxSource)
         sfxSource = Object().Add<AudioSource>();
-    if (!musicSource)
+    if (!musicSource) {
         musicSource = Object().Add<AudioSource>();
+        musicSource->loop = true;
+    }
     if (!softSource) {
         softSource = Object().AddChild("SoftSfxSource").Add<AudioSource>();
         softSource->lowPassCutoff = DefaultSoftCutoff;
