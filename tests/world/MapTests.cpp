@@ -5,6 +5,7 @@
 #include "engine/ui/Text.h"
 #include "support/game/WorldTest.h"
 #include "world/map/IWorldPopups.h"
+#include "world/map/InterestPointKinds.h"
 #include "world/map/LocationZone.h"
 #include "world/map/LongTermPortal.h"
 #include "world/map/MapZone.h"
@@ -170,6 +171,35 @@ TEST_F(MapTest, NoInterruptionOfAFocusLeavesThePlayerLocked)
     RunFor(0.3f);
     Focus().RevertToOriginal();
     expectFreedom("a window whose camera somebody else sent back");
+}
+
+TEST_F(MapTest, AToggleGrowsWhatItShowsAndSwitchesOffOnlyAfterTheShrink)
+{
+    SceneObject& shown = SceneObject::Create("Shown");
+    SceneObject& hidden = SceneObject::Create("Hidden");
+    shown.SetActive(false);
+    shown.SetLocalScale(3);
+    InterestPoints::ToggleObjectsInterestPoint point;
+    point.objects = {{shown, true}, {hidden, false}, {nullptr, true}};
+    point.easeType = Ease::Linear;
+
+    const TaskHandle show = StartTask(scope, point.Interact());
+    EXPECT_TRUE(shown.IsActiveSelf());
+    EXPECT_EQ(shown.LocalScale(), Vec3(0));
+    RunFor(0.25f);
+    EXPECT_NEAR(shown.LocalScale().x, 0.5f, 0.05f);
+    EXPECT_NEAR(hidden.LocalScale().x, 0.5f, 0.05f);
+    EXPECT_TRUE(hidden.IsActiveSelf()) << "still shrinking";
+    RunFor(0.3f);
+    EXPECT_FALSE(show.IsRunning());
+    EXPECT_EQ(shown.LocalScale(), Vec3(1));
+    EXPECT_FALSE(hidden.IsActiveSelf());
+
+    point.animated = false;
+    point.objects = {{shown, false}, {hidden, true}};
+    EXPECT_FALSE(StartTask(scope, point.Interact()).IsRunning());
+    EXPECT_FALSE(shown.IsActiveSelf());
+    EXPECT_TRUE(hidden.IsActiveSelf());
 }
 
 TEST_F(MapTest, AKeyDoorIsPaidOnceAndStaysOpen)

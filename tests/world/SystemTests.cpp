@@ -6,6 +6,8 @@
 #include "engine/scene/Scenes.h"
 #include "engine/ui/Icons.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "foundation/util/FloatingNumber.h"
 #include "support/game/WorldTest.h"
 #include "world/interaction/InteractionSystem.h"
 #include "world/interaction/SelectionOutlineEffect.h"
@@ -42,11 +44,17 @@ TEST_F(WorldSystemTest, TheNearestOfferWinsAndTheFirstWinsATie)
     SceneObject& root = SceneObject::Create("Offers");
     SceneObject& left = root.AddChild("Left", Player().Position() - Axis::Right * 2.f);
     SceneObject& right = root.AddChild("Right", Player().Position() + Axis::Right * 2.f);
-    Offer({InteractionType::NpcTalkInteraction, left});
+    std::string pressed;
+    Offer({InteractionType::NpcTalkInteraction, left, [&] { pressed = "first"; }});
     Offer({InteractionType::KeyDoorInteraction, right});
-    Offer({InteractionType::NpcTalkInteraction, left});
+    Offer({InteractionType::NpcTalkInteraction, left, [&] { pressed = "second"; }});
     EXPECT_EQ(system.Current().source.Get(), &left);
     EXPECT_EQ(changes, 1);
+    system.Current().action();
+    EXPECT_EQ(pressed, "first") << "the same offer again changes nothing";
+    Offer({InteractionType::ActivatorInteraction, left});
+    EXPECT_EQ(system.Current().type, InteractionType::ActivatorInteraction);
+    EXPECT_EQ(changes, 2);
 
     MovePlayer(1, 0);
     EXPECT_EQ(system.Current().source.Get(), &right);
@@ -94,6 +102,16 @@ TEST_F(WorldSystemTest, TheTargetIsOutlinedAndAWallHidesIt)
 TEST_F(WorldSystemTest, ACampfireHealsThePlayerAndEveryEnemy)
 {
     EnemyController& enemy = StartWithEnemy({30, 0}, R"("campfires": [{"position": [0, 0, 5]}],)");
+    const auto HealTexts = [] {
+        std::vector<std::string> texts;
+        for (const FloatingNumber* number : Scenes::FindAll<FloatingNumber>())
+            texts.push_back(number->label->GetText());
+        return texts;
+    };
+    MovePlayer(-1.5f, 3.5f);
+    RunFor(1.3f);
+    EXPECT_THAT(HealTexts(), testing::IsEmpty()) << "nothing to heal";
+    MovePlayer(0, 0);
     Player().SetHp(10);
     enemy.TakeDamage(nullptr, nullptr, 30);
     const double enemyHp = enemy.Hp();
@@ -106,6 +124,11 @@ TEST_F(WorldSystemTest, ACampfireHealsThePlayerAndEveryEnemy)
     RunFor(2);
     EXPECT_NEAR(Player().Hp() - before, Player().hpMax.Value() * 0.24, 0.5);
     EXPECT_EQ(enemy.Hp(), enemy.hpMax.Value());
+    // A text every 0.6 s shows what was healed since the last one.
+    const std::vector<std::string> texts = HealTexts();
+    ASSERT_FALSE(texts.empty());
+    for (const std::string& text : texts)
+        EXPECT_EQ(text, fmt::format("+{}", RoundToInt(Player().hpMax.Value() * 0.12 * 0.6))) << text;
     Screenshot("campfire");
 }
 
