@@ -3,9 +3,8 @@
 #include "combat/Balance/Balance.h"
 #include "combat/units/Unit.h"
 #include "combat/units/UnitCache.h"
+#include "foundation/util/Best.h"
 #include "foundation/util/NavMeshUtils.h"
-
-#include <limits>
 
 namespace Vardello::Combat::ComboTargeting {
 
@@ -41,19 +40,14 @@ bool CanAimAt(Vec3 ownerPos, const Unit* unit)
 
 Unit* PickInDetectByInputDirection(Vec3 ownerPos, Vec3 stick, const Unit* currentTarget)
 {
-    Unit* best = nullptr;
-    float bestScore = std::numeric_limits<float>::infinity();
+    Best<Unit> best;
     for (Unit* unit : UnitCache::Instance().Values()) {
         if (!HasEnemyType(unit) || !CanAimAt(ownerPos, unit))
             continue;
         const float headStart = unit == currentTarget ? Balance::CombatBalance::TargetSwitchHysteresis : 0;
-        const float score = Score(Flat(unit->Object().Position() - ownerPos), stick) - headStart;
-        if (score < bestScore) {
-            best = unit;
-            bestScore = score;
-        }
+        best.Offer(*unit, headStart - Score(Flat(unit->Object().Position() - ownerPos), stick));
     }
-    return best;
+    return best.winner;
 }
 
 } // namespace Vardello::Combat::ComboTargeting

@@ -48,9 +48,12 @@ public:
     void Equip(int slot);
     void Unequip();
 
+    /// The upgrade's price depends on the current level and tier.
     Cost UnlockCost() const;
     Cost UpgradeCost() const;
+    /// The highest level at the highest tier.
     int MaxLevel() const;
+    /// Still locked, or below the highest level, and the player's wallet can pay.
     bool CanUnlock() const;
     bool CanUpgrade() const;
     /// Pays from the player's wallet; false when it cannot. Callers check that the combo is still locked.
@@ -59,19 +62,27 @@ public:
     void HardUnlock();
     /// Pays for the next level; false at the maximum or when the wallet cannot pay.
     bool TryUpgrade();
+    /// For developers: the highest tier and level at once, free.
     void MaxLevelAndTierCheats();
 
+    /// The damage stat of a player's combo; for an enemy's, the balance's damage at its level with those stats.
     float GetDamage(const MainStatsXP& mainStats) const;
+    /// The definition's damage at its level, before any stat.
     float GetBaseDamage() const;
+    /// The balance's damage one level up.
     float GetNextDamage(const MainStatsXP& mainStats) const;
     Balance::ComboBalance::TechniqueBreakdown GetDamageBreakdown(const MainStatsXP& mainStats) const;
+    /// In seconds: the cooldown stat of a player's combo, the balance's for an enemy's.
     float GetBaseCooldown() const;
+    /// Of all its strikes with their delays, in seconds.
     float GetDuration() const;
     float GetRarityMultiplier() const;
+    /// GetDamage over GetDuration.
     float GetDps(const MainStatsXP& mainStats) const;
 
     /// The cooldown runs on scaled time and is not saved.
     bool Ready() const;
+    /// Lasts GetBaseCooldown from now.
     void StartCooldown();
     void ResetCooldown() { nextReadyAt = 0; }
     float GetCooldownRemaining() const;

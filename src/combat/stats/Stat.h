@@ -38,6 +38,7 @@ public:
                             std::string localizationKey);
     /// Adds a modifier until the lifetime ends; nothing when it already has.
     void Register(const Tracked& lifetime, ModifierPtr modifier);
+    /// Also those that have a lifetime.
     void RemoveAllByCategory(std::string_view category);
     /// For when an input that is not observable has changed.
     void Invalidate();
@@ -45,6 +46,7 @@ public:
     /// In the order added.
     const std::vector<ModifierPtr>& Modifiers() const { return modifiers; }
     bool HasAnyModifier() const;
+    /// What each modifier says of itself, in the order added.
     std::vector<StatInfo> EnumerateStatInfos() const;
 
 private:

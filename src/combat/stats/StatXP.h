@@ -24,6 +24,7 @@ public:
     Stats::MainStatType StatType() const { return statType; }
     /// None until an entry is bound.
     Combat::CombatTechniques Technique() const;
+    /// "PlayerStat." and the stat's name.
     std::string SaveKey() const;
 
     /// All three are observable, so a Stat that reads them follows by itself.
@@ -36,11 +37,14 @@ public:
     /// Not below 0; unlike AddExp it is not reported to analytics.
     void SetExp(float amount);
 
+    /// From 1, at a fixed experience a level, up to the balance's maximum.
     int LevelFromExp() const;
     static float ExpForLevel(int level);
+    /// How far into its level it is, and how long a level is; the share of the two is held in [0, 1].
     LevelExp GetLevelExpValues() const;
     float GetLevelProgress01() const;
 
+    /// The entry that Technique reads.
     void BindConfig(const Stats::MainStatEntry& entry) { config = entry; }
     /// From now on every change is saved. With saveDefault a missing key is written at once.
     void LoadFromSave(bool saveDefault);

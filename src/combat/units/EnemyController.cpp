@@ -16,6 +16,7 @@
 #include "engine/core/Random.h"
 #include "engine/navigation/NavAgent.h"
 #include "engine/render/Renderer.h"
+#include "foundation/util/Best.h"
 
 namespace Vardello {
 
@@ -193,17 +194,11 @@ Unit* EnemyController::TryGetCurrentTarget(float maxDistance)
 
 Unit* EnemyController::FindClosestOfKind(std::string_view key) const
 {
-    Unit* closest = nullptr;
-    float closestDistance = std::numeric_limits<float>::infinity();
-    for (Unit* unit : UnitCache::Instance().Values()) {
-        if (!unit || !unit->IsAlive() || !unit->definition || unit->definition->key != key)
-            continue;
-        if (const float distance = GroundDistanceTo(unit->Object().Position()); distance < closestDistance) {
-            closest = unit;
-            closestDistance = distance;
-        }
-    }
-    return closest;
+    Best<Unit> closest;
+    for (Unit* unit : UnitCache::Instance().Values())
+        if (unit && unit->IsAlive() && unit->definition && unit->definition->key == key)
+            closest.Offer(*unit, -GroundDistanceTo(unit->Object().Position()));
+    return closest.winner;
 }
 
 float EnemyController::AttackRadius() const

@@ -40,11 +40,13 @@ public:
     Event<const HitInfo&> OnTakeDamage;
 
     const Units::UnitDefinition* Definition() const { return definition.get(); }
+    /// Looks the definition up again unless the one it has carries its key; null when the data lacks the key.
     void EnsureDefinition();
     /// Finds the definition and joins the UnitCache.
     void EnsureInitialized();
 
     double Hp() const { return hp; }
+    /// Sets the hit points as they are: no event, no death and no bound.
     virtual void SetHp(double value) { hp = value; }
     /// True while it has hit points. Whether the component still exists is for a Ref to tell.
     bool IsAlive() const { return hp > 0; }
@@ -62,24 +64,29 @@ public:
     /// Whom it would attack within that distance, or null.
     virtual Unit* TryGetCurrentTarget(float /*maxDistance*/) { return nullptr; }
 
+    /// In metres a second, and metres.
     virtual float MoveSpeed() const { return moveSpeed; }
     virtual float AttackRadius() const { return 2.2f; }
     virtual float AggroRadius() const { return 12; }
     /// From how far away it can be targeted, and whether also from behind a wall.
     virtual float MaxTargetableDistance() const { return std::numeric_limits<float>::infinity(); }
     virtual bool IgnoreLineOfSight() const { return false; }
+    /// The two sides of the roll that decides whether a hit grazes.
     virtual float GetAttackRating() const { return 30; }
     virtual float GetEvasionRating() const { return 30; }
 
     /// Alive, and not locked against being targeted.
     bool CanBeTargeted() const { return IsAlive() && !IsUntargetable(); }
+    /// Whether TryAttack would attack the target now.
     virtual bool CanAttack(Unit* /*target*/) { return false; }
     /// Attacks if it can, and tells whether it could.
     virtual bool TryAttack(Unit* /*target*/) { return false; }
+    /// An attack of its own is under way.
     virtual bool IsAttacking() const { return false; }
 
     /// Gives the agent the unit's walking speed, and a stopping distance just inside its reach.
     void ResetAgentPace();
+    /// Only the stopping distance.
     void ResetStoppingDistance();
     /// Puts it at a point at once, through its agent when it has one.
     void WarpTo(Vec3 position);

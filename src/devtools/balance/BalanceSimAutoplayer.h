@@ -23,7 +23,6 @@ public:
 
     /// Null is ignored; until one is given it has the defaults.
     void SetConfig(std::shared_ptr<const BalanceSimConfig> cfg);
-    Mode CurrentMode() const { return mode; }
 
 private:
     void OnStart() override;

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "devtools/Best.h"
 #include "foundation/Prelude.h"
+#include "foundation/util/Best.h"
 
 #include <algorithm>
 

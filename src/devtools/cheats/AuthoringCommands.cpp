@@ -7,8 +7,8 @@
 #include "combat/units/PlayerController.h"
 #include "combat/units/Spawner.h"
 #include "combat/units/SpawnersCache.h"
-#include "devtools/Best.h"
 #include "devtools/cheats/CheatInitializer.h"
+#include "foundation/util/Best.h"
 
 namespace Vardello::Cheats {
 

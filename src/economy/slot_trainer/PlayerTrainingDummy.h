@@ -48,7 +48,6 @@ public:
     void PlayAction(float duration);
     /// Completes the running action now.
     void OnTrainingActionEnd();
-    bool IsActing() const { return processAction; }
 
 private:
     struct Pose {

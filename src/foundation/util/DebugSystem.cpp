@@ -60,11 +60,6 @@ void DebugSystem::SetCanvas(Canvas* canvas)
     Global<Labels>().canvas = canvas;
 }
 
-bool DebugSystem::HasCanvas()
-{
-    return Global<Labels>().canvas != nullptr;
-}
-
 void DebugSystem::Show(const Tracked* owner, SceneObject* follow, std::string text, std::optional<Vec2> screenOffset)
 {
     Entry* entry = owner && follow ? EntryOf(*owner) : nullptr;

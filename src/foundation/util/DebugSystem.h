@@ -22,7 +22,6 @@ public:
 
     /// Until there is a canvas, Show shows nothing.
     static void SetCanvas(Canvas* canvas);
-    static bool HasCanvas();
     /// Shows or updates the owner's label. An offset, in canvas units, stays until another is given.
     static void Show(const Tracked* owner, SceneObject* follow, std::string text,
                      std::optional<Vec2> screenOffset = {});

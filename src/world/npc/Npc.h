@@ -56,7 +56,6 @@ public:
     void StartQuest();
     void AddDialogue(const Dialogue& entries);
     void RemoveDialogue(const Dialogue& entries);
-    const Dialogue& QueuedDialogue() const { return dialogueSequence; }
     /// About the given quest or, for an empty key, the first of its own that is running.
     std::shared_ptr<const Quests::DialogueCueContext> BuildDialogueContext(std::string_view questKey);
 

@@ -21,7 +21,6 @@ public:
     VirtualCamera& Shot() const { return Object().Get<VirtualCamera>(); }
     /// In manual mode the camera keeps the pose that it is given.
     void SetManualMode(bool manual);
-    bool IsManualMode() const { return isManualMode; }
 
     /// Looks at the target from the follow offset, and stays on it as it moves.
     void Track(SceneObject& target, Glide glide);

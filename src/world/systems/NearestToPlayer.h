@@ -1,8 +1,8 @@
 #pragma once
 
 #include "foundation/Prelude.h"
+#include "foundation/util/Best.h"
 
-#include <limits>
 #include <vector>
 
 namespace Vardello {
@@ -17,18 +17,11 @@ T* NearestToPlayer(const std::vector<Ref<T>>& candidates, Test test)
     const SceneObject* player = FindPlayerObject();
     if (!player)
         return nullptr;
-    T* nearest = nullptr;
-    float best = std::numeric_limits<float>::max();
-    for (T* candidate : candidates) {
-        if (!candidate || !test(*candidate))
-            continue;
-        const float distance = SqrLength(candidate->Object().Position() - player->Position());
-        if (distance < best) {
-            best = distance;
-            nearest = candidate;
-        }
-    }
-    return nearest;
+    Best<T> nearest;
+    for (T* candidate : candidates)
+        if (candidate && test(*candidate))
+            nearest.Offer(*candidate, -SqrLength(candidate->Object().Position() - player->Position()));
+    return nearest.winner;
 }
 
 /// The object of a component that may be missing.
