@@ -70,7 +70,7 @@ void AddMap(MinimapWindow& window, Node viewport)
 
 void AddZoomButton(MinimapWindow& window, Node frame)
 {
-    Node button = AddRoundButton(frame, "Zoom", "ui_expand", Tones::Secondary, 84).CenterAt(Align::LowerLeft, 24, 24);
+    Node button = AddRoundButton(frame, "Zoom", "ui_expand", Tones::Secondary, 120).CenterAt(Align::LowerLeft, 30, 30);
     window.zoomButton = button;
     window.zoomButtonIcon = button["Icon"];
     window.zoomIconCompact = Icons::Get("ui_expand");
