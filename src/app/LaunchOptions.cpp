@@ -34,6 +34,14 @@ double ParseSeconds(const std::string& text)
     return seconds;
 }
 
+std::uint64_t ParseSeed(const std::string& text)
+{
+    const std::optional<std::uint64_t> seed = ParseUnsigned(text);
+    if (!seed)
+        throw std::runtime_error("--seed: expected a whole number from 0 to 18446744073709551615, but got " + text);
+    return *seed;
+}
+
 AssetNode ReadSettingsFile(const std::string& file)
 {
     const std::optional<std::string> text = Files::Read(file);
@@ -74,7 +82,7 @@ std::variant<LaunchOptions, HelpText> ReadCommandLine(std::vector<std::string> a
 {
     LaunchOptions options;
     options.runtime.title = "Vardello";
-    std::optional<std::string> dataFolder, settingsFile, size, seconds, screenshot;
+    std::optional<std::string> dataFolder, settingsFile, size, seconds, seed, screenshot;
 
     CLI::App parser("Vardello, a martial-arts action game", "vardello");
     parser.add_option("--scene", options.scene, "The scene to start")->check(CLI::IsMember(Content::LaunchScenes()));
@@ -83,7 +91,7 @@ std::variant<LaunchOptions, HelpText> ReadCommandLine(std::vector<std::string> a
     parser.add_option("--size", size, "The window's size")->type_name("WxH");
     parser.add_flag("--headless", options.runtime.headless, "No window and no sound; frames as fast as they compute");
     parser.add_option("--seconds", seconds, "Quit after so many seconds of unscaled time")->type_name("N");
-    parser.add_option("--seed", options.runtime.seed, "Seed of the random numbers")->type_name("N");
+    parser.add_option("--seed", seed, "Seed of the random numbers")->type_name("N");
     parser.add_option("--screenshot", screenshot, "Write the last frame as a PNG on quitting")->type_name("FILE");
     try {
         // The parser takes its arguments from the back.
@@ -96,6 +104,8 @@ std::variant<LaunchOptions, HelpText> ReadCommandLine(std::vector<std::string> a
         options.runtime.size = ParseSize(*size);
     if (seconds)
         options.seconds = ParseSeconds(*seconds);
+    if (seed)
+        options.runtime.seed = ParseSeed(*seed);
     options.screenshot = screenshot;
     options.runtime.settings = LoadSettings(settingsFile);
     options.runtime.dataFolder = dataFolder ? std::filesystem::absolute(*dataFolder) : DefaultDataFolder(options.scene);

@@ -37,6 +37,8 @@ TEST_F(Launching, BadInputGivesOneClearLineAndTouchesNoSave)
         {{"--data-dir", data, "--scene", "moon"}, "moon"},
         {{"--data-dir", data, "--size", "540"}, "--size"},
         {{"--data-dir", data, "--seconds", "soon"}, "--seconds"},
+        {{"--data-dir", data, "--seed", "-1"}, "--seed"},
+        {{"--data-dir", data, "--seed", "18446744073709551616"}, "--seed"},
         {{"--data-dir", data, "--settings", InFolder("malformed.json")}, "malformed.json"},
         {{"--data-dir", data, "--settings", InFolder("wrong.json")}, "wrong.json: backendUrl"},
         {{"--data-dir", data}, "no display"},
