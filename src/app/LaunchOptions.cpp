@@ -8,8 +8,6 @@
 
 #include <CLI/CLI.hpp>
 
-#include <charconv>
-
 namespace Vardello {
 
 namespace {
@@ -39,11 +37,10 @@ double ParseSeconds(const std::string& text)
 /// Any 64-bit pattern is a seed; a sign or an overflow is a mistake.
 std::uint64_t ParseSeed(const std::string& text)
 {
-    std::uint64_t seed = 0;
-    const char* end = text.data() + text.size();
-    if (const auto [stop, error] = std::from_chars(text.data(), end, seed); error != std::errc() || stop != end)
-        throw std::runtime_error("--seed: expected a whole number from 0 to 2^64 - 1, but got " + text);
-    return seed;
+    const std::optional<std::uint64_t> seed = ParseUnsigned(text);
+    if (!seed)
+        throw std::runtime_error("--seed: expected a whole number from 0 to 18446744073709551615, but got " + text);
+    return *seed;
 }
 
 AssetNode ReadSettingsFile(const std::string& file)

@@ -53,6 +53,11 @@ std::optional<long long> ParseInteger(std::string_view text)
     return ParseWhole<long long>(text);
 }
 
+std::optional<std::uint64_t> ParseUnsigned(std::string_view text)
+{
+    return ParseWhole<std::uint64_t>(text);
+}
+
 std::string PadLeft(std::string_view text, int width, char fill)
 {
     return Padding(text, width, fill).append(text);

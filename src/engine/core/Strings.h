@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -17,6 +18,7 @@ std::string FormatNumber(int value, std::string_view pattern);
 /// The whole text as a number, or nothing.
 std::optional<double> ParseDouble(std::string_view text);
 std::optional<long long> ParseInteger(std::string_view text);
+std::optional<std::uint64_t> ParseUnsigned(std::string_view text);
 
 /// Pads to a width counted in characters, not bytes.
 std::string PadLeft(std::string_view text, int width, char fill = ' ');

@@ -102,6 +102,11 @@ TEST_F(FailingWrites, WhenTheNewFileCannotBeMade)
     PlayThrough("write", [this] { return ReadOnlyFolder(options.dataFolder); });
 }
 
+TEST_F(FailingWrites, WhenTheDiskHasNoRoomLeft)
+{
+    PlayThrough("write", [] { return FullDisk(0); });
+}
+
 TEST_F(FailingWrites, WhenTheDiskFillsPartWay)
 {
     PlayThrough("write", [this] { return FullDisk(random.Range(1000, static_cast<int>(fs::file_size(save) / 2))); });

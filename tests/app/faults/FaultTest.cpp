@@ -10,6 +10,7 @@
 #include "engine/platform/Screen.h"
 #include "engine/scene/Scenes.h"
 #include "engine/ui/Button.h"
+#include "foundation/services/GameTime.h"
 #include "foundation/ui/SimWindowsController.h"
 #include "world/map/MapZone.h"
 #include "world/root/GameManager.h"
@@ -98,6 +99,24 @@ void FaultTest::EraseData()
 {
     Quit();
     std::filesystem::remove_all(options.dataFolder);
+}
+
+::testing::AssertionResult FaultTest::AlikeButForClockStamps(const Json& first, const Json& second)
+{
+    const auto isClockStamp = [](const Json& value) {
+        return value.IsString() && GameTime::ParseIso(value.AsString()).has_value();
+    };
+    const Json::Object &firstKeys = first.AsObject(), &secondKeys = second.AsObject();
+    if (firstKeys.size() != secondKeys.size())
+        return ::testing::AssertionFailure() << firstKeys.size() << " keys against " << secondKeys.size();
+    for (std::size_t i = 0; i < firstKeys.size(); ++i) {
+        const auto& [key, value] = firstKeys[i];
+        const auto& [otherKey, otherValue] = secondKeys[i];
+        if (key != otherKey || (!(value == otherValue) && !(isClockStamp(value) && isClockStamp(otherValue))))
+            return ::testing::AssertionFailure()
+                   << key << " = " << value.Dump() << " against " << otherKey << " = " << otherValue.Dump();
+    }
+    return ::testing::AssertionSuccess();
 }
 
 void FaultTest::RunMonkey(double seconds)

@@ -19,6 +19,8 @@ protected:
     void RunMonkey(double seconds);
     /// Quits, and empties the data folder.
     void EraseData();
+    /// Whether two saves hold the same keys in the same order with the same values, apart from clock stamps.
+    static ::testing::AssertionResult AlikeButForClockStamps(const Engine::Json& first, const Engine::Json& second);
 
     const int rounds;
     /// The test's own, apart from the game's.

@@ -24,6 +24,8 @@ namespace {
 constexpr std::array<Vec2i, 6> ScreenSizes{{{540, 960}, {1080, 2520}, {768, 1024}, {1920, 800}, {90, 160}, {1, 1}}};
 constexpr float LongestTap = 0.12f;
 constexpr float LongestHold = 3;
+/// Seconds in the background: a night.
+constexpr float LongestStayAway = 10 * 3600;
 
 /// Where something happens: the story's next goal and the people with a quest, or else any trigger or spawner.
 std::vector<Vec3> Destinations(bool followStory)
@@ -95,8 +97,11 @@ void Monkey::Disturb(float seconds)
     if (aboutEvery(4))
         Travel();
     if (aboutEvery(20)) {
-        // Its fingers stay on the glass, and go on reporting.
+        // Its fingers stay on the glass, and go on reporting. Now and then the game waits in the background for
+        // minutes or hours, and its first frame back is as long as the wait.
         runtime.SetFocused(false);
+        if (Chance(0.3f))
+            runtime.Step(std::exp(random.Range(std::log(60.f), std::log(LongestStayAway))));
         runtime.SetFocused(true);
     }
     if (aboutEvery(15))

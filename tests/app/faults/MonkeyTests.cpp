@@ -1,6 +1,5 @@
 #include "app/faults/FaultTest.h"
 #include "app/faults/Monkey.h"
-#include "foundation/services/GameTime.h"
 
 namespace {
 
@@ -59,18 +58,12 @@ TEST_F(MonkeyTest, TheSameSeedAndInputGiveTheSameSave)
         LaunchPartWay(random.Value());
         RunMonkey(45);
         Quit();
-        Json::Object save = ReadSave().AsObject();
-        for (auto& [key, value] : save)
-            if (value.IsString() && GameTime::ParseIso(value.AsString()))
-                value = "a clock stamp";
-        return save;
+        return ReadSave();
     };
     for (int round = 0; round < rounds && !HasFailure(); ++round) {
         const std::uint64_t seed = random.NextBits();
-        const Json::Object first = play(seed), second = play(seed);
-        ASSERT_EQ(first.size(), second.size());
-        for (std::size_t i = 0; i < first.size(); ++i)
-            ASSERT_TRUE(first[i] == second[i]) << first[i].first << " differs in round " << round;
+        const Json first = play(seed);
+        EXPECT_TRUE(AlikeButForClockStamps(first, play(seed))) << "in round " << round;
     }
 }
 
