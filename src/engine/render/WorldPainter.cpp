@@ -96,8 +96,7 @@ void WorldPainter::DrawFrame()
         BindScreen();
         Gl::Apply({});
     });
-    if (!std::exchange(warm, true))
-        WarmUp();
+    WarmUp();
     statistics = {};
     for (const Camera* camera : Camera::All())
         if (camera->target || !Global<ScreenCover>().isWhole)
@@ -106,9 +105,15 @@ void WorldPainter::DrawFrame()
 
 void WorldPainter::WarmUp()
 {
-    meshes.WarmUp();
-    outlines.WarmUp();
-    // A texture may order its channels unlike the screen, which to a software renderer makes other shaders.
+    if (warmUps == WarmUpFrames)
+        return;
+    if (warmUps++ == 0) {
+        meshes.WarmUp();
+        outlines.WarmUp();
+        return;
+    }
+    // A texture may order its channels unlike the screen, which to a software renderer makes other shaders. The first
+    // frame seldom draws to one, so these wait for the second, and the game shows sooner.
     const std::shared_ptr<Texture> target = Texture::RenderTarget({1, 1});
     target->BindAsTarget();
     meshes.WarmUp();
