@@ -105,19 +105,26 @@ void WorldPainter::DrawFrame()
 
 void WorldPainter::WarmUp()
 {
-    if (warmUps == WarmUpFrames)
-        return;
-    if (warmUps++ == 0) {
+    // The first frame seldom draws to a texture or outlines a shape, so those wait for later frames, one each, and
+    // the game shows sooner.
+    switch (warmUps == WarmUpFrames ? WarmUpFrames : warmUps++) {
+    case 0:
         meshes.WarmUp();
-        outlines.WarmUp();
-        return;
+        break;
+    case 1: {
+        // A texture may order its channels unlike the screen, which to a software renderer makes other shaders.
+        const std::shared_ptr<Texture> target = Texture::RenderTarget({1, 1});
+        target->BindAsTarget();
+        meshes.WarmUp();
+        BindScreen();
+        break;
     }
-    // A texture may order its channels unlike the screen, which to a software renderer makes other shaders. The first
-    // frame seldom draws to one, so these wait for the second, and the game shows sooner.
-    const std::shared_ptr<Texture> target = Texture::RenderTarget({1, 1});
-    target->BindAsTarget();
-    meshes.WarmUp();
-    BindScreen();
+    case 2:
+        outlines.WarmUp();
+        break;
+    default:
+        break;
+    }
 }
 
 void WorldPainter::Draw(const Camera& camera)
