@@ -1,5 +1,6 @@
 // The real program, with an off-screen window and a sound device that nobody hears.
 #include "BenchRun.h"
+#include "engine/core/Strings.h"
 #include "engine/platform/Files.h"
 #include "support/Program.h"
 
@@ -16,18 +17,28 @@ Testing::Program StartGame(const TemporaryFolder& folder, const char* scene, con
             {"SDL_VIDEODRIVER=offscreen", "ALSOFT_DRIVERS=null", "MESA_SHADER_CACHE_DIR=" + folder.Path().string()}};
 }
 
-/// From the start of the process to its end after one frame, so the quit is counted too.
+/// From the start of the process to its first frame, which is playable, as the program logs it; nothing if it failed.
+std::optional<double> MillisecondsToFirstFrame(const TemporaryFolder& folder)
+{
+    constexpr std::string_view Mark = "The first frame was shown ";
+    Testing::Program game = StartGame(folder, "main", "0.001");
+    const int status = game.Wait();
+    const std::string log = game.Output();
+    const std::size_t mark = log.find(Mark);
+    if (status != 0 || mark == log.npos)
+        return std::nullopt;
+    return ParseDouble(log.substr(mark + Mark.size(), log.find(' ', mark + Mark.size()) - mark - Mark.size()));
+}
+
 void Launch(benchmark::State& state)
 {
     const TemporaryFolder folder;
-    const auto launch = [&] {
-        if (StartGame(folder, "main", "0.001").Wait() != 0)
-            state.SkipWithError("the program failed");
-    };
-    for (auto _ : state) {
-        state.counters["first_ms"] = Milliseconds(launch);
-        state.counters["second_ms"] = Milliseconds(launch);
-    }
+    for (auto _ : state)
+        for (const char* counter : {"first_ms", "second_ms"})
+            if (const std::optional<double> milliseconds = MillisecondsToFirstFrame(folder))
+                state.counters[counter] = *milliseconds;
+            else
+                state.SkipWithError("the program failed");
 }
 
 /// The most that is resident during a first launch and the next twenty seconds.

@@ -4,7 +4,11 @@
 #include "engine/core/Log.h"
 
 #include <SDL.h>
+#include <unistd.h>
+
+#include <ctime>
 #include <fstream>
+#include <sstream>
 
 namespace Engine::Platform {
 
@@ -80,6 +84,25 @@ MemoryUse Memory()
             status >> use.peakResidentBytes;
     constexpr std::size_t Kilobyte = 1024;
     return {use.residentBytes * Kilobyte, use.peakResidentBytes * Kilobyte};
+}
+
+double SecondsSinceLaunch()
+{
+    std::ifstream file("/proc/self/stat");
+    const std::string stat{std::istreambuf_iterator<char>(file), {}};
+    // The name, second of the fields, may hold spaces; the start is the 22nd, in clock ticks since the boot.
+    const std::size_t nameEnd = stat.rfind(')');
+    if (nameEnd == std::string::npos)
+        return 0;
+    std::istringstream fields(stat.substr(nameEnd + 1));
+    double startTicks = 0;
+    std::string skipped;
+    for (int field = 3; field < 22; ++field)
+        fields >> skipped;
+    timespec now{};
+    if (!(fields >> startTicks) || clock_gettime(CLOCK_BOOTTIME, &now) != 0)
+        return 0;
+    return static_cast<double>(now.tv_sec) + now.tv_nsec / 1e9 - startTicks / static_cast<double>(sysconf(_SC_CLK_TCK));
 }
 
 void OpenUrl(std::string_view url)

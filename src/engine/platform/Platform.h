@@ -31,6 +31,8 @@ struct MemoryUse {
 
 /// What the process holds of the machine's memory; 0 where the system does not tell.
 MemoryUse Memory();
+/// How long the process has run, to a hundredth of a second; 0 where the system does not tell.
+double SecondsSinceLaunch();
 
 /// Opens an http or https address in the user's browser; an empty one opens nothing. A headless run only tells of it.
 void OpenUrl(std::string_view url);

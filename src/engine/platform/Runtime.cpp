@@ -125,6 +125,9 @@ void Runtime::Run(std::optional<double> seconds)
         else
             DrawFrame();
         window->Present();
+        if (!std::exchange(hasShownAFrame, true))
+            Log::Info("[Runtime] The first frame was shown {:.0f} ms after the launch",
+                      Platform::SecondsSinceLaunch() * 1000);
     }
 }
 

@@ -79,6 +79,7 @@ private:
     std::unique_ptr<Window> window;
     double fixedTime = 0;
     bool hasFocus = true;
+    bool hasShownAFrame = false;
 };
 
 } // namespace Engine

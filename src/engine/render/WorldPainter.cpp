@@ -96,8 +96,7 @@ void WorldPainter::DrawFrame()
         BindScreen();
         Gl::Apply({});
     });
-    if (!std::exchange(warm, true))
-        WarmUp();
+    WarmUp();
     statistics = {};
     for (const Camera* camera : Camera::All())
         if (camera->target || !Global<ScreenCover>().isWhole)
@@ -106,13 +105,26 @@ void WorldPainter::DrawFrame()
 
 void WorldPainter::WarmUp()
 {
-    meshes.WarmUp();
-    outlines.WarmUp();
-    // A texture may order its channels unlike the screen, which to a software renderer makes other shaders.
-    const std::shared_ptr<Texture> target = Texture::RenderTarget({1, 1});
-    target->BindAsTarget();
-    meshes.WarmUp();
-    BindScreen();
+    // The first frame seldom draws to a texture or outlines a shape, so those wait for later frames, one each, and
+    // the game shows sooner.
+    switch (warmUps == WarmUpFrames ? WarmUpFrames : warmUps++) {
+    case 0:
+        meshes.WarmUp();
+        break;
+    case 1: {
+        // A texture may order its channels unlike the screen, which to a software renderer makes other shaders.
+        const std::shared_ptr<Texture> target = Texture::RenderTarget({1, 1});
+        target->BindAsTarget();
+        meshes.WarmUp();
+        BindScreen();
+        break;
+    }
+    case 2:
+        outlines.WarmUp();
+        break;
+    default:
+        break;
+    }
 }
 
 void WorldPainter::Draw(const Camera& camera)

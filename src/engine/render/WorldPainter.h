@@ -29,13 +29,16 @@ public:
 
 private:
     void DrawFrame();
+    /// Has the software renderer compile the shaders of the common draws: those for the screen in the first frame,
+    /// those for a texture in the second and the outlines in the third.
     void WarmUp();
     void Draw(const Camera& camera);
 
     MeshPass meshes;
     OutlinePass outlines;
     DrawStatistics statistics;
-    bool warm = false;
+    static constexpr int WarmUpFrames = 3;
+    int warmUps = 0;
 };
 
 } // namespace Engine

@@ -7,9 +7,28 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <typeinfo>
+#include <unordered_map>
 #include <vector>
 
 namespace Engine {
+
+/// The component as a T (a class or an interface), or null. A search tries most components in vain, and a failed
+/// dynamic_cast compares type names, so whether a type of component is a T is remembered after its first test.
+template <class T>
+T* ComponentAs(Component& component)
+{
+    thread_local std::unordered_map<const std::type_info*, bool> isMatch;
+    const auto [known, isNew] = isMatch.try_emplace(&typeid(component));
+    if (isNew)
+        known->second = dynamic_cast<T*>(&component) != nullptr;
+    if (!known->second)
+        return nullptr;
+    if constexpr (std::is_base_of_v<Component, T>)
+        return static_cast<T*>(&component);
+    else
+        return dynamic_cast<T*>(&component);
+}
 
 /// Which pose an object keeps when it gets another parent.
 enum class Keep { WorldPose, LocalPose };
@@ -83,7 +102,7 @@ public:
     T* Find() const
     {
         for (const auto& component : components)
-            if (T* match = dynamic_cast<T*>(component.get()))
+            if (T* match = ComponentAs<T>(*component))
                 return match;
         return nullptr;
     }
@@ -130,7 +149,7 @@ public:
     {
         std::vector<T*> matches;
         for (const auto& component : components)
-            if (T* match = dynamic_cast<T*>(component.get()))
+            if (T* match = ComponentAs<T>(*component))
                 matches.push_back(match);
         return matches;
     }
@@ -141,7 +160,7 @@ public:
     {
         std::vector<T*> matches;
         for (Component* component : ComponentsInTree(inactive))
-            if (T* match = dynamic_cast<T*>(component))
+            if (T* match = ComponentAs<T>(*component))
                 matches.push_back(match);
         return matches;
     }

@@ -21,7 +21,7 @@ std::vector<Ref<Handler>> HandlersOf(const SceneObject* object)
     std::vector<Ref<Handler>> handlers;
     if (object)
         for (const auto& component : object->Components())
-            if (auto* handler = dynamic_cast<Handler*>(component.get()); handler && component->IsActiveAndEnabled())
+            if (auto* handler = ComponentAs<Handler>(*component); handler && component->IsActiveAndEnabled())
                 handlers.emplace_back(handler);
     return handlers;
 }
