@@ -140,12 +140,25 @@ const Mesh& Mesh::Welded() const
     return *welded;
 }
 
+void Mesh::KeepOnlyOnDriver()
+{
+    if (!uploaded || !geometry.Exists() || indices.empty())
+        return;
+    LocalBounds();
+    uploadedIndexCount = indices.size();
+    vertices = {};
+    indices = {};
+    welded.reset();
+}
+
 void Mesh::Draw() const
 {
+    if (uploadedIndexCount > 0 && !geometry.Exists())
+        throw std::logic_error("A mesh that only the driver held has outlived its GL context");
     if (!uploaded || !geometry.Exists())
         geometry.Upload(VertexLayout, vertices, indices);
     uploaded = true;
-    geometry.Draw(0, indices.size());
+    geometry.Draw(0, IndexCount());
 }
 
 void Mesh::Invalidate()
@@ -153,6 +166,12 @@ void Mesh::Invalidate()
     bounds.reset();
     welded.reset();
     uploaded = false;
+    uploadedIndexCount = 0;
+}
+
+std::size_t Mesh::IndexCount() const
+{
+    return uploadedIndexCount > 0 ? uploadedIndexCount : indices.size();
 }
 
 } // namespace Engine

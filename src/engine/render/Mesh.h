@@ -36,8 +36,8 @@ public:
     const std::vector<Vertex>& Vertices() const { return vertices; }
     /// Three for each triangle.
     const std::vector<Index>& Indices() const { return indices; }
-    std::size_t TriangleCount() const { return indices.size() / 3; }
-    bool IsEmpty() const { return indices.empty(); }
+    std::size_t TriangleCount() const { return IndexCount() / 3; }
+    bool IsEmpty() const { return IndexCount() == 0; }
     /// The box around the vertices.
     const Bounds& LocalBounds() const;
 
@@ -60,11 +60,16 @@ public:
     /// The same surface with coincident vertices joined and their normals averaged, so that it can be inflated without
     /// tearing. Made on first use and kept until the mesh changes.
     const Mesh& Welded() const;
+    /// For a mesh that will not change again: if it has been uploaded, lets go of its vertices and indices, and keeps
+    /// its bounds and triangle count. The driver's copy is then the only one, which is enough because a desktop SDL
+    /// window keeps its one GL context for the whole run and never loses it. A later change fills it anew.
+    void KeepOnlyOnDriver();
     /// For drawing code: uploads what has changed and draws with the current program and state.
     void Draw() const;
 
 private:
     void Invalidate();
+    std::size_t IndexCount() const;
 
     std::vector<Vertex> vertices;
     std::vector<Index> indices;
@@ -72,6 +77,8 @@ private:
     mutable std::shared_ptr<const Mesh> welded;
     mutable Gl::Geometry geometry;
     mutable bool uploaded = false;
+    /// Of the indices that only the driver holds.
+    std::size_t uploadedIndexCount = 0;
 };
 
 } // namespace Engine

@@ -27,10 +27,13 @@ void StaticBatch::Submit(DrawList& list)
     // A town's meshes are large, so each is let go before the next is copied.
     for (Source& source : std::exchange(sources, {}))
         Merge(std::exchange(source, {}));
-    for (const Group& group : groups)
-        for (const auto& [cell, chunk] : group.chunks)
+    for (Group& group : groups)
+        for (auto& [cell, chunk] : group.chunks) {
+            // The chunks never change once merged, and are drawn from the driver's copy after the first time.
+            chunk.KeepOnlyOnDriver();
             if (list.View().frustum.Intersects(chunk.LocalBounds()))
                 list.Add(chunk, Mat4(1), group.material, group.sortingOrder);
+        }
 }
 
 StaticBatch::Group& StaticBatch::GroupOf(const Source& source)

@@ -150,10 +150,41 @@ TEST_F(Drawing, AStaticBatchDrawsOnlyTheChunksInView)
                 .Add<MeshRenderer>(Meshes::Plane(), Materials::Unlit(Colors::Red));
     town.SetActive(true);
 
-    EXPECT_THAT(ColorAt({2.2f, 0, -4.2f}), Shows(Colors::Red));
-    EXPECT_EQ(WorldPainter::Statistics().draws, 4);
-    EXPECT_EQ(WorldPainter::Statistics().triangles, 4 * 64 * 2);
+    // The second frame draws the chunks from the driver's copy alone.
+    for (int frame = 0; frame < 2; ++frame) {
+        EXPECT_THAT(ColorAt({2.2f, 0, -4.2f}), Shows(Colors::Red));
+        EXPECT_EQ(WorldPainter::Statistics().draws, 4);
+        EXPECT_EQ(WorldPainter::Statistics().triangles, 4 * 64 * 2);
+    }
 
     town.SetActive(false);
+    EXPECT_THAT(ColorAt({}), Shows(Colors::Black));
+}
+
+TEST_F(Drawing, AMeshKeptOnlyByTheDriverDrawsAndMeasuresAsBeforeUntilItChanges)
+{
+    auto mesh = std::make_shared<Mesh>();
+    mesh->CopyFrom(*Meshes::Cube());
+    const Bounds bounds = mesh->LocalBounds();
+    const std::size_t triangles = mesh->TriangleCount();
+    Add({}, mesh, Materials::Unlit(Colors::Blue));
+
+    mesh->KeepOnlyOnDriver();
+    EXPECT_FALSE(mesh->Vertices().empty()) << "it has not been uploaded yet";
+    EXPECT_THAT(ColorAt({}), Shows(Colors::Blue));
+
+    mesh->KeepOnlyOnDriver();
+    EXPECT_TRUE(mesh->Vertices().empty());
+    EXPECT_TRUE(mesh->Indices().empty());
+    EXPECT_EQ(mesh->TriangleCount(), triangles);
+    EXPECT_EQ(mesh->LocalBounds().center, bounds.center);
+    EXPECT_EQ(mesh->LocalBounds().extents, bounds.extents);
+    EXPECT_THAT(ColorAt({}), Shows(Colors::Blue));
+
+    mesh->CopyFrom(*Meshes::Plane());
+    EXPECT_EQ(mesh->TriangleCount(), 2u);
+    EXPECT_THAT(ColorAt({}), Shows(Colors::Blue));
+    mesh->Clear();
+    EXPECT_TRUE(mesh->IsEmpty());
     EXPECT_THAT(ColorAt({}), Shows(Colors::Black));
 }
