@@ -1,6 +1,10 @@
 #include "engine/ui/DevGuiFonts.h"
 
+#include "engine/platform/Files.h"
+
 #include <imgui/imgui.h>
+
+#include <stdexcept>
 
 namespace Engine {
 
@@ -35,11 +39,18 @@ DevGuiFonts::DevGuiFonts(ImFontAtlas& atlas, float pixelsPerUnit) : pixelsPerUni
 {
     ImFontConfig config;
     config.OversampleH = 2;
+    // The sizes of a weight share one copy of its file.
+    config.FontDataOwnedByAtlas = false;
     for (const bool bold : {false, true}) {
         const FontFace face("Inter", bold ? "Bold" : "Medium");
+        std::optional<std::string> data = Files::Read(face.File());
+        if (!data)
+            throw std::runtime_error("Cannot read the font " + face.File());
+        fontFiles[bold] = std::move(*data);
         for (const float height : LineHeights)
             fonts[bold][height] =
-                atlas.AddFontFromFileTTF(face.File().c_str(), height * pixelsPerUnit, &config, Characters);
+                atlas.AddFontFromMemoryTTF(fontFiles[bold].data(), static_cast<int>(fontFiles[bold].size()),
+                                           height * pixelsPerUnit, &config, Characters);
     }
 
     unsigned char* pixels = nullptr;
@@ -47,6 +58,8 @@ DevGuiFonts::DevGuiFonts(ImFontAtlas& atlas, float pixelsPerUnit) : pixelsPerUni
     atlas.GetTexDataAsAlpha8(&pixels, &size.x, &size.y);
     glyphs.emplace(size, TextureFormat::Alpha);
     glyphs->Write({}, size, {pixels, static_cast<std::size_t>(size.x * size.y)});
+    // The texture has its own copy, and the fonts are never built again.
+    atlas.ClearTexData();
     atlas.SetTexID(&*glyphs);
 }
 
