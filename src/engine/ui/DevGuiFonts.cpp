@@ -39,18 +39,16 @@ DevGuiFonts::DevGuiFonts(ImFontAtlas& atlas, float pixelsPerUnit) : pixelsPerUni
 {
     ImFontConfig config;
     config.OversampleH = 2;
-    // The sizes of a weight share one copy of its file.
+    // ImGui takes its own copy of the file for each size, and lets them go when its input data is cleared below.
     config.FontDataOwnedByAtlas = false;
     for (const bool bold : {false, true}) {
         const FontFace face("Inter", bold ? "Bold" : "Medium");
-        std::optional<std::string> data = Files::Read(face.File());
-        if (!data)
+        std::optional<std::string> file = Files::Read(face.File());
+        if (!file)
             throw std::runtime_error("Cannot read the font " + face.File());
-        fontFiles[bold] = std::move(*data);
         for (const float height : LineHeights)
-            fonts[bold][height] =
-                atlas.AddFontFromMemoryTTF(fontFiles[bold].data(), static_cast<int>(fontFiles[bold].size()),
-                                           height * pixelsPerUnit, &config, Characters);
+            fonts[bold][height] = atlas.AddFontFromMemoryTTF(file->data(), static_cast<int>(file->size()),
+                                                             height * pixelsPerUnit, &config, Characters);
     }
 
     unsigned char* pixels = nullptr;
@@ -58,8 +56,10 @@ DevGuiFonts::DevGuiFonts(ImFontAtlas& atlas, float pixelsPerUnit) : pixelsPerUni
     atlas.GetTexDataAsAlpha8(&pixels, &size.x, &size.y);
     glyphs.emplace(size, TextureFormat::Alpha);
     glyphs->Write({}, size, {pixels, static_cast<std::size_t>(size.x * size.y)});
-    // The texture has its own copy, and the fonts are never built again.
+    // The texture has its own copy, and the fonts are never built again, so neither ImGui's pixels nor the font
+    // files that it built them from are needed.
     atlas.ClearTexData();
+    atlas.ClearInputData();
     atlas.SetTexID(&*glyphs);
 }
 

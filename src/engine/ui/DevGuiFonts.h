@@ -26,8 +26,6 @@ private:
     float pixelsPerUnit;
     /// By weight, then by line height.
     std::map<float, const ImFont*> fonts[2];
-    /// By weight; ImGui reads them when it builds the atlas.
-    std::string fontFiles[2];
     std::optional<Texture> glyphs;
     FontFace emojiFace{"Noto Color Emoji"};
     std::map<char32_t, std::shared_ptr<Texture>> emoji;

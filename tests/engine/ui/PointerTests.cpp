@@ -182,5 +182,30 @@ TEST_F(PointerTest, ADeveloperWindowTakesEvenTheShortestTapFromTheCanvas)
     EXPECT_THAT(Heard(), ElementsAre("down", "up", "click"));
 }
 
+TEST_F(PointerTest, TheDeveloperFontsKeepEveryGlyphButNotTheFilesTheyWereBuiltFrom)
+{
+    std::vector<std::string> missing;
+    std::vector<float> widths[2];
+    DevGui::OnGui().Subscribe(scope, [&] {
+        missing.clear();
+        widths[0].clear();
+        widths[1].clear();
+        for (const bool bold : {false, true})
+            for (const float lineHeight : {13.f, 18.f, 22.f}) {
+                const ImFont& font = DevGui::Font(lineHeight, bold);
+                for (const ImWchar character : {ImWchar('A'), ImWchar(0x416), ImWchar(0x2192), ImWchar(0x2713)})
+                    if (!font.FindGlyphNoFallback(character))
+                        missing.push_back(fmt::format("{:x} at {} {}", character, lineHeight, bold ? "bold" : ""));
+                widths[bold].push_back(font.CalcTextSizeA(font.FontSize, 1000, 0, "Урон ×2 → ✓").x);
+            }
+        EXPECT_TRUE(ImGui::GetIO().Fonts->ConfigData.empty());
+    });
+    // The second frame is the first after the fonts were built.
+    Step(2);
+    EXPECT_THAT(missing, IsEmpty());
+    for (const std::vector<float>& sizes : widths)
+        EXPECT_TRUE(sizes.size() == 3 && sizes[0] > 0 && sizes[0] < sizes[1] && sizes[1] < sizes[2]);
+}
+
 } // namespace
 } // namespace Engine
