@@ -107,7 +107,9 @@ void WorldPainter::WarmUp()
 {
     // The first frame seldom draws to a texture or outlines a shape, so those wait for later frames, one each, and
     // the game shows sooner.
-    switch (warmUps == WarmUpFrames ? WarmUpFrames : warmUps++) {
+    if (warmUps == WarmUpFrames)
+        return;
+    switch (warmUps++) {
     case 0:
         meshes.WarmUp();
         break;
@@ -119,10 +121,8 @@ void WorldPainter::WarmUp()
         BindScreen();
         break;
     }
-    case 2:
-        outlines.WarmUp();
-        break;
     default:
+        outlines.WarmUp();
         break;
     }
 }
