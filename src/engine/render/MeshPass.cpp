@@ -193,17 +193,20 @@ void MeshPass::Draw(const DrawList& list, const Lighting& lighting, std::span<co
     }
 }
 
-void MeshPass::WarmUp()
+void MeshPass::WarmUp(Shading shading)
 {
     const Mesh speck = Shapes::Speck();
     const CameraView view;
     DrawList list(view);
-    list.Add(speck, Mat4(1), *Materials::Lit(), 0);
-    list.Add(speck, Mat4(1), *Materials::Transparent(), 0);
-    list.Add(speck, Mat4(1), *Materials::Transparent({}, Textures::Glow()), 0);
-    const std::shared_ptr<Material> flash = Materials::Transparent({}, Textures::Glow());
-    flash->alwaysOnTop = true;
-    list.Add(speck, Mat4(1), *flash, 0);
+    if (shading == Shading::Plain) {
+        list.Add(speck, Mat4(1), *Materials::Lit(), 0);
+        list.Add(speck, Mat4(1), *Materials::Transparent(), 0);
+    } else {
+        list.Add(speck, Mat4(1), *Materials::Transparent({}, Textures::Glow()), 0);
+        const std::shared_ptr<Material> flash = Materials::Transparent({}, Textures::Glow());
+        flash->alwaysOnTop = true;
+        list.Add(speck, Mat4(1), *flash, 0);
+    }
     Draw(list, {}, {});
 }
 

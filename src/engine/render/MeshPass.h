@@ -20,8 +20,12 @@ public:
 
     /// Draws a camera's list into the current framebuffer, with at most PointLight::MaxInView lights.
     void Draw(const DrawList& list, const Lighting& lighting, std::span<const Light> lights);
-    /// Draws nothing with each kind of material, so that the driver compiles it now and not in the middle of a fight.
-    void WarmUp();
+    /// The two programs, for those with a texture and those without.
+    enum class Shading { Plain, Textured };
+
+    /// Draws nothing with each kind of material of one program, so that the driver compiles it now and not in the
+    /// middle of a fight.
+    void WarmUp(Shading shading);
 
 private:
     Gl::Program plain;

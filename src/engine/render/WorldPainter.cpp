@@ -105,19 +105,23 @@ void WorldPainter::DrawFrame()
 
 void WorldPainter::WarmUp()
 {
-    // The first frame seldom draws to a texture or outlines a shape, so those wait for later frames, one each, and
-    // the game shows sooner.
+    // The first frame seldom draws with a texture, to a texture or an outline, so those wait for later frames, one
+    // each, and the game shows sooner.
     if (warmUps == WarmUpFrames)
         return;
     switch (warmUps++) {
     case 0:
-        meshes.WarmUp();
+        meshes.WarmUp(MeshPass::Shading::Plain);
         break;
-    case 1: {
+    case 1:
+        meshes.WarmUp(MeshPass::Shading::Textured);
+        break;
+    case 2: {
         // A texture may order its channels unlike the screen, which to a software renderer makes other shaders.
         const std::shared_ptr<Texture> target = Texture::RenderTarget({1, 1});
         target->BindAsTarget();
-        meshes.WarmUp();
+        meshes.WarmUp(MeshPass::Shading::Plain);
+        meshes.WarmUp(MeshPass::Shading::Textured);
         BindScreen();
         break;
     }

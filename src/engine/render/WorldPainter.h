@@ -29,15 +29,15 @@ public:
 
 private:
     void DrawFrame();
-    /// Has the software renderer compile the shaders of the common draws: those for the screen in the first frame,
-    /// those for a texture in the second and the outlines in the third.
+    /// Has the software renderer compile the shaders of the common draws: the untextured ones for the screen in the
+    /// first frame, the textured ones in the second, those for a texture in the third and the outlines in the fourth.
     void WarmUp();
     void Draw(const Camera& camera);
 
     MeshPass meshes;
     OutlinePass outlines;
     DrawStatistics statistics;
-    static constexpr int WarmUpFrames = 3;
+    static constexpr int WarmUpFrames = 4;
     int warmUps = 0;
 };
 
