@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <span>
 #include <string>
+#include <utility>
 #include <vector>
 
 /// Thin wrappers over OpenGL ES 3.0, for the engine's own drawing code. They can be made and destroyed at any time,
@@ -28,6 +29,12 @@ public:
     bool Create();
     void Release();
     unsigned Id() const { return id; }
+    /// Trades objects with a name of the same kind.
+    void Swap(Name& other)
+    {
+        std::swap(id, other.id);
+        std::swap(run, other.run);
+    }
 
 private:
     Kind kind;

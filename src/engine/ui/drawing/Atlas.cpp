@@ -13,13 +13,19 @@ namespace Engine {
 
 namespace {
 
-constexpr Vec2i AtlasSize{2048, 2048};
+constexpr int Width = 2048;
+/// Enough for the town and its windows; each 128 rows more is a megabyte.
+constexpr int StartHeight = 1024;
+constexpr int GrowthRows = 256;
+constexpr int MostHeight = 2048;
 /// Icons are painted at the size nearest to their use, since mipmaps are slow without a GPU.
 constexpr std::array IconSides{40, 78, 150, 254};
 /// About a millisecond of painting.
 constexpr int IconPixelsPerFrame = 8000;
 
 } // namespace
+
+Atlas::Atlas() : skyline{{0, 0, Width}}, height(StartHeight) {}
 
 Rect Atlas::GlyphRegion(int glyphId)
 {
@@ -30,7 +36,7 @@ Rect Atlas::GlyphRegion(int glyphId)
         std::ranges::transform(field.pixels, picture.pixels.begin(), [](float value) { return Vec4(value); });
         entry->second = Store(picture);
     }
-    return entry->second;
+    return InTexture(entry->second);
 }
 
 Rect Atlas::IconRegion(int index, float pixelSize)
@@ -41,13 +47,13 @@ Rect Atlas::IconRegion(int index, float pixelSize)
         ++level;
     const auto find = [&](std::size_t wanted) { return icons.find(index * IconSides.size() + wanted); };
     if (const auto exact = find(level); exact != icons.end())
-        return exact->second;
+        return InTexture(exact->second);
     if (iconPixelsThisFrame >= IconPixelsPerFrame)
         for (std::size_t other = IconSides.size(); other-- > 0;)
             if (const auto standIn = find(other); standIn != icons.end())
-                return standIn->second;
+                return InTexture(standIn->second);
     iconPixelsThisFrame += IconSides[level] * IconSides[level];
-    return icons[index * IconSides.size() + level] = Store(PaintIcon(index, IconSides[level]));
+    return InTexture(icons[index * IconSides.size() + level] = Store(PaintIcon(index, IconSides[level])));
 }
 
 void Atlas::BeginFrame()
@@ -72,7 +78,7 @@ void Atlas::PaintAhead()
 
 void Atlas::Clear()
 {
-    shelves.clear();
+    skyline = {{0, 0, Width}};
     glyphs.clear();
     icons.clear();
     full = false;
@@ -83,13 +89,46 @@ void Atlas::Bind()
     const bool isNew = texture.Create();
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, texture.Id());
-    if (!isNew)
-        return;
-    glTexStorage2D(GL_TEXTURE_2D, 1, GL_RGBA8, AtlasSize.x, AtlasSize.y);
+    if (isNew)
+        MakeStorage(texture);
+}
+
+void Atlas::MakeStorage(Gl::Name& name) const
+{
+    glBindTexture(GL_TEXTURE_2D, name.Id());
+    glTexStorage2D(GL_TEXTURE_2D, 1, GL_RGBA8, Width, height);
     for (const GLenum filter : {GL_TEXTURE_MIN_FILTER, GL_TEXTURE_MAG_FILTER})
         glTexParameteri(GL_TEXTURE_2D, filter, GL_LINEAR);
     for (const GLenum wrap : {GL_TEXTURE_WRAP_S, GL_TEXTURE_WRAP_T})
         glTexParameteri(GL_TEXTURE_2D, wrap, GL_CLAMP_TO_EDGE);
+}
+
+void Atlas::Grow(int rows)
+{
+    const int heldRows = height;
+    height = std::min(MostHeight, (rows + GrowthRows - 1) / GrowthRows * GrowthRows);
+    if (!texture.Exists())
+        return;
+    Gl::Name larger{Gl::Name::Kind::Texture};
+    larger.Create();
+    glActiveTexture(GL_TEXTURE0);
+    MakeStorage(larger);
+    // The driver copies between textures of one format without drawing.
+    Gl::Name reader{Gl::Name::Kind::Framebuffer};
+    reader.Create();
+    GLint boundReader = 0;
+    glGetIntegerv(GL_READ_FRAMEBUFFER_BINDING, &boundReader);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, reader.Id());
+    glFramebufferTexture2D(GL_READ_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture.Id(), 0);
+    glCopyTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, 0, 0, Width, heldRows);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, static_cast<GLuint>(boundReader));
+    texture.Swap(larger);
+}
+
+Rect Atlas::InTexture(const Rect& pixels) const
+{
+    const Vec2 size(Width, height);
+    return Rect::FromMinMax(pixels.Min() / size, (pixels.Min() + pixels.Size()) / size);
 }
 
 Rect Atlas::Store(const Picture& picture)
@@ -107,21 +146,51 @@ Rect Atlas::Store(const Picture& picture)
     Bind();
     glTexSubImage2D(GL_TEXTURE_2D, 0, origin->x, origin->y, cell.size.x, cell.size.y, GL_RGBA, GL_UNSIGNED_BYTE,
                     cell.pixels.data());
-    return Rect::FromMinMax(Vec2(*origin + 1) / Vec2(AtlasSize), Vec2(*origin + 1 + picture.size) / Vec2(AtlasSize));
+    return Rect::FromMinMax(Vec2(*origin + 1), Vec2(*origin + 1 + picture.size));
 }
 
 std::optional<Vec2i> Atlas::Allocate(Vec2i size)
 {
-    const int height = (size.y + 7) / 8 * 8;
-    auto shelf = std::ranges::find_if(
-        shelves, [&](const Shelf& open) { return open.height == height && open.used + size.x <= AtlasSize.x; });
-    if (shelf == shelves.end()) {
-        const int y = shelves.empty() ? 0 : shelves.back().y + shelves.back().height;
-        if (y + height > AtlasSize.y)
-            return std::nullopt;
-        shelf = shelves.insert(shelves.end(), {y, height});
+    // The lowest place that the picture fits, on the left of the spans it lies on.
+    std::optional<Vec2i> best;
+    std::size_t bestSpan = 0;
+    for (std::size_t first = 0; first < skyline.size() && skyline[first].x + size.x <= Width; ++first) {
+        int y = 0;
+        for (std::size_t span = first; span < skyline.size() && skyline[span].x < skyline[first].x + size.x; ++span)
+            y = std::max(y, skyline[span].y);
+        if (y + size.y <= MostHeight && (!best || y < best->y)) {
+            best = Vec2i(skyline[first].x, y);
+            bestSpan = first;
+        }
     }
-    return Vec2i(std::exchange(shelf->used, shelf->used + size.x), shelf->y);
+    if (!best)
+        return std::nullopt;
+    if (best->y + size.y > height)
+        Grow(best->y + size.y);
+    Take(bestSpan, *best, size);
+    return best;
+}
+
+void Atlas::Take(std::size_t first, Vec2i origin, Vec2i size)
+{
+    const int right = origin.x + size.x;
+    auto covered = skyline.begin() + static_cast<std::ptrdiff_t>(first);
+    auto end = covered;
+    while (end != skyline.end() && end->x + end->width <= right)
+        ++end;
+    if (end != skyline.end() && end->x < right) {
+        end->width -= right - end->x;
+        end->x = right;
+    }
+    auto taken = skyline.insert(skyline.erase(covered, end), {origin.x, origin.y + size.y, size.x});
+    if (auto next = taken + 1; next != skyline.end() && next->y == taken->y) {
+        taken->width += next->width;
+        taken = skyline.erase(next) - 1;
+    }
+    if (taken != skyline.begin() && (taken - 1)->y == taken->y) {
+        (taken - 1)->width += taken->width;
+        skyline.erase(taken);
+    }
 }
 
 } // namespace Engine

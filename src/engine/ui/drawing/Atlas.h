@@ -9,9 +9,12 @@
 namespace Engine {
 
 /// The one texture of glyphs and icons, each painted into it when first drawn. Its alpha is premultiplied, and it keeps
-/// no copy in memory. Every call belongs in a drawing phase.
+/// no copy in memory. It starts low and grows by whole rows as it fills, since the driver holds all of its pixels.
+/// Every call belongs in a drawing phase.
 class Atlas {
 public:
+    Atlas();
+
     /// The texture coordinates of a glyph's distance field, and of an icon that will cover so many pixels. Once a
     /// frame has painted its share, an icon that exists in another size makes do with that until a later frame.
     Rect GlyphRegion(int glyphId);
@@ -22,21 +25,33 @@ public:
 
     /// True once something has found no room; the regions given since are worthless until Clear.
     bool IsFull() const { return full; }
+    /// The rows of the texture. When they grow, the regions given before are wrong, and are to be asked for again.
+    int Height() const { return height; }
     void Clear();
     void Bind();
 
 private:
-    /// A row of pictures of about one height.
-    struct Shelf {
-        int y = 0, height = 0, used = 0;
+    /// Columns from x, whose pixels are taken up to row y.
+    struct Span {
+        int x = 0, y = 0, width = 0;
     };
 
     void PaintAhead();
+    /// Returns the picture's place in pixels.
     Rect Store(const Picture& picture);
     std::optional<Vec2i> Allocate(Vec2i size);
+    /// Raises the skyline over a picture placed at the start of a span.
+    void Take(std::size_t first, Vec2i origin, Vec2i size);
+    /// Copies what it holds into a texture of at least so many rows.
+    void Grow(int rows);
+    void MakeStorage(Gl::Name& name) const;
+    Rect InTexture(const Rect& pixels) const;
 
     Gl::Name texture{Gl::Name::Kind::Texture};
-    std::vector<Shelf> shelves;
+    /// The top of what is taken, from left to right.
+    std::vector<Span> skyline;
+    int height;
+    /// In pixels.
     std::unordered_map<int, Rect> glyphs, icons;
     int paintedAhead = 0;
     int iconPixelsThisFrame = 0;

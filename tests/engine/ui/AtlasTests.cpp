@@ -1,0 +1,57 @@
+#include "engine/core/Global.h"
+#include "engine/ui/IconTable.h"
+#include "engine/ui/drawing/Atlas.h"
+#include "support/EngineTest.h"
+
+#include <GLES3/gl3.h>
+
+namespace Engine {
+namespace {
+
+/// Through a real GL context, so that what the atlas holds can be read back.
+class AtlasTest : public Testing::EngineTest {
+protected:
+    /// The first frame opens the window, and with it the context.
+    AtlasTest() { runtime->Draw(); }
+
+    /// The pixels of a region, bottom row first.
+    std::vector<std::uint8_t> Read(const Rect& region)
+    {
+        atlas.Bind();
+        GLint texture = 0;
+        glGetIntegerv(GL_TEXTURE_BINDING_2D, &texture);
+        Gl::Name reader{Gl::Name::Kind::Framebuffer};
+        reader.Create();
+        glBindFramebuffer(GL_FRAMEBUFFER, reader.Id());
+        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, static_cast<GLuint>(texture), 0);
+        const Vec2 size(2048, atlas.Height());
+        const Vec2i min(glm::round(region.Min() * size)), extent(glm::round(region.Size() * size));
+        std::vector<std::uint8_t> pixels(static_cast<std::size_t>(extent.x * extent.y * 4));
+        glReadPixels(min.x, min.y, extent.x, extent.y, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        EXPECT_EQ(glGetError(), GLenum{GL_NO_ERROR});
+        return pixels;
+    }
+
+    Atlas atlas;
+};
+
+TEST_F(AtlasTest, GrowingKeepsWhatItHoldsAndMovesItsRegionsWithIt)
+{
+    constexpr float Large = 254;
+    const Rect first = atlas.IconRegion(0, Large);
+    const std::vector<std::uint8_t> painted = Read(first);
+    ASSERT_THAT(painted, ::testing::Contains(::testing::Gt(0)));
+
+    const int height = atlas.Height();
+    for (int icon = 1; atlas.Height() == height && icon < Global<IconTable>().Count(); ++icon)
+        atlas.IconRegion(icon, Large);
+    ASSERT_GT(atlas.Height(), height);
+    EXPECT_FALSE(atlas.IsFull());
+    const Rect moved = atlas.IconRegion(0, Large);
+    EXPECT_FLOAT_EQ(moved.height * atlas.Height(), first.height * height);
+    EXPECT_EQ(Read(moved), painted);
+}
+
+} // namespace
+} // namespace Engine
