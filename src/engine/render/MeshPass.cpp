@@ -158,6 +158,16 @@ void SetTransform(Gl::Program& program, const Mat4& transform)
     glUniformMatrix3fv(program.Uniform("normalMatrix"), 1, GL_FALSE, &normalMatrix[0].x);
 }
 
+/// Of the opaque meshes, which come first in the sorted list.
+std::size_t OpaqueTriangles(std::span<const DrawList::Item* const> items)
+{
+    std::size_t count = 0;
+    for (const DrawList::Item* item : items)
+        if (item->mesh && item->material.blend == BlendMode::Opaque)
+            count += item->mesh->TriangleCount();
+    return count;
+}
+
 Gl::State StateOf(const DrawList::Item& item)
 {
     const Material& material = item.material;
@@ -171,10 +181,16 @@ Gl::State StateOf(const DrawList::Item& item)
 
 MeshPass::MeshPass() : plain(MakeProgram("")), textured(MakeProgram("#define TEXTURED")) {}
 
-void MeshPass::Draw(const DrawList& list, const Lighting& lighting, std::span<const Light> lights)
+void MeshPass::Draw(const DrawList& list, const Lighting& lighting, std::span<const Light> lights, bool flushMidway)
 {
+    const std::vector<const DrawList::Item*> sorted = list.Sorted();
+    // A software renderer fills pixels on its own threads only once its commands are flushed, and until then this
+    // thread alone transforms and bins every triangle. A flush halfway through the opaque meshes has those filled while
+    // the rest of the world and the HUD are sent. A second flush in the frame would only wait for the first.
+    const std::size_t flushAfter = flushMidway ? OpaqueTriangles(sorted) / 2 : 0;
+    std::size_t sent = 0;
     Gl::Program* current = nullptr;
-    for (const DrawList::Item* item : list.Sorted()) {
+    for (const DrawList::Item* item : sorted) {
         if (item->custom) {
             item->custom();
             current = nullptr;
@@ -190,6 +206,8 @@ void MeshPass::Draw(const DrawList& list, const Lighting& lighting, std::span<co
         SetMaterial(program, item->material);
         SetLights(program, item->worldBounds, item->material.lit ? lights : std::span<const Light>());
         item->mesh->Draw();
+        if (sent < flushAfter && (sent += item->mesh->TriangleCount()) >= flushAfter)
+            glFlush();
     }
 }
 

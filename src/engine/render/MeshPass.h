@@ -18,8 +18,10 @@ public:
 
     MeshPass();
 
-    /// Draws a camera's list into the current framebuffer, with at most PointLight::MaxInView lights.
-    void Draw(const DrawList& list, const Lighting& lighting, std::span<const Light> lights);
+    /// Draws a camera's list into the current framebuffer, with at most PointLight::MaxInView lights. With flushMidway,
+    /// which suits one list a frame, the driver starts on the first half of the opaque triangles while the rest are
+    /// sent.
+    void Draw(const DrawList& list, const Lighting& lighting, std::span<const Light> lights, bool flushMidway = false);
     /// The two programs, for those with a texture and those without.
     enum class Shading { Plain, Textured };
 

@@ -144,7 +144,7 @@ void WorldPainter::Draw(const Camera& camera)
     statistics.triangles += list.TriangleCount();
 
     BindAndClear(camera);
-    meshes.Draw(list, LightingFor(camera), LightsInView(camera));
+    meshes.Draw(list, LightingFor(camera), LightsInView(camera), !camera.target);
     outlines.Draw(camera);
 }
 
