@@ -8,9 +8,11 @@
 #include "engine/platform/Platform.h"
 #include "engine/platform/Screen.h"
 #include "engine/platform/Window.h"
+#include "engine/render/MeshPass.h"
 #include "engine/scene/SceneGraph.h"
 #include "engine/scene/Scenes.h"
 #include "engine/tasks/TaskScheduler.h"
+#include "engine/ui/drawing/Batcher.h"
 
 #include <csignal>
 #include <random>
@@ -49,6 +51,14 @@ void RunGuarded(const std::vector<StartUp::Hook>& hooks)
         Log::Guarded("StartUp", hook);
 }
 
+/// The draws whose shaders the first frame waits longest for.
+std::vector<Gl::Rehearsal> FirstFrameRehearsals()
+{
+    std::vector<Gl::Rehearsal> rehearsals = MeshPass::PlainRehearsals();
+    std::ranges::move(Batcher::Rehearsals(), std::back_inserter(rehearsals));
+    return rehearsals;
+}
+
 void RaiseSuspend()
 {
     Log::Guarded("Runtime", [] { Platform::OnSuspend().Raise(); });
@@ -75,8 +85,10 @@ Runtime::Runtime(RuntimeOptions runOptions) : options(std::move(runOptions))
         Screen::SetSize(*options.size);
     if (options.headless)
         headlessClock = std::make_unique<HeadlessClock>(options.dataFolder);
-    else
+    else {
         window = std::make_unique<Window>(options.title, options.size, Window::Kind::Visible);
+        window->DrawInBackground([rehearsals = FirstFrameRehearsals()] { Gl::Rehearse(rehearsals); });
+    }
 }
 
 Runtime::~Runtime()

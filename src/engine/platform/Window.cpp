@@ -1,5 +1,6 @@
 #include "engine/platform/Window.h"
 
+#include "engine/platform/BackgroundDrawing.h"
 #include "engine/platform/Files.h"
 #include "engine/platform/Platform.h"
 #include "engine/platform/Screen.h"
@@ -165,8 +166,14 @@ void Window::PollEvents(const std::function<void(bool)>& onFocusChanged)
     }
 }
 
+void Window::DrawInBackground(std::function<void()> work)
+{
+    background = std::make_unique<BackgroundDrawing>(surface.get(), std::move(work));
+}
+
 void Window::BeginDrawing()
 {
+    background.reset();
     const Vec2i size = Screen::Size();
     // An off-screen surface cannot be resized, but the context can move to a new one.
     if (kind == Kind::OffScreen && PixelSize() != size)

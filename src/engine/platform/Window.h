@@ -13,6 +13,8 @@ union SDL_Event;
 
 namespace Engine {
 
+class BackgroundDrawing;
+
 /// The window and its OpenGL ES 3.0 context. It keeps Screen up to date and feeds Inputs.
 class Window {
 public:
@@ -26,6 +28,8 @@ public:
 
     /// Handles what the system has sent since the last call.
     void PollEvents(const std::function<void(bool)>& onFocusChanged);
+    /// Runs the work on another thread and context, which the first BeginDrawing waits for (see BackgroundDrawing).
+    void DrawInBackground(std::function<void()> work);
     /// Makes the whole screen the target, and clears it.
     void BeginDrawing();
     /// Waits until everything has been drawn.
@@ -49,6 +53,7 @@ private:
     Library library;
     std::unique_ptr<SDL_Window, void (*)(SDL_Window*)> surface;
     std::unique_ptr<void, void (*)(void*)> context;
+    std::unique_ptr<BackgroundDrawing> background;
 };
 
 } // namespace Engine

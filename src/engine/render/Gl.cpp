@@ -38,6 +38,18 @@ void AttachShader(GLuint program, GLenum type, const std::string& source)
     glAttachShader(program, shader);
 }
 
+/// Throws with the compiler's message.
+void Link(GLuint program, const std::string& vertexSource, const std::string& fragmentSource)
+{
+    AttachShader(program, GL_VERTEX_SHADER, vertexSource);
+    AttachShader(program, GL_FRAGMENT_SHADER, fragmentSource);
+    glLinkProgram(program);
+    GLint linked = GL_FALSE;
+    glGetProgramiv(program, GL_LINK_STATUS, &linked);
+    if (!linked)
+        throw std::runtime_error("A shader does not link: " + InfoLog(program, glGetProgramInfoLog));
+}
+
 void DescribeLayout(std::span<const Attribute> layout, std::size_t stride)
 {
     for (GLuint location = 0; location < layout.size(); ++location) {
@@ -129,21 +141,11 @@ Program::Program(std::string vertexSource, std::string fragmentSource)
 
 void Program::Use()
 {
-    if (name.Create())
-        Link();
+    if (name.Create()) {
+        uniforms.clear();
+        Link(name.Id(), vertexSource, fragmentSource);
+    }
     glUseProgram(name.Id());
-}
-
-void Program::Link()
-{
-    uniforms.clear();
-    AttachShader(name.Id(), GL_VERTEX_SHADER, vertexSource);
-    AttachShader(name.Id(), GL_FRAGMENT_SHADER, fragmentSource);
-    glLinkProgram(name.Id());
-    GLint linked = GL_FALSE;
-    glGetProgramiv(name.Id(), GL_LINK_STATUS, &linked);
-    if (!linked)
-        throw std::runtime_error("A shader does not link: " + InfoLog(name.Id(), glGetProgramInfoLog));
 }
 
 int Program::Uniform(const char* uniformName)
@@ -189,6 +191,48 @@ void Apply(const State& state)
     glDepthMask(state.depth != Depth::Test);
     Switch(GL_CULL_FACE, state.cullBackFaces);
     glFrontFace(GL_CW);
+}
+
+void Rehearse(std::span<const Rehearsal> rehearsals)
+{
+    // Raw names: Name counts the lives of its objects in the engine's own tables.
+    for (const Rehearsal& rehearsal : rehearsals) {
+        const GLuint program = glCreateProgram();
+        GLuint vertexArray = 0, texture = 0;
+        std::array<GLuint, 2> buffers{};
+        const ScopeExit release([&] {
+            glDeleteTextures(1, &texture);
+            glDeleteBuffers(buffers.size(), buffers.data());
+            glDeleteVertexArrays(1, &vertexArray);
+            glDeleteProgram(program);
+        });
+        Link(program, rehearsal.program.vertexSource, rehearsal.program.fragmentSource);
+        glUseProgram(program);
+
+        glGenVertexArrays(1, &vertexArray);
+        glBindVertexArray(vertexArray);
+        glGenBuffers(buffers.size(), buffers.data());
+        const std::vector<std::byte> vertex(rehearsal.stride);
+        const std::array<std::uint32_t, 3> corners{};
+        glBindBuffer(GL_ARRAY_BUFFER, buffers[0]);
+        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertex.size()), vertex.data(), GL_STATIC_DRAW);
+        glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, buffers[1]);
+        glBufferData(GL_ELEMENT_ARRAY_BUFFER, sizeof(corners), corners.data(), GL_STATIC_DRAW);
+        DescribeLayout(rehearsal.layout, rehearsal.stride);
+
+        if (const int side = rehearsal.pictureSide) {
+            glGenTextures(1, &texture);
+            glActiveTexture(GL_TEXTURE0);
+            glBindTexture(GL_TEXTURE_2D, texture);
+            glTexStorage2D(GL_TEXTURE_2D, 1, GL_RGBA8, side, side);
+            for (const GLenum filter : {GL_TEXTURE_MIN_FILTER, GL_TEXTURE_MAG_FILTER})
+                glTexParameteri(GL_TEXTURE_2D, filter, GL_LINEAR);
+            for (const GLenum wrap : {GL_TEXTURE_WRAP_S, GL_TEXTURE_WRAP_T})
+                glTexParameteri(GL_TEXTURE_2D, wrap, GL_CLAMP_TO_EDGE);
+        }
+        Apply(rehearsal.state);
+        glDrawElements(GL_TRIANGLES, corners.size(), GL_UNSIGNED_INT, nullptr);
+    }
 }
 
 } // namespace Engine::Gl

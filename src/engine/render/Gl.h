@@ -42,6 +42,8 @@ private:
     Life run;
 };
 
+struct Rehearsal;
+
 /// A shader program. The sources leave out the version line; attributes are placed with layout(location = n).
 class Program {
 public:
@@ -53,7 +55,7 @@ public:
     int Uniform(const char* uniformName);
 
 private:
-    void Link();
+    friend void Rehearse(std::span<const Rehearsal> rehearsals);
 
     std::string vertexSource;
     std::string fragmentSource;
@@ -109,5 +111,21 @@ struct State {
 /// Sets all of the state, whatever it was. Scissor and stencil tests are off between passes: who turns one on turns it
 /// off.
 void Apply(const State& state);
+
+/// A draw of nothing, which has a software renderer compile a program for one state and one kind of picture, as it
+/// does at the first draw that needs them.
+struct Rehearsal {
+    Program program;
+    std::span<const Attribute> layout;
+    std::size_t stride = 0;
+    State state;
+    /// The side of a square picture on unit 0, 0 for none. A software renderer compiles apart for a side that is a
+    /// power of two and one that is not.
+    int pictureSide = 0;
+};
+
+/// Draws each rehearsal with objects that it makes on the current context and deletes again, and touches nothing else
+/// of the engine's; so a thread with a context of its own may run it, while another makes and destroys the rehearsals.
+void Rehearse(std::span<const Rehearsal> rehearsals);
 
 } // namespace Engine::Gl

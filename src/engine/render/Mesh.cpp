@@ -8,16 +8,6 @@ namespace Engine {
 
 namespace {
 
-using Type = Gl::Attribute::Type;
-
-constexpr std::array VertexLayout{
-    Gl::Attribute{3, Type::Float, offsetof(Vertex, position)},
-    Gl::Attribute{3, Type::Float, offsetof(Vertex, normal)},
-    Gl::Attribute{2, Type::Float, offsetof(Vertex, uv)},
-    Gl::Attribute{4, Type::NormalisedByte, offsetof(Vertex, color)},
-    Gl::Attribute{1, Type::NormalisedByte, offsetof(Vertex, glow)},
-};
-
 /// Vertices closer than this are one to the weld.
 constexpr float WeldDistance = 0.001f;
 

@@ -4,6 +4,7 @@
 #include "engine/core/Geometry.h"
 #include "engine/render/Gl.h"
 
+#include <array>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -20,6 +21,15 @@ struct Vertex {
     std::uint8_t glow = 0;
     /// The one bone that it follows in a skinned mesh.
     std::uint8_t bone = 0;
+};
+
+/// What the mesh shaders read of a Vertex.
+inline constexpr std::array VertexLayout{
+    Gl::Attribute{3, Gl::Attribute::Type::Float, offsetof(Vertex, position)},
+    Gl::Attribute{3, Gl::Attribute::Type::Float, offsetof(Vertex, normal)},
+    Gl::Attribute{2, Gl::Attribute::Type::Float, offsetof(Vertex, uv)},
+    Gl::Attribute{4, Gl::Attribute::Type::NormalisedByte, offsetof(Vertex, color)},
+    Gl::Attribute{1, Gl::Attribute::Type::NormalisedByte, offsetof(Vertex, glow)},
 };
 
 /// The matrix that carries normals through a transform.

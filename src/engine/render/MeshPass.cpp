@@ -177,6 +177,12 @@ Gl::State StateOf(const DrawList::Item& item)
     return {Gl::Blend::Premultiplied, material.alwaysOnTop ? Gl::Depth::Off : Gl::Depth::Test, cull};
 }
 
+/// What the first frame draws untextured, nearly always.
+std::array<std::shared_ptr<Material>, 2> PlainMaterials()
+{
+    return {Materials::Lit(), Materials::Transparent()};
+}
+
 } // namespace
 
 MeshPass::MeshPass() : plain(MakeProgram("")), textured(MakeProgram("#define TEXTURED")) {}
@@ -211,14 +217,22 @@ void MeshPass::Draw(const DrawList& list, const Lighting& lighting, std::span<co
     }
 }
 
+std::vector<Gl::Rehearsal> MeshPass::PlainRehearsals()
+{
+    std::vector<Gl::Rehearsal> rehearsals;
+    for (const std::shared_ptr<Material>& material : PlainMaterials())
+        rehearsals.push_back({MakeProgram(""), VertexLayout, sizeof(Vertex), StateOf({.material = *material})});
+    return rehearsals;
+}
+
 void MeshPass::WarmUp(Shading shading)
 {
     const Mesh speck = Shapes::Speck();
     const CameraView view;
     DrawList list(view);
     if (shading == Shading::Plain) {
-        list.Add(speck, Mat4(1), *Materials::Lit(), 0);
-        list.Add(speck, Mat4(1), *Materials::Transparent(), 0);
+        for (const std::shared_ptr<Material>& material : PlainMaterials())
+            list.Add(speck, Mat4(1), *material, 0);
     } else {
         list.Add(speck, Mat4(1), *Materials::Transparent({}, Textures::Glow()), 0);
         const std::shared_ptr<Material> flash = Materials::Transparent({}, Textures::Glow());

@@ -28,6 +28,8 @@ public:
     /// Draws nothing with each kind of material of one program, so that the driver compiles it now and not in the
     /// middle of a fight.
     void WarmUp(Shading shading);
+    /// What WarmUp draws for the plain program, for a context of another thread.
+    static std::vector<Gl::Rehearsal> PlainRehearsals();
 
 private:
     Gl::Program plain;

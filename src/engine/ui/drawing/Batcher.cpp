@@ -18,6 +18,9 @@ constexpr float NoOutline = -1e4f;
 constexpr Vec4 Everywhere{1e4f, 1e4f, 1e4f, NoOutline};
 /// From so many pixels on, a plain quad is worth a draw call of its own with the cheapest program.
 constexpr float PlainPixels = 120 * 120;
+constexpr Gl::State DrawState{.blend = Gl::Blend::Premultiplied};
+/// The sides of the atlas are powers of two, and those of other pictures seldom are.
+constexpr int AtlasLikeSide = 4, PictureLikeSide = 3;
 
 Vec3 Project(const Mat4& toScreen, Vec2 point)
 {
@@ -126,21 +129,35 @@ void Batcher::Draw()
 {
     if (batches.empty())
         return;
-    using enum Gl::Attribute::Type;
-    static constexpr Gl::Attribute Layout[] = {
-        {3, Float, offsetof(Vertex, position)},       {2, Float, offsetof(Vertex, uv)},
-        {4, NormalisedByte, offsetof(Vertex, color)}, {4, NormalisedByte, offsetof(Vertex, edgeColor)},
-        {4, Float, offsetof(Vertex, shape)},          {4, NormalisedByte, offsetof(Vertex, mode)},
-    };
-    geometry.Upload(Layout, vertices, indices);
+    geometry.Upload(VertexLayout(), vertices, indices);
     glViewport(0, 0, Screen::Size().x, Screen::Size().y);
-    Gl::Apply({.blend = Gl::Blend::Premultiplied});
+    Gl::Apply(DrawState);
     glEnable(GL_SCISSOR_TEST);
     const ScopeExit restore([] { glDisable(GL_SCISSOR_TEST); });
     for (const Batch& batch : batches) {
         Prepare(batch.state);
         geometry.Draw(batch.firstIndex, batch.indexCount);
     }
+}
+
+std::vector<Gl::Rehearsal> Batcher::Rehearsals()
+{
+    const auto rehearsal = [](Gl::Program program, int pictureSide) {
+        return Gl::Rehearsal{std::move(program), VertexLayout(), sizeof(Vertex), DrawState, pictureSide};
+    };
+    return {rehearsal(UiShaders::General(false), AtlasLikeSide), rehearsal(UiShaders::Plain(), AtlasLikeSide),
+            rehearsal(UiShaders::General(true), AtlasLikeSide), rehearsal(UiShaders::General(true), PictureLikeSide)};
+}
+
+std::span<const Gl::Attribute> Batcher::VertexLayout()
+{
+    using enum Gl::Attribute::Type;
+    static constexpr Gl::Attribute Layout[] = {
+        {3, Float, offsetof(Vertex, position)},       {2, Float, offsetof(Vertex, uv)},
+        {4, NormalisedByte, offsetof(Vertex, color)}, {4, NormalisedByte, offsetof(Vertex, edgeColor)},
+        {4, Float, offsetof(Vertex, shape)},          {4, NormalisedByte, offsetof(Vertex, mode)},
+    };
+    return Layout;
 }
 
 void Batcher::AddQuad(const UiQuad& quad, const MeshPlacement& placement, float pixelsPerUnit)

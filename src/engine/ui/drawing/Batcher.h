@@ -42,6 +42,9 @@ public:
     /// Triangles whose vertices are in screen pixels.
     void AddTriangles(std::span<const UiVertex> corners, const Texture& texture, const Rect& clip);
     void Draw();
+    /// What the first frame draws, for a context of another thread: each program with the atlas, and the masked one
+    /// with a picture too.
+    static std::vector<Gl::Rehearsal> Rehearsals();
 
     int DrawCallCount() const { return static_cast<int>(batches.size()); }
     /// Whether an opaque quad fills the screen. What was added before it is not drawn.
@@ -74,6 +77,7 @@ private:
         std::size_t firstIndex = 0, indexCount = 0;
     };
 
+    static std::span<const Gl::Attribute> VertexLayout();
     void AddQuad(const UiQuad& quad, const MeshPlacement& placement, float pixelsPerUnit);
     /// Fills in what the brush decides of the vertices; returns the range that their uv maps to.
     Rect ApplyBrush(const UiQuad& quad, float pixelsPerUnit, Vertex& vertex);
