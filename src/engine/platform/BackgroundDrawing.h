@@ -24,6 +24,8 @@ public:
     ~BackgroundDrawing();
 
 private:
+    void Start();
+
     std::function<void()> work;
     std::unique_ptr<SDL_Window, void (*)(SDL_Window*)> surface;
     std::unique_ptr<void, void (*)(void*)> context;

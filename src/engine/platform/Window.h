@@ -53,6 +53,7 @@ private:
     Library library;
     std::unique_ptr<SDL_Window, void (*)(SDL_Window*)> surface;
     std::unique_ptr<void, void (*)(void*)> context;
+    /// Last, so that its thread is joined before the context that it shares goes.
     std::unique_ptr<BackgroundDrawing> background;
 };
 

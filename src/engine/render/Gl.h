@@ -124,8 +124,9 @@ struct Rehearsal {
     int pictureSide = 0;
 };
 
-/// Draws each rehearsal with objects that it makes on the current context and deletes again, and touches nothing else
-/// of the engine's; so a thread with a context of its own may run it, while another makes and destroys the rehearsals.
+/// Draws each rehearsal with objects that it makes on the current context and deletes again, and touches no other GL
+/// name of the engine's; so a thread with a context of its own may run it while another thread makes and destroys its
+/// own names. The rehearsals must outlive the call.
 void Rehearse(std::span<const Rehearsal> rehearsals);
 
 } // namespace Engine::Gl

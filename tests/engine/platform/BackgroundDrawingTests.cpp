@@ -10,9 +10,9 @@
 namespace {
 
 using namespace Engine;
-using BackgroundDrawing = Testing::EngineTest;
+using BackgroundDrawingTest = Testing::EngineTest;
 
-TEST_F(BackgroundDrawing, RehearsesTheFirstFrameOnAContextOfItsOwnAndLeavesTheWindowsCurrent)
+TEST_F(BackgroundDrawingTest, RehearsesTheFirstFrameOnAContextOfItsOwnAndLeavesTheWindowContextCurrent)
 {
     Window window("", Vec2i(8, 8), Window::Kind::OffScreen);
     std::vector<Gl::Rehearsal> rehearsals = MeshPass::PlainRehearsals();
@@ -39,6 +39,19 @@ TEST_F(BackgroundDrawing, RehearsesTheFirstFrameOnAContextOfItsOwnAndLeavesTheWi
     EXPECT_TRUE(hadContext);
     EXPECT_NE(glGetString(GL_RENDERER), nullptr);
     EXPECT_EQ(glGetError(), GLenum{GL_NO_ERROR});
+}
+
+TEST_F(BackgroundDrawingTest, AWindowClosedBeforeItsFirstFrameWaitsForTheWork)
+{
+    bool finished = false;
+    {
+        Window window("", Vec2i(8, 8), Window::Kind::OffScreen);
+        window.DrawInBackground([&] {
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+            finished = true;
+        });
+    }
+    EXPECT_TRUE(finished);
 }
 
 } // namespace

@@ -1,4 +1,5 @@
 #include "engine/core/Global.h"
+#include "engine/text/Typeface.h"
 #include "engine/ui/IconTable.h"
 #include "engine/ui/drawing/Atlas.h"
 #include "support/EngineTest.h"
@@ -51,6 +52,36 @@ TEST_F(AtlasTest, GrowingKeepsWhatItHoldsAndMovesItsRegionsWithIt)
     const Rect moved = atlas.IconRegion(0, Large);
     EXPECT_FLOAT_EQ(moved.height * atlas.Height(), first.height * height);
     EXPECT_EQ(Read(moved), painted);
+}
+
+TEST_F(AtlasTest, PicturesOfEverySizeGetPlacesOfTheirOwn)
+{
+    const auto regions = [&](bool store) {
+        std::vector<Rect> found;
+        for (int icon = 0; icon < Global<IconTable>().Count(); icon += 3)
+            for (const float side : {40.f, 78.f, 150.f})
+                if (side < 150 || icon % 2 == 0) {
+                    // A new frame's share for each, so that no icon makes do with another size.
+                    if (store)
+                        atlas.BeginFrame();
+                    found.push_back(atlas.IconRegion(icon, side));
+                }
+        for (char32_t character = U'A'; character <= U'z'; ++character)
+            found.push_back(atlas.GlyphRegion(Global<Typeface>().Find(character, false).id));
+        return found;
+    };
+    regions(true);
+    // Asked again once all are stored, since a growth moves the regions given before it.
+    const std::vector<Rect> placed = regions(false);
+    ASSERT_FALSE(atlas.IsFull());
+    ASSERT_GT(atlas.Height(), 1024);
+
+    for (std::size_t one = 0; one < placed.size(); ++one) {
+        EXPECT_GE(placed[one].Min().y, 0);
+        EXPECT_LE(placed[one].Max().y, 1);
+        for (std::size_t other = one + 1; other < placed.size(); ++other)
+            EXPECT_FALSE(placed[one].Overlaps(placed[other])) << one << " and " << other;
+    }
 }
 
 } // namespace

@@ -16,7 +16,7 @@ namespace {
 constexpr int Width = 2048;
 /// Enough for the town and its windows; each 128 rows more is a megabyte.
 constexpr int StartHeight = 1024;
-constexpr int GrowthRows = 256;
+/// It grows once, to this: a software renderer compiles its shaders anew for a side that is not a power of two.
 constexpr int MostHeight = 2048;
 /// Icons are painted at the size nearest to their use, since mipmaps are slow without a GPU.
 constexpr std::array IconSides{40, 78, 150, 254};
@@ -103,10 +103,10 @@ void Atlas::MakeStorage(Gl::Name& name) const
         glTexParameteri(GL_TEXTURE_2D, wrap, GL_CLAMP_TO_EDGE);
 }
 
-void Atlas::Grow(int rows)
+void Atlas::Grow()
 {
     const int heldRows = height;
-    height = std::min(MostHeight, (rows + GrowthRows - 1) / GrowthRows * GrowthRows);
+    height = MostHeight;
     if (!texture.Exists())
         return;
     Gl::Name larger{Gl::Name::Kind::Texture};
@@ -166,7 +166,7 @@ std::optional<Vec2i> Atlas::Allocate(Vec2i size)
     if (!best)
         return std::nullopt;
     if (best->y + size.y > height)
-        Grow(best->y + size.y);
+        Grow();
     Take(bestSpan, *best, size);
     return best;
 }

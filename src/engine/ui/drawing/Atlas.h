@@ -9,8 +9,8 @@
 namespace Engine {
 
 /// The one texture of glyphs and icons, each painted into it when first drawn. Its alpha is premultiplied, and it keeps
-/// no copy in memory. It starts low and grows by whole rows as it fills, since the driver holds all of its pixels.
-/// Every call belongs in a drawing phase.
+/// no copy in memory. It starts at half its height and grows once, if it fills, since the driver holds all of its
+/// pixels. Every call belongs in a drawing phase.
 class Atlas {
 public:
     Atlas();
@@ -42,8 +42,8 @@ private:
     std::optional<Vec2i> Allocate(Vec2i size);
     /// Raises the skyline over a picture placed at the start of a span.
     void Take(std::size_t first, Vec2i origin, Vec2i size);
-    /// Copies what it holds into a texture of at least so many rows.
-    void Grow(int rows);
+    /// Copies what it holds into a texture of the whole height.
+    void Grow();
     void MakeStorage(Gl::Name& name) const;
     Rect InTexture(const Rect& pixels) const;
 
