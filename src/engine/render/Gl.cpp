@@ -173,6 +173,12 @@ void Geometry::Upload(std::span<const Attribute> layout, std::size_t stride, std
     glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size_bytes()), indices.data(), usage);
 }
 
+void Geometry::UploadVertices(std::span<const std::byte> vertices)
+{
+    glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer.Id());
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size()), vertices.data(), GL_STREAM_DRAW);
+}
+
 void Geometry::Draw(std::size_t firstIndex, std::size_t indexCount) const
 {
     glBindVertexArray(vertexArray.Id());

@@ -87,6 +87,13 @@ public:
     }
     void Upload(std::span<const Attribute> layout, std::size_t stride, std::span<const std::byte> vertices,
                 std::span<const std::uint32_t> indices);
+    /// Replaces the vertices after an Upload of this run, and keeps the indices.
+    template <class V>
+    void UploadVertices(const std::vector<V>& vertices)
+    {
+        UploadVertices(std::as_bytes(std::span(vertices)));
+    }
+    void UploadVertices(std::span<const std::byte> vertices);
     /// Draws a run of indices with the current program and state.
     void Draw(std::size_t firstIndex, std::size_t indexCount) const;
 

@@ -94,13 +94,17 @@ void Mesh::Append(const Mesh& other, const Mat4& transform)
 
 std::span<Vertex> Mesh::EditVertices()
 {
-    Invalidate();
+    InvalidateVertices();
     return vertices;
 }
 
 void Mesh::CopyFrom(const Mesh& other)
 {
     vertices = other.vertices;
+    if (indices == other.indices && uploadedIndexCount == 0) {
+        InvalidateVertices();
+        return;
+    }
     indices = other.indices;
     Invalidate();
 }
@@ -132,7 +136,7 @@ const Mesh& Mesh::Welded() const
 
 void Mesh::KeepOnlyOnDriver()
 {
-    if (!uploaded || !geometry.Exists() || indices.empty())
+    if (!verticesUploaded || !indicesUploaded || !geometry.Exists() || indices.empty())
         return;
     LocalBounds();
     uploadedIndexCount = indices.size();
@@ -145,17 +149,25 @@ void Mesh::Draw() const
 {
     if (uploadedIndexCount > 0 && !geometry.Exists())
         throw std::logic_error("A mesh that only the driver held has outlived its GL context");
-    if (!uploaded || !geometry.Exists())
+    if (!indicesUploaded || !geometry.Exists())
         geometry.Upload(VertexLayout, vertices, indices);
-    uploaded = true;
+    else if (!verticesUploaded)
+        geometry.UploadVertices(vertices);
+    verticesUploaded = indicesUploaded = true;
     geometry.Draw(0, IndexCount());
 }
 
 void Mesh::Invalidate()
 {
+    InvalidateVertices();
+    indicesUploaded = false;
+}
+
+void Mesh::InvalidateVertices()
+{
     bounds.reset();
     welded.reset();
-    uploaded = false;
+    verticesUploaded = false;
     uploadedIndexCount = 0;
 }
 

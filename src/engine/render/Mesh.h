@@ -62,7 +62,8 @@ public:
     void AddQuad(Index a, Index b, Index c, Index d);
     /// Adds a transformed copy of another mesh.
     void Append(const Mesh& other, const Mat4& transform);
-    /// Takes another mesh's contents. Unlike assignment it keeps its own GL buffers, so it suits every frame.
+    /// Takes another mesh's contents. Unlike assignment it keeps its own GL buffers, and the driver's copy of the
+    /// indices when they are the same, so it suits posing every frame.
     void CopyFrom(const Mesh& other);
     /// The vertices, to be changed in place before the mesh is next used.
     std::span<Vertex> EditVertices();
@@ -79,6 +80,8 @@ public:
 
 private:
     void Invalidate();
+    /// For a change that leaves the indices as they are.
+    void InvalidateVertices();
     std::size_t IndexCount() const;
 
     std::vector<Vertex> vertices;
@@ -86,7 +89,8 @@ private:
     mutable std::optional<Bounds> bounds;
     mutable std::shared_ptr<const Mesh> welded;
     mutable Gl::Geometry geometry;
-    mutable bool uploaded = false;
+    mutable bool verticesUploaded = false;
+    mutable bool indicesUploaded = false;
     /// Of the indices that only the driver holds.
     std::size_t uploadedIndexCount = 0;
 };

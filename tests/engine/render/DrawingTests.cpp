@@ -188,3 +188,24 @@ TEST_F(Drawing, AMeshKeptOnlyByTheDriverDrawsAndMeasuresAsBeforeUntilItChanges)
     EXPECT_TRUE(mesh->IsEmpty());
     EXPECT_THAT(ColorAt({}), Shows(Colors::Black));
 }
+
+TEST_F(Drawing, ACopyWithTheSameTrianglesMovesAndOneWithOthersDrawsThem)
+{
+    auto mesh = std::make_shared<Mesh>();
+    mesh->CopyFrom(*MeshBuilder().Plane({-2, 0, 0}, Vec2(1)).Build());
+    Add({}, mesh, Materials::Unlit(Colors::Blue));
+    EXPECT_THAT(ColorAt({-2, 0, 0}), Shows(Colors::Blue));
+
+    mesh->CopyFrom(*MeshBuilder().Plane({2, 0, 0}, Vec2(1)).Build());
+    EXPECT_THAT(ColorAt({-2, 0, 0}), Shows(Colors::Black));
+    EXPECT_THAT(ColorAt({2, 0, 0}), Shows(Colors::Blue));
+
+    mesh->CopyFrom(*MeshBuilder().Plane({2, 0, 0}, Vec2(1)).Plane({0, 0, 2}, Vec2(1)).Build());
+    EXPECT_EQ(mesh->TriangleCount(), 4u);
+    EXPECT_THAT(ColorAt({2, 0, 0}), Shows(Colors::Blue));
+    EXPECT_THAT(ColorAt({0, 0, 2}), Shows(Colors::Blue));
+
+    mesh->CopyFrom(*MeshBuilder().Plane({-2, 0, 0}, Vec2(1)).Build());
+    EXPECT_THAT(ColorAt({-2, 0, 0}), Shows(Colors::Blue));
+    EXPECT_THAT(ColorAt({0, 0, 2}), Shows(Colors::Black));
+}
