@@ -199,6 +199,15 @@ void Apply(const State& state)
     glFrontFace(GL_CW);
 }
 
+void MakeClampedStorage(int width, int height)
+{
+    glTexStorage2D(GL_TEXTURE_2D, 1, GL_RGBA8, width, height);
+    for (const GLenum filter : {GL_TEXTURE_MIN_FILTER, GL_TEXTURE_MAG_FILTER})
+        glTexParameteri(GL_TEXTURE_2D, filter, GL_LINEAR);
+    for (const GLenum wrap : {GL_TEXTURE_WRAP_S, GL_TEXTURE_WRAP_T})
+        glTexParameteri(GL_TEXTURE_2D, wrap, GL_CLAMP_TO_EDGE);
+}
+
 void Rehearse(std::span<const Rehearsal> rehearsals)
 {
     // Raw names: Name counts the lives of its objects in the engine's own tables.
@@ -230,11 +239,7 @@ void Rehearse(std::span<const Rehearsal> rehearsals)
             glGenTextures(1, &texture);
             glActiveTexture(GL_TEXTURE0);
             glBindTexture(GL_TEXTURE_2D, texture);
-            glTexStorage2D(GL_TEXTURE_2D, 1, GL_RGBA8, side, side);
-            for (const GLenum filter : {GL_TEXTURE_MIN_FILTER, GL_TEXTURE_MAG_FILTER})
-                glTexParameteri(GL_TEXTURE_2D, filter, GL_LINEAR);
-            for (const GLenum wrap : {GL_TEXTURE_WRAP_S, GL_TEXTURE_WRAP_T})
-                glTexParameteri(GL_TEXTURE_2D, wrap, GL_CLAMP_TO_EDGE);
+            MakeClampedStorage(side, side);
         }
         Apply(rehearsal.state);
         glDrawElements(GL_TRIANGLES, corners.size(), GL_UNSIGNED_INT, nullptr);

@@ -42,6 +42,9 @@ private:
     Life run;
 };
 
+/// Gives the bound 2D texture one level of RGBA8 storage, filtered linearly and clamped at its edges.
+void MakeClampedStorage(int width, int height);
+
 struct Rehearsal;
 
 /// A shader program. The sources leave out the version line; attributes are placed with layout(location = n).

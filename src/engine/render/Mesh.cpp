@@ -150,7 +150,7 @@ void Mesh::Draw() const
     if (uploadedIndexCount > 0 && !geometry.Exists())
         throw std::logic_error("A mesh that only the driver held has outlived its GL context");
     if (!indicesUploaded || !geometry.Exists())
-        geometry.Upload(VertexLayout, vertices, indices);
+        geometry.Upload(MeshVertexLayout, vertices, indices);
     else if (!verticesUploaded)
         geometry.UploadVertices(vertices);
     verticesUploaded = indicesUploaded = true;

@@ -24,7 +24,7 @@ struct Vertex {
 };
 
 /// What the mesh shaders read of a Vertex.
-inline constexpr std::array VertexLayout{
+inline constexpr std::array MeshVertexLayout{
     Gl::Attribute{3, Gl::Attribute::Type::Float, offsetof(Vertex, position)},
     Gl::Attribute{3, Gl::Attribute::Type::Float, offsetof(Vertex, normal)},
     Gl::Attribute{2, Gl::Attribute::Type::Float, offsetof(Vertex, uv)},

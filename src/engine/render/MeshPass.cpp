@@ -221,7 +221,7 @@ std::vector<Gl::Rehearsal> MeshPass::PlainRehearsals()
 {
     std::vector<Gl::Rehearsal> rehearsals;
     for (const std::shared_ptr<Material>& material : PlainMaterials())
-        rehearsals.push_back({MakeProgram(""), VertexLayout, sizeof(Vertex), StateOf({.material = *material})});
+        rehearsals.push_back({MakeProgram(""), MeshVertexLayout, sizeof(Vertex), StateOf({.material = *material})});
     return rehearsals;
 }
 

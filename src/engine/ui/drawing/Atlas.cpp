@@ -96,11 +96,7 @@ void Atlas::Bind()
 void Atlas::MakeStorage(Gl::Name& name) const
 {
     glBindTexture(GL_TEXTURE_2D, name.Id());
-    glTexStorage2D(GL_TEXTURE_2D, 1, GL_RGBA8, Width, height);
-    for (const GLenum filter : {GL_TEXTURE_MIN_FILTER, GL_TEXTURE_MAG_FILTER})
-        glTexParameteri(GL_TEXTURE_2D, filter, GL_LINEAR);
-    for (const GLenum wrap : {GL_TEXTURE_WRAP_S, GL_TEXTURE_WRAP_T})
-        glTexParameteri(GL_TEXTURE_2D, wrap, GL_CLAMP_TO_EDGE);
+    Gl::MakeClampedStorage(Width, height);
 }
 
 void Atlas::Grow()

@@ -103,15 +103,16 @@ Overlay::Overlay()
 void Overlay::Prepare()
 {
     batcher.atlas.BeginFrame();
-    const int atlasHeight = batcher.atlas.Height();
+    int atlasHeight = batcher.atlas.Height();
     Gather();
     if (batcher.atlas.IsFull()) {
         batcher.atlas.Clear();
-        Gather();
-    } else if (batcher.atlas.Height() != atlasHeight) {
-        // What was gathered before the atlas grew points at the wrong rows; a second pass finds it all painted.
+        atlasHeight = batcher.atlas.Height();
         Gather();
     }
+    // What was gathered before the atlas grew points at the wrong rows; a second pass finds it all painted.
+    if (batcher.atlas.Height() != atlasHeight)
+        Gather();
     WorldPainter::SetScreenCovered(batcher.CoversScreen());
 }
 
