@@ -16,16 +16,17 @@ protected:
     AtlasTest() { runtime->Draw(); }
 
     /// The pixels of a region, bottom row first.
-    std::vector<std::uint8_t> Read(const Rect& region)
+    std::vector<std::uint8_t> Read(const Rect& region) { return Read(region, atlas); }
+    std::vector<std::uint8_t> Read(const Rect& region, Atlas& from)
     {
-        atlas.Bind();
+        from.Bind();
         GLint texture = 0;
         glGetIntegerv(GL_TEXTURE_BINDING_2D, &texture);
         Gl::Name reader{Gl::Name::Kind::Framebuffer};
         reader.Create();
         glBindFramebuffer(GL_FRAMEBUFFER, reader.Id());
         glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, static_cast<GLuint>(texture), 0);
-        const Vec2 size(2048, atlas.Height());
+        const Vec2 size(2048, from.Height());
         const Vec2i min(glm::round(region.Min() * size)), extent(glm::round(region.Size() * size));
         std::vector<std::uint8_t> pixels(static_cast<std::size_t>(extent.x * extent.y * 4));
         glReadPixels(min.x, min.y, extent.x, extent.y, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
@@ -82,6 +83,22 @@ TEST_F(AtlasTest, PicturesOfEverySizeGetPlacesOfTheirOwn)
         for (std::size_t other = one + 1; other < placed.size(); ++other)
             EXPECT_FALSE(placed[one].Overlaps(placed[other])) << one << " and " << other;
     }
+}
+
+TEST_F(AtlasTest, WhatIsPaintedAheadIsStoredAtTheNextFrameAsItWouldBeWhenAskedFor)
+{
+    constexpr float Small = 40;
+    atlas.PaintAhead();
+    atlas.BeginFrame();
+    // Stored by the frame's start, after the icon; asked for first, the glyph would have taken the first place.
+    const Rect glyph = atlas.GlyphRegion(Global<Typeface>().Find(U'!', false).id);
+    const Rect icon = atlas.IconRegion(0, Small);
+    EXPECT_LT(icon.Min().x, glyph.Min().x);
+
+    Atlas asked;
+    const std::vector<std::uint8_t> painted = Read(asked.IconRegion(0, Small), asked);
+    ASSERT_THAT(painted, ::testing::Contains(::testing::Gt(0)));
+    EXPECT_EQ(Read(icon), painted);
 }
 
 } // namespace

@@ -30,13 +30,22 @@ Atlas::Atlas() : skyline{{0, 0, Width}}, height(StartHeight) {}
 Rect Atlas::GlyphRegion(int glyphId)
 {
     const auto [entry, isNew] = glyphs.try_emplace(glyphId);
-    if (isNew) {
-        const Bitmap<float> field = Global<Typeface>().DistanceField(glyphId);
-        Picture picture(field.size);
-        std::ranges::transform(field.pixels, picture.pixels.begin(), [](float value) { return Vec4(value); });
-        entry->second = Store(picture);
-    }
+    if (isNew)
+        entry->second = Store(GlyphPicture(glyphId));
     return InTexture(entry->second);
+}
+
+Picture Atlas::GlyphPicture(int glyphId)
+{
+    const Bitmap<float> field = Global<Typeface>().DistanceField(glyphId);
+    Picture picture(field.size);
+    std::ranges::transform(field.pixels, picture.pixels.begin(), [](float value) { return Vec4(value); });
+    return picture;
+}
+
+int Atlas::IconKey(int index, std::size_t level)
+{
+    return static_cast<int>(index * IconSides.size() + level);
 }
 
 Rect Atlas::IconRegion(int index, float pixelSize)
@@ -45,7 +54,7 @@ Rect Atlas::IconRegion(int index, float pixelSize)
     std::size_t level = 0;
     while (level + 1 < IconSides.size() && pixelSize > IconSides[level] * MostStretch)
         ++level;
-    const auto find = [&](std::size_t wanted) { return icons.find(index * IconSides.size() + wanted); };
+    const auto find = [&](std::size_t wanted) { return icons.find(IconKey(index, wanted)); };
     if (const auto exact = find(level); exact != icons.end())
         return InTexture(exact->second);
     if (iconPixelsThisFrame >= IconPixelsPerFrame)
@@ -53,27 +62,31 @@ Rect Atlas::IconRegion(int index, float pixelSize)
             if (const auto standIn = find(other); standIn != icons.end())
                 return InTexture(standIn->second);
     iconPixelsThisFrame += IconSides[level] * IconSides[level];
-    return InTexture(icons[index * IconSides.size() + level] = Store(PaintIcon(index, IconSides[level])));
+    return InTexture(icons[IconKey(index, level)] = Store(PaintIcon(index, IconSides[level])));
 }
 
 void Atlas::BeginFrame()
 {
-    if (iconPixelsThisFrame == 0)
-        PaintAhead();
+    for (PaintedAhead& painted : std::exchange(paintedAhead, {}))
+        if (!painted.regions->contains(painted.key))
+            (*painted.regions)[painted.key] = Store(painted.picture);
     iconPixelsThisFrame = 0;
 }
 
 void Atlas::PaintAhead()
 {
-    const int step = paintedAhead;
+    if (iconPixelsThisFrame > 0 || !paintedAhead.empty())
+        return;
+    const int step = aheadStep;
     const char32_t character = U'!' + step;
     const bool hasIcon = step < Global<IconTable>().Count();
-    if (hasIcon)
-        IconRegion(step, IconSides[0]);
+    if (hasIcon && !icons.contains(IconKey(step, 0)))
+        paintedAhead.push_back({&icons, IconKey(step, 0), PaintIcon(step, IconSides[0])});
     if (character <= U'~')
         for (bool bold : {false, true})
-            GlyphRegion(Global<Typeface>().Find(character, bold).id);
-    paintedAhead += hasIcon || character <= U'~';
+            if (const int id = Global<Typeface>().Find(character, bold).id; !glyphs.contains(id))
+                paintedAhead.push_back({&glyphs, id, GlyphPicture(id)});
+    aheadStep += hasIcon || character <= U'~';
 }
 
 void Atlas::Clear()

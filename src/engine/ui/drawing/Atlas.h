@@ -19,9 +19,11 @@ public:
     /// frame has painted its share, an icon that exists in another size makes do with that until a later frame.
     Rect GlyphRegion(int glyphId);
     Rect IconRegion(int index, float pixelSize);
-    /// Gives the frame its share. After a frame that painted no icon, it paints a little of what is likely to be
-    /// needed, so that a window's first frame has less to do.
+    /// Gives the frame its share, and stores what was painted ahead at the end of the frame before.
     void BeginFrame();
+    /// For the end of a frame whose drawing has been sent: if it painted no icon, paints a little of what is likely to
+    /// be needed, so that a window's first frame has less to do. Makes no GL call, so the driver fills meanwhile.
+    void PaintAhead();
 
     /// True once something has found no room; the regions given since are worthless until Clear.
     bool IsFull() const { return full; }
@@ -36,7 +38,15 @@ private:
         int x = 0, y = 0, width = 0;
     };
 
-    void PaintAhead();
+    /// A picture painted ahead, and the place in `glyphs` or `icons` that it will fill.
+    struct PaintedAhead {
+        std::unordered_map<int, Rect>* regions;
+        int key;
+        Picture picture;
+    };
+
+    static Picture GlyphPicture(int glyphId);
+    static int IconKey(int index, std::size_t level);
     /// Returns the picture's place in pixels.
     Rect Store(const Picture& picture);
     std::optional<Vec2i> Allocate(Vec2i size);
@@ -53,7 +63,9 @@ private:
     int height;
     /// In pixels.
     std::unordered_map<int, Rect> glyphs, icons;
-    int paintedAhead = 0;
+    /// The next icon and character to paint ahead.
+    int aheadStep = 0;
+    std::vector<PaintedAhead> paintedAhead;
     int iconPixelsThisFrame = 0;
     bool full = false;
 };

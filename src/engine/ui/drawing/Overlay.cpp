@@ -10,6 +10,7 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Mask.h"
 
+#include <GLES3/gl3.h>
 #include <ranges>
 
 namespace Engine {
@@ -97,7 +98,12 @@ Inherited StateAbove(const Canvas& layer)
 Overlay::Overlay()
 {
     AddFrameSystem(FramePhase::BeforeDraw, [this] { Prepare(); });
-    AddFrameSystem(FramePhase::DrawOverlay, [this] { batcher.Draw(); });
+    AddFrameSystem(FramePhase::DrawOverlay, [this] {
+        batcher.Draw();
+        // The driver fills the frame while the atlas paints; what it paints is stored at the start of the next one.
+        glFlush();
+        batcher.atlas.PaintAhead();
+    });
 }
 
 void Overlay::Prepare()
