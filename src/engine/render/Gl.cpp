@@ -175,6 +175,8 @@ void Geometry::Upload(std::span<const Attribute> layout, std::size_t stride, std
 
 void Geometry::UploadVertices(std::span<const std::byte> vertices)
 {
+    if (!Exists())
+        throw std::logic_error("Vertices were sent before the geometry was uploaded");
     glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer.Id());
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size()), vertices.data(), GL_STREAM_DRAW);
 }

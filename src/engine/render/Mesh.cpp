@@ -168,6 +168,9 @@ void Mesh::InvalidateVertices()
     bounds.reset();
     welded.reset();
     verticesUploaded = false;
+    // The driver's indices were the only ones, and go with the vertices that they named.
+    if (uploadedIndexCount > 0)
+        indicesUploaded = false;
     uploadedIndexCount = 0;
 }
 

@@ -192,7 +192,8 @@ void MeshPass::Draw(const DrawList& list, const Lighting& lighting, std::span<co
     const std::vector<const DrawList::Item*> sorted = list.Sorted();
     // A software renderer fills pixels on its own threads only once its commands are flushed, and until then this
     // thread alone transforms and bins every triangle. A flush halfway through the opaque meshes has those filled while
-    // the rest of the world and the HUD are sent. A second flush in the frame would only wait for the first.
+    // the rest of the world and the HUD are sent. More flushes among the meshes gain nothing, since each waits for the
+    // one before.
     const std::size_t flushAfter = flushMidway ? OpaqueTriangles(sorted) / 2 : 0;
     std::size_t sent = 0;
     Gl::Program* current = nullptr;

@@ -208,4 +208,20 @@ TEST_F(Drawing, ACopyWithTheSameTrianglesMovesAndOneWithOthersDrawsThem)
     mesh->CopyFrom(*MeshBuilder().Plane({-2, 0, 0}, Vec2(1)).Build());
     EXPECT_THAT(ColorAt({-2, 0, 0}), Shows(Colors::Blue));
     EXPECT_THAT(ColorAt({0, 0, 2}), Shows(Colors::Black));
+
+    // As many corners as before, but all of them on the left plane now.
+    const auto both = MeshBuilder().Plane({-2, 0, 0}, Vec2(1)).Plane({2, 0, 0}, Vec2(1)).Build();
+    mesh->CopyFrom(*both);
+    EXPECT_THAT(ColorAt({2, 0, 0}), Shows(Colors::Blue));
+    Mesh leftTwice;
+    for (const Vertex& vertex : both->Vertices())
+        leftTwice.AddVertex(vertex);
+    const std::vector<Mesh::Index>& corners = both->Indices();
+    for (std::size_t copy = 0; copy < 2; ++copy)
+        for (std::size_t corner = 0; corner < 6; corner += 3)
+            leftTwice.AddTriangle(corners[corner], corners[corner + 1], corners[corner + 2]);
+    ASSERT_EQ(leftTwice.Indices().size(), corners.size());
+    mesh->CopyFrom(leftTwice);
+    EXPECT_THAT(ColorAt({-2, 0, 0}), Shows(Colors::Blue));
+    EXPECT_THAT(ColorAt({2, 0, 0}), Shows(Colors::Black));
 }

@@ -73,9 +73,15 @@ void Atlas::BeginFrame()
     iconPixelsThisFrame = 0;
 }
 
+bool Atlas::WillPaintAhead() const
+{
+    return iconPixelsThisFrame == 0 && paintedAhead.empty() &&
+           (aheadStep < Global<IconTable>().Count() || U'!' + aheadStep <= U'~');
+}
+
 void Atlas::PaintAhead()
 {
-    if (iconPixelsThisFrame > 0 || !paintedAhead.empty())
+    if (!WillPaintAhead())
         return;
     const int step = aheadStep;
     const char32_t character = U'!' + step;

@@ -14,6 +14,9 @@ namespace Engine {
 class Atlas {
 public:
     Atlas();
+    /// What is painted ahead remembers which of its own tables it belongs to.
+    Atlas(const Atlas&) = delete;
+    Atlas& operator=(const Atlas&) = delete;
 
     /// The texture coordinates of a glyph's distance field, and of an icon that will cover so many pixels. Once a
     /// frame has painted its share, an icon that exists in another size makes do with that until a later frame.
@@ -24,6 +27,8 @@ public:
     /// For the end of a frame whose drawing has been sent: if it painted no icon, paints a little of what is likely to
     /// be needed, so that a window's first frame has less to do. Makes no GL call, so the driver fills meanwhile.
     void PaintAhead();
+    /// Whether PaintAhead would paint anything now.
+    bool WillPaintAhead() const;
 
     /// True once something has found no room; the regions given since are worthless until Clear.
     bool IsFull() const { return full; }

@@ -101,8 +101,10 @@ Overlay::Overlay()
     AddFrameSystem(FramePhase::DrawOverlay, [this] {
         batcher.Draw();
         // The driver fills the frame while the atlas paints; what it paints is stored at the start of the next one.
-        glFlush();
-        batcher.atlas.PaintAhead();
+        if (batcher.atlas.WillPaintAhead()) {
+            glFlush();
+            batcher.atlas.PaintAhead();
+        }
     });
 }
 
