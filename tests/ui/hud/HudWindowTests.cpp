@@ -1,9 +1,14 @@
 #include "HudTest.h"
+#include "combat/combos/Combo.h"
 #include "combat/combos/ComboExecutor.h"
+#include "content/economy/BuildingContent.h"
 #include "economy/potions/HealthPotion.h"
+#include "engine/platform/Files.h"
 #include "engine/platform/Preferences.h"
 #include "engine/platform/Screen.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Icons.h"
+#include "engine/ui/Image.h"
 #include "foundation/ui/SimWindowsController.h"
 #include "ui/hud/hud/InteractionSlotView.h"
 #include "world/interaction/InteractionSystem.h"
@@ -192,6 +197,48 @@ TEST_F(HudTest, TheInteractionButtonRunsTheCurrentOfferAndPulsesForAFirstTrainin
     Vardello::Interaction::Withdraw(source);
     Step(2);
     EXPECT_FALSE(ui.IsVisible("Interaction/Button"));
+}
+
+/// How the icon tables draw the key, through any "@" that stands for another entry.
+Json IconLook(std::string_view key)
+{
+    for (const auto& file : std::filesystem::directory_iterator(Assets::Folder() / "icons")) {
+        const Json table = Json::Parse(Files::Read(file.path()).value());
+        if (const Json* look = table.Find(key))
+            return look->IsString() && look->AsString().starts_with('@') ? IconLook(look->AsString().substr(1)) : *look;
+    }
+    return {};
+}
+
+TEST_F(HudTest, EachBuildingsButtonShowsItsOwnUseAndTheHeroButtonLooksLikeNoCombo)
+{
+    const std::pair<const char*, const char*> buildings[] = {
+        {"VendingMachine", "energy_drink"}, {"GoldMine", ""}, {"House", ""}, {"Bed", ""}, {"EnergyExchanger", ""}};
+    LaunchArena([&buildings](SceneObject& level) {
+        for (int i = 0; const auto& [kind, _] : buildings)
+            Content::AddBuilding(level,
+                                 Asset(fmt::format(R"({{"kind": "{}", "position": [{}, 0, 0]}})", kind, 20 * ++i)));
+    });
+    std::vector<Sprite> shown{Icons::Get("TrainingStationInteraction")};
+    for (int i = 0; const auto& [kind, expected] : buildings) {
+        // Walks up until the building offers itself.
+        Player().WarpTo({20 * ++i, 0, -6});
+        RunFor(0.2f);
+        for (int step = 0; step < 60 && !Service<Vardello::Interaction::InteractionSystem>::Require().HasInteraction();
+             ++step) {
+            Player().ChangePosition({0, 0, 0.1f}, "test");
+            Step();
+        }
+        RunFor(0.3f);
+        const Sprite icon = ui.Get("Interaction/Button/Icon").Get<Image>().GetSprite();
+        EXPECT_TRUE(std::ranges::find(shown, icon) == shown.end()) << kind << " looks like another use";
+        EXPECT_TRUE(!*expected || icon == Icons::Get(expected)) << kind;
+        shown.push_back(icon);
+    }
+
+    EXPECT_TRUE(ui.Get("Hero/Icon").Get<Image>().GetSprite() == Icons::Get("ui_combos"));
+    for (const auto& combo : Player().combos.Items())
+        EXPECT_NE(IconLook("ui_combos").Dump(), IconLook(combo->def->icon).Dump()) << combo->Key();
 }
 
 TEST_F(HudTest, TheTrackerListsAQuestFromItsStartToItsEnd)
