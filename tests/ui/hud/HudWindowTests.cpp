@@ -73,6 +73,25 @@ TEST_F(HudTest, ATapStartsAComboAndOnlyTheFirstSlotRepeatsWhileHeld)
     EXPECT_TRUE(RunUntil([&] { return finished == 3; }));
 }
 
+TEST_F(HudTest, AHeldButtonGoesOnStrikingWhenItsSlotTakesANewCombo)
+{
+    LaunchArena();
+    int finished = 0;
+    Player().comboExecutor->OnFinish.Subscribe(scope, [&] { ++finished; });
+    ui.Press("Slot0/Button");
+    ASSERT_TRUE(RunUntil([&] { return finished == 1; }));
+
+    // As the first kill's reward does.
+    Player().combos.UnequipCombo(Player().combos.ComboInSlot(0));
+    Combat::RuntimeCombo& reward = EquipSlowCombo(0);
+    reward.ResetCooldown();
+    Step();
+    EXPECT_TRUE(ComboSlotView::IsComboButtonPressed());
+    ASSERT_TRUE(RunUntil([&] { return finished == 2; }));
+    EXPECT_EQ(Player().comboExecutor->CurrentCombo(), &reward);
+    ui.Release();
+}
+
 TEST_F(HudTest, ACoolingButtonCountsDownIgnoresPressesAndFlashesWhenReady)
 {
     LaunchArena();
@@ -152,7 +171,7 @@ TEST_F(HudTest, ThePotionHintComesAtHalfHealthUntilThePotionIsFirstDrunk)
     EXPECT_FALSE(hintsAt(0.2));
 }
 
-TEST_F(HudTest, TheScreenReddensNearDeathAndShowsTheKnockOut)
+TEST_F(HudTest, TheScreenReddensNearDeathAndAKnockOutSaysWhatHappenedAndWhereTheHeroIs)
 {
     LaunchArena();
     SetHpShare(0.15);
@@ -165,9 +184,12 @@ TEST_F(HudTest, TheScreenReddensNearDeathAndShowsTheKnockOut)
     Player().TakeDamage(nullptr, nullptr, 1e6f);
     Step(2);
     EXPECT_FALSE(ui.IsVisible("LowHp"));
-    EXPECT_TRUE(ui.IsVisible("DeathWindow"));
+    EXPECT_EQ(ui.TextOf("DeathWindow/Subtitle"), "You were knocked out");
     RunFor(0.5f);
     EXPECT_FALSE(ui.IsVisible("DeathWindow"));
+    // Where the game has put him is told while he still stands there, before he can move.
+    EXPECT_TRUE(Player().IsMovementBlocked());
+    EXPECT_EQ(ui.TextOf("Banners/Title"), "Back home to recover");
 }
 
 TEST_F(HudTest, TheInteractionButtonRunsTheCurrentOfferAndPulsesForAFirstTraining)
