@@ -59,7 +59,7 @@ void Animator::Update(float seconds)
 void Animator::Tick()
 {
     Advance(Time::Delta(clock));
-    if (!shownBy || shownBy->IsVisible())
+    if (alwaysPose || !shownBy || shownBy->IsVisible())
         ApplyPose();
 }
 

@@ -33,6 +33,8 @@ public:
     Clock clock = Clock::Scaled;
     /// If set, then while no camera sees this renderer states and events go on but the bones stand still.
     Ref<Renderer> shownBy;
+    /// Poses the bones even while shownBy is unseen, for what rides on them, such as the strikers of a fighter.
+    bool alwaysPose = false;
 
     /// Raised with the name of each clip event that passes.
     Event<std::string_view> OnClipEvent;

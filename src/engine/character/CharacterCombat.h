@@ -1,0 +1,100 @@
+#pragma once
+
+#include "engine/character/CombatTargets.h"
+#include "engine/character/Guard.h"
+#include "engine/character/Invincibility.h"
+#include "engine/character/Poise.h"
+#include "engine/character/Stance.h"
+#include "engine/character/Weapon.h"
+#include "engine/core/Event.h"
+
+#include <memory>
+#include <stdexcept>
+#include <vector>
+
+namespace Engine {
+
+class Character;
+class SceneObject;
+
+/// A weapon that a character holds, with the object that shows it.
+struct EquippedWeapon {
+    std::shared_ptr<Weapon> weapon;
+    /// Null when the weapon has no prop.
+    Ref<SceneObject> prop;
+    /// Whether the prop was built for the character, and goes with the weapon; a given model is only let go.
+    bool builtProp = false;
+};
+
+/// A character's fighting: its stances, equipped weapons, targets, poise, invincibility and guard.
+class CharacterCombat {
+public:
+    /// The owner outlives this.
+    explicit CharacterCombat(Character& owner);
+    ~CharacterCombat();
+
+    /// Raised once a weapon has finished equipping, and once it has finished unequipping.
+    Event<std::shared_ptr<Weapon>> EventEquip;
+    Event<std::shared_ptr<Weapon>> EventUnequip;
+
+    /// The character's stance of kind T, made and enabled now when it has none; enabled again if it was disabled.
+    template <class T>
+    T& RequestStance()
+    {
+        static_assert(std::is_base_of_v<Stance, T>, "a stance kind derives from Stance");
+        Stance* stance = FindStance(T::ID);
+        if (!stance)
+            stance = &AddStance(std::make_unique<T>());
+        T* kind = dynamic_cast<T*>(stance);
+        if (!kind)
+            throw std::logic_error("two stance kinds share the id of " + std::string(typeid(T).name()));
+        EnableStance(*kind);
+        return *kind;
+    }
+    /// The stance of that kind, or null.
+    Stance* FindStance(std::int32_t id) const;
+
+    /// Places the weapon's prop (the model, if given, else one built from the weapon's template), runs the weapon's
+    /// own part and then raises EventEquip. Equipping an equipped weapon changes nothing, but waits for it to be ready.
+    Task<> Equip(std::shared_ptr<Weapon> weapon, SceneObject* model = nullptr, SceneObject* target = nullptr);
+    /// Takes the weapon out of the list at once, runs its own part, removes the prop and raises EventUnequip.
+    /// Unequipping a weapon that is not equipped changes nothing.
+    Task<> Unequip(std::shared_ptr<Weapon> weapon, SceneObject* target = nullptr);
+    bool IsEquipped(const Weapon& weapon) const;
+    /// In the order equipped.
+    const std::vector<EquippedWeapon>& Equipped() const { return equipped; }
+    /// The object that shows an equipped weapon, or null.
+    SceneObject* Prop(const Weapon& weapon) const;
+
+    CombatTargets& Targets() { return targets; }
+    Poise& GetPoise() { return poise; }
+    Invincibility& GetInvincibility() { return invincibility; }
+    bool IsInvincible() const { return invincibility.IsInvincible(); }
+    Guard& Block() { return guard; }
+
+    /// Called by the character once a frame.
+    void Update(float dt);
+
+private:
+    struct Equipping;
+
+    Stance& AddStance(std::unique_ptr<Stance> stance);
+    void EnableStance(Stance& stance);
+    EquippedWeapon Hold(std::shared_ptr<Weapon> weapon, SceneObject* model) const;
+    static void LetGo(const EquippedWeapon& removed);
+    static Task<> RunEquip(Ref<Character> owner, std::shared_ptr<Weapon> weapon, Ref<SceneObject> target,
+                           std::shared_ptr<Equipping> equipping);
+    static Task<> RunUnequip(Ref<Character> owner, EquippedWeapon removed, Ref<SceneObject> target);
+
+    Character& owner;
+    std::vector<std::unique_ptr<Stance>> stances;
+    std::vector<EquippedWeapon> equipped;
+    /// Equips under way, so that a second request waits for the first.
+    std::vector<std::shared_ptr<Equipping>> pending;
+    CombatTargets targets;
+    Poise poise;
+    Invincibility invincibility;
+    Guard guard;
+};
+
+} // namespace Engine
