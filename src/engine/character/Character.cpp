@@ -2,7 +2,9 @@
 
 #include "engine/animation/Animator.h"
 #include "engine/character/CharacterCombat.h"
+#include "engine/character/CharacterGestures.h"
 #include "engine/character/CharacterMotion.h"
+#include "engine/character/CharacterStates.h"
 #include "engine/navigation/NavAgent.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/Roster.h"
@@ -13,7 +15,8 @@
 namespace Engine {
 
 Character::Character()
-    : motion(std::make_unique<CharacterMotion>(*this)), combat(std::make_unique<CharacterCombat>(*this))
+    : motion(std::make_unique<CharacterMotion>(*this)), gestures(std::make_unique<CharacterGestures>(*this)),
+      states(std::make_unique<CharacterStates>(*this)), combat(std::make_unique<CharacterCombat>(*this))
 {
 }
 
@@ -88,6 +91,19 @@ void Character::OnUpdate()
     const float dt = DeltaTime();
     motion->Update(dt);
     combat->Update(dt);
+}
+
+void Character::OnLateUpdate()
+{
+    Animator* animator = GetAnimator();
+    if (!animator)
+        return;
+    const RootMotion root = animator->TakeRootMotion();
+    const SceneObject* space = animator->Object().Parent();
+    if (motion->mayUseRootMotionPosition && SqrLength(root.position) > 0)
+        motion->Move(space ? space->TransformDirection(root.position) : root.position);
+    if (motion->mayUseRootMotionRotation)
+        motion->SetRotation(motion->Rotation() * root.rotation);
 }
 
 } // namespace Engine

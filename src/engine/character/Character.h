@@ -10,14 +10,16 @@ namespace Engine {
 
 class Animator;
 class CharacterCombat;
+class CharacterGestures;
 class CharacterMotion;
+class CharacterStates;
 class Collider;
 class NavAgent;
 class SceneObject;
 
 /// A fighter or walker that the game drives through its parts: motion, animation and combat. It stands on the
 /// navigation agent and collider of its own object and on the first animator below it, all optional.
-/// Each frame it moves, then updates its combat, on its own clock.
+/// Each frame it moves, then updates its combat, on its own clock; after animation it follows its root motion.
 class Character final : public Component {
 public:
     Character();
@@ -51,6 +53,8 @@ public:
     std::int64_t Frame() const;
 
     CharacterMotion& Motion() const { return *motion; }
+    CharacterGestures& Gestures() const { return *gestures; }
+    CharacterStates& States() const { return *states; }
     CharacterCombat& Combat() const { return *combat; }
 
     NavAgent* Agent() const;
@@ -62,8 +66,12 @@ private:
     void OnEnable() override;
     void OnDisable() override;
     void OnUpdate() override;
+    /// After animation: moves it by its gestures' root motion.
+    void OnLateUpdate() override;
 
     std::unique_ptr<CharacterMotion> motion;
+    std::unique_ptr<CharacterGestures> gestures;
+    std::unique_ptr<CharacterStates> states;
     std::unique_ptr<CharacterCombat> combat;
     bool player = false;
     bool dead = false;

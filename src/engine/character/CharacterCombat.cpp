@@ -129,6 +129,19 @@ SceneObject* CharacterCombat::Prop(const Weapon& weapon) const
     return held != equipped.end() ? held->prop.Get() : nullptr;
 }
 
+ReactionOutput CharacterCombat::PlayHitReaction(const ReactionInput& input, SceneObject* source,
+                                                const std::shared_ptr<Reaction>& reaction)
+{
+    std::vector<std::shared_ptr<Reaction>> choices{reaction};
+    for (const EquippedWeapon& held : equipped)
+        choices.push_back(held.weapon->hitReaction);
+    choices.push_back(defaultReaction);
+    for (const std::shared_ptr<Reaction>& choice : choices)
+        if (choice && choice->CanRun(owner, source, input))
+            return choice->Run(owner, source, input);
+    return {};
+}
+
 void CharacterCombat::Update(float dt)
 {
     guard.Update(dt);

@@ -4,6 +4,7 @@
 #include "engine/character/Guard.h"
 #include "engine/character/Invincibility.h"
 #include "engine/character/Poise.h"
+#include "engine/character/Reaction.h"
 #include "engine/character/Stance.h"
 #include "engine/character/Weapon.h"
 #include "engine/core/Event.h"
@@ -65,6 +66,13 @@ public:
     const std::vector<EquippedWeapon>& Equipped() const { return equipped; }
     /// The object that shows an equipped weapon, or null.
     SceneObject* Prop(const Weapon& weapon) const;
+
+    /// What the character plays when struck, when neither the caller nor an equipped weapon has a reaction.
+    std::shared_ptr<Reaction> defaultReaction;
+    /// Plays the character's reaction to a strike from the source: the given reaction, else the hit reaction of the
+    /// first equipped weapon that has one, else the default; the first of them that can run. Empty when none can.
+    ReactionOutput PlayHitReaction(const ReactionInput& input, SceneObject* source,
+                                   const std::shared_ptr<Reaction>& reaction = nullptr);
 
     CombatTargets& Targets() { return targets; }
     Poise& GetPoise() { return poise; }
