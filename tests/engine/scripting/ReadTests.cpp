@@ -65,7 +65,7 @@ TEST_F(Reading, MistakesAreRefusedWithTheirFileAndPlace)
          R"(assets/legacy/test.json: list[0].secs: "wait" has no member "secs")"},
         {R"({"list": [{"type": "wait", "seconds": "long"}]})", "assets/legacy/test.json: list[0].seconds:"},
         {R"({"list": [{"type": "wait", "seconds": {"type": "player"}}]})",
-         R"(list[0].seconds.type: "player" is not one of none, constant)"},
+         R"(list[0].seconds.type: "player" is not one of none, global-name, global-list, local-name, local-list, constant)"},
         {R"({"list": [{"text": "a"}]})", R"(list[0]: "type" is missing)"},
         {R"({"list": {"type": "wait"}})", "list: expected an array"},
         {R"({"list": [{"type": "record", "text": {"type": "constant", "value": 3}}]})", "list[0].text.value:"},
