@@ -1,5 +1,6 @@
 #include "engine/scripting/Sequence.h"
 
+#include "engine/scripting/Read.h"
 #include "engine/tasks/Waits.h"
 
 #include <algorithm>
@@ -16,6 +17,16 @@ void InstructionClip::OnStart(const Args& args, const Tracked& owner) const
 Sequence::Sequence(const Sequence& other)
     : Tracked(), tracks(other.tracks), duration(other.duration), clock(other.clock), token(other.token)
 {
+}
+
+std::shared_ptr<InstructionTrack> InstructionTrack::Read(const AssetNode& node)
+{
+    auto track = std::make_shared<InstructionTrack>();
+    for (const AssetNode& clip : node.Items()) {
+        clip.AllowOnly({"time", "instructions"});
+        track->Add(std::make_shared<InstructionClip>(clip.Get<float>("time"), ReadInstructions(clip, "instructions")));
+    }
+    return track;
 }
 
 std::vector<Sequence::Pending> Sequence::Schedule() const

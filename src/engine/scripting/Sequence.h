@@ -7,6 +7,10 @@
 #include <memory>
 #include <vector>
 
+namespace Engine {
+class AssetNode;
+}
+
 namespace Engine::Scripting {
 
 /// A mark on a track. Time and Duration are fractions of the sequence: 0 is its start and 1 its end.
@@ -71,6 +75,9 @@ private:
 class InstructionTrack final : public Track {
 public:
     using Track::Track;
+
+    /// An array of {"time": fraction, "instructions": [...]}.
+    static std::shared_ptr<InstructionTrack> Read(const AssetNode& node);
 };
 
 /// Tracks of clips laid over a length of time. A run plays it on its clock from start to end, starting each clip when

@@ -1,5 +1,6 @@
 #include "TestNodes.h"
 #include "engine/scripting/Read.h"
+#include "engine/scripting/Sequence.h"
 #include "support/EngineTest.h"
 
 namespace Testing::Scripting {
@@ -11,9 +12,7 @@ struct Reading : EngineTest {
         Nodes().Add<Instruction>("record", {"text"}, [this](const AssetNode& node) {
             return std::make_shared<RecordInstruction>(trace, ReadProperty<std::string>(node["text"]));
         });
-        Nodes().Add<Instruction>("wait", {"seconds"}, [](const AssetNode& node) {
-            return std::make_shared<WaitInstruction>(ReadProperty(node, "seconds", Constant(1.0)));
-        });
+        Register<Instruction, WaitInstruction>("wait", {"seconds"});
         Nodes().Add<Condition>("flag", {"value"}, [this](const AssetNode& node) {
             return std::make_shared<FlagCondition>(ReadProperty<bool>(node["value"]), tests);
         });
@@ -51,6 +50,20 @@ TEST_F(Reading, ListsAndTriggersComeFromTheirNames)
     SceneObject::Create("lever").Add<Trigger>(definition.event, definition.instructions);
     signal.Raise();
     EXPECT_EQ(*trace, "go hit signalled ");
+}
+
+TEST_F(Reading, InstructionTracksOfSequences)
+{
+    const auto track = InstructionTrack::Read(Parse(R"([
+        {"time": 0.5, "instructions": [{"type": "record", "text": "half"}]},
+        {"time": 0, "instructions": [{"type": "record", "text": "start"}]}
+    ])"));
+    Sequence sequence({track});
+    sequence.SetDuration(1);
+    StartTask(scope, sequence.Run(Args(&SceneObject::Create("self"))));
+    RunFor(0.6f);
+    EXPECT_EQ(*trace, "start half ");
+    EXPECT_THROW(InstructionTrack::Read(Parse(R"([{"at": 0.5}])")), AssetError);
 }
 
 TEST_F(Reading, MistakesAreRefusedWithTheirFileAndPlace)
