@@ -9,6 +9,7 @@ namespace Engine::Scripting {
 class LocalNameVariables final : public Component {
 public:
     explicit LocalNameVariables(NameVariables variables = {}) : variables(std::move(variables)) {}
+    /// Read and written by the scripts that run on or look at the object.
     NameVariables variables;
 };
 
@@ -19,6 +20,7 @@ public:
         : name(std::move(name)), variables(std::move(variables))
     {
     }
+    /// How scripts find the list among those of the object.
     std::string name;
     ListVariables variables;
 };

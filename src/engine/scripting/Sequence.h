@@ -19,6 +19,7 @@ public:
     explicit Clip(float time = 0, float duration = 0) : time(time), duration(duration) {}
     virtual ~Clip() = default;
 
+    /// Start, length and end as fractions; DurationToEnd is what is left after the clip.
     float Time() const { return time; }
     float Duration() const { return duration; }
     float TimeEnd() const { return time + duration; }
@@ -42,6 +43,7 @@ public:
     explicit Track(std::vector<std::shared_ptr<Clip>> clips) : clips(std::move(clips)) {}
     virtual ~Track() = default;
 
+    /// In the order added.
     const std::vector<std::shared_ptr<Clip>>& Clips() const { return clips; }
     /// The first clip, if there is one and it is a T.
     template <class T>
@@ -49,6 +51,7 @@ public:
     {
         return clips.empty() ? nullptr : dynamic_cast<T*>(clips.front().get());
     }
+    /// Appends a clip, or takes this one out.
     void Add(std::shared_ptr<Clip> clip) { clips.push_back(std::move(clip)); }
     void Remove(const Clip& clip)
     {
@@ -65,6 +68,7 @@ public:
     InstructionClip(float time, InstructionList instructions) : Clip(time), instructions(std::move(instructions)) {}
 
     const InstructionList& Instructions() const { return instructions; }
+    /// Starts the list, owned by the run.
     void OnStart(const Args& args, const Tracked& owner) const override;
 
 private:
@@ -99,6 +103,7 @@ public:
     void Cancel() { cancelRequested = true; }
     bool IsRunning() const { return running; }
 
+    /// In their order; shared with the copies.
     const std::vector<std::shared_ptr<Track>>& Tracks() const { return tracks; }
     /// The first track that is a T, or null.
     template <class T>
@@ -119,6 +124,7 @@ public:
     /// Where in the run a clip time falls, both as fractions; the same by default.
     virtual float GetDilated(float time) const { return time; }
 
+    /// What the defaults of the three above give.
     void SetDuration(float seconds) { duration = seconds; }
     void SetTimeMode(Clock value) { clock = value; }
     void SetCancellationToken(std::shared_ptr<const Cancellable> value) { token = std::move(value); }

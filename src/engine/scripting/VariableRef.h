@@ -33,7 +33,9 @@ public:
     /// Its JSON: "global-name" {"set", "name"}, "global-list" {"list", "index"}, "local-name" {"object", "name"},
     /// "local-list" {"object", "list", "index"}; an absent object is the script's self, an absent index 0.
     static VariableRef Read(Kind kind, const AssetNode& node);
+    /// The JSON name of each kind, in the order of Kind.
     static constexpr const char* Names[] = {"global-name", "global-list", "local-name", "local-list"};
+    /// The members that the JSON of a kind may have.
     static const std::vector<std::string>& Fields(Kind kind);
 
 private:
