@@ -9,6 +9,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/render/Roster.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/scripting/Player.h"
 
 #include <algorithm>
 
@@ -66,6 +67,11 @@ Animator* Character::GetAnimator() const
 
 void Character::OnCreate()
 {
+    // Scripts find the player through the characters; the lookup is the same for all of them.
+    Scripting::SetPlayerLookup([] {
+        Character* player = Player();
+        return player ? &player->Object() : nullptr;
+    });
     // The character turns itself, towards its way or its target.
     if (NavAgent* agent = Agent())
         agent->updateRotation = false;

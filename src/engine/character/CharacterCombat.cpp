@@ -43,7 +43,7 @@ void CharacterCombat::EnableStance(Stance& stance)
         stance.Enable(owner);
 }
 
-Task<> CharacterCombat::Equip(std::shared_ptr<Weapon> weapon, SceneObject* model, SceneObject* target)
+Task<> CharacterCombat::Equip(std::shared_ptr<Weapon> weapon, SceneObject* model, Scripting::Args args)
 {
     if (!weapon)
         return Done();
@@ -56,10 +56,15 @@ Task<> CharacterCombat::Equip(std::shared_ptr<Weapon> weapon, SceneObject* model
     equipped.push_back(Hold(weapon, model));
     auto equipping = std::make_shared<Equipping>(Equipping{weapon, {}});
     pending.push_back(equipping);
-    return RunEquip(&owner, std::move(weapon), target, std::move(equipping));
+    return RunEquip(&owner, std::move(weapon), OwnPair(std::move(args)), std::move(equipping));
 }
 
-Task<> CharacterCombat::RunEquip(Ref<Character> owner, std::shared_ptr<Weapon> weapon, Ref<SceneObject> target,
+Scripting::Args CharacterCombat::OwnPair(Scripting::Args args)
+{
+    return args.Self() ? std::move(args) : Scripting::Args(&owner.Object(), targets.Primary());
+}
+
+Task<> CharacterCombat::RunEquip(Ref<Character> owner, std::shared_ptr<Weapon> weapon, Scripting::Args args,
                                  std::shared_ptr<Equipping> equipping)
 {
     // However it ends, those waiting for this equip are let go.
@@ -68,24 +73,24 @@ Task<> CharacterCombat::RunEquip(Ref<Character> owner, std::shared_ptr<Weapon> w
             std::erase(owner->Combat().pending, equipping);
         equipping->done.Complete();
     });
-    co_await weapon->RunOnEquip(owner, target);
+    co_await weapon->RunOnEquip(owner, std::move(args));
     if (owner && owner->Combat().IsEquipped(*weapon))
         owner->Combat().EventEquip.Raise(weapon);
 }
 
-Task<> CharacterCombat::Unequip(std::shared_ptr<Weapon> weapon, SceneObject* target)
+Task<> CharacterCombat::Unequip(std::shared_ptr<Weapon> weapon, Scripting::Args args)
 {
     const auto held = std::ranges::find_if(equipped, [&](const EquippedWeapon& each) { return each.weapon == weapon; });
     if (held == equipped.end())
         return Done();
     EquippedWeapon removed = *held;
     equipped.erase(held);
-    return RunUnequip(&owner, std::move(removed), target);
+    return RunUnequip(&owner, std::move(removed), OwnPair(std::move(args)));
 }
 
-Task<> CharacterCombat::RunUnequip(Ref<Character> owner, EquippedWeapon removed, Ref<SceneObject> target)
+Task<> CharacterCombat::RunUnequip(Ref<Character> owner, EquippedWeapon removed, Scripting::Args args)
 {
-    co_await removed.weapon->RunOnUnequip(owner, target);
+    co_await removed.weapon->RunOnUnequip(owner, std::move(args));
     LetGo(removed);
     if (owner)
         owner->Combat().EventUnequip.Raise(removed.weapon);
@@ -129,7 +134,7 @@ SceneObject* CharacterCombat::Prop(const Weapon& weapon) const
     return held != equipped.end() ? held->prop.Get() : nullptr;
 }
 
-ReactionOutput CharacterCombat::PlayHitReaction(const ReactionInput& input, SceneObject* source,
+ReactionOutput CharacterCombat::PlayHitReaction(const ReactionInput& input, const Scripting::Args& args,
                                                 const std::shared_ptr<Reaction>& reaction)
 {
     std::vector<std::shared_ptr<Reaction>> choices{reaction};
@@ -137,8 +142,8 @@ ReactionOutput CharacterCombat::PlayHitReaction(const ReactionInput& input, Scen
         choices.push_back(held.weapon->hitReaction);
     choices.push_back(defaultReaction);
     for (const std::shared_ptr<Reaction>& choice : choices)
-        if (choice && choice->CanRun(owner, source, input))
-            return choice->Run(owner, source, input);
+        if (choice && choice->CanRun(owner, args, input))
+            return choice->Run(owner, args, input);
     return {};
 }
 

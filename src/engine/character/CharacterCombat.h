@@ -57,10 +57,11 @@ public:
 
     /// Places the weapon's prop (the model, if given, else one built from the weapon's template), runs the weapon's
     /// own part and then raises EventEquip. Equipping an equipped weapon changes nothing, but waits for it to be ready.
-    Task<> Equip(std::shared_ptr<Weapon> weapon, SceneObject* model = nullptr, SceneObject* target = nullptr);
+    /// A pair without a self stands for (the character, its primary target).
+    Task<> Equip(std::shared_ptr<Weapon> weapon, SceneObject* model = nullptr, Scripting::Args args = {});
     /// Takes the weapon out of the list at once, runs its own part, removes the prop and raises EventUnequip.
     /// Unequipping a weapon that is not equipped changes nothing.
-    Task<> Unequip(std::shared_ptr<Weapon> weapon, SceneObject* target = nullptr);
+    Task<> Unequip(std::shared_ptr<Weapon> weapon, Scripting::Args args = {});
     bool IsEquipped(const Weapon& weapon) const;
     /// In the order equipped.
     const std::vector<EquippedWeapon>& Equipped() const { return equipped; }
@@ -69,9 +70,10 @@ public:
 
     /// What the character plays when struck, when neither the caller nor an equipped weapon has a reaction.
     std::shared_ptr<Reaction> defaultReaction;
-    /// Plays the character's reaction to a strike from the source: the given reaction, else the hit reaction of the
-    /// first equipped weapon that has one, else the default; the first of them that can run. Empty when none can.
-    ReactionOutput PlayHitReaction(const ReactionInput& input, SceneObject* source,
+    /// Plays the character's reaction to a strike, with the pair (the character, the source of the strike): the
+    /// given reaction, else the hit reaction of the first equipped weapon that has one, else the default; the first
+    /// of them that can run. Empty when none can.
+    ReactionOutput PlayHitReaction(const ReactionInput& input, const Scripting::Args& args,
                                    const std::shared_ptr<Reaction>& reaction = nullptr);
 
     CombatTargets& Targets() { return targets; }
@@ -90,9 +92,11 @@ private:
     void EnableStance(Stance& stance);
     EquippedWeapon Hold(std::shared_ptr<Weapon> weapon, SceneObject* model) const;
     static void LetGo(const EquippedWeapon& removed);
-    static Task<> RunEquip(Ref<Character> owner, std::shared_ptr<Weapon> weapon, Ref<SceneObject> target,
+    /// The pair, or the character's own when it has no self.
+    Scripting::Args OwnPair(Scripting::Args args);
+    static Task<> RunEquip(Ref<Character> owner, std::shared_ptr<Weapon> weapon, Scripting::Args args,
                            std::shared_ptr<Equipping> equipping);
-    static Task<> RunUnequip(Ref<Character> owner, EquippedWeapon removed, Ref<SceneObject> target);
+    static Task<> RunUnequip(Ref<Character> owner, EquippedWeapon removed, Scripting::Args args);
 
     Character& owner;
     std::vector<std::unique_ptr<Stance>> stances;

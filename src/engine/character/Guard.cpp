@@ -66,12 +66,12 @@ void Guard::Follow(const std::shared_ptr<IShield>& shield)
     lastLoss = NoTime;
 }
 
-BlockResult Guard::ResolveBlock(SceneObject* attacker, const ShieldInput& input, bool canBlock, bool canParry)
+BlockResult Guard::ResolveBlock(const Scripting::Args& args, const ShieldInput& input, bool canBlock, bool canParry)
 {
     std::shared_ptr<IShield> shield = CurrentShield();
     if (!shield)
         return {};
-    ShieldOutput output = shield->CanDefend(owner, attacker, input);
+    ShieldOutput output = shield->CanDefend(owner, args, input);
     if ((output.type == BlockType::Block && !canBlock) || (output.type == BlockType::Parry && !canParry)) {
         output.type = BlockType::Break;
         output.blocked = false;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/character/CombatRecords.h"
+#include "engine/scripting/Args.h"
 
 #include <memory>
 
@@ -8,7 +9,6 @@ namespace Engine {
 
 class Character;
 class IShield;
-class SceneObject;
 
 /// How a guard met a strike, and the shield that met it (null for BlockType::None).
 struct BlockResult {
@@ -50,9 +50,9 @@ public:
     void ResetParryTime() { lastParry = NoTime; }
     void ResetBreakTime() { lastBreak = NoTime; }
 
-    /// Asks the current shield how it meets a strike from the attacker. A block that canBlock forbids, or a parry
-    /// that canParry forbids, breaks the guard instead. Records the time of the outcome.
-    BlockResult ResolveBlock(SceneObject* attacker, const ShieldInput& input, bool canBlock, bool canParry);
+    /// Asks the current shield how it meets a strike; the pair is (attacker, defender). A block that canBlock forbids,
+    /// or a parry that canParry forbids, breaks the guard instead. Records the time of the outcome.
+    BlockResult ResolveBlock(const Scripting::Args& args, const ShieldInput& input, bool canBlock, bool canParry);
 
     /// Called by the character once a frame: lowers a guard whose shield was unequipped, and restores defence.
     void Update(float dt);

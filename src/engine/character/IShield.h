@@ -1,13 +1,13 @@
 #pragma once
 
 #include "engine/character/CombatRecords.h"
+#include "engine/scripting/Args.h"
 
 #include <string>
 
 namespace Engine {
 
 class Character;
-class SceneObject;
 
 /// What a character's guard needs of a shield. A shield is shared configuration: every character that carries it
 /// keeps its own state in its Guard.
@@ -24,8 +24,8 @@ public:
     virtual float GetCooldown(Character& character) const = 0;
     /// Seconds that defence takes to come back from nothing to full.
     virtual float GetRecovery(Character& character) const = 0;
-    /// How the raised guard of the defender meets a strike from the attacker (which may be null).
-    virtual ShieldOutput CanDefend(Character& defender, SceneObject* attacker, const ShieldInput& input) = 0;
+    /// How the raised guard of the defender meets a strike; the pair is (attacker, defender).
+    virtual ShieldOutput CanDefend(Character& defender, const Scripting::Args& args, const ShieldInput& input) = 0;
     /// The guard went up or down: for its animation.
     virtual void OnRaise(Character& /*character*/) {}
     virtual void OnLower(Character& /*character*/) {}

@@ -5,12 +5,12 @@
 
 namespace Engine {
 
-bool Reaction::CanRun(Character& /*character*/, SceneObject* /*source*/, const ReactionInput& /*input*/) const
+bool Reaction::CanRun(Character& /*character*/, const Scripting::Args& /*args*/, const ReactionInput& /*input*/) const
 {
     return clip != nullptr;
 }
 
-ReactionOutput Reaction::Run(Character& character, SceneObject* /*source*/, const ReactionInput& /*input*/)
+ReactionOutput Reaction::Run(Character& character, const Scripting::Args& /*args*/, const ReactionInput& /*input*/)
 {
     OverlaySettings settings;
     settings.speed = speed;

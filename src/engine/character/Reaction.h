@@ -2,6 +2,7 @@
 
 #include "engine/animation/ClipOverlay.h"
 #include "engine/character/CombatRecords.h"
+#include "engine/scripting/Args.h"
 
 #include <memory>
 
@@ -9,7 +10,6 @@ namespace Engine {
 
 class Character;
 class Reaction;
-class SceneObject;
 
 /// What playing a reaction started: the reaction, or null when none played, with what its caller needs to time it.
 struct ReactionOutput {
@@ -37,10 +37,10 @@ public:
     float transitionIn = 0.1f;
     float transitionOut = 0.25f;
 
-    /// Whether it can play for the character struck from the source (which may be null); it needs a clip.
-    virtual bool CanRun(Character& character, SceneObject* source, const ReactionInput& input) const;
+    /// Whether it can play for the character; the pair is (the character, the source of the strike). It needs a clip.
+    virtual bool CanRun(Character& character, const Scripting::Args& args, const ReactionInput& input) const;
     /// Plays it as the character's gesture.
-    virtual ReactionOutput Run(Character& character, SceneObject* source, const ReactionInput& input);
+    virtual ReactionOutput Run(Character& character, const Scripting::Args& args, const ReactionInput& input);
 };
 
 } // namespace Engine

@@ -1,13 +1,12 @@
 #pragma once
 
+#include "engine/core/Strings.h"
+
 #include <cstdint>
 #include <string>
 #include <string_view>
 
 namespace Engine {
-
-/// The same 32-bit hash of a text in every run and on every machine.
-std::int32_t StableHash(std::string_view text);
 
 /// A name given in content, with its hash for cheap comparison; equal when the texts are.
 class UniqueId {

@@ -4,12 +4,12 @@
 
 namespace Engine {
 
-Task<> Weapon::RunOnEquip(Ref<Character> /*character*/, Ref<SceneObject> /*target*/)
+Task<> Weapon::RunOnEquip(Ref<Character> /*character*/, Scripting::Args /*args*/)
 {
     co_await NextFrame();
 }
 
-Task<> Weapon::RunOnUnequip(Ref<Character> /*character*/, Ref<SceneObject> /*target*/)
+Task<> Weapon::RunOnUnequip(Ref<Character> /*character*/, Scripting::Args /*args*/)
 {
     co_await NextFrame();
 }

@@ -4,6 +4,7 @@
 #include "engine/core/Color.h"
 #include "engine/core/Ref.h"
 #include "engine/scene/Template.h"
+#include "engine/scripting/Args.h"
 #include "engine/tasks/Task.h"
 #include "engine/ui/Sprite.h"
 
@@ -43,10 +44,10 @@ public:
     virtual std::shared_ptr<Weapon> Clone() const { return std::make_shared<Weapon>(*this); }
     /// The shield that guards while it is equipped, if any.
     virtual std::shared_ptr<IShield> Shield() const { return nullptr; }
-    /// The weapon's part of equipping and unequipping, after its prop is placed and before it is removed. It ends in
-    /// a later frame. The target is that of whoever asked, or null.
-    virtual Task<> RunOnEquip(Ref<Character> character, Ref<SceneObject> target);
-    virtual Task<> RunOnUnequip(Ref<Character> character, Ref<SceneObject> target);
+    /// The weapon's part of equipping and unequipping, after its prop is placed and before it is removed, with the
+    /// argument pair of whoever asked. It ends in a later frame.
+    virtual Task<> RunOnEquip(Ref<Character> character, Scripting::Args args);
+    virtual Task<> RunOnUnequip(Ref<Character> character, Scripting::Args args);
 };
 
 } // namespace Engine

@@ -1,6 +1,7 @@
 #include "CharacterTestBase.h"
 
 #include "engine/character/UniqueId.h"
+#include "engine/scripting/Player.h"
 
 using namespace Engine;
 
@@ -54,6 +55,7 @@ TEST_F(CharacterBasics, ItsClockFollowsItsTimeMode)
     EXPECT_EQ(Character::Player(), nullptr);
     fighter.SetPlayer(true);
     EXPECT_EQ(Character::Player(), &fighter);
+    EXPECT_EQ(Scripting::Player(), &fighter.Object()) << "scripts find the player through the characters";
     fighter.SetEnabled(false);
     EXPECT_EQ(Character::Player(), nullptr);
 }

@@ -57,7 +57,13 @@ public:
         propBone = "Hand";
     }
     std::shared_ptr<IShield> Shield() const override { return held; }
+    Task<> RunOnEquip(Ref<Character> character, Scripting::Args args) override
+    {
+        pairs.push_back(args);
+        return Weapon::RunOnEquip(character, args);
+    }
     std::shared_ptr<IShield> held;
+    std::vector<Scripting::Args> pairs;
 };
 
 TEST_F(CombatTest, EquippingIsIdempotentAndEndsInALaterFrame)
@@ -87,6 +93,8 @@ TEST_F(CombatTest, EquippingIsIdempotentAndEndsInALaterFrame)
     StartTask(scope, combat.Equip(staff));
     Step(3);
     ASSERT_EQ(combat.Equipped().size(), 2u);
+    ASSERT_EQ(blade->pairs.size(), 1u) << "the weapon's own part ran once";
+    EXPECT_EQ(blade->pairs[0].Self(), &fighter.Object()) << "without a pair, the character's own";
     EXPECT_EQ(combat.Equipped()[0].weapon, blade);
     EXPECT_EQ(combat.Equipped()[1].weapon, staff);
 
@@ -105,7 +113,10 @@ TEST_F(CombatTest, AGivenModelIsHeldAndLetGo)
     Character& fighter = MakeCharacter({0, 0, 0});
     auto blade = std::make_shared<TestWeapon>();
     SceneObject& model = SceneObject::Create("Model");
-    StartTask(scope, fighter.Combat().Equip(blade, &model));
+    SceneObject& script = SceneObject::Create("Script");
+    StartTask(scope, fighter.Combat().Equip(blade, &model, Scripting::Args(&script, &fighter.Object())));
+    ASSERT_EQ(blade->pairs.size(), 1u);
+    EXPECT_EQ(blade->pairs[0].Self(), &script) << "a given pair is handed on";
     EXPECT_EQ(fighter.Combat().Prop(*blade), &model);
     EXPECT_TRUE(model.IsInside(fighter.Object()));
     StartTask(scope, fighter.Combat().Unequip(blade));

@@ -129,9 +129,9 @@ TEST_F(GestureTest, StateLayersLoopUntilStoppedAfterADelay)
 /// A reaction that refuses to run when told to.
 class PickyReaction : public Reaction {
 public:
-    bool CanRun(Character& character, SceneObject* source, const ReactionInput& input) const override
+    bool CanRun(Character& character, const Scripting::Args& args, const ReactionInput& input) const override
     {
-        return willing && Reaction::CanRun(character, source, input);
+        return willing && Reaction::CanRun(character, args, input);
     }
     bool willing = true;
 };
@@ -165,7 +165,7 @@ TEST_F(GestureTest, TheHitReactionIsTheGivenOneElseTheWeaponsElseTheDefault)
         given->willing = test.givenWilling;
         weaponOwn->willing = test.weaponWilling;
         fallback->willing = test.fallbackWilling;
-        const ReactionOutput output = combat.PlayHitReaction({{0, 0, -1}, 1}, nullptr, given);
+        const ReactionOutput output = combat.PlayHitReaction({{0, 0, -1}, 1}, {}, given);
         EXPECT_EQ(output.reaction, test.played);
         if (test.played) {
             EXPECT_TRUE(fighter->Gestures().IsPlaying(test.played->clip));
@@ -174,7 +174,7 @@ TEST_F(GestureTest, TheHitReactionIsTheGivenOneElseTheWeaponsElseTheDefault)
             EXPECT_EQ(output.gravity, 0.5f);
         }
     }
-    EXPECT_EQ(combat.PlayHitReaction({}, nullptr).reaction, nullptr) << "nothing can run";
+    EXPECT_EQ(combat.PlayHitReaction({}, {}).reaction, nullptr) << "nothing can run";
 }
 
 } // namespace

@@ -19,7 +19,7 @@ public:
     float GetDefense(Character&) const override { return 10; }
     float GetCooldown(Character&) const override { return 1; }
     float GetRecovery(Character&) const override { return 2; }
-    ShieldOutput CanDefend(Character& defender, SceneObject*, const ShieldInput& input) override
+    ShieldOutput CanDefend(Character& defender, const Scripting::Args&, const ShieldInput& input) override
     {
         Guard& guard = defender.Combat().Block();
         if (!guard.IsBlocking())
@@ -107,8 +107,7 @@ TEST_F(GuardWithShields, AForbiddenBlockOrParryBreaksTheGuard)
         guard.ResetParryTime();
         guard.ResetBreakTime();
         RunFor(0.1f);
-        const BlockResult result =
-            guard.ResolveBlock(nullptr, {{0, 0, -1}, {1, 1, 0}, 1}, test.canBlock, test.canParry);
+        const BlockResult result = guard.ResolveBlock({}, {{0, 0, -1}, {1, 1, 0}, 1}, test.canBlock, test.canParry);
         const auto context = ::testing::Message() << static_cast<int>(test.answer) << test.canBlock << test.canParry;
         EXPECT_EQ(result.output.type, test.outcome) << context;
         EXPECT_EQ(result.output.blocked, test.outcome != BlockType::Break) << context;
@@ -120,9 +119,9 @@ TEST_F(GuardWithShields, AForbiddenBlockOrParryBreaksTheGuard)
 
     // A lowered guard, and a character without a shield, meet nothing.
     guard.Lower();
-    EXPECT_EQ(guard.ResolveBlock(nullptr, {}, true, true).shield, nullptr);
+    EXPECT_EQ(guard.ResolveBlock({}, {}, true, true).shield, nullptr);
     Character& bare = MakeCharacter({3, 0, 0}, "Bare");
-    const BlockResult none = bare.Combat().Block().ResolveBlock(nullptr, {}, true, true);
+    const BlockResult none = bare.Combat().Block().ResolveBlock({}, {}, true, true);
     EXPECT_EQ(none.output.type, BlockType::None);
     EXPECT_FALSE(none.output.blocked);
     EXPECT_EQ(bare.Combat().Block().LastBreakTime(), Guard::NoTime);
