@@ -35,7 +35,7 @@ public:
 
     bool IsPlayer() const { return player; }
     void SetPlayer(bool value) { player = value; }
-    /// A dead character neither walks by input nor updates its stances.
+    /// A dead character does not walk by input.
     bool IsDead() const { return dead; }
     void SetDead(bool value) { dead = value; }
     /// Busy while an attack or a reaction runs: the player's input does not move it.

@@ -43,9 +43,12 @@ void CombatTargets::SelectClosest()
     const Vec3 from = owner.Object().Position();
     SceneObject* closest = nullptr;
     float closestDistance = 0;
-    for (SceneObject* candidate : Candidates()) {
+    // Called every frame for the player, so it walks the list as it stands.
+    for (SceneObject* candidate : candidates) {
+        if (!candidate || !candidate->IsActiveInHierarchy())
+            continue;
         const float distance = SqrLength(candidate->Position() - from);
-        if (candidate->IsActiveInHierarchy() && (!closest || distance < closestDistance)) {
+        if (!closest || distance < closestDistance) {
             closest = candidate;
             closestDistance = distance;
         }

@@ -27,6 +27,19 @@ TEST_F(MotionTest, WalksToAPointAndStopsWithinTheStopDistance)
     EXPECT_GT(walker.Object().Forward().x, 0.9f);
 }
 
+TEST_F(MotionTest, WithoutAnAgentItWalksStraight)
+{
+    Character& floater = SceneObject::Create("Floater").Add<Character>();
+    floater.Motion().linearSpeed = 2;
+    bool arrived = false;
+    floater.Motion().MoveToPosition({0, 3, 4}, 0, [&](bool success) { arrived = success; });
+    RunFor(1);
+    EXPECT_NEAR(Length(floater.Motion().Position()), 2, 0.1f);
+    EXPECT_NEAR(floater.Motion().Position().y, 0, 0.001f) << "it walks on the level";
+    ASSERT_TRUE(RunUntil([&] { return arrived; }, 2));
+    EXPECT_LT(Distance(floater.Motion().Position(), {0, 0, 4}), 0.1f);
+}
+
 TEST_F(MotionTest, StopCompletesAPendingWalkAtOnce)
 {
     Character& walker = MakeCharacter({0, 0, -10});
