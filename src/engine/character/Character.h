@@ -33,6 +33,7 @@ public:
     /// The enabled character marked as the player; null when there is none.
     static Character* Player();
 
+    /// The player's character walks by the "Move" input while it is controllable.
     bool IsPlayer() const { return player; }
     void SetPlayer(bool value) { player = value; }
     /// A dead character does not walk by input.
@@ -52,11 +53,13 @@ public:
     /// The engine's frame number.
     std::int64_t Frame() const;
 
+    /// Its parts, which live as long as it does.
     CharacterMotion& Motion() const { return *motion; }
     CharacterGestures& Gestures() const { return *gestures; }
     CharacterStates& States() const { return *states; }
     CharacterCombat& Combat() const { return *combat; }
 
+    /// The agent and collider of its own object, and the first animator below it, active or not; each may be null.
     NavAgent* Agent() const;
     Collider* GetCollider() const;
     Animator* GetAnimator() const;
