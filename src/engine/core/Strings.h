@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -34,6 +35,9 @@ std::string_view Trim(std::string_view text);
 std::vector<std::string> Split(std::string_view text, char separator);
 std::string Join(const std::vector<std::string>& pieces, std::string_view separator);
 std::string ReplaceAll(std::string_view text, std::string_view from, std::string_view to);
+
+/// Two upper-case hexadecimal digits a byte, with the separator between pairs: {0x0a, 0xff} and "-" give "0A-FF".
+std::string HexText(std::span<const std::uint8_t> bytes, std::string_view separator = {});
 
 /// Decodes the character at offset and moves offset past it. A malformed byte gives U+FFFD and is skipped alone.
 char32_t DecodeUtf8(std::string_view text, std::size_t& offset);
