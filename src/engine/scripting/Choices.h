@@ -5,16 +5,17 @@
 
 namespace Engine::Scripting {
 
-/// A fixed value, written in the asset or by the code that builds a node.
+/// A fixed value, written in the asset or by the code that builds a node. A scene object is held by a Ref, and gives
+/// none once destroyed.
 template <class T>
 class GetConstant final : public PropertyTypeGet<T> {
 public:
     explicit GetConstant(T value) : value(std::move(value)) {}
     T Get(const Args&) const override { return value; }
-    std::string String() const override { return ToText(value); }
+    std::string String() const override { return ToText(Get({})); }
 
 private:
-    T value;
+    std::conditional_t<std::is_same_v<T, SceneObject*>, Ref<SceneObject>, T> value;
 };
 
 /// Makes a property that always gives this value.

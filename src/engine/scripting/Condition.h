@@ -28,6 +28,7 @@ public:
 
     bool Check(const Args& args) const;
     bool IsEmpty() const { return conditions.empty(); }
+    /// In the order that they are tested.
     const std::vector<std::shared_ptr<const Condition>>& Items() const { return conditions; }
 
 private:

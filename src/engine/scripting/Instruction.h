@@ -43,6 +43,7 @@ public:
     TaskHandle Start(const Tracked& owner, Args args) const;
 
     bool IsEmpty() const { return instructions->empty(); }
+    /// In the order that they run.
     const std::vector<std::shared_ptr<const Instruction>>& Items() const { return *instructions; }
 
 private:

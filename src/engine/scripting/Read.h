@@ -8,15 +8,13 @@
 
 namespace Engine::Scripting {
 
-// How scripts are written in JSON. A node is an object whose "type" is a registered name, with the members that
-// node takes:
+// How scripts are written in JSON. A node is an object whose "type" is a name registered for its family, with the
+// members that the node takes and no others; a list is an array of them:
 //
-//     "onHit": [{"type": "wait", "seconds": 0.5}, {"type": "log", "text": "hit"}],
-//     "canHit": [{"type": "compare-decimal", "value": {"type": "global-name", "set": "fight", "name": "rage"},
-//                 "than": 3}]
+//     "onHit": [{"type": "<instruction>", "power": 2.5, "to": {"type": "global-name", "set": "fight", "name": "last"}}]
 //
-// A property is such an object of its kind ({"type": "self"}, {"type": "constant", "value": 2}), or a bare value,
-// which is short for its constant. Every mistake names the file and the place.
+// A property is an object of one of its kind's choices ({"type": "self"}, {"type": "constant", "value": 2}), or a bare
+// value, which is short for its constant. Every mistake names the file and the place.
 
 /// The property, read from its node.
 template <class T>

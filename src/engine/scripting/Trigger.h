@@ -13,6 +13,7 @@ class Trigger;
 /// A named message to the triggers of an object, such as "on-melee-hit", with the object that sends it.
 struct Command {
     std::string name;
+    /// Becomes the target of the run that the command starts, if any.
     Ref<SceneObject> object;
 };
 
@@ -33,6 +34,7 @@ public:
 /// object as self. Each run is its own; runs end when the trigger is disabled or destroyed, also by its own list.
 class Trigger final : public Component {
 public:
+    /// Listens from the moment it is enabled.
     Trigger(std::shared_ptr<const TriggerEvent> event, InstructionList instructions);
 
     /// Runs the list with this object as self and the target, while the trigger is active and enabled.
@@ -42,6 +44,7 @@ public:
     /// Hands the command to every trigger on the object, in the order of its components.
     static void SendCommand(SceneObject& object, const Command& command);
 
+    /// What it was made with.
     const TriggerEvent& GetEvent() const { return *event; }
     const InstructionList& Instructions() const { return instructions; }
 

@@ -55,11 +55,14 @@ TEST_F(Properties, ObjectsReadAsMissingOnceDestroyedAndArgsRetargetOnlyTheirCopy
     EXPECT_EQ(TargetObject().Get(retargeted), &player);
     EXPECT_EQ(SelfObject().Get(retargeted), &target);
     EXPECT_EQ(TargetObject().Get(copy), &target);
+    const PropertyGetGameObject fixed = Constant(&target);
+    EXPECT_EQ(fixed.String(), "target");
 
     target.DestroyNow();
     player.DestroyNow();
     EXPECT_EQ(TargetObject().Get(args), nullptr);
     EXPECT_EQ(PlayerObject().Get(args), nullptr);
+    EXPECT_EQ(fixed.Get(args), nullptr);
     EXPECT_EQ(From<Location>(Source::Target).Get(args), Location{});
     SetPlayerLookup({});
     EXPECT_EQ(PlayerObject().Get(args), nullptr);

@@ -1,5 +1,6 @@
 #include "TestNodes.h"
 #include "engine/scripting/Read.h"
+#include "engine/scripting/Sequence.h"
 #include "support/EngineTest.h"
 
 namespace Testing::Scripting {
@@ -11,9 +12,7 @@ struct Reading : EngineTest {
         Nodes().Add<Instruction>("record", {"text"}, [this](const AssetNode& node) {
             return std::make_shared<RecordInstruction>(trace, ReadProperty<std::string>(node["text"]));
         });
-        Nodes().Add<Instruction>("wait", {"seconds"}, [](const AssetNode& node) {
-            return std::make_shared<WaitInstruction>(ReadProperty(node, "seconds", Constant(1.0)));
-        });
+        Register<Instruction, WaitInstruction>("wait", {"seconds"});
         Nodes().Add<Condition>("flag", {"value"}, [this](const AssetNode& node) {
             return std::make_shared<FlagCondition>(ReadProperty<bool>(node["value"]), tests);
         });
@@ -53,6 +52,20 @@ TEST_F(Reading, ListsAndTriggersComeFromTheirNames)
     EXPECT_EQ(*trace, "go hit signalled ");
 }
 
+TEST_F(Reading, InstructionTracksOfSequences)
+{
+    const auto track = InstructionTrack::Read(Parse(R"([
+        {"time": 0.5, "instructions": [{"type": "record", "text": "half"}]},
+        {"time": 0, "instructions": [{"type": "record", "text": "start"}]}
+    ])"));
+    Sequence sequence({track});
+    sequence.SetDuration(1);
+    StartTask(scope, sequence.Run(Args(&SceneObject::Create("self"))));
+    RunFor(0.6f);
+    EXPECT_EQ(*trace, "start half ");
+    EXPECT_THROW(InstructionTrack::Read(Parse(R"([{"at": 0.5}])")), AssetError);
+}
+
 TEST_F(Reading, MistakesAreRefusedWithTheirFileAndPlace)
 {
     const struct {
@@ -65,7 +78,7 @@ TEST_F(Reading, MistakesAreRefusedWithTheirFileAndPlace)
          R"(assets/legacy/test.json: list[0].secs: "wait" has no member "secs")"},
         {R"({"list": [{"type": "wait", "seconds": "long"}]})", "assets/legacy/test.json: list[0].seconds:"},
         {R"({"list": [{"type": "wait", "seconds": {"type": "player"}}]})",
-         R"(list[0].seconds.type: "player" is not one of none, constant)"},
+         R"(list[0].seconds.type: "player" is not one of none, global-name, global-list, local-name, local-list, constant)"},
         {R"({"list": [{"text": "a"}]})", R"(list[0]: "type" is missing)"},
         {R"({"list": {"type": "wait"}})", "list: expected an array"},
         {R"({"list": [{"type": "record", "text": {"type": "constant", "value": 3}}]})", "list[0].text.value:"},

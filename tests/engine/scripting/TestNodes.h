@@ -4,6 +4,7 @@
 #include "engine/scripting/Choices.h"
 #include "engine/scripting/Condition.h"
 #include "engine/scripting/Instruction.h"
+#include "engine/scripting/Read.h"
 #include "engine/scripting/Trigger.h"
 #include "engine/tasks/Waits.h"
 
@@ -36,6 +37,10 @@ private:
 class WaitInstruction final : public Instruction {
 public:
     explicit WaitInstruction(PropertyGetDecimal seconds) : seconds(std::move(seconds)) {}
+    static std::shared_ptr<const WaitInstruction> Read(const AssetNode& node)
+    {
+        return std::make_shared<WaitInstruction>(ReadProperty(node, "seconds", Constant(1.0)));
+    }
     std::string Title() const override { return "Wait " + seconds.String(); }
     Task<> Run(Args args) const override { co_await Delay(static_cast<float>(seconds.Get(args))); }
 
