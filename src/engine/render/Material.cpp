@@ -24,6 +24,16 @@ std::shared_ptr<Material> Materials::Unlit(Color color)
     return std::make_shared<Material>(Material{.color = color, .lit = false});
 }
 
+std::shared_ptr<Material> Materials::UnlitTextured(std::shared_ptr<Texture> texture, Color color)
+{
+    return std::make_shared<Material>(Material{.color = color, .texture = std::move(texture), .lit = false});
+}
+
+std::shared_ptr<Material> Materials::Emissive(Color color, float intensity)
+{
+    return std::make_shared<Material>(Material{.color = color, .emission = (color * intensity).WithAlpha(1)});
+}
+
 std::shared_ptr<Material> Materials::Transparent(Color color, std::shared_ptr<Texture> texture)
 {
     return Blended(BlendMode::Transparent, color, std::move(texture));

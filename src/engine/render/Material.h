@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Color.h"
+#include "engine/core/Math.h"
 
 #include <memory>
 #include <optional>
@@ -25,6 +26,8 @@ struct Material {
     float glowIntensity = 1;
     float glowOn = 1;
     std::shared_ptr<Texture> texture;
+    /// How many times the texture repeats across the surface; above 1 it needs a texture that wraps.
+    Vec2 textureScale{1};
     BlendMode blend = BlendMode::Opaque;
     bool lit = true;
     bool doubleSided = false;
@@ -38,6 +41,10 @@ struct Material {
 namespace Materials {
 std::shared_ptr<Material> Lit(Color color = {});
 std::shared_ptr<Material> Unlit(Color color = {});
+/// Unlit, showing the texture in the colour: a checkered floor.
+std::shared_ptr<Material> UnlitTextured(std::shared_ptr<Texture> texture, Color color = {});
+/// Lit, and shining by itself as well with the colour times the intensity: a glowing orb.
+std::shared_ptr<Material> Emissive(Color color, float intensity = 1);
 /// Both are unlit and double-sided.
 std::shared_ptr<Material> Transparent(Color color = {}, std::shared_ptr<Texture> texture = nullptr);
 std::shared_ptr<Material> Additive(Color color = {}, std::shared_ptr<Texture> texture = nullptr);

@@ -29,6 +29,7 @@ uniform vec4 baseColor;
 uniform vec4 glowColor; // alpha: how far it is on
 uniform vec3 emission;
 uniform vec3 surface; // lit, opaque, covers what is behind
+uniform vec2 textureScale;
 uniform int lightCount;
 uniform vec4 lightPlaces[MAX_LIGHTS]; // position, 1 / range squared
 uniform vec4 lightColors[MAX_LIGHTS];
@@ -68,7 +69,7 @@ void main()
     float alpha = clamp(albedo.a, surface.y, 1.0);
     shade = vec4(rgb * alpha, alpha * surface.z);
 #ifdef TEXTURED
-    texel = uv;
+    texel = uv * textureScale;
 #endif
 }
 )";
@@ -147,8 +148,10 @@ void SetMaterial(Gl::Program& program, const Material& material)
     SetRgb(program.Uniform("emission"), material.emission);
     glUniform3f(program.Uniform("surface"), material.lit, material.blend == BlendMode::Opaque,
                 material.blend != BlendMode::Additive);
-    if (material.texture)
+    if (material.texture) {
+        glUniform2fv(program.Uniform("textureScale"), 1, &material.textureScale.x);
         material.texture->Bind();
+    }
 }
 
 void SetTransform(Gl::Program& program, const Mat4& transform)

@@ -84,6 +84,48 @@ TEST_F(Drawing, LampsAndPointLightsShineInTheDark)
     EXPECT_THAT(ColorAt({}), Shows(Colors::Red));
 }
 
+TEST_F(Drawing, EachKindOfMaterialShowsAsItShouldInTheDark)
+{
+    SceneLighting() = {.sunColor = Colors::Black, .skyColor = Colors::Black, .groundColor = Colors::Black};
+    const Color orange{1, 0.5f, 0};
+    const struct {
+        std::shared_ptr<Material> material;
+        Color seen;
+    } cases[] = {
+        {Materials::Lit(orange), Colors::Black},
+        {Materials::Unlit(orange), orange},
+        {Materials::Emissive(orange, 0.5f), orange.Shaded(0.5f)},
+        {Materials::Additive(orange), orange},
+        {Materials::UnlitTextured(Texture::Paint({2, 2}, [](Vec2) { return Colors::Blue; }), Colors::White),
+         Colors::Blue},
+    };
+    MeshRenderer& floor = Add({}, Meshes::Plane(), nullptr);
+    for (const auto& [material, seen] : cases) {
+        floor.material = material;
+        EXPECT_THAT(ColorAt({}), Shows(seen));
+    }
+}
+
+TEST_F(Drawing, APictureOfPixelsRepeatsCrisplyAtItsScale)
+{
+    const Color a = Colors::Red, b = Colors::Green, c = Colors::Blue, d = Colors::White;
+    const auto texture = std::make_shared<Texture>(Vec2i(2, 2));
+    texture->SetPixels(std::array{a, b, c, d});
+    EXPECT_THROW(texture->SetPixels(std::array{a, b, c}), std::invalid_argument);
+    texture->filter = TextureFilter::Nearest;
+    texture->wrap = TextureWrap::Repeat;
+    const std::shared_ptr<Material> material = Materials::UnlitTextured(texture);
+    material->textureScale = {2, 2};
+    Add({}, Meshes::Plane(), material);
+
+    // The plane is a metre wide, so each pixel covers a quarter of it along either axis; row 0 lies towards -z.
+    const Color seen[4][4] = {{a, b, a, b}, {c, d, c, d}, {a, b, a, b}, {c, d, c, d}};
+    for (int row = 0; row < 4; ++row)
+        for (int column = 0; column < 4; ++column)
+            EXPECT_THAT(ColorAt({-0.375f + column * 0.25f, 0, -0.375f + row * 0.25f}), Shows(seen[row][column]))
+                << row << ", " << column;
+}
+
 TEST_F(Drawing, ACameraDrawsItsOwnLayerToATexture)
 {
     const int stage = Layers::Named("Stage");
