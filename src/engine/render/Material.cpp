@@ -87,6 +87,7 @@ Material MaterialOverrides::AppliedTo(Material material) const
 {
     material.color = FindColor(MaterialProperty::BaseColor).value_or(material.color);
     material.emission = FindColor(MaterialProperty::EmissionColor).value_or(material.emission);
+    material.rimColor = FindColor(MaterialProperty::RimColor).value_or(material.rimColor);
     material.glowColor = FindColor(MaterialProperty::GlowColor).value_or(material.glowColor);
     material.glowIntensity = FindFloat(MaterialProperty::GlowIntensity).value_or(material.glowIntensity);
     material.glowOn = FindFloat(MaterialProperty::GlowOn).value_or(material.glowOn);

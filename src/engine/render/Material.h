@@ -21,6 +21,8 @@ struct Material {
     Color color;
     /// Added after lighting: a hit flash.
     Color emission = Colors::Black;
+    /// Added after lighting too, strongest towards the outline: a flash that keeps the shape readable.
+    Color rimColor = Colors::Black;
     /// What glowing vertices shine with: a tint, a brightness, and from 0 to 1 how far they are switched on.
     Color glowColor;
     float glowIntensity = 1;
@@ -58,6 +60,7 @@ std::shared_ptr<const Material> DefaultTransparent();
 namespace MaterialProperty {
 inline constexpr const char* BaseColor = "_BaseColor";
 inline constexpr const char* EmissionColor = "_EmissionColor";
+inline constexpr const char* RimColor = "_RimColor";
 inline constexpr const char* GlowColor = "_GlowColor";
 inline constexpr const char* GlowIntensity = "_Intensity";
 inline constexpr const char* GlowOn = "_On";
