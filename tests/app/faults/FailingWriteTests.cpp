@@ -66,6 +66,31 @@ private:
     rlimit oldLimit{};
 };
 
+/// While it lives, a folder stands where each of the files was.
+class FoldersInPlace {
+public:
+    explicit FoldersInPlace(std::vector<fs::path> files) : files(std::move(files))
+    {
+        for (const fs::path& file : this->files) {
+            fs::rename(file, Moved(file));
+            fs::create_directory(file);
+        }
+    }
+
+    ~FoldersInPlace()
+    {
+        for (const fs::path& file : files) {
+            fs::remove(file);
+            fs::rename(Moved(file), file);
+        }
+    }
+
+private:
+    static fs::path Moved(const fs::path& file) { return fs::path(file) += ".moved"; }
+
+    std::vector<fs::path> files;
+};
+
 class FailingWrites : public Testing::FaultTest {
 protected:
     FailingWrites() { LaunchPartWay(0.3f); }
@@ -75,7 +100,7 @@ protected:
     void PlayThrough(const std::string& complaint, MakeObstacle makeObstacle)
     {
         ExpectError("[Savable] Failed to save: cannot " + complaint);
-        ExpectError("[Preferences] cannot write");
+        ExpectError("[Preferences] cannot " + complaint);
         // Too long to fit on a disk that has no room for the save.
         Preferences::SetString("padding", std::string(fs::file_size(save), ' '));
         CurrenciesModel& wallet = *Service<PlayerController>::Require().wallet;
@@ -87,11 +112,15 @@ protected:
             Testing::Monkey(*runtime, random.NextBits()).Play(10.0 * rounds);
         }
         EXPECT_TRUE(Files::Read(save) == lastGood);
+        EXPECT_EQ(CountLogged("[Savable] Failed to save"), 1);
+        EXPECT_EQ(CountLogged("[Savable] Saving works again"), 0);
 
         runtime->SetFocused(false);
         EXPECT_EQ(ReadSave().Find("GOLD")->AsDouble(), wallet["GOLD"]);
+        EXPECT_EQ(CountLogged("[Savable] Saving works again"), 1);
         runtime->SetFocused(true);
         EXPECT_TRUE(PlayerCanWalk());
+        EXPECT_EQ(CountLogged("[Savable] Failed to save"), 1);
     }
 
     const fs::path save = options.dataFolder / "save.json";
@@ -112,11 +141,9 @@ TEST_F(FailingWrites, WhenTheDiskFillsPartWay)
     PlayThrough("write", [this] { return FullDisk(random.Range(1000, static_cast<int>(fs::file_size(save) / 2))); });
 }
 
-TEST_F(FailingWrites, WhenTheNewFileCannotTakeTheOldOnesPlace)
+TEST_F(FailingWrites, WhenAFolderStandsInTheFilesPlace)
 {
-    // One that is already there can be written to even in a read-only folder.
-    Files::Replace(fs::path(save) += ".tmp", "");
-    PlayThrough("replace", [this] { return ReadOnlyFolder(options.dataFolder); });
+    PlayThrough("replace", [this] { return FoldersInPlace({save, options.dataFolder / "preferences.json"}); });
 }
 
 } // namespace
