@@ -2,6 +2,7 @@
 #include "foundation/Prelude.h"
 #include "foundation/services/SaveDocument.h"
 #include "foundation/services/SaveSalvage.h"
+#include "support/SaveLines.h"
 
 #include <gmock/gmock.h>
 
@@ -62,19 +63,6 @@ std::vector<std::pair<std::string, std::string>> Texts(int indent, std::size_t r
     return texts;
 }
 
-constexpr std::size_t LineStartLength = std::string_view("\n  \"").size();
-
-/// Where each member's lines begin in the indented file, and where the text ends.
-std::vector<std::size_t> LineStarts(std::string_view text)
-{
-    std::vector<std::size_t> starts;
-    for (std::size_t at = 0; (at = text.find("\n  \"", at)) != text.npos; ++at)
-        starts.push_back(at);
-    starts.front() = 0;
-    starts.push_back(text.size());
-    return starts;
-}
-
 /// Whether every sound member for which the predicate holds was salvaged with its own value.
 ::testing::AssertionResult Kept(std::string_view text, const std::function<bool(std::size_t member)>& spared)
 {
@@ -115,24 +103,21 @@ TEST(SaveSalvage, AValueThatTheReaderRefusesCostsOnlyItsOwnKey)
 TEST(SaveSalvage, AnOverwrittenByteCostsAtMostTheKeyOnWhoseLinesItLiesAndTheOneBeforeIt)
 {
     const std::string sound = Indented(Texts(2));
-    const std::vector<std::size_t> starts = LineStarts(sound);
+    const std::vector<std::size_t> starts = Testing::KeyLineStarts(sound);
     for (std::size_t at = 0; at < sound.size(); ++at)
         for (const char byte : std::string_view(",}]{[\"\\\n: \xff"
                                                 "0x\0",
                                                 14)) {
             std::string text = sound;
             text[at] = byte;
-            // Damage to the start of a key's line joins it to the key before.
-            EXPECT_TRUE(Kept(text, [&](std::size_t member) {
-                return at < starts[member] || at >= starts[member + 1] + LineStartLength;
-            }));
+            EXPECT_TRUE(Kept(text, [&](std::size_t member) { return !Testing::MayCost(starts, member, at); }));
         }
 }
 
 TEST(SaveSalvage, ACutNeverYieldsAShortenedValueAndKeepsEveryMemberBeforeIt)
 {
     const std::string sound = Indented(Texts(2));
-    const std::vector<std::size_t> starts = LineStarts(sound);
+    const std::vector<std::size_t> starts = Testing::KeyLineStarts(sound);
     for (std::size_t length = 0; length < sound.size(); ++length) {
         const std::string_view text = std::string_view(sound).substr(0, length);
         EXPECT_TRUE(Kept(text, [&](std::size_t member) { return starts[member + 1] <= length; }));

@@ -5,10 +5,7 @@
 #include "engine/platform/Files.h"
 #include "engine/platform/Preferences.h"
 
-#include <linux/capability.h>
 #include <sys/resource.h>
-#include <sys/syscall.h>
-#include <unistd.h>
 
 #include <csignal>
 
@@ -23,26 +20,13 @@ public:
     explicit ReadOnlyFolder(fs::path path) : folder(std::move(path))
     {
         fs::permissions(folder, fs::perms::owner_write, fs::perm_options::remove);
-        OverridePermissions(false);
     }
 
-    ~ReadOnlyFolder()
-    {
-        OverridePermissions(true);
-        fs::permissions(folder, fs::perms::owner_write, fs::perm_options::add);
-    }
+    ~ReadOnlyFolder() { fs::permissions(folder, fs::perms::owner_write, fs::perm_options::add); }
 
 private:
-    static void OverridePermissions(bool mayOverride)
-    {
-        __user_cap_header_struct header{_LINUX_CAPABILITY_VERSION_3, 0};
-        __user_cap_data_struct sets[_LINUX_CAPABILITY_U32S_3]{};
-        syscall(SYS_capget, &header, sets);
-        sets[0].effective = sets[0].permitted & ~(mayOverride ? 0 : CAP_TO_MASK(CAP_DAC_OVERRIDE));
-        syscall(SYS_capset, &header, sets);
-    }
-
     fs::path folder;
+    Testing::PermissionsBindRoot bound;
 };
 
 /// While it lives, a write fails once its file has reached that size.
