@@ -18,12 +18,19 @@ Vec2i ParseSize(const std::string& text)
 {
     const std::vector<std::string> sides = Split(ToLower(text), 'x');
     const auto side = [&](std::size_t index) {
-        const long long pixels = sides.size() == 2 ? ParseInteger(sides[index]).value_or(0) : 0;
-        if (pixels < 1 || pixels > LargestWindowSide)
-            throw std::runtime_error("--size: expected WxH, such as 540x960, but got " + text);
+        const std::string& digits = sides[index];
+        // Digits too many for a number are a size too large, not a mistake of form.
+        const bool allDigits = !digits.empty() && std::ranges::all_of(digits, ::isdigit);
+        const long long pixels = ParseInteger(digits).value_or(allDigits ? LargestWindowSide + 1 : 0);
+        if (pixels > LargestWindowSide)
+            throw std::runtime_error(
+                fmt::format("--size: {} is too large; a side is at most {} pixels", text, LargestWindowSide));
         return static_cast<int>(pixels);
     };
-    return {side(0), side(1)};
+    const Vec2i size = sides.size() == 2 ? Vec2i{side(0), side(1)} : Vec2i{0, 0};
+    if (size.x < 1 || size.y < 1)
+        throw std::runtime_error("--size: expected WxH, such as 540x960, but got " + text);
+    return size;
 }
 
 double ParseSeconds(const std::string& text)

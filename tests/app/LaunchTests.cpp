@@ -35,14 +35,16 @@ TEST_F(Launching, BadInputGivesOneClearLineAndTouchesNoSave)
     const std::pair<std::vector<std::string>, const char*> cases[] = {
         {{"--data-dir", data, "--fullscreen"}, "--fullscreen"},
         {{"--data-dir", data, "--scene", "moon"}, "moon"},
-        {{"--data-dir", data, "--size", "540"}, "--size"},
+        {{"--data-dir", data, "--size", "540"}, "expected WxH"},
+        {{"--data-dir", data, "--size", "99999x99999"}, "99999x99999 is too large; a side is at most 8192"},
+        {{"--data-dir", data, "--size", "540x99999999999999999999"}, "too large"},
         {{"--data-dir", data, "--seconds", "soon"}, "--seconds"},
         {{"--data-dir", data, "--seed", "-1"}, "--seed"},
         {{"--data-dir", data, "--seed", "18446744073709551616"}, "--seed"},
         {{"--data-dir", data, "--settings", InFolder("malformed.json")}, "malformed.json"},
         {{"--data-dir", data, "--settings", InFolder("wrong.json")}, "wrong.json: backendUrl"},
         {{"--data-dir", data}, "no display"},
-        {{"--headless", "--data-dir", InFolder("wrong.json/below")}, "cannot write to the data folder"},
+        {{"--headless", "--data-dir", InFolder("wrong.json/below")}, "cannot make the data folder"},
         {{"--headless", "--data-dir", options.dataFolder}, "another copy"},
     };
     for (const auto& [arguments, complaint] : cases) {

@@ -7,6 +7,7 @@
 #include <spawn.h>
 #include <sys/wait.h>
 
+#include <algorithm>
 #include <csignal>
 
 namespace Testing {
@@ -22,12 +23,25 @@ std::vector<char*> NullTerminated(std::vector<std::string>& strings)
     return pointers;
 }
 
+/// Fontconfig keeps its cache under the home folder, which a spawned program does not get: without a folder of its own
+/// it complains wherever the system's cache is missing or not writable.
+void GiveACacheFolder(std::vector<std::string>& variables, const std::filesystem::path& beside)
+{
+    constexpr std::string_view name = "XDG_CACHE_HOME=";
+    if (std::ranges::any_of(variables, [&](const std::string& variable) { return variable.starts_with(name); }))
+        return;
+    const std::filesystem::path folder = beside / "program-cache";
+    std::filesystem::create_directories(folder);
+    variables.push_back(std::string(name) + folder.string());
+}
+
 } // namespace
 
 Program::Program(std::vector<std::string> arguments, std::filesystem::path logFile, std::vector<std::string> variables)
     : log(std::move(logFile))
 {
     arguments.insert(arguments.begin(), Engine::Assets::Folder().parent_path() / "vardello");
+    GiveACacheFolder(variables, std::filesystem::absolute(log).parent_path());
     const std::vector<char*> argv = NullTerminated(arguments), environment = NullTerminated(variables);
 
     posix_spawn_file_actions_t output;

@@ -11,7 +11,8 @@ namespace Testing {
 /// The real `vardello` program in a process of its own, without a display. It is killed if it outlives this object.
 class Program {
 public:
-    /// What it prints goes to the log file. It inherits no environment; variables are given as "NAME=value".
+    /// What it prints goes to the log file. It inherits no environment; variables are given as "NAME=value". Unless
+    /// they name one, its cache folder (XDG_CACHE_HOME) is one beside the log.
     Program(std::vector<std::string> arguments, std::filesystem::path log, std::vector<std::string> variables = {});
     Program(const Program&) = delete;
     Program& operator=(const Program&) = delete;

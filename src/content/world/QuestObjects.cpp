@@ -43,7 +43,8 @@ void AddNpcBody(Npc& npc, std::string_view look)
     const FighterModel model = AddFighterModel(root, look);
     npc.animator = model.animator;
     npc.interactableOutline = AddOutline(root, model.renderer);
-    AddFootprint(root, {0.4f, 0.4f});
+    // As wide as the shoulders, so that the hero stops at the body rather than inside it.
+    AddFootprint(root, Vec2(2 * model.radius));
 }
 
 ZoneSpawnSegment ReadWave(const AssetNode& node)

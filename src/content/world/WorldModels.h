@@ -12,6 +12,8 @@ using MeshPtr = std::shared_ptr<const Mesh>;
 
 /// Stones and logs, without the flames.
 MeshPtr Campfire();
+/// How far its ring of stones reaches from the centre.
+inline constexpr float CampfireRadius = 1.05f;
 
 /// A street lamp, whose lantern is a white glowing part centred at LanternHeight.
 inline constexpr float LanternHeight = 3.3f;

@@ -71,7 +71,8 @@ SceneObject& AddCampfire(SceneObject& parent, const AssetNode& entry)
     entry.AllowOnly({"position", "yaw", "radius"});
     SceneObject& root = AddPlaced(parent, "Campfire", entry);
     root.Add<MeshRenderer>(WorldModels::Campfire());
-    AddFootprint(root, {1.2f, 1.2f});
+    // The ring of stones, so that the hero walks round the fire and not through it.
+    AddFootprint(root, Vec2(2 * WorldModels::CampfireRadius));
     auto& fire = root.Add<Systems::FirecampSystem>();
     fire.radius = ReadPositive<float>(entry, "radius", fire.radius);
     fire.fireEffect = Flames();
@@ -91,6 +92,8 @@ SceneObject& AddLamp(SceneObject& parent, const AssetNode& entry)
     entry.AllowOnly({"position", "yaw", "color", "on", "light"});
     SceneObject& root = AddPlaced(parent, "Lamp", entry);
     root.Add<MeshRenderer>(WorldModels::StreetLamp());
+    // Wider than the post: the mesh's outline rounds a small hole inwards, and the hero should stop at the post.
+    AddFootprint(root, {0.9f, 0.9f});
     auto& glow = root.Add<Effects::LampGlow>();
     entry.Read("color", glow.onColor);
     entry.Read("on", glow.startOn);

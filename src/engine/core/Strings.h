@@ -39,4 +39,14 @@ std::string ReplaceAll(std::string_view text, std::string_view from, std::string
 char32_t DecodeUtf8(std::string_view text, std::size_t& offset);
 void AppendUtf8(std::string& text, char32_t character);
 
+/// A 32-bit hash of the text's bytes (FNV-1a) that is the same in every run and on every machine, so that it may be
+/// saved, compared across runs or used as a constant key.
+constexpr std::int32_t StableHash(std::string_view text)
+{
+    std::uint32_t hash = 2166136261u;
+    for (const char byte : text)
+        hash = (hash ^ static_cast<unsigned char>(byte)) * 16777619u;
+    return static_cast<std::int32_t>(hash);
+}
+
 } // namespace Engine

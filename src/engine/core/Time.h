@@ -29,15 +29,22 @@ std::int64_t FrameCount();
 /// The wall clock; in a headless run it follows the frames.
 UtcTime UtcNow();
 
-/// How fast scaled time runs: 0 while paused, else slow motion times speed. A change holds from the next frame.
+/// How fast scaled time runs: 0 while paused, else slow motion times developer speed times every time-scale layer. A
+/// change holds from the next frame.
 float Scale();
-/// The three owners of the scale; none undoes another.
+/// The owners of the scale; none undoes another.
 void SetPaused(bool paused);
 bool IsPaused();
 void SetSlowMotion(float scale);
 float SlowMotion();
 void SetDeveloperSpeed(float speed);
 float DeveloperSpeed();
+/// Sets one numbered layer of the scale after a delay, for a duration (0 for until set again), both in real time;
+/// when the duration ends the layer goes back to 1. Until the delay has passed the layer keeps what it had. Layers
+/// multiply, so that each owner, such as a slow-motion camera or a pause on a hit, keeps its own number.
+void SetTimeScale(int layer, float scale, float delay = 0, float duration = 0);
+/// The layer's part of the scale now: 1 for a layer never set.
+float TimeScale(int layer);
 
 /// Frames a second that a windowed run aims for.
 void SetTargetFrameRate(int rate);

@@ -15,11 +15,12 @@ namespace {
 
 using std::chrono::milliseconds;
 
+/// Makes the folder where it is missing, so that a failure names its own cause rather than the lock file's absence.
 std::filesystem::path LockFileIn(const std::filesystem::path& folder)
 {
-    // A failure shows when the file is opened.
-    std::error_code ignored;
-    std::filesystem::create_directories(folder, ignored);
+    std::error_code error;
+    if (!std::filesystem::create_directories(folder, error) && error)
+        throw std::runtime_error(fmt::format("cannot make the data folder {}: {}", folder.string(), error.message()));
     return folder / "lock";
 }
 

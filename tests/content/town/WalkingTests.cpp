@@ -1,0 +1,71 @@
+#include "combat/units/PlayerController.h"
+#include "engine/input/Inputs.h"
+#include "engine/navigation/NavMesh.h"
+#include "engine/scene/Scenes.h"
+#include "support/game/GameTest.h"
+#include "world/npc/Npc.h"
+#include "world/systems/FirecampSystem.h"
+#include "world/systems/LampGlow.h"
+
+namespace Testing {
+
+namespace {
+
+using namespace Vardello;
+
+class Walking : public GameTest {
+protected:
+    /// Holds the stick towards the place for a while, and returns the nearest that the hero came to it.
+    float ClosestApproach(Vec3 place, float seconds)
+    {
+        float closest = Distance(Flat(Player().Position()), Flat(place));
+        for (int frame = 0; frame < seconds * 60; ++frame) {
+            const Vec3 toward = Normalized(Flat(place - Player().Position()));
+            Inputs::SetOnScreenStick({glm::dot(toward, PlayerController::InputToWorldDirection({1, 0})),
+                                      glm::dot(toward, PlayerController::InputToWorldDirection({0, 1}))});
+            Step();
+            closest = std::min(closest, Distance(Flat(Player().Position()), Flat(place)));
+        }
+        Inputs::SetOnScreenStick({});
+        return closest;
+    }
+};
+
+TEST_F(Walking, TheHeroStopsAtPeopleAndSolidThingsInsteadOfWalkingIntoThem)
+{
+    Launch();
+    struct Obstacle {
+        const SceneObject* object;
+        /// How near the hero's centre may come to its centre: their two bodies touching.
+        float nearest;
+    };
+    std::vector<Obstacle> obstacles;
+    for (const Npc* npc : Scenes::FindAll<Npc>())
+        if (npc->animator)
+            obstacles.push_back({&npc->Object(), 0.7f});
+    for (const auto* fire : Scenes::FindAll<Systems::FirecampSystem>())
+        obstacles.push_back({&fire->Object(), 1.1f});
+    for (const auto* lamp : Scenes::FindAll<Effects::LampGlow>())
+        obstacles.push_back({&lamp->Object(), 0.5f});
+    ASSERT_GT(obstacles.size(), 30u);
+
+    int approaches = 0;
+    for (const auto& [object, nearest] : obstacles)
+        for (const float angle : {0.f, 1.3f, 2.6f, 3.9f, 5.2f}) {
+            const Vec3 start = object->Position() + Vec3(std::cos(angle), 0, std::sin(angle)) * 3.f;
+            const auto ground = NavMesh::Sample(start, 0.3f);
+            // Only a clear walk up to the thing itself, and not into something else first.
+            const auto edge = ground ? NavMesh::Raycast(*ground, object->Position()) : std::nullopt;
+            if (!ground || (edge && Distance(Flat(*edge), Flat(object->Position())) > 1.5f))
+                continue;
+            Player().WarpTo(*ground);
+            Step();
+            EXPECT_GE(ClosestApproach(object->Position(), 1.5f), nearest) << object->Path() << " from " << angle;
+            ++approaches;
+        }
+    EXPECT_GT(approaches, int(obstacles.size()));
+}
+
+} // namespace
+
+} // namespace Testing
