@@ -93,8 +93,8 @@ void AddTelegraphs(SceneObject& showcase)
 {
     SceneObject& telegraphs = showcase.AddChild("Telegraphs", TelegraphsPlace);
     AddTelegraph(telegraphs, GroundTelegraph::Shape::Arc, {-1.5f, 0, 0}, 0, Color::Hex(0xFF3B30));
-    AddTelegraph(telegraphs, GroundTelegraph::Shape::Line, {0.2f, 0, -0.4f}, 0.5f, Color::Hex(0xFF9F0A));
-    AddTelegraph(telegraphs, GroundTelegraph::Shape::Circle, {1.7f, 0, 0.4f}, 1, Color::Hex(0xBF5AF2));
+    AddTelegraph(telegraphs, GroundTelegraph::Shape::Line, {0.2f, 0, -0.4f}, -0.5f, Color::Hex(0xFF9F0A));
+    AddTelegraph(telegraphs, GroundTelegraph::Shape::Circle, {1.7f, 0, 0.4f}, 0.6f, Color::Hex(0xBF5AF2));
 }
 
 /// Swings its blade to and fro, and keeps the strip behind its edge for the last few frames, fading as it slows.
