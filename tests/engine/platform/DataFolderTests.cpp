@@ -54,7 +54,8 @@ TEST_F(DataFolder, AFailedReplaceLeavesTheOldFile)
 {
     const auto file = options.dataFolder / "file";
     Files::Replace(file, "old");
-    std::filesystem::create_symlink("/dev/full", options.dataFolder / "file.tmp");
+    // A folder where the temporary file would go cannot be cleared away, so the write fails before it starts.
+    std::filesystem::create_directory(options.dataFolder / "file.tmp");
     EXPECT_THROW(Files::Replace(file, "new"), std::system_error);
     EXPECT_EQ(Files::Read(file), "old");
 }
