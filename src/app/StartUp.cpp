@@ -10,6 +10,7 @@
 #include "engine/ui/Icons.h"
 #include "foundation/analytics/UserPlaytimeUpdater.h"
 #include "foundation/services/SceneObjectPool.h"
+#include "legacy/melee/scripting/MeleeValues.h"
 #include "online/backend/BackendUserAttributesProvider.h"
 #include "online/backend/IAPBootstrap.h"
 #include "online/mediation/AdjustService.h"
@@ -29,9 +30,14 @@ StartUp MakeStartUp(std::string scene)
     // Assets are loaded here and while the scene is built, so that a bad one stops the start before the save is
     // touched.
     startUp.earliest = {
-        SceneObjectPool::Initialize,      Localisation::Initialise, Icons::Load,
-        Content::RegisterFighterBusts,    Content::RegisterScenes,  Content::LoadAdRewardCurve,
+        SceneObjectPool::Initialize,
+        Localisation::Initialise,
+        Icons::Load,
+        Content::RegisterFighterBusts,
+        Content::RegisterScenes,
+        Content::LoadAdRewardCurve,
         Content::RegisterOnlineTemplates,
+        Melee::Scripting::RegisterMeleeValues,
     };
 
     // The scene is built but still inactive: the services that its objects use from their creation on.
