@@ -14,12 +14,8 @@ Attacks::Attacks(MeleeStance& stance, Melee::Input& input)
 {
 }
 
-Attacks::~Attacks()
-{
-    // The states go with the machine; none may be current while they do.
-    if (Current())
-        Leave();
-}
+// The states go with the machine and its character, so no exit runs: there is nobody left to undo it on.
+Attacks::~Attacks() = default;
 
 MeleePhase Attacks::Phase() const
 {
