@@ -4,6 +4,7 @@
 #include "content/economy/BuildingContent.h"
 #include "content/scenes/Arena.h"
 #include "content/scenes/GameScene.h"
+#include "content/scenes/WorkshopShowcase.h"
 #include "content/ui/ComboDialogs.h"
 #include "content/ui/ComboExhibits.h"
 #include "content/ui/EconomyWindows.h"
@@ -35,6 +36,7 @@ void BuildWorkshopLevel(SceneObject& level)
     AddWorldObjects(level, questGround);
     AddUnitObjects(level, questGround);
     CheckQuestPlaces(*LoadQuestBook(WorkshopQuests), level);
+    AddEngineShowcase(level, {});
 }
 
 /// Its outline is switched on and off from the menu.

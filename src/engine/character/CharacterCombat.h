@@ -76,6 +76,7 @@ public:
     ReactionOutput PlayHitReaction(const ReactionInput& input, const Scripting::Args& args,
                                    const std::shared_ptr<Reaction>& reaction = nullptr);
 
+    /// Its parts, which live as long as it does.
     CombatTargets& Targets() { return targets; }
     Poise& GetPoise() { return poise; }
     Invincibility& GetInvincibility() { return invincibility; }

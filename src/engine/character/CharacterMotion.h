@@ -36,6 +36,7 @@ public:
     void MoveToPosition(Vec3 point, float stopDistance, std::function<void(bool)> onFinish = {});
     /// Ends the walk at once, telling its callback the given outcome.
     void Stop(bool success = true);
+    /// Whether a walk waits to be told its outcome.
     bool IsMovingToPosition() const { return static_cast<bool>(walk); }
 
     /// The player's "Move" input as a flat world direction seen from the main camera, no longer than 1.
@@ -48,16 +49,19 @@ public:
     void SetRotation(Quat rotation);
     /// Puts its feet at the point at once, forgetting the walk without telling its callback.
     void Warp(Vec3 feet);
+    /// Of its object, in the world; its feet are at its position.
     Vec3 Position() const;
     Quat Rotation() const;
 
     /// The object that it faces in Facing::Target; null makes it look where it goes.
     void SetFacingTarget(SceneObject* target) { facingTarget = target; }
+    /// Null when there is none or it has been destroyed.
     SceneObject* FacingTarget() const { return facingTarget; }
 
     /// A factor on gravity, kept under a key so that each effect removes only its own; the factors multiply.
     void SetGravityInfluence(int key, float influence) { gravityInfluences[key] = influence; }
     void RemoveGravityInfluence(int key) { gravityInfluences.erase(key); }
+    /// The product of the influences; 1 without any.
     float GravityInfluence() const;
 
     /// Lets it walk through another character, or stops letting it.

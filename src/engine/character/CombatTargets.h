@@ -22,6 +22,7 @@ public:
     /// Null when there is none or it has been destroyed.
     SceneObject* Primary() const { return primary; }
     bool HasPrimary() const { return Primary() != nullptr; }
+    /// Null clears it. Only a change is told of.
     void SetPrimary(SceneObject* target);
     void ClearPrimary() { SetPrimary(nullptr); }
 

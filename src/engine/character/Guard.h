@@ -31,9 +31,11 @@ public:
     /// The equipped weapons' shield of top priority, or null.
     std::shared_ptr<IShield> CurrentShield() const;
 
+    /// Whether the guard is up.
     bool IsBlocking() const { return raisedShield != nullptr; }
     /// Raises it, when there is a shield and it is down.
     void Raise();
+    /// Lowers it, when it is up.
     void Lower();
     /// When it was raised, on the character's clock; -1 while it is down.
     float RaiseTime() const { return raiseTime; }
@@ -43,6 +45,7 @@ public:
     /// Clamped to 0 .. MaxDefense.
     void SetDefense(float value);
 
+    /// On the character's clock; NoTime until the first, and after a reset.
     float LastBlockTime() const { return lastBlock; }
     float LastParryTime() const { return lastParry; }
     float LastBreakTime() const { return lastBreak; }

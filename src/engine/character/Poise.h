@@ -10,6 +10,7 @@ public:
     /// Raised with the new value whenever it changes.
     Event<float> EventChange;
 
+    /// What is left, never below 0.
     float Current() const { return current; }
     /// Broken at or below 0, which is also where it starts.
     bool IsBroken() const { return current <= 0; }

@@ -29,6 +29,8 @@ class Reaction : public std::enable_shared_from_this<Reaction> {
 public:
     virtual ~Reaction() = default;
 
+    /// The gesture that it plays, with its body mask, speed and fades; how soon it can be cancelled, and the gravity
+    /// influence while it plays.
     AnimationClipPtr clip;
     std::shared_ptr<const BoneMask> mask;
     float speed = 1;

@@ -21,10 +21,12 @@ public:
     /// The owner; null until the stance is first enabled.
     Character* GetCharacter() const { return character; }
     void SetCharacter(Character* value) { character = value; }
+    /// Between Enable and Disable.
     bool IsEnabled() const { return enabled; }
 
     /// Starts it for the character, which becomes its owner.
     virtual void Enable(Character& owner);
+    /// Stops it; the character no longer updates it.
     virtual void Disable(Character& owner);
     /// Once a frame while it is enabled, from the character's update.
     virtual void Update() {}

@@ -14,6 +14,7 @@ public:
     UniqueId() = default;
     explicit UniqueId(std::string text) : text(std::move(text)), hash(StableHash(this->text)) {}
 
+    /// The text, and its StableHash.
     const std::string& Key() const { return text; }
     std::int32_t Id() const { return hash; }
     /// False for the empty text.

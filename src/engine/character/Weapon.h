@@ -27,6 +27,7 @@ public:
     Weapon& operator=(const Weapon&) = default;
     virtual ~Weapon() = default;
 
+    /// What content calls it, and what it shows of itself.
     UniqueId id;
     std::string name;
     std::string description;

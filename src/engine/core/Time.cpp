@@ -92,6 +92,11 @@ UtcTime UtcNow()
            std::chrono::round<UtcTime::duration>(std::chrono::duration<double>(clocks.unscaled));
 }
 
+std::int64_t UtcTicks()
+{
+    return std::chrono::floor<Ticks>(UtcNow()).time_since_epoch().count() + TicksAt1970;
+}
+
 float Scale()
 {
     return IsPaused() ? 0 : SlowMotion() * DeveloperSpeed() * LayersScale();
