@@ -50,4 +50,9 @@ void SetListener(SceneObject* listener)
     Global<Mixer>().listener = listener;
 }
 
+bool HasListener()
+{
+    return Global<Mixer>().listener;
+}
+
 } // namespace Engine::Audio

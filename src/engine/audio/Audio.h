@@ -27,5 +27,7 @@ float MasterVolume();
 void SetMasterVolume(float volume);
 /// Spatial sources are heard from this object; without one, from the origin.
 void SetListener(SceneObject* listener);
+/// Whether spatial sounds have a living listener to be heard from.
+bool HasListener();
 
 } // namespace Engine::Audio

@@ -150,7 +150,7 @@ unsigned Mixer::BufferFor(const AudioClipPtr& clip)
         const Pcm pcm = buffer->samples.get();
         alGenBuffers(1, &buffer->id);
         alBufferData(buffer->id, AL_FORMAT_MONO16, pcm.data(), static_cast<ALsizei>(std::span(pcm).size_bytes()),
-                     AudioClip::SampleRate);
+                     clip->Rate());
     }
     return buffer->id;
 }

@@ -1,6 +1,7 @@
 #include "engine/camera/CameraBrain.h"
 
 #include "engine/camera/CameraImpulse.h"
+#include "engine/camera/CameraShot.h"
 #include "engine/core/Time.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Roster.h"
@@ -16,6 +17,11 @@ Quat Turned(Quat from, Quat to, float t)
     const Vec3 start = ToEuler(from);
     const Vec3 end = ToEuler(to);
     return Euler(start + Vec3(DeltaAngle(start.x, end.x), DeltaAngle(start.y, end.y), DeltaAngle(start.z, end.z)) * t);
+}
+
+CameraShot* ShotOn(VirtualCamera* camera)
+{
+    return camera ? camera->Object().Find<CameraShot>() : nullptr;
 }
 
 } // namespace
@@ -51,7 +57,7 @@ void CameraBrain::Advance()
             best = camera;
     }
     if (!best) {
-        live = nullptr;
+        Leave();
         transition.reset();
         return;
     }
@@ -76,7 +82,17 @@ void CameraBrain::SwitchTo(VirtualCamera& next)
     transition.reset();
     if (shown && defaultBlend.style != BlendStyle::Cut && defaultBlend.time > 0)
         transition = Transition{.blend = defaultBlend, .outgoing = outgoing, .from = *shown};
+    Leave();
     live = next;
+    if (CameraShot* shot = ShotOn(&next); shot && shot->IsEnabled())
+        shot->Enter(Object());
+}
+
+void CameraBrain::Leave()
+{
+    if (CameraShot* shot = ShotOn(live); shot && shot->IsLive())
+        shot->Exit();
+    live = nullptr;
 }
 
 CameraBrain::Shot CameraBrain::Blended(const Shot& to, float dt)
@@ -102,7 +118,7 @@ void CameraBrain::OnEnable()
 void CameraBrain::OnDisable()
 {
     Roster<CameraBrain>::Leave(*this);
-    live = nullptr;
+    Leave();
     shown.reset();
     transition.reset();
 }

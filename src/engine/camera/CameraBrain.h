@@ -51,6 +51,8 @@ private:
 
     static Shot ShotOf(const VirtualCamera& camera);
     void SwitchTo(VirtualCamera& next);
+    /// Forgets the live camera, telling its shot.
+    void Leave();
     Shot Blended(const Shot& to, float dt);
 
     Ref<VirtualCamera> live;

@@ -1,5 +1,6 @@
 #include "engine/camera/VirtualCamera.h"
 
+#include "engine/camera/CameraShot.h"
 #include "engine/render/Roster.h"
 #include "engine/scene/SceneObject.h"
 
@@ -7,6 +8,10 @@ namespace Engine {
 
 void VirtualCamera::Track(float dt)
 {
+    if (CameraShot* shot = Object().Find<CameraShot>(); shot && shot->IsEnabled()) {
+        shot->Advance(dt);
+        return;
+    }
     if (!trackingTarget)
         return;
     Vec3 focus = trackingTarget->Position();

@@ -8,7 +8,8 @@
 namespace Engine {
 
 /// A shot: the pose of its object, and a lens. The CameraBrain shows the enabled one of the highest priority, and among
-/// equals the one enabled last. A CameraFollow and a CameraLookAt on the same object move it while they are enabled.
+/// equals the one enabled last. A CameraFollow and a CameraLookAt on the same object move it while they are enabled,
+/// unless an enabled CameraShot there moves it by code.
 class VirtualCamera : public Component {
 public:
     /// Jumps to where it belongs on the next frame instead of gliding there: after its target is teleported.

@@ -1,32 +1,65 @@
 #include "engine/core/MessagePack.h"
 
 #include <bit>
+#include <limits>
 
 namespace Engine::MessagePack {
 
 namespace {
 
-/// The first byte of each form. A fixed form carries its length in its low bits.
+/// The first byte of each form. A fixed form carries its value or length in its low bits.
 enum Code : std::uint8_t {
+    PositiveFixedIntegerLast = 0x7f,
+    FixedMap = 0x80,
     FixedArray = 0x90,
     FixedString = 0xa0,
     Nil = 0xc0,
+    Reserved = 0xc1,
+    False = 0xc2,
+    True = 0xc3,
+    Binary8 = 0xc4,
     Extension8 = 0xc7,
     Float32 = 0xca,
     Float64 = 0xcb,
+    UInt8 = 0xcc,
+    UInt64 = 0xcf,
+    Int8 = 0xd0,
+    Int16 = 0xd1,
+    Int32 = 0xd2,
+    Int64 = 0xd3,
+    FixedExtension1 = 0xd4,
     FixedExtension4 = 0xd6,
     FixedExtension8 = 0xd7,
+    FixedExtension16 = 0xd8,
     String8 = 0xd9,
-    String16 = 0xda,
-    String32 = 0xdb,
     Array16 = 0xdc,
-    Array32 = 0xdd,
+    Map16 = 0xde,
+    NegativeFixedIntegerFirst = 0xe0,
 };
 
-constexpr std::uint8_t TimestampType = 0xff;
 constexpr int LongTimestampLength = 12;
 /// The eight-byte timestamp keeps its seconds in so many low bits, and the nanoseconds above them.
 constexpr int PackedSecondsBits = 34;
+constexpr std::uint32_t NanosecondsPerSecond = 1'000'000'000;
+
+/// The width of the length of a form that has one of 1, 2 or 4 bytes, by its distance from the first such code.
+int LengthWidth(std::uint8_t code, std::uint8_t firstCode)
+{
+    return 1 << (code - firstCode);
+}
+
+const char* NameOf(Type type)
+{
+    constexpr const char* names[] = {"nil",    "boolean", "integer", "float",    "string",
+                                     "binary", "array",   "map",     "extension"};
+    return names[static_cast<int>(type)];
+}
+
+std::int64_t SignExtend(std::uint64_t bits, int width)
+{
+    const int unused = 64 - 8 * width;
+    return static_cast<std::int64_t>(bits << unused) >> unused;
+}
 
 } // namespace
 
@@ -35,47 +68,103 @@ void Writer::WriteNil()
     Put(Nil);
 }
 
+void Writer::WriteBool(bool value)
+{
+    Put(value ? True : False);
+}
+
+void Writer::WriteInteger(std::int64_t value, IntegerForm form)
+{
+    if (form == IntegerForm::Int32) {
+        if (value < INT32_MIN || value > INT32_MAX)
+            throw Error("an integer outside the 32-bit range");
+        Put(Int32, static_cast<std::uint64_t>(value), 4);
+    } else if (form == IntegerForm::Int64)
+        Put(Int64, static_cast<std::uint64_t>(value), 8);
+    else if (value >= 0)
+        WriteUnsigned(static_cast<std::uint64_t>(value));
+    else if (value >= -32)
+        Put(static_cast<std::uint8_t>(value));
+    else {
+        const int width = value >= INT8_MIN ? 1 : value >= INT16_MIN ? 2 : value >= INT32_MIN ? 4 : 8;
+        Put(static_cast<std::uint8_t>(Int8 + std::countr_zero(static_cast<unsigned>(width))),
+            static_cast<std::uint64_t>(value), width);
+    }
+}
+
+void Writer::WriteUnsigned(std::uint64_t value)
+{
+    if (value <= PositiveFixedIntegerLast) {
+        Put(static_cast<std::uint8_t>(value));
+        return;
+    }
+    const int width = value <= UINT8_MAX ? 1 : value <= UINT16_MAX ? 2 : value <= UINT32_MAX ? 4 : 8;
+    Put(static_cast<std::uint8_t>(UInt8 + std::countr_zero(static_cast<unsigned>(width))), value, width);
+}
+
 void Writer::WriteFloat(float value)
 {
     Put(Float32, std::bit_cast<std::uint32_t>(value), 4);
 }
 
+void Writer::WriteDouble(double value)
+{
+    Put(Float64, std::bit_cast<std::uint64_t>(value), 8);
+}
+
 void Writer::WriteString(std::string_view text)
 {
-    if (text.size() < 32)
-        Put(static_cast<std::uint8_t>(FixedString | text.size()));
-    else if (text.size() <= 0xff)
-        Put(String8, text.size(), 1);
-    else if (text.size() <= 0xffff)
-        Put(String16, text.size(), 2);
-    else
-        Put(String32, text.size(), 4);
+    PutLength(text.size(), FixedString, 31, String8, 1);
     bytes.insert(bytes.end(), text.begin(), text.end());
 }
 
-void Writer::WriteTimestamp(Timestamp time)
+void Writer::WriteBinary(std::span<const std::uint8_t> body)
 {
-    const auto seconds = static_cast<std::uint64_t>(time.seconds);
-    if (seconds >> PackedSecondsBits != 0) {
-        Put(Extension8, LongTimestampLength, 1);
-        Put(TimestampType, time.nanoseconds, 4);
-        PutBigEndian(seconds, 8);
-        return;
-    }
-    const std::uint64_t packed = std::uint64_t{time.nanoseconds} << PackedSecondsBits | seconds;
-    const bool isShort = packed >> 32 == 0;
-    Put(isShort ? FixedExtension4 : FixedExtension8);
-    Put(TimestampType, packed, isShort ? 4 : 8);
+    PutLength(body.size(), 0, -1, Binary8, 1);
+    WriteRaw(body);
 }
 
 void Writer::WriteArrayHeader(std::uint32_t count)
 {
-    if (count < 16)
-        Put(static_cast<std::uint8_t>(FixedArray | count));
-    else if (count <= 0xffff)
-        Put(Array16, count, 2);
+    PutLength(count, FixedArray, 15, Array16, 2);
+}
+
+void Writer::WriteMapHeader(std::uint32_t count)
+{
+    PutLength(count, FixedMap, 15, Map16, 2);
+}
+
+void Writer::WriteExtension(std::int8_t type, std::span<const std::uint8_t> body)
+{
+    const bool fixed = std::has_single_bit(body.size()) && body.size() <= 16;
+    if (fixed)
+        Put(static_cast<std::uint8_t>(FixedExtension1 + std::countr_zero(body.size())));
     else
-        Put(Array32, count, 4);
+        PutLength(body.size(), 0, -1, Extension8, 1);
+    Put(static_cast<std::uint8_t>(type));
+    WriteRaw(body);
+}
+
+void Writer::WriteTimestamp(Timestamp time)
+{
+    const std::int64_t seconds = time.seconds + time.nanoseconds / NanosecondsPerSecond;
+    const std::uint32_t nanoseconds = time.nanoseconds % NanosecondsPerSecond;
+    const auto unsignedSeconds = static_cast<std::uint64_t>(seconds);
+    if (unsignedSeconds >> PackedSecondsBits != 0) {
+        Put(Extension8, LongTimestampLength, 1);
+        Put(static_cast<std::uint8_t>(TimestampType), nanoseconds, 4);
+        PutBigEndian(unsignedSeconds, 8);
+        return;
+    }
+    const std::uint64_t packed = std::uint64_t{nanoseconds} << PackedSecondsBits | unsignedSeconds;
+    const bool isShort = packed >> 32 == 0;
+    Put(isShort ? FixedExtension4 : FixedExtension8);
+    Put(static_cast<std::uint8_t>(TimestampType), packed, isShort ? 4 : 8);
+}
+
+void Writer::WriteRaw(std::span<const std::uint8_t> raw)
+{
+    bytes.insert(bytes.end(), raw.begin(), raw.end());
 }
 
 void Writer::Put(std::uint8_t code, std::uint64_t value, int width)
@@ -90,66 +179,263 @@ void Writer::PutBigEndian(std::uint64_t value, int width)
         bytes.push_back(static_cast<std::uint8_t>(value >> 8 * width));
 }
 
+void Writer::PutLength(std::size_t length, std::uint8_t fixedCode, int fixedLimit, std::uint8_t firstCode,
+                       int firstWidth)
+{
+    if (length > UINT32_MAX)
+        throw Error("a value too long for MessagePack");
+    if (static_cast<std::int64_t>(length) <= fixedLimit)
+        Put(static_cast<std::uint8_t>(fixedCode | length));
+    else
+        for (int width = firstWidth, code = firstCode;; width *= 2, ++code)
+            if (width == 4 || length >> 8 * width == 0) {
+                Put(static_cast<std::uint8_t>(code), length, width);
+                return;
+            }
+}
+
+NestingStep::NestingStep(Reader& reader) : reader(reader)
+{
+    if (reader.depth >= reader.maxDepth)
+        throw Error("the data nests too deep");
+    ++reader.depth;
+}
+
+NestingStep::~NestingStep()
+{
+    --reader.depth;
+}
+
+template <class Read>
+auto Reader::Atomically(Read read)
+{
+    const auto start = rest;
+    try {
+        return read();
+    } catch (const Error&) {
+        rest = start;
+        throw;
+    }
+}
+
+Type Reader::NextType() const
+{
+    return PeekHeader().type;
+}
+
 bool Reader::NextIsFloat() const
 {
-    return Peek() == Float32 || Peek() == Float64;
+    return !AtEnd() && NextType() == Type::Float;
 }
 
 bool Reader::TryReadNil()
 {
-    if (Peek() != Nil)
+    if (AtEnd() || rest.front() != Nil)
         return false;
     Take(1);
     return true;
 }
 
+bool Reader::ReadBool()
+{
+    return Atomically([this] { return Expect(Type::Boolean).code == True; });
+}
+
+std::int64_t Reader::ReadInteger()
+{
+    return Atomically([this] {
+        const auto [bits, isSigned] = ReadIntegerBits();
+        if (!isSigned && bits > INT64_MAX)
+            throw Error("an integer too large");
+        return static_cast<std::int64_t>(bits);
+    });
+}
+
+std::int32_t Reader::ReadInt32()
+{
+    return Atomically([this] {
+        const std::int64_t value = ReadInteger();
+        if (value < INT32_MIN || value > INT32_MAX)
+            throw Error("an integer outside the 32-bit range");
+        return static_cast<std::int32_t>(value);
+    });
+}
+
+std::uint64_t Reader::ReadUnsigned()
+{
+    return Atomically([this] {
+        const auto [bits, isSigned] = ReadIntegerBits();
+        if (isSigned && static_cast<std::int64_t>(bits) < 0)
+            throw Error("a negative integer where none may be");
+        return bits;
+    });
+}
+
 double Reader::ReadFloat()
 {
-    if (!NextIsFloat())
-        throw Error("expected a float");
-    if (TakeBigEndian(1) == Float32)
-        return std::bit_cast<float>(static_cast<std::uint32_t>(TakeBigEndian(4)));
-    return std::bit_cast<double>(TakeBigEndian(8));
+    return Atomically([this]() -> double {
+        if (PeekHeader().type == Type::Integer) {
+            const auto [bits, isSigned] = ReadIntegerBits();
+            return isSigned ? static_cast<double>(static_cast<std::int64_t>(bits)) : static_cast<double>(bits);
+        }
+        if (Expect(Type::Float).code == Float32)
+            return std::bit_cast<float>(static_cast<std::uint32_t>(TakeBigEndian(4)));
+        return std::bit_cast<double>(TakeBigEndian(8));
+    });
 }
 
 std::string Reader::ReadString()
 {
-    const std::uint8_t code = Take(1)[0];
-    const bool isFixed = (code & 0xe0) == FixedString;
-    if (!isFixed && (code < String8 || code > String32))
-        throw Error("expected a string");
-    const auto text = Take(isFixed ? code & 0x1f : TakeBigEndian(1 << (code - String8)));
-    return {text.begin(), text.end()};
+    return Atomically([this] {
+        const auto text = Take(Expect(Type::String).size);
+        return std::string(text.begin(), text.end());
+    });
 }
 
-Timestamp Reader::ReadTimestamp()
+std::span<const std::uint8_t> Reader::ReadBinary()
 {
-    const std::uint8_t code = Take(1)[0];
-    const bool isPacked = code == FixedExtension4 || code == FixedExtension8;
-    if (!(isPacked || (code == Extension8 && Take(1)[0] == LongTimestampLength)) || Take(1)[0] != TimestampType)
-        throw Error("expected a timestamp");
-    if (isPacked) {
-        const std::uint64_t packed = TakeBigEndian(code == FixedExtension4 ? 4 : 8);
-        return {static_cast<std::int64_t>(packed % (std::uint64_t{1} << PackedSecondsBits)),
-                static_cast<std::uint32_t>(packed >> PackedSecondsBits)};
-    }
-    const auto nanoseconds = static_cast<std::uint32_t>(TakeBigEndian(4));
-    return {static_cast<std::int64_t>(TakeBigEndian(8)), nanoseconds};
+    return Atomically([this] { return Take(Expect(Type::Binary).size); });
 }
 
 std::uint32_t Reader::ReadArrayHeader()
 {
-    const std::uint8_t code = Take(1)[0];
-    if ((code & 0xf0) == FixedArray)
-        return code & 0x0f;
-    if (code != Array16 && code != Array32)
-        throw Error("expected an array");
-    return static_cast<std::uint32_t>(TakeBigEndian(code == Array16 ? 2 : 4));
+    return Atomically([this] { return static_cast<std::uint32_t>(Expect(Type::Array).size); });
 }
 
-std::uint8_t Reader::Peek() const
+std::uint32_t Reader::ReadMapHeader()
 {
-    return Reader(*this).Take(1)[0];
+    return Atomically([this] { return static_cast<std::uint32_t>(Expect(Type::Map).size); });
+}
+
+Extension Reader::ReadExtension()
+{
+    return Atomically([this] {
+        const Header header = Expect(Type::Extension);
+        return Extension{header.extensionType, Take(header.size)};
+    });
+}
+
+Timestamp Reader::ReadTimestamp()
+{
+    return Atomically([this] {
+        const Extension extension = ReadExtension();
+        if (extension.type != TimestampType)
+            throw Error("expected a timestamp");
+        Reader body(extension.body);
+        Timestamp time;
+        if (extension.body.size() == 4)
+            time.seconds = static_cast<std::int64_t>(body.TakeBigEndian(4));
+        else if (extension.body.size() == 8) {
+            const std::uint64_t packed = body.TakeBigEndian(8);
+            time = {static_cast<std::int64_t>(packed & ((std::uint64_t{1} << PackedSecondsBits) - 1)),
+                    static_cast<std::uint32_t>(packed >> PackedSecondsBits)};
+        } else if (extension.body.size() == LongTimestampLength) {
+            time.nanoseconds = static_cast<std::uint32_t>(body.TakeBigEndian(4));
+            time.seconds = static_cast<std::int64_t>(body.TakeBigEndian(8));
+        } else
+            throw Error("a timestamp of a length that none has");
+        if (time.nanoseconds >= NanosecondsPerSecond)
+            throw Error("a timestamp with a second or more of nanoseconds");
+        return time;
+    });
+}
+
+void Reader::Skip()
+{
+    Atomically([this] {
+        // Counts the values still to pass instead of recursing, so that no nesting can exhaust the stack.
+        for (std::uint64_t left = 1; left > 0; --left) {
+            const Header header = ReadHeader();
+            if (header.type == Type::Array)
+                left += header.size;
+            else if (header.type == Type::Map)
+                left += 2 * header.size;
+            else
+                Take(header.size);
+        }
+    });
+}
+
+std::span<const std::uint8_t> Reader::ReadRaw()
+{
+    const auto start = rest;
+    Skip();
+    return start.first(start.size() - rest.size());
+}
+
+Reader::Header Reader::ReadHeader()
+{
+    const std::uint8_t code = Take(1)[0];
+    if (code <= PositiveFixedIntegerLast || code >= NegativeFixedIntegerFirst)
+        return {Type::Integer, code};
+    if (code < FixedArray)
+        return {Type::Map, code, code & 0x0fu};
+    if (code < FixedString)
+        return {Type::Array, code, code & 0x0fu};
+    if (code < Nil)
+        return {Type::String, code, code & 0x1fu};
+    switch (code) {
+    case Nil:
+        return {Type::Nil, code};
+    case Reserved:
+        throw Error("a byte that starts no value");
+    case False:
+    case True:
+        return {Type::Boolean, code};
+    case Float32:
+        return {Type::Float, code, 4};
+    case Float64:
+        return {Type::Float, code, 8};
+    default:
+        break;
+    }
+    if (code >= UInt8 && code <= Int64)
+        return {Type::Integer, code, std::uint64_t{1} << (code & 0x03)};
+    if (code >= FixedExtension1 && code <= FixedExtension16) {
+        const auto size = std::uint64_t{1} << (code - FixedExtension1);
+        return {Type::Extension, code, size, static_cast<std::int8_t>(Take(1)[0])};
+    }
+    if (code < Extension8)
+        return {Type::Binary, code, TakeBigEndian(LengthWidth(code, Binary8))};
+    if (code < Float32) {
+        const std::uint64_t size = TakeBigEndian(LengthWidth(code, Extension8));
+        return {Type::Extension, code, size, static_cast<std::int8_t>(Take(1)[0])};
+    }
+    if (code < Array16)
+        return {Type::String, code, TakeBigEndian(LengthWidth(code, String8))};
+    const bool isArray = code < Map16;
+    const std::uint64_t count = TakeBigEndian(2 << (code & 1));
+    // Every element takes at least a byte: a count beyond what is left is a lie, refused before anyone reserves room.
+    if ((isArray ? count : 2 * count) > rest.size())
+        throw Error("the data ends early");
+    return {isArray ? Type::Array : Type::Map, code, count};
+}
+
+Reader::Header Reader::PeekHeader() const
+{
+    return Reader(*this).ReadHeader();
+}
+
+Reader::Header Reader::Expect(Type type)
+{
+    const Header header = ReadHeader();
+    if (header.type != type)
+        throw Error(std::string("expected ") + NameOf(type) + ", found " + NameOf(header.type));
+    return header;
+}
+
+std::pair<std::uint64_t, bool> Reader::ReadIntegerBits()
+{
+    const Header header = Expect(Type::Integer);
+    if (header.code <= PositiveFixedIntegerLast)
+        return {header.code, false};
+    if (header.code >= NegativeFixedIntegerFirst)
+        return {static_cast<std::uint64_t>(static_cast<std::int8_t>(header.code)), true};
+    const int width = static_cast<int>(header.size);
+    const std::uint64_t bits = TakeBigEndian(width);
+    if (header.code < Int8)
+        return {bits, false};
+    return {static_cast<std::uint64_t>(SignExtend(bits, width)), true};
 }
 
 std::span<const std::uint8_t> Reader::Take(std::uint64_t count)

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 
 namespace Engine {
@@ -28,6 +29,92 @@ struct Digits {
 
     bool IsZero() const { return whole.empty() && fraction.empty(); }
 };
+
+/// A magnitude as significant digits, without trailing zeros, and the power of ten just above the first of them.
+struct Significant {
+    std::string digits;
+    int scale = 0;
+};
+
+Significant FromScientific(std::string_view text)
+{
+    const std::size_t e = text.find('e');
+    std::string digits;
+    for (const char c : text.substr(0, e))
+        if (c != '.')
+            digits += c;
+    digits.erase(digits.find_last_not_of('0') + 1);
+    return {digits, std::stoi(std::string(text.substr(e + 1))) + 1};
+}
+
+/// The fewest digits that read back as the same value, as a float when single.
+Significant Shortest(double magnitude, bool single)
+{
+    char text[64];
+    const auto written =
+        single ? std::to_chars(text, std::end(text), static_cast<float>(magnitude), std::chars_format::scientific)
+               : std::to_chars(text, std::end(text), magnitude, std::chars_format::scientific);
+    return FromScientific(std::string_view(text, written.ptr));
+}
+
+/// So many significant digits, the last rounded half away from zero as the value's own digits write it.
+Significant Rounded(double magnitude, int ownDigits, int count)
+{
+    Significant value = FromScientific(fmt::format("{:.{}e}", magnitude, ownDigits - 1));
+    if (std::ssize(value.digits) <= count)
+        return value;
+    const bool carry = value.digits[count] >= '5';
+    value.digits.resize(count);
+    if (carry) {
+        auto digit = value.digits.rbegin();
+        for (; digit != value.digits.rend() && *digit == '9'; ++digit)
+            *digit = '0';
+        if (digit == value.digits.rend()) {
+            value.digits.insert(0, "1");
+            ++value.scale;
+        } else
+            ++*digit;
+    }
+    value.digits.erase(value.digits.find_last_not_of('0') + 1);
+    return value;
+}
+
+/// The general form: fixed point while the scale stays within the limit, else "d.dddE+xx".
+std::string General(const Significant& value, int limit)
+{
+    if (value.digits.empty())
+        return "0";
+    if (value.scale > limit || value.scale < -3) {
+        const int exponent = value.scale - 1;
+        const std::string rest = value.digits.substr(1);
+        return value.digits.substr(0, 1) + (rest.empty() ? "" : "." + rest) +
+               fmt::format("E{}{:02}", exponent < 0 ? '-' : '+', std::abs(exponent));
+    }
+    if (value.scale <= 0)
+        return "0." + std::string(-value.scale, '0') + value.digits;
+    const std::string whole =
+        PadRight(value.digits.substr(0, std::min<std::size_t>(value.scale, value.digits.size())), value.scale, '0');
+    const std::string fraction =
+        value.digits.size() > static_cast<std::size_t>(value.scale) ? value.digits.substr(value.scale) : std::string();
+    return whole + (fraction.empty() ? "" : "." + fraction);
+}
+
+/// "G" alone (or "R", or no pattern) is the shortest text that reads back as the same value; "G3" keeps three
+/// significant digits.
+std::optional<std::string> FormatGeneral(double magnitude, int ownDigits, std::string_view pattern)
+{
+    if (pattern.empty())
+        pattern = "G";
+    if (ToUpper(pattern.substr(0, 1)) != "G" && !EqualsIgnoreCase(pattern, "R"))
+        return std::nullopt;
+    const auto count = pattern.size() > 1 ? ParseInteger(pattern.substr(1)) : std::optional<long long>(0);
+    if (!count || *count < 0 || *count > 99)
+        return std::nullopt;
+    if (*count == 0)
+        return General(Shortest(magnitude, ownDigits < 15), ownDigits);
+    const int digits = static_cast<int>(*count);
+    return General(Rounded(magnitude, ownDigits, std::min(digits, ownDigits)), digits);
+}
 
 std::optional<Picture> ParseLetterPattern(std::string_view pattern)
 {
@@ -116,6 +203,8 @@ std::string Format(double value, int significantDigits, std::string_view pattern
 {
     if (!std::isfinite(value))
         return std::isnan(value) ? "NaN" : value > 0 ? "Infinity" : "-Infinity";
+    if (const auto general = FormatGeneral(std::abs(value), significantDigits, pattern))
+        return (value < 0 && *general != "0" ? "-" : "") + *general;
     const std::vector<std::string> sections = Split(pattern, ';');
     const bool ownSign = value < 0 && sections.size() > 1;
     const Picture picture = ParseSection(sections[ownSign ? 1 : 0]);

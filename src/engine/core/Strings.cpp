@@ -122,6 +122,19 @@ std::string ReplaceAll(std::string_view text, std::string_view from, std::string
     return result.append(text);
 }
 
+std::string HexText(std::span<const std::uint8_t> bytes, std::string_view separator)
+{
+    constexpr std::string_view digits = "0123456789ABCDEF";
+    std::string text;
+    for (const std::uint8_t byte : bytes) {
+        if (!text.empty())
+            text += separator;
+        text += digits[byte >> 4];
+        text += digits[byte & 0x0f];
+    }
+    return text;
+}
+
 char32_t DecodeUtf8(std::string_view text, std::size_t& offset)
 {
     const auto lead = static_cast<unsigned char>(text[offset++]);

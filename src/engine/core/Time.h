@@ -7,6 +7,12 @@
 namespace Engine::Time {
 
 using UtcTime = std::chrono::system_clock::time_point;
+/// A tick of 100 nanoseconds, the resolution of saved instants.
+using Ticks = std::chrono::duration<std::int64_t, std::ratio<1, 10'000'000>>;
+/// A UTC instant in ticks; it reaches from year 1 to beyond year 9999.
+using TickTime = std::chrono::sys_time<Ticks>;
+/// Ticks from the first instant of year 1 to the start of 1970.
+inline constexpr std::int64_t TicksAt1970 = std::int64_t{719'162} * 86'400 * 10'000'000;
 
 /// Which clock a wait, tween or effect follows. Unscaled time goes on while the game is paused or slowed.
 enum class Clock { Scaled, Unscaled };
@@ -28,16 +34,25 @@ float UnscaledDelta();
 std::int64_t FrameCount();
 /// The wall clock; in a headless run it follows the frames.
 UtcTime UtcNow();
+/// The wall clock in ticks since the first instant of year 1.
+std::int64_t UtcTicks();
 
-/// How fast scaled time runs: 0 while paused, else slow motion times speed. A change holds from the next frame.
+/// How fast scaled time runs: 0 while paused, else slow motion times developer speed times every time-scale layer. A
+/// change holds from the next frame.
 float Scale();
-/// The three owners of the scale; none undoes another.
+/// The owners of the scale; none undoes another.
 void SetPaused(bool paused);
 bool IsPaused();
 void SetSlowMotion(float scale);
 float SlowMotion();
 void SetDeveloperSpeed(float speed);
 float DeveloperSpeed();
+/// Sets one numbered layer of the scale after a delay, for a duration (0 for until set again), both in real time;
+/// when the duration ends the layer goes back to 1. Until the delay has passed the layer keeps what it had. Layers
+/// multiply, so that each owner, such as a slow-motion camera or a pause on a hit, keeps its own number.
+void SetTimeScale(int layer, float scale, float delay = 0, float duration = 0);
+/// The layer's part of the scale now: 1 for a layer never set.
+float TimeScale(int layer);
 
 /// Frames a second that a windowed run aims for.
 void SetTargetFrameRate(int rate);

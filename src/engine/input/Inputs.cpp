@@ -144,6 +144,11 @@ Vec2 Move()
     return ClampLength(std::ranges::max({state.onScreenStick, keys, state.gamepadStick}, {}, strength), 1);
 }
 
+Vec2 GamepadStick()
+{
+    return TheState().gamepadStick;
+}
+
 void SetOnScreenStick(Vec2 value)
 {
     TheState().onScreenStick = value;

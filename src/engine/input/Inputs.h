@@ -30,6 +30,8 @@ bool WasReleased(Key key);
 
 /// The 2-D action "Move", no longer than 1: the strongest of the on-screen stick, WASD or the arrows, and the gamepad.
 Vec2 Move();
+/// The gamepad's left stick alone, past its dead zone, no longer than 1 and y up; zero without a gamepad.
+Vec2 GamepadStick();
 /// The on-screen stick reports its deflection here.
 void SetOnScreenStick(Vec2 value);
 /// While a text field takes the keyboard, keys do not feed Move.

@@ -13,9 +13,7 @@ constexpr float GrazingTolerance = 1e-4f;
 
 } // namespace
 
-BulletShape::BulletShape(const Solid& solid)
-    : solid(solid),
-      pose(btQuaternion(solid.rotation.x, solid.rotation.y, solid.rotation.z, solid.rotation.w), ToBullet(solid.center))
+BulletShape::BulletShape(const Solid& solid) : solid(solid), pose(ToBullet(solid.rotation), ToBullet(solid.center))
 {
     if (solid.kind == Solid::Kind::Box)
         box.emplace(ToBullet(solid.extents)).setMargin(0);

@@ -21,6 +21,12 @@ std::span<Collider*> OverlapSphere(Vec3 center, float radius, std::span<Collider
     return Overlap(Solid::Sphere(center, radius), buffer, mask, triggers);
 }
 
+std::span<Collider*> OverlapCapsule(Vec3 from, Vec3 to, float radius, std::span<Collider*> buffer, LayerMask mask,
+                                    Triggers triggers)
+{
+    return Overlap(Solid::Capsule(from, to, radius), buffer, mask, triggers);
+}
+
 std::span<Collider*> OverlapBox(Vec3 center, Vec3 halfExtents, Quat rotation, std::span<Collider*> buffer,
                                 LayerMask mask, Triggers triggers)
 {

@@ -29,6 +29,9 @@ std::span<Collider*> Overlap(const Solid& solid, std::span<Collider*> buffer, La
                              Triggers triggers = Triggers::Ignore);
 std::span<Collider*> OverlapSphere(Vec3 center, float radius, std::span<Collider*> buffer, LayerMask mask = Layers::All,
                                    Triggers triggers = Triggers::Ignore);
+/// Between the centres of its two caps.
+std::span<Collider*> OverlapCapsule(Vec3 from, Vec3 to, float radius, std::span<Collider*> buffer,
+                                    LayerMask mask = Layers::All, Triggers triggers = Triggers::Ignore);
 std::span<Collider*> OverlapBox(Vec3 center, Vec3 halfExtents, Quat rotation, std::span<Collider*> buffer,
                                 LayerMask mask = Layers::All, Triggers triggers = Triggers::Ignore);
 

@@ -58,6 +58,8 @@ struct RigidBody::Body {
     btTransform previous;
     /// The object's origin in the body's space.
     Vec3 origin;
+    /// The body's rotation in the object's space.
+    Quat turn;
 };
 
 /// Simulates debris. It holds scenery, and costs time, only while there is any.
@@ -103,6 +105,8 @@ private:
                                      : Solid::Box(object.Position(), object.WorldScale() * 0.5f, object.Rotation());
         piece.body = std::make_unique<RigidBody::Body>(solid, piece.mass);
         piece.body->origin = glm::inverse(solid.rotation) * (object.Position() - solid.center);
+        piece.body->turn = glm::inverse(object.Rotation()) * solid.rotation;
+        piece.kindChanged = piece.kinematic;
 
         btRigidBody& rigid = piece.body->rigid;
         rigid.setDamping(LossPerSecond(piece.linearDamping), LossPerSecond(piece.angularDamping));
@@ -123,6 +127,37 @@ private:
         }
     }
 
+    /// Bullet files kinematic and dynamic bodies apart, so a body changes kind outside the world.
+    void ChangeKind(RigidBody& piece)
+    {
+        btRigidBody& rigid = piece.body->rigid;
+        world.removeRigidBody(&rigid);
+        if (piece.kinematic) {
+            rigid.setMassProps(0, btVector3(0, 0, 0));
+            rigid.setCollisionFlags(rigid.getCollisionFlags() | btCollisionObject::CF_KINEMATIC_OBJECT);
+            rigid.forceActivationState(DISABLE_DEACTIVATION);
+        } else {
+            rigid.setCollisionFlags(rigid.getCollisionFlags() & ~btCollisionObject::CF_KINEMATIC_OBJECT);
+            rigid.setMassProps(piece.mass, piece.body->Inertia(piece.mass));
+            rigid.forceActivationState(ACTIVE_TAG);
+            FollowObject(piece);
+        }
+        rigid.setLinearVelocity(btVector3(0, 0, 0));
+        rigid.setAngularVelocity(btVector3(0, 0, 0));
+        rigid.updateInertiaTensor();
+        world.addRigidBody(&rigid);
+    }
+
+    static void FollowObject(RigidBody& piece)
+    {
+        const SceneObject& object = piece.Object();
+        const Quat rotation = object.Rotation() * piece.body->turn;
+        btTransform pose(ToBullet(rotation), ToBullet(object.Position() - rotation * piece.body->origin));
+        piece.body->rigid.setWorldTransform(pose);
+        piece.body->rigid.setInterpolationWorldTransform(pose);
+        piece.pendingImpulse = piece.pendingTorque = {};
+    }
+
     static void ApplyImpulses(RigidBody& piece)
     {
         if (piece.pendingImpulse == Vec3{} && piece.pendingTorque == Vec3{})
@@ -141,7 +176,12 @@ private:
         for (RigidBody* piece : pieces) {
             if (!piece->body)
                 Launch(*piece);
-            ApplyImpulses(*piece);
+            if (std::exchange(piece->kindChanged, false))
+                ChangeKind(*piece);
+            if (piece->kinematic)
+                FollowObject(*piece);
+            else
+                ApplyImpulses(*piece);
             piece->body->previous = piece->body->rigid.getWorldTransform();
         }
         world.stepSimulation(Time::FixedDelta, 0);
@@ -152,7 +192,7 @@ private:
     {
         const auto blend = static_cast<float>(std::fmod(Time::PreciseNow(Clock::Scaled) / Time::FixedDelta, 1.0));
         for (RigidBody* piece : pieces) {
-            if (!piece->body || !piece->body->rigid.isActive())
+            if (!piece->body || piece->kinematic || !piece->body->rigid.isActive())
                 continue;
             const btTransform& from = piece->body->previous;
             const btTransform& to = piece->body->rigid.getWorldTransform();
@@ -186,9 +226,29 @@ void RigidBody::AddTorqueImpulse(Vec3 torque)
     pendingTorque += torque;
 }
 
+void RigidBody::AddImpulseAtPoint(Vec3 impulse, Vec3 point)
+{
+    pendingImpulse += impulse;
+    pendingTorque += glm::cross(point - CenterOfMass(), impulse);
+}
+
+void RigidBody::SetKinematic(bool value)
+{
+    kindChanged = kindChanged != (kinematic != value);
+    kinematic = value;
+}
+
+Vec3 RigidBody::CenterOfMass() const
+{
+    if (body)
+        return FromBullet(body->rigid.getCenterOfMassPosition());
+    const Collider* collider = Object().Find<Collider>();
+    return collider ? collider->WorldSolid().center : Object().Position();
+}
+
 void RigidBody::AddExplosionImpulse(float strength, Vec3 origin, float radius, float upwardsModifier)
 {
-    const Vec3 offset = Object().Position() - origin;
+    const Vec3 offset = CenterOfMass() - origin;
     const float falloff = radius > 0 ? Clamp01(1 - Length(offset) / radius) : 1;
     AddImpulse(Normalized(offset + Axis::Up * upwardsModifier) * strength * falloff);
 }

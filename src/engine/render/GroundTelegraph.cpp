@@ -28,7 +28,7 @@ GroundTelegraph::GroundTelegraph(Shape shape) : Renderer(Materials::DefaultTrans
 Bounds GroundTelegraph::WorldBounds() const
 {
     const float reach = Reach() + RimWidth + (shape == Shape::Line ? width / 2 : 0);
-    return Bounds{{}, {reach, Lift, reach}}.Transformed(Object().LocalToWorld());
+    return Bounds{{}, {reach, Lift, reach}}.Transformed(LocalToWorld());
 }
 
 void GroundTelegraph::Submit(DrawList& list)
@@ -43,7 +43,13 @@ void GroundTelegraph::Submit(DrawList& list)
     AddBand(crest, front, faded(color, 0.62f), faded(bright, 0.9f));
     AddBand(front, Reach(), faded(color, 0.16f), faded(color, 0.28f));
     AddRim();
-    list.Add(*this, mesh, Object().LocalToWorld());
+    list.Add(*this, mesh, LocalToWorld());
+}
+
+Mat4 GroundTelegraph::LocalToWorld() const
+{
+    const Mat4 place = glm::translate(Mat4(1), {offset.x, 0, offset.y});
+    return Object().LocalToWorld() * glm::rotate(place, facing * DegToRad, Axis::Up);
 }
 
 Vec3 GroundTelegraph::PointAt(float across, float distance) const

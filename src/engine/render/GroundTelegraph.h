@@ -5,7 +5,8 @@
 
 namespace Engine {
 
-/// A warning painted on the ground: a rimmed region that fills outwards from its object as fill runs from 0 to 1.
+/// A warning painted on the ground: a rimmed region that fills outwards from its start as fill runs from 0 to 1. It
+/// shows while it is enabled.
 class GroundTelegraph : public Renderer {
 public:
     enum class Shape {
@@ -23,6 +24,10 @@ public:
 
     Shape shape;
     float fill = 0;
+    /// Where the region starts, in its object's x and z.
+    Vec2 offset;
+    /// Degrees clockwise, seen from above, from its object's forward axis to the way that a line or an arc runs.
+    float facing = 0;
     /// Of a line.
     float width = 1;
     float length = 3;
@@ -33,6 +38,8 @@ public:
     Color color = Color::Hex(0xFF3B30);
 
 private:
+    /// The region's own space within its object's.
+    Mat4 LocalToWorld() const;
     /// The point that lies a share of the way across the region (0 to 1) at a distance from its start.
     Vec3 PointAt(float across, float distance) const;
     float Reach() const { return shape == Shape::Line ? length : radius; }

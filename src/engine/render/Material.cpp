@@ -24,6 +24,16 @@ std::shared_ptr<Material> Materials::Unlit(Color color)
     return std::make_shared<Material>(Material{.color = color, .lit = false});
 }
 
+std::shared_ptr<Material> Materials::UnlitTextured(std::shared_ptr<Texture> texture, Color color)
+{
+    return std::make_shared<Material>(Material{.color = color, .texture = std::move(texture), .lit = false});
+}
+
+std::shared_ptr<Material> Materials::Emissive(Color color, float intensity)
+{
+    return std::make_shared<Material>(Material{.color = color, .emission = (color * intensity).WithAlpha(1)});
+}
+
 std::shared_ptr<Material> Materials::Transparent(Color color, std::shared_ptr<Texture> texture)
 {
     return Blended(BlendMode::Transparent, color, std::move(texture));
@@ -77,6 +87,7 @@ Material MaterialOverrides::AppliedTo(Material material) const
 {
     material.color = FindColor(MaterialProperty::BaseColor).value_or(material.color);
     material.emission = FindColor(MaterialProperty::EmissionColor).value_or(material.emission);
+    material.rimColor = FindColor(MaterialProperty::RimColor).value_or(material.rimColor);
     material.glowColor = FindColor(MaterialProperty::GlowColor).value_or(material.glowColor);
     material.glowIntensity = FindFloat(MaterialProperty::GlowIntensity).value_or(material.glowIntensity);
     material.glowOn = FindFloat(MaterialProperty::GlowOn).value_or(material.glowOn);

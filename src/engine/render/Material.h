@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Color.h"
+#include "engine/core/Math.h"
 
 #include <memory>
 #include <optional>
@@ -20,11 +21,15 @@ struct Material {
     Color color;
     /// Added after lighting: a hit flash.
     Color emission = Colors::Black;
+    /// Added after lighting too, strongest towards the outline: a flash that keeps the shape readable.
+    Color rimColor = Colors::Black;
     /// What glowing vertices shine with: a tint, a brightness, and from 0 to 1 how far they are switched on.
     Color glowColor;
     float glowIntensity = 1;
     float glowOn = 1;
     std::shared_ptr<Texture> texture;
+    /// How many times the texture repeats across the surface; above 1 it needs a texture that wraps.
+    Vec2 textureScale{1};
     BlendMode blend = BlendMode::Opaque;
     bool lit = true;
     bool doubleSided = false;
@@ -38,6 +43,10 @@ struct Material {
 namespace Materials {
 std::shared_ptr<Material> Lit(Color color = {});
 std::shared_ptr<Material> Unlit(Color color = {});
+/// Unlit, showing the texture in the colour: a checkered floor.
+std::shared_ptr<Material> UnlitTextured(std::shared_ptr<Texture> texture, Color color = {});
+/// Lit, and shining by itself as well with the colour times the intensity: a glowing orb.
+std::shared_ptr<Material> Emissive(Color color, float intensity = 1);
 /// Both are unlit and double-sided.
 std::shared_ptr<Material> Transparent(Color color = {}, std::shared_ptr<Texture> texture = nullptr);
 std::shared_ptr<Material> Additive(Color color = {}, std::shared_ptr<Texture> texture = nullptr);
@@ -51,6 +60,7 @@ std::shared_ptr<const Material> DefaultTransparent();
 namespace MaterialProperty {
 inline constexpr const char* BaseColor = "_BaseColor";
 inline constexpr const char* EmissionColor = "_EmissionColor";
+inline constexpr const char* RimColor = "_RimColor";
 inline constexpr const char* GlowColor = "_GlowColor";
 inline constexpr const char* GlowIntensity = "_Intensity";
 inline constexpr const char* GlowOn = "_On";

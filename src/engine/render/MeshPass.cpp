@@ -28,7 +28,9 @@ uniform mat3 normalMatrix;
 uniform vec4 baseColor;
 uniform vec4 glowColor; // alpha: how far it is on
 uniform vec3 emission;
+uniform vec3 rim;
 uniform vec3 surface; // lit, opaque, covers what is behind
+uniform vec2 textureScale;
 uniform int lightCount;
 uniform vec4 lightPlaces[MAX_LIGHTS]; // position, 1 / range squared
 uniform vec4 lightColors[MAX_LIGHTS];
@@ -60,15 +62,17 @@ void main()
     vec3 n = normalMatrix * normal;
     n *= inversesqrt(dot(n, n) + 1e-12);
     float eyeDistance = length(eye - world) + 1e-6;
-    vec3 light = mix(vec3(1.0), LightAt(world, n, (eye - world) / eyeDistance), surface.x);
+    vec3 toEye = (eye - world) / eyeDistance;
+    vec3 light = mix(vec3(1.0), LightAt(world, n, toEye), surface.x);
 
     vec4 albedo = color * baseColor;
-    vec3 rgb = albedo.rgb * mix(light, glowColor.rgb, glow * glowColor.a) + emission;
+    float edge = 1.0 - abs(dot(n, toEye));
+    vec3 rgb = albedo.rgb * mix(light, glowColor.rgb, glow * glowColor.a) + emission + rim * (0.35 + 0.65 * edge * edge);
     rgb = mix(min(rgb, 1.0), fogColor * surface.z, clamp((eyeDistance - fogRange.x) * fogRange.y, 0.0, 1.0));
     float alpha = clamp(albedo.a, surface.y, 1.0);
     shade = vec4(rgb * alpha, alpha * surface.z);
 #ifdef TEXTURED
-    texel = uv;
+    texel = uv * textureScale;
 #endif
 }
 )";
@@ -145,10 +149,13 @@ void SetMaterial(Gl::Program& program, const Material& material)
     glUniform4fv(program.Uniform("baseColor"), 1, &material.color.r);
     glUniform4fv(program.Uniform("glowColor"), 1, &glow.r);
     SetRgb(program.Uniform("emission"), material.emission);
+    SetRgb(program.Uniform("rim"), material.rimColor);
     glUniform3f(program.Uniform("surface"), material.lit, material.blend == BlendMode::Opaque,
                 material.blend != BlendMode::Additive);
-    if (material.texture)
+    if (material.texture) {
+        glUniform2fv(program.Uniform("textureScale"), 1, &material.textureScale.x);
         material.texture->Bind();
+    }
 }
 
 void SetTransform(Gl::Program& program, const Mat4& transform)

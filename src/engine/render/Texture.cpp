@@ -75,13 +75,17 @@ Color Texture::Pixel(int x, int y) const
 
 void Texture::SetPixel(int x, int y, Color color)
 {
-    std::uint8_t* pixel = &bytes[OffsetOf(x, y)];
+    WriteBytes(OffsetOf(x, y), color);
+    MarkRowsStale(y, y + 1);
+}
+
+void Texture::WriteBytes(std::size_t offset, Color color)
+{
     const std::uint32_t packed = color.Packed();
     if (format == TextureFormat::Alpha)
-        *pixel = static_cast<std::uint8_t>(packed >> 24);
+        bytes[offset] = static_cast<std::uint8_t>(packed >> 24);
     else
-        std::memcpy(pixel, &packed, sizeof packed);
-    MarkRowsStale(y, y + 1);
+        std::memcpy(&bytes[offset], &packed, sizeof packed);
 }
 
 void Texture::Fill(Color color)
@@ -89,6 +93,16 @@ void Texture::Fill(Color color)
     SetPixel(0, 0, color);
     for (std::size_t i = BytesPerPixel(); i < bytes.size(); ++i)
         bytes[i] = bytes[i - BytesPerPixel()];
+    MarkRowsStale(0, size.y);
+}
+
+void Texture::SetPixels(std::span<const Color> pixels)
+{
+    if (renderTarget || pixels.size() != bytes.size() / BytesPerPixel())
+        throw std::invalid_argument(
+            fmt::format("{} colours cannot fill a texture of {} x {} pixels", pixels.size(), size.x, size.y));
+    for (std::size_t i = 0; i < pixels.size(); ++i)
+        WriteBytes(i * BytesPerPixel(), pixels[i]);
     MarkRowsStale(0, size.y);
 }
 

@@ -39,6 +39,8 @@ public:
     Color Pixel(int x, int y) const;
     void SetPixel(int x, int y, Color color);
     void Fill(Color color);
+    /// Replaces every pixel at once, row by row from the bottom; throws unless there is one colour for each pixel.
+    void SetPixels(std::span<const Color> pixels);
     /// Copies tightly packed rows, bottom first, into a rectangle; throws unless they fit it and it fits the picture.
     void Write(Vec2i origin, Vec2i extent, std::span<const std::uint8_t> rows);
     std::span<const std::uint8_t> Bytes() const { return bytes; }
@@ -56,6 +58,7 @@ public:
 private:
     std::size_t BytesPerPixel() const { return format == TextureFormat::Rgba ? 4 : 1; }
     std::size_t OffsetOf(int x, int y) const;
+    void WriteBytes(std::size_t offset, Color color);
     void MarkRowsStale(int first, int end);
     void Allocate() const;
 

@@ -33,6 +33,17 @@ std::optional<Color> ParseColor(std::string_view text)
     return Color::Parse(text);
 }
 
+/// The key of `"key" index=0`: a sprite table's picture by its position. Each of ours holds one picture, at 0.
+std::optional<std::string_view> SpriteTableKey(std::string_view text)
+{
+    const std::size_t space = text.find(' ');
+    const std::string_view key = Unquoted(text.substr(0, space));
+    const std::string_view rest = space == text.npos ? std::string_view() : Trim(text.substr(space));
+    if (key.empty() || !(rest.empty() || rest == "index=0"))
+        return std::nullopt;
+    return key;
+}
+
 class Parser {
 public:
     Parser(float fontSize, bool bold) : fontSize(fontSize), boldDepth(bold), baseBoldDepth(bold) {}
@@ -70,13 +81,21 @@ private:
             lead += length.value_or(0);
             return length.has_value();
         }
-        if (name == "sprite name") {
-            const Sprite sprite = Icons::Find(value);
-            if (const auto* icon = sprite.As<IconId>())
-                Emit(RichCharacter::SpriteCode, icon->index);
-            return static_cast<bool>(sprite);
+        if (name == "sprite name")
+            return EmitSprite(value);
+        if (name == "sprite") {
+            const auto key = SpriteTableKey(tag.substr(equals + 1));
+            return key && EmitSprite(*key);
         }
         return false;
+    }
+
+    bool EmitSprite(std::string_view key)
+    {
+        const Sprite sprite = Icons::Find(key);
+        if (const auto* icon = sprite.As<IconId>())
+            Emit(RichCharacter::SpriteCode, icon->index);
+        return static_cast<bool>(sprite);
     }
 
     bool ApplyBareTag(std::string_view name)

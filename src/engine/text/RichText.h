@@ -26,8 +26,9 @@ struct RichCharacter {
 };
 
 /// Reads UTF-8 with the tags <b>, <color=#RRGGBB[AA]> (or a basic colour's name), <size=L>, <voffset=L> and their
-/// closing forms, and <space=L>, <sprite name=key> and <br>. A length L is in units, "em" or "%" of the font size; a
-/// size with a sign is relative. A malformed tag or unknown sprite shows as text, and a malformed byte as U+FFFD.
+/// closing forms, and <space=L>, <sprite name=key> (or <sprite="key" index=0>) and <br>. A length L is in units, "em"
+/// or "%" of the font size; a size with a sign is relative. A malformed tag or unknown sprite shows as text, and a
+/// malformed byte as U+FFFD.
 std::vector<RichCharacter> ParseRichText(std::string_view text, float fontSize, bool bold);
 
 } // namespace Engine

@@ -2,6 +2,7 @@
 
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Slider.h"
 
 namespace Engine::Tweens {
 
@@ -54,6 +55,11 @@ Tween Tint(Graphic& graphic, Color color, float duration)
 Tween FillAmount(Image& image, float amount, float duration)
 {
     return Property(image, &Image::FillAmount, &Image::SetFillAmount, amount, duration);
+}
+
+Tween SliderValue(Slider& slider, float value, float duration)
+{
+    return Property(slider, &Slider::Value, &Slider::SetValue, value, duration);
 }
 
 Tween AnchoredPosition(RectTransform& rect, Vec2 position, float duration)

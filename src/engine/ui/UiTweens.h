@@ -8,6 +8,7 @@ class CanvasGroup;
 class Graphic;
 class Image;
 class RectTransform;
+class Slider;
 
 /// The tweens of UI. Each is owned by its component, so Tweens::Kill of that component finds it. Those of a rectangle
 /// are also linked to its object, like the object's own moves.
@@ -17,6 +18,8 @@ Tween Fade(CanvasGroup& group, float alpha, float duration);
 Tween Fade(Graphic& graphic, float alpha, float duration);
 Tween Tint(Graphic& graphic, Color color, float duration);
 Tween FillAmount(Image& image, float amount, float duration);
+/// Raises the slider's OnValueChanged at every step that changes it.
+Tween SliderValue(Slider& slider, float value, float duration);
 Tween AnchoredPosition(RectTransform& rect, Vec2 position, float duration);
 /// Along one axis, leaving the other free.
 Tween AnchoredPositionX(RectTransform& rect, float x, float duration);

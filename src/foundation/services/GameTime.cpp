@@ -12,7 +12,7 @@ namespace {
 
 namespace chrono = std::chrono;
 
-constexpr std::int64_t TicksAt1970 = 719'162 * TimeSpan::TicksPerDay;
+using Engine::Time::TicksAt1970;
 constexpr std::int64_t LastTick = 3'652'059 * TimeSpan::TicksPerDay - 1;
 
 /// Takes the fields of a date text off its front, and remembers whether one was malformed.

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/core/Time.h"
+
 #include <chrono>
 #include <compare>
 #include <cstdint>
@@ -51,8 +53,7 @@ private:
 class GameTime {
 public:
     /// A system time in this type's own resolution, which reaches back to year 1.
-    using DateTime =
-        std::chrono::sys_time<std::chrono::duration<std::int64_t, std::ratio<1, TimeSpan::TicksPerSecond>>>;
+    using DateTime = Engine::Time::TickTime;
     /// Only shows in the stored text; comparisons ignore it.
     enum class Kind { Unspecified, Utc };
 

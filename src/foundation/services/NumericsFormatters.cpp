@@ -9,10 +9,7 @@ namespace MessagePack = Engine::MessagePack;
 
 void GameTimeFormatter::Serialize(MessagePack::Writer& writer, GameTime value)
 {
-    const auto sinceEpoch = value.ToDateTime().time_since_epoch();
-    const auto seconds = chrono::floor<chrono::seconds>(sinceEpoch);
-    const chrono::nanoseconds fraction = sinceEpoch - seconds;
-    writer.WriteTimestamp({seconds.count(), static_cast<std::uint32_t>(fraction.count())});
+    writer.WriteTimestamp(MessagePack::Timestamp::From(value.ToDateTime()));
 }
 
 GameTime GameTimeFormatter::Deserialize(MessagePack::Reader& reader)

@@ -1,48 +1,18 @@
 #pragma once
 
+#include "engine/scene/ObjectPool.h"
 #include "foundation/Prelude.h"
-
-#include <string>
-#include <vector>
 
 namespace Vardello::Utils {
 
 /// Marks a pooled object with the template that it belongs to.
-class PoolID : public Component {
-public:
-    /// The template's name while the object is handed out; empty once it has been given back.
-    const std::string& TemplateName() const { return templateName; }
-    void SetTemplateName(std::string name) { templateName = std::move(name); }
-    /// True from the moment that the engine destroys the object.
-    bool ObjectDestroyed() const { return objectDestroyed; }
+using PoolID = Engine::PoolMember;
 
-private:
-    void OnDestroy() override { objectDestroyed = true; }
-
-    std::string templateName;
-    bool objectDestroyed = false;
-};
-
-/// Reuses the instances of templates. An instance comes back as it was left, but for its parent, pose and activity.
+/// The live game's door to the engine's object pool: an instance comes back as it was left, but for its parent, pose,
+/// scale and activity, and what cannot be given back is destroyed with an error.
 class SceneObjectPool {
 public:
-    /// The idle instances of one template, kept under an object that survives scene loads.
-    class Pool : public Component {
-    public:
-        /// Throws for an empty template.
-        void Init(Template source);
-        /// The instance given back last, or a new one; active. Throws once the pool is destroyed.
-        SceneObject& Get(Vec3 position, Quat rotation, SceneObject* parent);
-        void Return(SceneObject* object, bool deactivate);
-
-    private:
-        void OnDestroy() override;
-        SceneObject* PopIdle();
-
-        std::vector<Ref<SceneObject>> stack;
-        Template recipe;
-        bool poolDestroyed = false;
-    };
+    using Pool = Engine::ObjectPool::Pool;
 
     SceneObjectPool() = delete;
 

@@ -1,6 +1,7 @@
 #include "engine/audio/Audio.h"
 
 #include "engine/audio/AudioSource.h"
+#include "engine/audio/OneShotSound.h"
 #include "engine/audio/Synth.h"
 #include "engine/scene/SceneObject.h"
 #include "support/EngineTest.h"
@@ -82,6 +83,50 @@ TEST_F(AudioTest, MusicLoopsThroughVolumeFilterAndDistanceAndOutlastsAFloodOfEff
 
     source.Object().SetActive(false);
     EXPECT_LT(Loudness(Listen()), 0.001f);
+}
+
+/// A sine made sample by sample, as a caller that synthesises its own sound does.
+AudioClipPtr SineAt(int rate, float frequency, float seconds)
+{
+    AudioClip::Samples samples(static_cast<std::size_t>(seconds * static_cast<float>(rate)));
+    for (std::size_t i = 0; i < samples.size(); ++i)
+        samples[i] = 0.3f * std::sin(2 * Pi * frequency * static_cast<float>(i) / static_cast<float>(rate));
+    return std::make_shared<AudioClip>(std::move(samples), rate, "Sine");
+}
+
+TEST_F(AudioTest, AClipPlaysAtItsOwnSampleRate)
+{
+    ASSERT_TRUE(Audio::OpenLoopbackDevice());
+    const AudioClipPtr clip = SineAt(44100, 500, 0.45f);
+    EXPECT_FLOAT_EQ(clip->Length(), 0.45f);
+    EXPECT_EQ(clip->Name(), "Sine");
+    source.PlayOneShot(clip);
+    EXPECT_NEAR(Frequency(Listen()), 500, 15);
+}
+
+TEST_F(AudioTest, ASoundEffectFollowsItsObjectAtItsPitchAndThenGoes)
+{
+    ASSERT_TRUE(Audio::OpenLoopbackDevice());
+    EXPECT_FALSE(OneShotSound::Play(nullptr, {}));
+    const AudioClipPtr clip = SineAt(44100, 400, 1);
+    SceneObject& striker = SceneObject::Create("Striker");
+    const Ref<OneShotSound> sound = OneShotSound::Play(clip, {.pitch = 1.5f, .follow = striker});
+    ASSERT_TRUE(sound);
+    EXPECT_EQ(sound->Object().Name(), "OneShotAudio");
+    const float near = Loudness(Listen());
+    EXPECT_NEAR(Frequency(Audio::Capture(0.1f)), 600, 20);
+
+    // Halfway from 2 to 50 units, the linear roll-off leaves half the level.
+    striker.SetPosition({0, 0, 26});
+    Step();
+    EXPECT_NEAR(Loudness(Listen()) / near, 0.5f, 0.05f);
+    striker.DestroyNow();
+    Step();
+    EXPECT_EQ(sound->Object().Position(), Vec3(0, 0, 26)) << "it stays where its object was last";
+
+    const Ref<OneShotSound> flat = OneShotSound::Play(clip, {.spatial = false, .position = {0, 0, 40}});
+    EXPECT_NEAR(Loudness(Listen()) / near, std::sqrt(1.25f), 0.06f) << "a flat sound is heard in full far away";
+    EXPECT_TRUE(RunUntil([&] { return !sound && !flat; }, 1.2f)) << "each goes once its clip has played";
 }
 
 TEST_F(AudioTest, WithoutADeviceNothingIsSynthesised)

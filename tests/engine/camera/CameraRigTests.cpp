@@ -1,6 +1,8 @@
 #include "engine/camera/CameraBrain.h"
 #include "engine/camera/CameraImpulse.h"
+#include "engine/camera/CameraShot.h"
 #include "engine/core/Time.h"
+#include "engine/physics/Collider.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/SceneObject.h"
 #include "support/EngineTest.h"
@@ -24,7 +26,70 @@ protected:
     CameraBrain& brain = eye.Add<CameraBrain>();
 };
 
+/// Hangs behind its target and frames it, as a fight's shot does.
+class BehindShot final : public CameraShot {
+public:
+    Ref<SceneObject> target;
+    Vec3 offset{0, 2, -6};
+    std::vector<Vec3> entries;
+    int exits = 0;
+    float time = 0;
+
+    std::optional<Vec3> LookPoint() const override { return target->Position(); }
+    std::span<const Ref<SceneObject>> Ignore() const override { return {&target, 1}; }
+
+private:
+    void OnShotEnter(const SceneObject& camera) override { entries.push_back(camera.Position()); }
+    void OnShotExit() override { ++exits; }
+    void OnShotUpdate(float dt) override
+    {
+        time += dt;
+        Object().SetPosition(target->Position() + offset);
+    }
+};
+
 } // namespace
+
+TEST_F(CameraRig, AShotPlacesAndAimsItsCameraAndHearsWhenItIsLive)
+{
+    brain.defaultBlend.style = BlendStyle::Cut;
+    VirtualCamera& main = AddShot({0, 5, -10}, 100);
+    VirtualCamera& focus = AddShot({}, 10);
+    SceneObject& hero = SceneObject::Create("Hero");
+    hero.SetPosition({4, 0, 0});
+    hero.Add<SphereCollider>(0.5f);
+    auto& shot = focus.Object().Add<BehindShot>();
+    shot.target = hero;
+    shot.obstacles = Layers::All;
+    Step(3);
+    EXPECT_FALSE(shot.IsLive());
+    EXPECT_GT(shot.time, 0) << "a shot is updated while it waits";
+    EXPECT_TRUE(shot.entries.empty());
+
+    focus.priority = 100;
+    main.priority = 10;
+    Step();
+    ASSERT_EQ(shot.entries.size(), 1u);
+    EXPECT_EQ(shot.entries[0], Vec3(0, 5, -10)) << "it enters from where the view stands";
+    EXPECT_TRUE(shot.IsLive());
+    EXPECT_LT(Distance(eye.Position(), Vec3(4, 2, -6)), 1e-4f);
+    EXPECT_LT(Angle(eye.Forward(), -shot.offset), 0.1f);
+
+    // A wall between the hero and the camera pulls the camera in front of it; the hero itself never does.
+    SceneObject& wall = SceneObject::Create("Wall");
+    wall.SetPosition({4, 1, -3});
+    wall.Add<BoxCollider>(Vec3(4, 4, 0.2f));
+    Step();
+    EXPECT_GT(eye.Position().z, -2.9f);
+    EXPECT_LT(Angle(eye.Forward(), -shot.offset), 0.1f);
+
+    main.priority = 100;
+    focus.priority = 10;
+    Step();
+    EXPECT_EQ(shot.exits, 1);
+    EXPECT_FALSE(shot.IsLive());
+    EXPECT_EQ(eye.Position(), Vec3(0, 5, -10));
+}
 
 TEST_F(CameraRig, FollowsWithLagWithoutSwingingAndCanBePosedByHand)
 {

@@ -40,6 +40,68 @@ TEST(NumberPatterns, RoundTiesAwayFromZero)
     EXPECT_EQ(PadLeft("да", 4), "  да");
 }
 
+TEST(NumberPatterns, GeneralFormsKeepSignificantDigitsOrTheShortestRoundTrip)
+{
+    const std::tuple<double, const char*, const char*> cases[] = {
+        {1.234567, "G3", "1.23"},
+        {12.345, "G3", "12.3"},
+        {999.999, "G3", "1E+03"},
+        {123456, "G3", "1.23E+05"},
+        {0.0456, "G2", "0.046"},
+        {0.125, "G2", "0.13"},
+        {-0.5, "G1", "-0.5"},
+        {0.96, "G1", "1"},
+        {0.00001, "G1", "1E-05"},
+        {0.1 + 0.2, "G", "0.30000000000000004"},
+        {1e14, "R", "100000000000000"},
+        {1e15, "", "1E+15"},
+        {0.0001, "G", "0.0001"},
+        {-0.0, "G", "0"},
+        {0.123456, "0.#####", "0.12346"},
+        {2, "0.#####", "2"},
+        {1.234, "##0.##", "1.23"},
+        {0, "##0.##", "0"},
+        {0, "##.##", ""},
+        {0.5, "##.##", ".5"},
+    };
+    for (const auto& [value, pattern, expected] : cases)
+        EXPECT_EQ(FormatNumber(value, pattern), expected) << value << " as " << pattern;
+    const std::pair<float, const char*> floats[] = {{0.1f + 0.2f, "0.3"}, {1234567.f, "1234567"}, {1e7f, "1E+07"}};
+    for (const auto& [value, expected] : floats)
+        EXPECT_EQ(FormatNumber(value, "G"), expected);
+}
+
+TEST(NumberPatterns, ComposeFillsPlaceholdersByPositionAndPattern)
+{
+    const std::pair<std::string, const char*> cases[] = {
+        {Compose("HP: {0:F0}/{1:F0}\nGold: {2:F1}", {99.5, 100, 12.25f}), "HP: 100/100\nGold: 12.3"},
+        {Compose("[E] Отдохнуть (-{0} EN, +{1:F0} HP)", {5, 12.5}), "[E] Отдохнуть (-5 EN, +13 HP)"},
+        {Compose("{0:0.#}/{1:0.#}", {2.25, 10}), "2.3/10"},
+        {Compose("{0:00}%", {7.0}), "07%"},
+        {Compose("{0:##.##}", {0.0}), ""},
+        {Compose("{0} | {1}", {"Available", 0.1 + 0.2}), "Available | 0.30000000000000004"},
+        {Compose("{0} {1} {0}", {true, 1LL << 60}), "True 1152921504606846976 True"},
+        {Compose("{{0}} {2} {x} {", {1}), "{0} {2} {x} {"},
+    };
+    for (const auto& [composed, expected] : cases)
+        EXPECT_EQ(composed, expected);
+}
+
+TEST(StableHashes, AreTheKnownFnv1aValuesAndServeAsConstants)
+{
+    constexpr std::int32_t key = StableHash("ShotSystemSoftLock");
+    const std::pair<const char*, std::uint32_t> cases[] = {
+        {"", 0x811C9DC5u},
+        {"a", 0xE40C292Cu},
+        {"foobar", 0xBF9CF968u},
+        {"\xD0\x96", 0x79C348DBu},
+    };
+    for (const auto& [text, expected] : cases)
+        EXPECT_EQ(static_cast<std::uint32_t>(StableHash(text)), expected) << text;
+    EXPECT_EQ(StableHash(std::string("ShotSystem") + "SoftLock"), key);
+    EXPECT_NE(StableHash("ab"), StableHash("ba"));
+}
+
 TEST(Maths, RoundsTiesToEvenAndSaturates)
 {
     EXPECT_EQ(RoundToInt(2.5), 2);

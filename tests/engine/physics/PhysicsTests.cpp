@@ -148,4 +148,80 @@ TEST_F(PhysicsTest, DebrisFliesAndComesToRestOnTheGround)
     EXPECT_NEAR(plank.Position().y, 0.1f, 0.07f);
 }
 
+TEST_F(PhysicsTest, AKinematicBodyFollowsItsObjectUntilItIsLetGo)
+{
+    Place({0, -0.5f, 0}).Add<BoxCollider>(Vec3(100, 1, 100)).isStatic = true;
+    SceneObject& piece = Place({0, 2, 0});
+    piece.Add<BoxCollider>(Vec3(0.5f));
+    RigidBody& body = piece.Add<RigidBody>();
+    body.SetKinematic(true);
+    body.AddImpulse({5, 0, 0});
+    RunFor(0.5f);
+    EXPECT_EQ(piece.Position(), Vec3(0, 2, 0)) << "neither gravity nor the impulse moves it";
+
+    piece.SetPosition({3, 3, 0});
+    RunFor(0.2f);
+    body.SetKinematic(false);
+    RunFor(0.3f);
+    EXPECT_NEAR(piece.Position().x, 3, 0.01f) << "it falls from where it was put, at rest";
+    EXPECT_LT(piece.Position().y, 2.7f);
+
+    // A falling piece held again stays where it was caught, and debris lands on it.
+    body.SetKinematic(true);
+    const Vec3 caught = piece.Position();
+    SceneObject& pebble = Place(caught + Vec3(0, 2, 0));
+    pebble.Add<BoxCollider>(Vec3(0.2f));
+    pebble.Add<RigidBody>();
+    RunFor(1.5f);
+    EXPECT_LT(Distance(piece.Position(), caught), 0.05f);
+    EXPECT_NEAR(pebble.Position().y, caught.y + 0.35f, 0.08f);
+}
+
+TEST_F(PhysicsTest, ImpulsesPushAndSpinAsTheyAreAimed)
+{
+    const struct {
+        const char* name;
+        void (*push)(RigidBody&);
+        bool moves, rises, spins;
+    } cases[] = {
+        {"at the centre",
+         [](RigidBody& body) {
+             body.AddImpulseAtPoint({4, 0, 0}, {0, 5, 0});
+         },
+         true, false, false},
+        {"off the centre",
+         [](RigidBody& body) {
+             body.AddImpulseAtPoint({4, 0, 0}, {0, 5.4f, 0});
+         },
+         true, false, true},
+        {"a level blast",
+         [](RigidBody& body) {
+             body.AddExplosionImpulse(8, {-1, 5, 0}, 4);
+         },
+         true, false, false},
+        {"a blast that lifts",
+         [](RigidBody& body) {
+             body.AddExplosionImpulse(8, {-1, 5, 0}, 4, 1);
+         },
+         true, true, false},
+        {"a blast out of reach",
+         [](RigidBody& body) {
+             body.AddExplosionImpulse(8, {-5, 5, 0}, 4);
+         },
+         false, false, false},
+    };
+    for (const auto& [name, push, moves, rises, spins] : cases) {
+        Restart();
+        SceneObject& piece = Place({0, 5, 0});
+        piece.Add<BoxCollider>(Vec3(0.5f, 1, 0.5f));
+        RigidBody& body = piece.Add<RigidBody>();
+        push(body);
+        RunFor(0.2f);
+        // Against a free fall of 0.2 m.
+        EXPECT_EQ(piece.Position().x > 0.3f, moves) << name;
+        EXPECT_EQ(piece.Position().y > 5, rises) << name;
+        EXPECT_EQ(glm::angle(piece.Rotation()) > 0.1f, spins) << name;
+    }
+}
+
 } // namespace

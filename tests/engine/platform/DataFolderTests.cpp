@@ -1,5 +1,6 @@
 #include "engine/platform/DataFolder.h"
 #include "engine/platform/Files.h"
+#include "engine/platform/Guid.h"
 #include "engine/platform/Preferences.h"
 #include "support/EngineTest.h"
 
@@ -21,11 +22,40 @@ TEST_F(DataFolder, PreferencesSurviveAQuitAndADamagedFileIsSetAside)
     EXPECT_EQ(Files::Read(options.dataFolder / "preferences.json.damaged"), "{\"half\":");
 }
 
+TEST_F(DataFolder, PreferencesKeepEachTypeAndADeletedKeyStaysGone)
+{
+    Preferences::SetInt("amount", -7);
+    Preferences::SetFloat("speed", 2.f);
+    Preferences::SetString("name", "Тренер");
+    Preferences::SetString("gone", "soon");
+    Preferences::Delete("gone");
+    Restart();
+    for (const char* key : {"amount", "speed", "name"})
+        EXPECT_TRUE(Preferences::Has(key)) << key;
+    EXPECT_FALSE(Preferences::Has("gone"));
+    EXPECT_EQ(Preferences::GetString("gone", "fallback"), "fallback");
+    EXPECT_EQ(Preferences::GetInt("amount"), -7);
+    EXPECT_EQ(Preferences::GetFloat("speed"), 2.f);
+    EXPECT_EQ(Preferences::GetString("name"), "Тренер");
+    Preferences::Delete("amount");
+    EXPECT_EQ(Preferences::GetInt("amount", 5), 5);
+}
+
+TEST_F(DataFolder, AStoredGuidIsARandomGuidTextMadeOnceAndKept)
+{
+    const std::string id = StoredGuid("device");
+    EXPECT_THAT(id, ::testing::MatchesRegex("[0-9a-f]{8}-[0-9a-f]{4}-4[0-9a-f]{3}-[89ab][0-9a-f]{3}-[0-9a-f]{12}"));
+    EXPECT_NE(NewGuid(), NewGuid());
+    Restart();
+    EXPECT_EQ(StoredGuid("device"), id);
+}
+
 TEST_F(DataFolder, AFailedReplaceLeavesTheOldFile)
 {
     const auto file = options.dataFolder / "file";
     Files::Replace(file, "old");
-    std::filesystem::create_symlink("/dev/full", options.dataFolder / "file.tmp");
+    // A folder that is not empty cannot give way to the new file.
+    std::filesystem::create_directories(options.dataFolder / "file.tmp" / "in the way");
     EXPECT_THROW(Files::Replace(file, "new"), std::system_error);
     EXPECT_EQ(Files::Read(file), "old");
 }

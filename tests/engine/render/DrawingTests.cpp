@@ -1,7 +1,10 @@
 #include "engine/render/Camera.h"
+#include "engine/render/GroundTelegraph.h"
 #include "engine/render/MeshBuilder.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/render/SilhouetteOutline.h"
 #include "engine/render/StaticBatch.h"
+#include "engine/render/StripRenderer.h"
 #include "engine/render/Texture.h"
 #include "engine/render/WorldPainter.h"
 #include "engine/scene/SceneObject.h"
@@ -82,6 +85,130 @@ TEST_F(Drawing, LampsAndPointLightsShineInTheDark)
     light.color = Colors::Red;
     light.intensity = 10;
     EXPECT_THAT(ColorAt({}), Shows(Colors::Red));
+}
+
+TEST_F(Drawing, EachKindOfMaterialShowsAsItShouldInTheDark)
+{
+    SceneLighting() = {.sunColor = Colors::Black, .skyColor = Colors::Black, .groundColor = Colors::Black};
+    const Color orange{1, 0.5f, 0};
+    const struct {
+        std::shared_ptr<Material> material;
+        Color seen;
+    } cases[] = {
+        {Materials::Lit(orange), Colors::Black},
+        {Materials::Unlit(orange), orange},
+        {Materials::Emissive(orange, 0.5f), orange.Shaded(0.5f)},
+        {Materials::Additive(orange), orange},
+        {Materials::UnlitTextured(Texture::Paint({2, 2}, [](Vec2) { return Colors::Blue; }), Colors::White),
+         Colors::Blue},
+    };
+    MeshRenderer& floor = Add({}, Meshes::Plane(), nullptr);
+    for (const auto& [material, seen] : cases) {
+        floor.material = material;
+        EXPECT_THAT(ColorAt({}), Shows(seen));
+    }
+}
+
+TEST_F(Drawing, APictureOfPixelsRepeatsCrisplyAtItsScale)
+{
+    const Color a = Colors::Red, b = Colors::Green, c = Colors::Blue, d = Colors::White;
+    const auto texture = std::make_shared<Texture>(Vec2i(2, 2));
+    texture->SetPixels(std::array{a, b, c, d});
+    EXPECT_THROW(texture->SetPixels(std::array{a, b, c}), std::invalid_argument);
+    texture->filter = TextureFilter::Nearest;
+    texture->wrap = TextureWrap::Repeat;
+    const std::shared_ptr<Material> material = Materials::UnlitTextured(texture);
+    material->textureScale = {2, 2};
+    Add({}, Meshes::Plane(), material);
+
+    // The plane is a metre wide, so each pixel covers a quarter of it along either axis; row 0 lies towards -z.
+    const Color seen[4][4] = {{a, b, a, b}, {c, d, c, d}, {a, b, a, b}, {c, d, c, d}};
+    for (int row = 0; row < 4; ++row)
+        for (int column = 0; column < 4; ++column)
+            EXPECT_THAT(ColorAt({-0.375f + column * 0.25f, 0, -0.375f + row * 0.25f}), Shows(seen[row][column]))
+                << row << ", " << column;
+}
+
+TEST_F(Drawing, ARimColourBelongsToOneRendererAndBrightensTowardsItsOutline)
+{
+    SceneLighting() = {.sunColor = Colors::Black, .skyColor = Colors::Black, .groundColor = Colors::Black};
+    const std::shared_ptr<Material> skin = Materials::Lit(Colors::White);
+    const auto ball = MeshBuilder().Sphere({}, 1, 16).Build();
+    MeshRenderer& struck = Add({}, ball, skin);
+    Add({3, 0, 0}, ball, skin);
+    EXPECT_THAT(ColorAt({}), Shows(Colors::Black));
+
+    struck.overrides.SetColor(MaterialProperty::RimColor, Colors::Red);
+    const Color middle = ColorAt({0, 1, 0});
+    EXPECT_THAT(middle, Shows(Colors::Red.Shaded(0.35f)));
+    EXPECT_GT(ColorAt({0.9f, 0, 0}).r, middle.r + 0.2f);
+    EXPECT_THAT(ColorAt({3, 1, 0}), Shows(Colors::Black));
+}
+
+TEST_F(Drawing, TelegraphsLieWhereTheyAreTurnedAndPlacedAndFillAsTold)
+{
+    const auto add = [](GroundTelegraph::Shape shape) -> GroundTelegraph& {
+        auto& region = SceneObject::Create("Region").Add<GroundTelegraph>(shape);
+        region.color = Colors::White;
+        return region;
+    };
+    GroundTelegraph& line = add(GroundTelegraph::Shape::Line);
+    line.facing = 90;
+    line.fill = 1;
+    GroundTelegraph& circle = add(GroundTelegraph::Shape::Circle);
+    circle.radius = 0.6f;
+    circle.offset = {-2, -2};
+    const auto shown = [&](Vec3 point) { return ColorAt(point).r > 0.1f; };
+
+    EXPECT_TRUE(shown({1.5f, 0, 0}));
+    EXPECT_FALSE(shown({0, 0, 1.5f}));
+    EXPECT_TRUE(shown({-2, 0, -2}));
+    EXPECT_FALSE(shown({0, 0, -2}));
+
+    const float full = ColorAt({1, 0, 0}).r;
+    line.fill = 0;
+    EXPECT_LT(ColorAt({1, 0, 0}).r, full - 0.2f);
+    line.SetEnabled(false);
+    EXPECT_FALSE(shown({1.5f, 0, 0}));
+}
+
+TEST_F(Drawing, AStripDrawsWhereItsPointsAreAndFades)
+{
+    auto& strip = SceneObject::Create("Trail").Add<StripRenderer>();
+    strip.Object().SetPosition({20, 0, 20});
+    strip.material = Materials::Transparent(Colors::White);
+    for (const float x : {-1.f, 0.f, 1.f})
+        strip.AddPair({x, 0, 1}, {x, 0, -1}, (x + 1) / 2);
+    EXPECT_EQ(strip.PairCount(), 3);
+    EXPECT_EQ(strip.GetMesh().TriangleCount(), 4u);
+    EXPECT_THAT(ColorAt({0.5f, 0, 0.5f}), Shows(Colors::White));
+
+    strip.alpha = 0.5f;
+    EXPECT_THAT(ColorAt({0.5f, 0, 0.5f}), Shows(Colors::Gray));
+    strip.Clear();
+    strip.AddPair({2, 0, 1}, {2, 0, -1}, 0);
+    EXPECT_THAT(ColorAt({0.5f, 0, 0.5f}), Shows(Colors::Black)) << "a single pair draws nothing";
+}
+
+TEST_F(Drawing, AStretchedParticleLiesAlongItsFlight)
+{
+    const ParticleSettings spark{.burst = 1,
+                                 .shape = EmitterShape::Cone,
+                                 .coneAngle = 0,
+                                 .shapeRotation = Euler(0, 0, -90),
+                                 .lifetime = 10,
+                                 .speed = 0.01f,
+                                 .size = 0.2f,
+                                 .colorOverLife = {},
+                                 .facing = ParticleFacing::Velocity,
+                                 .lengthScale = 10,
+                                 .stretch = 0};
+    auto& system = SceneObject::Create("Spark").Add<ParticleSystem>(spark, Materials::Unlit());
+    Step();
+    EXPECT_THAT(ColorAt({0.8f, 0, 0}), Shows(Colors::White));
+    EXPECT_THAT(ColorAt({0, 0, 0.8f}), Shows(Colors::Black));
+    system.settings.lengthScale = 1;
+    EXPECT_THAT(ColorAt({0.8f, 0, 0}), Shows(Colors::Black));
 }
 
 TEST_F(Drawing, ACameraDrawsItsOwnLayerToATexture)

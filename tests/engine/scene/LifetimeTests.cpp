@@ -1,6 +1,7 @@
 #include "engine/core/Event.h"
 #include "engine/core/Global.h"
 #include "engine/core/Time.h"
+#include "engine/platform/Platform.h"
 #include "engine/scene/Scenes.h"
 #include "support/EngineTest.h"
 
@@ -149,6 +150,24 @@ TEST_F(Lifetimes, PauseAndQuitReachHiddenObjectsBeforeAnythingIsDestroyed)
     EXPECT_THAT(Take(), ElementsAre("shown pause", "hidden pause", "shown quit", "hidden quit", "shown disable",
                                     "shown destroy", "hidden destroy"));
     EXPECT_THAT(Global<Journal>(), IsEmpty());
+}
+
+TEST_F(Lifetimes, TheExitingFlagHoldsFromTheQuitCallbacksThroughTheLastDestruction)
+{
+    std::vector<std::string> seen;
+    const auto watch = [&](Probe& probe, std::string when) {
+        probe.when = when;
+        probe.action = [&, when] { seen.push_back(when + (Platform::IsQuitting() ? " exiting" : " running")); };
+    };
+    Probe& early = AddProbe("early");
+    watch(early, "destroy");
+    watch(AddProbe("quitter"), "quit");
+    watch(AddProbe("last"), "destroy");
+    early.Object().Destroy();
+    Step();
+    Restart();
+    EXPECT_THAT(seen, ElementsAre("destroy running", "quit exiting", "destroy exiting"));
+    EXPECT_FALSE(Platform::IsQuitting()) << "a new run starts afresh";
 }
 
 TEST_F(Lifetimes, OnlyKeptObjectsSurviveASceneChange)

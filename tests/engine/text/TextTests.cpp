@@ -1,5 +1,7 @@
+#include "engine/core/Global.h"
 #include "engine/core/Random.h"
 #include "engine/core/Strings.h"
+#include "engine/text/Typeface.h"
 #include "engine/ui/Icons.h"
 #include "engine/ui/Text.h"
 #include "support/EngineTest.h"
@@ -36,13 +38,19 @@ TEST_F(TextTest, TagsNestAndEnd)
     EXPECT_TRUE(text[3].color == text[1].color && text[3].size == 40);
     EXPECT_TRUE(text[4].icon >= 0 && text[4].rise == -20 && text[4].lead == 10 && text[4].size == 42);
     EXPECT_TRUE(text[5].code == U'я' && text[5].rise == 0 && text[5].lead == 0 && !text[5].bold);
+
+    const auto table = ParseRichText("<sprite=\"" + Icons::Keys().front() + "\" index=0>", 40, false);
+    ASSERT_EQ(table.size(), 1u);
+    EXPECT_EQ(table[0].icon, text[4].icon);
 }
 
 TEST_F(TextTest, WhatIsMalformedShowsAsText)
 {
     for (const char* text : {"a < b > c", "<color=#12>x", "<size=0>", "<size=nan>", "<size=1e30>", "<space=>", "<b",
-                             "<sprite name=nothing>", "<>", "<unknown=1>"})
+                             "<sprite name=nothing>", "<sprite=\"nothing\" index=0>", "<sprite=>", "<>", "<unknown=1>"})
         EXPECT_EQ(Shown(text), text);
+    const std::string secondPicture = "<sprite=\"" + Icons::Keys().front() + "\" index=1>";
+    EXPECT_EQ(Shown(secondPicture), secondPicture);
     EXPECT_EQ(Shown("<<b>x</b></b></size>"), "<x");
     EXPECT_EQ(Shown("a\xFF\xD0"), "a\uFFFD\uFFFD");
 }
@@ -61,6 +69,25 @@ TEST_F(TextTest, AnyMixOfScrapsIsLaidOut)
         label.Mesh();
         ASSERT_EQ(std::ssize(label.Lines().pens), label.CharacterCount());
     }
+}
+
+TEST_F(TextTest, CyrillicIsSetInBothWeightsAndWrapsLikeLatin)
+{
+    const std::string alphabet = "АБВГДЕЁЖЗИЙКЛМНОПРСТУФХЦЧШЩЪЫЬЭЮЯабвгдеёжзийклмнопрстуфхцчшщъыьэюя";
+    for (const RichCharacter& character : ParseRichText(alphabet, 40, false))
+        for (const bool bold : {false, true}) {
+            const Glyph& glyph = Global<Typeface>().Find(character.code, bold);
+            EXPECT_TRUE(glyph.id / 2 != 0 && glyph.cell.width > 0 && glyph.advance > 0)
+                << static_cast<std::uint32_t>(character.code) << (bold ? " bold" : "");
+        }
+
+    auto& label = SceneObject::Create("Label").Add<Text>("Награда не получена", TextFormat{.size = 40, .wrap = true});
+    const float width = LayOut("Награда не получена", {.size = 40}, {2000, 100}).size.x;
+    EXPECT_GT(width, LayOut("Награда", {.size = 40}, {2000, 100}).size.x * 2);
+    label.Rt().SetSizeDelta({width * 0.6f, 200});
+    EXPECT_EQ(label.Mesh().quads.size(), 17u);
+    EXPECT_EQ(label.Lines().lineCount, 2);
+    EXPECT_EQ(label.CharacterCount(), 19);
 }
 
 TEST_F(TextTest, LinesWrapAtSpacesAndAlign)
