@@ -3,6 +3,7 @@
 #include "combat/feedback/HapticService.h"
 #include "content/economy/EconomySystems.h"
 #include "content/fighters/FighterBust.h"
+#include "content/legacy/ConsoleCheatRegistries.h"
 #include "content/online/OnlineContent.h"
 #include "content/scenes/SceneCatalogue.h"
 #include "economy/loot/PendingRewards.h"
@@ -31,9 +32,14 @@ StartUp MakeStartUp(std::string scene)
     // Assets are loaded here and while the scene is built, so that a bad one stops the start before the save is
     // touched.
     startUp.earliest = {
-        SceneObjectPool::Initialize,      Localisation::Initialise, Icons::Load,
-        Content::RegisterFighterBusts,    Content::RegisterScenes,  Content::LoadAdRewardCurve,
+        SceneObjectPool::Initialize,
+        Localisation::Initialise,
+        Icons::Load,
+        Content::RegisterFighterBusts,
+        Content::RegisterScenes,
+        Content::LoadAdRewardCurve,
         Content::RegisterOnlineTemplates,
+        ::Content::Scripts::Cheats::UseDeveloperConsole,
     };
 
     // The scene is built but still inactive: the services that its objects use from their creation on.

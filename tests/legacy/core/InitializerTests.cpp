@@ -98,7 +98,8 @@ TEST_F(InitializerTest, ModelsAndHelpersAreMarkedUnderTheRootInCreationOrder)
     for (const auto* child : root.Object().Children())
         markers.push_back(child->Name());
     EXPECT_EQ(markers, (std::vector<std::string>{"[Model] GamePropertiesModel", "[Model] TimeModel",
-                                                 "[Model] GameControllerModel", "[Helper] FloatingTextHelper"}));
+                                                 "[Model] GameControllerModel", "[Helper] CheatsHelper",
+                                                 "[Helper] FloatingTextHelper"}));
     ASSERT_EQ(root.Models().size(), 3u);
     EXPECT_EQ(Utils::Service<TimeModel>::Get(), root.Models()[1].get());
     EXPECT_EQ(Utils::Service<Initializer>::Get(), &root);
