@@ -2,6 +2,9 @@
 #include "engine/platform/Files.h"
 #include "foundation/services/Savable.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 namespace Vardello {
 namespace {
 
@@ -29,6 +32,23 @@ void SaveBareWriteAndRename(benchmark::State& state)
         Files::Replace(path, bytes);
 }
 
+/// What SaveBareWriteAndRename would cost if each write waited for the disk before its rename.
+void SaveSyncedWriteAndRename(benchmark::State& state)
+{
+    const FullSave save;
+    const std::filesystem::path path = SavableCache::GetSaveFilePath();
+    const std::filesystem::path temporary = std::filesystem::path(path) += ".tmp";
+    const std::string bytes = Files::Read(path).value();
+    for (auto _ : state) {
+        const int file = open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+        const bool written = write(file, bytes.data(), bytes.size()) == static_cast<ssize_t>(bytes.size());
+        const bool synced = fsync(file) == 0;
+        close(file);
+        if (!written || !synced || rename(temporary.c_str(), path.c_str()) != 0)
+            state.SkipWithError("the write failed");
+    }
+}
+
 void SaveAssignment(benchmark::State& state)
 {
     const FullSave save;
@@ -38,6 +58,7 @@ void SaveAssignment(benchmark::State& state)
 }
 
 BENCHMARK(SaveBareWriteAndRename)->UseRealTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK(SaveSyncedWriteAndRename)->UseRealTime()->Unit(benchmark::kMicrosecond);
 BENCHMARK(SaveAssignment)->UseRealTime()->Unit(benchmark::kMicrosecond);
 
 } // namespace

@@ -20,6 +20,19 @@ protected:
     }
 
     static std::string File() { return Files::Read(SavableCache::GetSaveFilePath()).value_or("no file"); }
+
+    /// The save's files in the data folder, with what each holds.
+    std::map<std::string, std::string> Listing() const
+    {
+        std::map<std::string, std::string> listing;
+        for (const auto& entry : std::filesystem::directory_iterator(options.dataFolder)) {
+            std::error_code error;
+            if (!entry.path().filename().string().starts_with("save"))
+                continue;
+            listing[entry.path().filename()] = entry.is_regular_file(error) ? Files::Read(entry).value() : "";
+        }
+        return listing;
+    }
 };
 
 TEST_F(SavableTest, FileKeepsItsExactFormatKeyOrderAndUnknownKeys)
@@ -104,6 +117,85 @@ TEST_F(SavableTest, UnreadableSavesAreEachSetAsideByTheFirstWrite)
     for (const auto& file : std::filesystem::directory_iterator(options.dataFolder))
         kept.push_back(Files::Read(file).value());
     EXPECT_THAT(kept, ::testing::IsSupersetOf(damaged));
+}
+
+TEST_F(SavableTest, UnreadableSaveKeepsWhatCanStillBeReadAndTakesTheRestFromTheLastGoodCopy)
+{
+    ExpectError("[Savable] Failed to load save file: ");
+    StartFrom(R"({"gold": 1, "gems": 2, "zone": "dock"})");
+    SavableCache::EnsureLoaded();
+    const std::string damaged = "{\n  \"gold\": 5,\n  \"gems\": 1e309,\n  \"new\": 7,\n  \"cut\": 12";
+    StartFrom(damaged);
+
+    EXPECT_EQ(Savable<int>("gold").Value(), 5);
+    EXPECT_EQ(Savable<int>("gems").Value(), 2);
+    EXPECT_EQ(Savable<int>("new").Value(), 7);
+    EXPECT_EQ(Savable<std::string>("zone").Value(), "dock");
+    EXPECT_EQ(Savable<int>("cut", 3).Value(), 3);
+    EXPECT_TRUE(
+        WasLogged("Loaded the 2 keys of the save that could still be read, and 2 more from the last good copy"));
+    EXPECT_EQ(Files::Read(options.dataFolder / "save.json.damaged"), damaged);
+
+    // Only a file that loads whole becomes the last good copy.
+    Restart();
+    SavableCache::EnsureLoaded();
+    EXPECT_EQ(Files::Read(options.dataFolder / "save.json.bak"), File());
+}
+
+TEST_F(SavableTest, SaveThatHoldsNothingGivesTheLastGoodCopyIfThereIsOne)
+{
+    for (const char* nothing : {"", "null", "\xEF\xBB\xBF \n"}) {
+        std::filesystem::remove(options.dataFolder / "save.json.bak");
+        StartFrom(nothing);
+        EXPECT_EQ(Savable<int>("gold", 3).Value(), 3);
+        Restart();
+        SavableCache::EnsureLoaded();
+        StartFrom(nothing);
+        EXPECT_EQ(Savable<int>("gold").Value(), 3) << nothing;
+    }
+}
+
+TEST_F(SavableTest, SaveThatCannotBeReadForAnotherReasonStopsBeforeAnythingIsWritten)
+{
+    const auto save = SavableCache::GetSaveFilePath();
+    const std::function<void()> obstacles[] = {
+        [&] { std::filesystem::create_directory(save); },
+        [&] {
+            std::filesystem::create_symlink("save.json.loop", save);
+            std::filesystem::create_symlink("save.json", std::filesystem::path(save) += ".loop");
+        },
+    };
+    for (const auto& makeObstacle : obstacles) {
+        Quit();
+        std::filesystem::remove_all(options.dataFolder);
+        std::filesystem::create_directories(options.dataFolder);
+        makeObstacle();
+        Boot();
+        const auto before = Listing();
+        EXPECT_THAT([] { Savable<int>("gold", 3); },
+                    ::testing::ThrowsMessage<std::runtime_error>(::testing::HasSubstr("the save cannot be read")));
+        Quit();
+        EXPECT_EQ(Listing(), before);
+    }
+}
+
+TEST_F(SavableTest, LinkedSaveIsWrittenThroughTheLinkAndNoLinkIsFollowedToTheTemporaryFile)
+{
+    const auto save = SavableCache::GetSaveFilePath();
+    const auto elsewhere = options.dataFolder / "elsewhere";
+    Files::Replace(elsewhere / "real.json", R"({"gold": 1})");
+    Files::Replace(options.dataFolder / "victim", "untouched");
+    Quit();
+    std::filesystem::create_symlink("elsewhere/real.json", save);
+    std::filesystem::create_symlink("../victim", elsewhere / "real.json.tmp");
+    Boot();
+
+    Savable<int> gold("gold");
+    EXPECT_EQ(gold.Value(), 1);
+    gold.SetValue(2);
+    EXPECT_TRUE(std::filesystem::is_symlink(save));
+    EXPECT_EQ(Files::Read(elsewhere / "real.json"), "{\n  \"gold\": 2\n}");
+    EXPECT_EQ(Files::Read(options.dataFolder / "victim"), "untouched");
 }
 
 TEST_F(SavableTest, ValuesThatJsonCannotHoldLeaveTheFileReadable)

@@ -100,7 +100,13 @@ void EngineTest::ExpectError(std::string text)
 
 bool EngineTest::WasLogged(std::string_view text) const
 {
-    return AnyContains(messages, text);
+    return CountLogged(text) > 0;
+}
+
+int EngineTest::CountLogged(std::string_view text) const
+{
+    return static_cast<int>(std::ranges::count_if(
+        messages, [text](const std::string& message) { return message.find(text) != message.npos; }));
 }
 
 std::filesystem::path EngineTest::Screenshot(std::string_view name)

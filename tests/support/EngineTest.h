@@ -36,6 +36,8 @@ protected:
     void ExpectError(std::string text);
     /// Whether a message of any level containing this text has been logged.
     bool WasLogged(std::string_view text) const;
+    /// How many messages of any level containing this text have been logged.
+    int CountLogged(std::string_view text) const;
     /// Draws the frame through a real GL context, to <name>.png in the build's screenshots folder. Returns the file.
     std::filesystem::path Screenshot(std::string_view name);
 

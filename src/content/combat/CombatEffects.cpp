@@ -103,6 +103,7 @@ Template Dust(float radius)
     ring.settings.colorOverLife = Gradient::FadeOut(0.6f);
     ring.settings.sizeOverLife = Curve::Polyline({{0, 0.6f}, {0.3f, 1.2f}, {1, 0.2f}});
     ring.settings.shape = EmitterShape::Circle;
+    ring.settings.radiusThickness = 0;
     ring.settings.speed = {radius * 2.8f, radius * 3.6f};
     return Stack(fmt::format("Dust {}", radius), {Raised(ring, {0, 0.35f, 0})});
 }

@@ -61,14 +61,16 @@ struct BuildingKind {
     ABuilding& (*addBehaviour)(SceneObject&);
     void (*model)(MeshBuilder&);
     Vec3 size;
+    /// What the context button shows: what the building is for.
+    const char* interactionIcon;
 };
 
 constexpr BuildingKind Buildings[] = {
-    {"Bed", AddBehaviour<Bed>, ModelBed, {1.4f, 0.7f, 2.4f}},
-    {"VendingMachine", AddBehaviour<VendingMachine>, ModelVendingMachine, {1.3f, 2.2f, 1}},
-    {"EnergyExchanger", AddBehaviour<EnergyExchanger>, ModelEnergyExchanger, {1.8f, 2.2f, 1.4f}},
-    {"GoldMine", AddBehaviour<GoldMine>, ModelGoldMine, {4, 2.5f, 3.4f}},
-    {"House", AddBehaviour<House>, ModelHouse, {5, 3, 4.4f}},
+    {"Bed", AddBehaviour<Bed>, ModelBed, {1.4f, 0.7f, 2.4f}, "BedInteraction"},
+    {"VendingMachine", AddBehaviour<VendingMachine>, ModelVendingMachine, {1.3f, 2.2f, 1}, "VendingMachineInteraction"},
+    {"EnergyExchanger", AddBehaviour<EnergyExchanger>, ModelEnergyExchanger, {1.8f, 2.2f, 1.4f}, ""},
+    {"GoldMine", AddBehaviour<GoldMine>, ModelGoldMine, {4, 2.5f, 3.4f}, "GoldMineInteraction"},
+    {"House", AddBehaviour<House>, ModelHouse, {5, 3, 4.4f}, "HouseInteraction"},
 };
 
 constexpr float StationReach = 2.4f;
@@ -200,8 +202,9 @@ SceneObject& AddBuilding(SceneObject& parent, const AssetNode& entry)
     kind.model(mesh);
     SceneObject& model = root.AddChild("Model");
     AddStandingBox(model, kind.size).isStatic = true;
-    MakeUsable(kind.addBehaviour(root), Vec2(kind.size.x, kind.size.z) + 2 * BuildingReach,
-               model.Add<MeshRenderer>(mesh.Build()));
+    ABuilding& building = kind.addBehaviour(root);
+    building.interactionIconKey = kind.interactionIcon;
+    MakeUsable(building, Vec2(kind.size.x, kind.size.z) + 2 * BuildingReach, model.Add<MeshRenderer>(mesh.Build()));
     root.SetActive(true);
     return root;
 }

@@ -4,6 +4,7 @@
 #include "content/combat/CombatSystems.h"
 #include "content/scenes/DevScene.h"
 #include "content/scenes/GameScene.h"
+#include "content/scenes/PrototypeScene.h"
 #include "content/scenes/WorkshopScene.h"
 #include "content/town/Town.h"
 #include "devtools/autoplay/AutoplayController.h"
@@ -43,7 +44,7 @@ std::vector<Template> LaunchSceneTemplates()
 {
     return {
         {"main", BuildMainScene},       {"dev", BuildDevScene},           {"autoplay", BuildAutoplayScene},
-        {"balance", BuildBalanceScene}, {"workshop", BuildWorkshopScene},
+        {"balance", BuildBalanceScene}, {"workshop", BuildWorkshopScene}, {"prototype", BuildPrototypeScene},
     };
 }
 

@@ -2,8 +2,10 @@
 
 #include "content/combat/CombatExhibits.h"
 #include "content/economy/BuildingContent.h"
+#include "content/prototype/SandboxTools.h"
 #include "content/scenes/Arena.h"
 #include "content/scenes/GameScene.h"
+#include "content/scenes/WorkshopShowcase.h"
 #include "content/ui/ComboDialogs.h"
 #include "content/ui/ComboExhibits.h"
 #include "content/ui/EconomyWindows.h"
@@ -35,6 +37,7 @@ void BuildWorkshopLevel(SceneObject& level)
     AddWorldObjects(level, questGround);
     AddUnitObjects(level, questGround);
     CheckQuestPlaces(*LoadQuestBook(WorkshopQuests), level);
+    AddEngineShowcase(level, {});
 }
 
 /// Its outline is switched on and off from the menu.
@@ -75,6 +78,7 @@ void BuildWorkshopScene(SceneObject& root)
                                 UpgradesWindowTemplate(), ComboUpgradeWindowTemplate(), JokerShardsWindowTemplate(),
                                 StrikePreviewWindowTemplate(), StatsInfoWindowTemplate()}});
     AddWorkshopMenu(root, AddExhibits(root));
+    AddSandboxWorkshop(root, AddSandboxConsole(root));
 }
 
 } // namespace Vardello::Content

@@ -44,7 +44,8 @@ Template FocusCameraWindowTemplate()
 
 Template DeathWindowTemplate()
 {
-    // The player is up again in under half a second, so it is one word to be read at a glance.
+    // The player is up again in under half a second, so it is one word to be read at a glance, and a line for those
+    // who read on; where the player has been put is told by a banner once he stands there.
     return Template("DeathWindow", [](SceneObject& root) {
         Node screen = MakeScreen(root, Order::Curtain);
         AddBackdrop(screen, Box{.top = Color::Hex(0x8F0F2A, 0.85f), .bottom = Color::Hex(0x1A0620, 0.92f)});
@@ -56,6 +57,7 @@ Template DeathWindowTemplate()
         AddIcon(verdict, "hud_knocked_out", 340).At(Align::MiddleCenter, 0, 200);
         Node word = AddLabel(verdict, Loc("DEATH_TITLE"), Type::Outlined(280)).Tint(Palette::Gold);
         word.At(Align::MiddleCenter, 0, -120).Add<UI::TmpSkewEffect>().bend = 0.18f;
+        AddLabel(verdict, Loc("DEATH_SUBTITLE"), Type::Outlined(64)).Named("Subtitle").At(Align::MiddleCenter, 0, -330);
     });
 }
 

@@ -31,10 +31,11 @@ void ABuilding::OnCreate()
 
 void ABuilding::OnPlayerEnter()
 {
-    Interaction::Offer({InteractionType(), Object(), [self = Ref<ABuilding>(this)] {
-                            if (self)
-                                self->OpenUI();
-                        }});
+    const auto open = [self = Ref<ABuilding>(this)] {
+        if (self)
+            self->OpenUI();
+    };
+    Interaction::Offer({InteractionType(), Object(), open, interactionIconKey});
     if (interactableOutline)
         interactableOutline->SetOutlined(true);
 }

@@ -18,6 +18,8 @@ class ABuilding : public Component {
 public:
     /// Lit while the player is inside; optional.
     Ref<Interaction::InteractableOutline> interactableOutline;
+    /// The context button's icon, which shows what the building is for; empty: the one of its interaction type.
+    std::string interactionIconKey;
 
     virtual Interaction::InteractionType InteractionType() const;
     virtual void OpenUI() = 0;

@@ -5,6 +5,7 @@
 #include "engine/core/Global.h"
 #include "engine/render/Renderer.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace Engine {
@@ -59,7 +60,7 @@ void Animator::Update(float seconds)
 void Animator::Tick()
 {
     Advance(Time::Delta(clock));
-    if (!shownBy || shownBy->IsVisible())
+    if (alwaysPose || !shownBy || shownBy->IsVisible())
         ApplyPose();
 }
 
@@ -67,7 +68,9 @@ void Animator::Advance(float seconds)
 {
     std::vector<std::string> events;
     for (LayerPlayback& layer : layers)
-        layer.Advance(seconds * speed, parameters, events);
+        if (const AnimatorTransition* taken = layer.Advance(seconds * speed, parameters, events))
+            ConsumeTriggers(*taken);
+    AdvanceOverlays(seconds * speed);
 
     if (bareLayer) {
         if (playingClip)
@@ -81,18 +84,107 @@ void Animator::Advance(float seconds)
         OnClipEvent.Raise(event);
 }
 
-void Animator::ApplyPose()
+void Animator::AdvanceOverlays(float seconds)
+{
+    for (auto slot = overlays.begin(); slot != overlays.end();) {
+        OverlaySlot& overlay = slot->second;
+        for (std::optional<ClipOverlay>* each : {&overlay.leaving, &overlay.playing}) {
+            if (*each)
+                (*each)->Advance(seconds, rootMotion);
+            if (*each && (*each)->IsFinished())
+                each->reset();
+        }
+        slot = overlay.playing || overlay.leaving ? std::next(slot) : overlays.erase(slot);
+    }
+}
+
+void Animator::ConsumeTriggers(const AnimatorTransition& taken)
+{
+    for (const AnimatorCondition& condition : taken.conditions)
+        if (HasTrigger(condition.parameter))
+            ResetTrigger(condition.parameter);
+}
+
+bool Animator::HasTrigger(AnimatorId trigger) const
+{
+    return controller && std::ranges::find(controller->triggers, trigger) != controller->triggers.end();
+}
+
+Skeleton& Animator::Bones()
 {
     if (!skeleton)
         skeleton = std::make_unique<Skeleton>(Object());
+    return *skeleton;
+}
+
+void Animator::ApplyPose()
+{
+    Skeleton& bones = Bones();
     SkeletonPose& pose = Global<SkeletonPose, Animator>();
     pose.Clear();
-    for (LayerPlayback& layer : layers)
-        layer.Contribute(*skeleton, pose);
+    if (mix)
+        ContributeMix(pose);
+    else
+        for (LayerPlayback& layer : layers)
+            layer.Contribute(bones, pose);
     if (bareLayer)
-        bareLayer->Contribute(*skeleton, pose);
-    skeleton->Apply(pose);
+        bareLayer->Contribute(bones, pose);
+    for (const auto& [slot, overlay] : overlays) {
+        if (overlay.leaving)
+            overlay.leaving->Contribute(bones, pose, overlay.playing ? &*overlay.playing : nullptr);
+        if (overlay.playing)
+            overlay.playing->Contribute(bones, pose);
+    }
+    bones.Apply(pose);
     OnPosed.Raise();
+}
+
+void Animator::ContributeMix(SkeletonPose& pose)
+{
+    SkeletonPose& input = Global<SkeletonPose, AnimationMix>();
+    for (const AnimationMix::Input& each : mix->inputs) {
+        if (!each.clip)
+            continue;
+        Bones().Sample(each.clip, Clamp(each.time, 0.f, each.clip->length), false, input);
+        const float weight = Clamp01(each.weight);
+        if (each.additive)
+            pose.Add(input, weight);
+        else
+            pose.BlendTo(input, weight);
+    }
+}
+
+void Animator::SampleClip(const AnimationClipPtr& clip, float seconds)
+{
+    if (!clip)
+        return;
+    SkeletonPose& pose = Global<SkeletonPose, Animator>();
+    Bones().Sample(clip, Clamp(seconds, 0.f, clip->length), false, pose);
+    Bones().Apply(pose);
+}
+
+void Animator::PlayOverlay(int slot, AnimationClipPtr clip, OverlaySettings settings)
+{
+    OverlaySlot& overlay = overlays[slot];
+    if (overlay.playing) {
+        overlay.leaving = std::move(overlay.playing);
+        overlay.leaving->Stop(0, settings.transitionIn);
+    }
+    overlay.playing.emplace(std::move(clip), std::move(settings));
+}
+
+void Animator::StopOverlay(int slot, float delay, float transitionOut)
+{
+    if (ClipOverlay* playing = Overlay(slot))
+        playing->Stop(delay, transitionOut);
+}
+
+ClipOverlay* Animator::Overlay(int slot)
+{
+    const auto found = overlays.find(slot);
+    if (found == overlays.end() || !found->second.playing || found->second.playing->IsFinished())
+        return nullptr;
+    return &*found->second.playing;
 }
 
 void Animator::SetFloat(AnimatorId parameter, float value, float dampTime, float dt)

@@ -1,9 +1,13 @@
 #pragma once
 
 #include "engine/animation/AnimatorController.h"
+#include "engine/animation/ClipOverlay.h"
 #include "engine/core/Event.h"
 #include "engine/core/Time.h"
 #include "engine/scene/Component.h"
+
+#include <array>
+#include <map>
 
 namespace Engine {
 
@@ -20,6 +24,19 @@ struct AnimatorStateInfo {
     float length = 1;
 };
 
+/// Up to three clips held still at their times and mixed: each input over those before it, in turn blended or added
+/// at its weight. An input without a clip does nothing.
+struct AnimationMix {
+    struct Input {
+        AnimationClipPtr clip;
+        /// Seconds into the clip.
+        float time = 0;
+        float weight = 1;
+        bool additive = false;
+    };
+    std::array<Input, 3> inputs;
+};
+
 /// Poses the objects below its own (its bones, found by name) from a controller's states, between update and late
 /// update. Their local poses when it first animates them are their rest poses. It has no root motion.
 /// A state or layer that does not exist is ignored. Switching it off freezes it.
@@ -33,6 +50,8 @@ public:
     Clock clock = Clock::Scaled;
     /// If set, then while no camera sees this renderer states and events go on but the bones stand still.
     Ref<Renderer> shownBy;
+    /// Poses the bones even while shownBy is unseen, for what rides on them, such as the strikers of a fighter.
+    bool alwaysPose = false;
 
     /// Raised with the name of each clip event that passes.
     Event<std::string_view> OnClipEvent;
@@ -53,6 +72,11 @@ public:
     void SetFloat(AnimatorId parameter, float value, float dampTime, float dt);
     bool GetBool(AnimatorId parameter) const { return GetFloat(parameter) != 0; }
     void SetBool(AnimatorId parameter, bool value) { SetFloat(parameter, value ? 1.f : 0.f); }
+    /// A trigger is a bool that the first transition to need it turns off again.
+    void SetTrigger(AnimatorId trigger) { SetBool(trigger, true); }
+    void ResetTrigger(AnimatorId trigger) { SetBool(trigger, false); }
+    /// Whether the controller declares the trigger.
+    bool HasTrigger(AnimatorId trigger) const;
 
     int LayerCount() const;
     bool HasState(std::string_view state, int layer = 0) const;
@@ -72,6 +96,23 @@ public:
     /// The state being faded to, if any.
     std::optional<AnimatorStateInfo> NextState(int layer = 0) const;
 
+    /// Lays a clip over the controller's layers in a numbered slot, higher slots over lower ones, cross-fading from
+    /// what the slot played before over the new clip's transitionIn.
+    void PlayOverlay(int slot, AnimationClipPtr clip, OverlaySettings settings);
+    /// Fades the slot out after the delay.
+    void StopOverlay(int slot, float delay, float transitionOut);
+    /// What plays in the slot, or null when it is free.
+    ClipOverlay* Overlay(int slot);
+    bool IsOverlayFree(int slot) { return Overlay(slot) == nullptr; }
+    /// The root motion of the overlays since the last call.
+    RootMotion TakeRootMotion() { return std::exchange(rootMotion, RootMotion{}); }
+
+    /// Poses the bones from the mix in place of the controller's layers until ClearMix.
+    void SetMix(AnimationMix value) { mix = std::move(value); }
+    void ClearMix() { mix.reset(); }
+    /// Poses the bones at once from one clip at a time in seconds, whether or not the animator runs.
+    void SampleClip(const AnimationClipPtr& clip, float seconds);
+
     /// Fades to a bare clip in place of the controller, until StopClip. One that does not loop holds its last pose.
     void PlayClip(AnimationClipPtr clip);
     void StopClip();
@@ -87,8 +128,13 @@ private:
     const LayerPlayback* Layer(int index) const;
     LayerPlayback* Layer(int index);
     void Advance(float seconds);
+    void AdvanceOverlays(float seconds);
+    /// Turns off the triggers that a transition has just used.
+    void ConsumeTriggers(const AnimatorTransition& taken);
     void Tick();
     void ApplyPose();
+    void ContributeMix(SkeletonPose& pose);
+    Skeleton& Bones();
 
     AnimatorControllerPtr controller;
     AnimatorParameters parameters;
@@ -97,6 +143,14 @@ private:
     AnimatorControllerPtr bareController;
     std::unique_ptr<LayerPlayback> bareLayer;
     bool playingClip = false;
+    /// What a slot plays, and what it fades from.
+    struct OverlaySlot {
+        std::optional<ClipOverlay> playing;
+        std::optional<ClipOverlay> leaving;
+    };
+    std::map<int, OverlaySlot> overlays;
+    RootMotion rootMotion;
+    std::optional<AnimationMix> mix;
     std::unique_ptr<Skeleton> skeleton;
 };
 

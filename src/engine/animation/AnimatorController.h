@@ -94,6 +94,8 @@ struct AnimatorController {
     std::vector<AnimatorLayer> layers;
     /// What the parameters start as.
     AnimatorParameters defaults;
+    /// The bool parameters that are triggers.
+    std::vector<AnimatorId> triggers;
 
     /// One layer with a state for each clip, named after it.
     static std::shared_ptr<AnimatorController> FromClips(const std::vector<AnimationClipPtr>& clips);

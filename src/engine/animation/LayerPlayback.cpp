@@ -54,14 +54,16 @@ const AnimatorTransition* LayerPlayback::DueTransition(const AnimatorParameters&
     return nullptr;
 }
 
-void LayerPlayback::Advance(float seconds, const AnimatorParameters& parameters, std::vector<std::string>& events)
+const AnimatorTransition* LayerPlayback::Advance(float seconds, const AnimatorParameters& parameters,
+                                                 std::vector<std::string>& events)
 {
-    if (const AnimatorTransition* transition = DueTransition(parameters))
+    const AnimatorTransition* transition = DueTransition(parameters);
+    if (transition)
         Enter(transition->to, transition->duration, 0, parameters);
 
     current.Advance(seconds, parameters, next ? nullptr : &events);
     if (!next)
-        return;
+        return transition;
     next->Advance(seconds, parameters, &events);
     fadeElapsed += seconds;
     if (fadeElapsed >= fadeDuration) {
@@ -69,6 +71,7 @@ void LayerPlayback::Advance(float seconds, const AnimatorParameters& parameters,
         next.reset();
         held.reset();
     }
+    return transition;
 }
 
 void LayerPlayback::Contribute(Skeleton& skeleton, SkeletonPose& pose)

@@ -18,8 +18,10 @@ public:
 
     /// Fades to the state, or cuts when the time is 0. An unknown state is ignored.
     void Enter(std::string_view state, float fadeSeconds, float normalizedTime, const AnimatorParameters& parameters);
-    /// Takes a transition that is due, then moves on in time, appending the events that pass.
-    void Advance(float seconds, const AnimatorParameters& parameters, std::vector<std::string>& events);
+    /// Takes a transition that is due, then moves on in time, appending the events that pass. Returns the transition
+    /// taken, if any.
+    const AnimatorTransition* Advance(float seconds, const AnimatorParameters& parameters,
+                                      std::vector<std::string>& events);
     /// Lays this layer over the pose of those below.
     void Contribute(Skeleton& skeleton, SkeletonPose& pose);
 

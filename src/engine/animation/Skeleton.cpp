@@ -1,5 +1,7 @@
 #include "engine/animation/Skeleton.h"
 
+#include "engine/animation/ClipOverlay.h"
+
 #include <algorithm>
 
 namespace Engine {
@@ -20,11 +22,27 @@ void SkeletonPose::BlendTo(const SkeletonPose& other, float t)
 
 void SkeletonPose::Add(const SkeletonPose& other, float weight)
 {
-    for (std::size_t i = 0; i < other.bones.size(); ++i) {
-        const BonePose share = BonePose{}.BlendedTo(other.bones[i], weight);
-        BonePose& bone = (*this)[i];
-        bone = {bone.position + share.position, bone.rotation * share.rotation, bone.scale * share.scale};
-    }
+    for (std::size_t i = 0; i < other.bones.size(); ++i)
+        AddTo(i, other.bones[i], weight);
+}
+
+void SkeletonPose::AddTo(std::size_t bone, const BonePose& offset, float weight)
+{
+    const BonePose share = BonePose{}.BlendedTo(offset, weight);
+    BonePose& pose = (*this)[bone];
+    pose = {pose.position + share.position, pose.rotation * share.rotation, pose.scale * share.scale};
+}
+
+void SkeletonPose::BlendTo(const SkeletonPose& other, float t, const std::vector<int>& only)
+{
+    for (const int bone : only)
+        (*this)[bone] = At(bone).BlendedTo(other.At(bone), t);
+}
+
+void SkeletonPose::Add(const SkeletonPose& other, float weight, const std::vector<int>& only)
+{
+    for (const int bone : only)
+        AddTo(bone, other.At(bone), weight);
 }
 
 void Skeleton::Sample(const AnimationClipPtr& clip, float time, bool mirrored, SkeletonPose& pose)
@@ -37,6 +55,18 @@ void Skeleton::Sample(const AnimationClipPtr& clip, float time, bool mirrored, S
         const BonePose sample = clip->tracks[i].Sample(time);
         pose[binding.bones[i]] = mirrored ? sample.Mirrored() : sample;
     }
+}
+
+std::vector<int> Skeleton::BonesMovedBy(const AnimationClipPtr& clip, const BoneMask* mask, bool skipRoot)
+{
+    const Binding& binding = Bind(clip, false);
+    std::vector<int> moved;
+    for (std::size_t i = 0; i < binding.bones.size(); ++i) {
+        const std::string& name = clip->tracks[i].bone;
+        if (binding.bones[i] >= 0 && (!mask || mask->Lets(name)) && !(skipRoot && name.empty()))
+            moved.push_back(binding.bones[i]);
+    }
+    return moved;
 }
 
 void Skeleton::Apply(const SkeletonPose& pose) const

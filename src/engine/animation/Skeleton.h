@@ -5,6 +5,8 @@
 
 namespace Engine {
 
+struct BoneMask;
+
 /// A pose for each bone of a Skeleton; bones beyond its end are at rest.
 class SkeletonPose {
 public:
@@ -15,8 +17,13 @@ public:
     void BlendTo(const SkeletonPose& other, float t);
     /// Puts a share of the other pose on top of this one.
     void Add(const SkeletonPose& other, float weight);
+    /// The same, for the listed bones only.
+    void BlendTo(const SkeletonPose& other, float t, const std::vector<int>& only);
+    void Add(const SkeletonPose& other, float weight, const std::vector<int>& only);
 
 private:
+    void AddTo(std::size_t bone, const BonePose& offset, float weight);
+
     std::vector<BonePose> bones;
 };
 
@@ -28,6 +35,8 @@ public:
 
     /// Replaces the pose with the clip's at that time.
     void Sample(const AnimationClipPtr& clip, float time, bool mirrored, SkeletonPose& pose);
+    /// The bones that the clip moves and the mask (if any) lets it; without the animated object itself if asked.
+    std::vector<int> BonesMovedBy(const AnimationClipPtr& clip, const BoneMask* mask, bool skipRoot);
     /// Writes only the parts of each bone that some clip has moved, so that code may drive the others.
     void Apply(const SkeletonPose& pose) const;
 

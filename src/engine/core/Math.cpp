@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <limits>
 
+#include <glm/gtx/quaternion.hpp>
+
 namespace Engine {
 
 namespace {
@@ -270,6 +272,13 @@ float Angle(Quat a, Quat b)
 {
     const Quat turn = glm::conjugate(a) * b;
     return 2 * std::atan2(Length(Vec3(turn.x, turn.y, turn.z)), std::abs(turn.w)) * RadToDeg;
+}
+
+Quat FromToRotation(Vec3 from, Vec3 to)
+{
+    const Vec3 a = Normalized(from);
+    const Vec3 b = Normalized(to);
+    return a == Vec3(0) || b == Vec3(0) ? Quat() : glm::normalize(glm::rotation(a, b));
 }
 
 Quat Slerp(Quat from, Quat to, float t)

@@ -113,6 +113,8 @@ float Yaw(Quat rotation);
 Quat AngleAxis(float angle, Vec3 axis);
 /// The rotation whose forward axis is the given one; no rotation for a zero vector.
 Quat LookRotation(Vec3 forward, Vec3 up = Axis::Up);
+/// The shortest turn that takes one direction onto another; no rotation when either is a zero vector.
+Quat FromToRotation(Vec3 from, Vec3 to);
 /// The angle between two rotations, in [0, 180].
 float Angle(Quat a, Quat b);
 /// Interpolates along the shorter arc, t clamped to [0, 1].

@@ -120,7 +120,8 @@ void Crowd::FindNeighbours(const Member& member)
     const auto sqrDistance = [&](const Member* other) { return glm::dot(other->position - at, other->position - at); };
     neighbours.clear();
     for (int i = 0; i < count; ++i)
-        if (Member* other = &members[candidates[i]]; other != &member && sqrDistance(other) < range * range)
+        if (Member* other = &members[candidates[i]];
+            other != &member && sqrDistance(other) < range * range && !member.agent->Ignores(*other->agent))
             neighbours.push_back(other);
     std::ranges::sort(neighbours, {}, sqrDistance);
     neighbours.resize(std::min(neighbours.size(), MaxNeighbours));

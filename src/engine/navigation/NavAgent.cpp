@@ -5,6 +5,8 @@
 #include "engine/navigation/NavWalker.h"
 #include "engine/scene/SceneObject.h"
 
+#include <algorithm>
+
 namespace Engine {
 
 NavAgent::NavAgent() = default;
@@ -48,6 +50,19 @@ bool NavAgent::Warp(Vec3 position)
     if (walker)
         walker->NoteObjectPosition(Object().Position());
     return placed;
+}
+
+void NavAgent::SetIgnored(NavAgent& other, bool ignore)
+{
+    std::erase_if(ignored, [&](const Ref<NavAgent>& each) { return !each || each == &other; });
+    if (ignore && &other != this)
+        ignored.emplace_back(&other);
+}
+
+bool NavAgent::Ignores(const NavAgent& other) const
+{
+    return std::ranges::any_of(ignored, [&](const Ref<NavAgent>& each) { return each == &other; }) ||
+           std::ranges::any_of(other.ignored, [&](const Ref<NavAgent>& each) { return each == this; });
 }
 
 void NavAgent::Move(Vec3 delta)

@@ -4,6 +4,7 @@
 #include "engine/scene/Component.h"
 
 #include <memory>
+#include <vector>
 
 namespace Engine {
 
@@ -54,6 +55,10 @@ public:
     /// A stopped agent slows to a halt and keeps its path.
     bool IsStopped() const { return stopped; }
     void SetStopped(bool value) { stopped = value; }
+    /// Lets it pass through another agent and the other through it, as if neither were there; or stops doing so.
+    void SetIgnored(NavAgent& other, bool ignore);
+    bool Ignores(const NavAgent& other) const;
+
     /// Of its own walking; Move and shoves do not count.
     Vec3 Velocity() const { return velocity; }
     void SetVelocity(Vec3 value) { velocity = value; }
@@ -68,6 +73,7 @@ private:
     void CarryObject() const;
 
     std::unique_ptr<class NavWalker> walker;
+    std::vector<Ref<NavAgent>> ignored;
     Vec3 velocity;
     /// What avoiding others last added to the velocity that it wanted.
     Vec3 swerve;

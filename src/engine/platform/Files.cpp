@@ -17,9 +17,15 @@ using std::filesystem::path;
     throw std::system_error(error, std::generic_category(), "cannot " + std::string(action) + " " + file.string());
 }
 
-void Write(const path& file, std::string_view contents)
+/// As many links as the system itself follows before it calls the chain a loop.
+constexpr int MostLinksInAChain = 40;
+
+/// Makes the file anew: whatever was in its place, a link included, is removed first and never written through.
+void WriteNew(const path& file, std::string_view contents, bool sync)
 {
-    const FileDescriptor output(file, O_WRONLY | O_CREAT | O_TRUNC);
+    if (unlink(file.c_str()) != 0 && errno != ENOENT)
+        Fail("write", file);
+    const FileDescriptor output(file, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW);
     if (!output.IsOpen())
         Fail("write", file);
     while (!contents.empty()) {
@@ -29,11 +35,28 @@ void Write(const path& file, std::string_view contents)
         else if (errno != EINTR)
             Fail("write", file);
     }
+    if (sync && fsync(output.Number()) != 0)
+        Fail("sync", file);
 }
 
 path FolderOf(const path& file)
 {
     return file.has_parent_path() ? file.parent_path() : ".";
+}
+
+void ReplaceThroughLinks(const path& link, std::string_view contents, bool sync)
+{
+    const path file = ResolveLinks(link);
+    std::filesystem::create_directories(FolderOf(file));
+    const path temporary = path(file) += ".tmp";
+    try {
+        WriteNew(temporary, contents, sync);
+        if (rename(temporary.c_str(), file.c_str()) != 0)
+            Fail("replace", file);
+    } catch (...) {
+        unlink(temporary.c_str());
+        throw;
+    }
 }
 
 } // namespace
@@ -59,21 +82,17 @@ std::optional<std::string> Read(const path& file)
 
 void Replace(const path& file, std::string_view contents)
 {
-    std::filesystem::create_directories(FolderOf(file));
-    const path temporary = path(file) += ".tmp";
-    try {
-        Write(temporary, contents);
-        if (rename(temporary.c_str(), file.c_str()) != 0)
-            Fail("replace", file);
-    } catch (...) {
-        unlink(temporary.c_str());
-        throw;
-    }
+    ReplaceThroughLinks(file, contents, false);
+}
+
+void ReplaceDurably(const path& file, std::string_view contents)
+{
+    ReplaceThroughLinks(file, contents, true);
 }
 
 void Sync(const path& file)
 {
-    for (const path& entry : {file, FolderOf(file)}) {
+    for (const path& entry : {file, FolderOf(ResolveLinks(file))}) {
         const FileDescriptor descriptor(entry, O_RDONLY);
         if (!descriptor.IsOpen() && errno == ENOENT)
             return;
@@ -82,13 +101,30 @@ void Sync(const path& file)
     }
 }
 
-path SetAside(const path& file)
+path SetAside(const path& link)
 {
+    const path file = ResolveLinks(link);
     path aside = path(file) += ".damaged";
     for (int attempt = 2; std::filesystem::exists(aside); ++attempt)
         aside = path(file) += ".damaged-" + std::to_string(attempt);
     std::filesystem::rename(file, aside);
     return aside;
+}
+
+path ResolveLinks(const path& link)
+{
+    path file = link;
+    for (int links = 0;; ++links) {
+        std::error_code error;
+        if (!std::filesystem::is_symlink(std::filesystem::symlink_status(file, error)))
+            return file;
+        if (links == MostLinksInAChain) {
+            errno = ELOOP;
+            Fail("follow the links of", link);
+        }
+        const path target = std::filesystem::read_symlink(file);
+        file = target.is_absolute() ? target : FolderOf(file) / target;
+    }
 }
 
 } // namespace Engine::Files

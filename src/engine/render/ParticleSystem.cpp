@@ -21,22 +21,43 @@ float Pick(MinMax range)
     return range.min == range.max ? range.min : Lerp(range.min, range.max, CosmeticRandom().Value());
 }
 
-/// Where a particle starts and which way it flies, in the emitter's space.
-Ray PickLaunch(const ParticleSettings& settings)
+/// A share of the radius drawn evenly over the area (2 dimensions) or volume (3) that the thickness leaves.
+float PickReach(float thickness, float dimensions)
+{
+    const float inner = std::pow(1 - Clamp01(thickness), dimensions);
+    return std::pow(Lerp(inner, 1.f, CosmeticRandom().Value()), 1 / dimensions);
+}
+
+/// Where a particle starts and which way it flies, in the shape's space.
+Ray PickShapeLaunch(const ParticleSettings& settings)
 {
     RandomStream& random = CosmeticRandom();
     if (settings.shape == EmitterShape::Sphere) {
         const Vec3 direction = random.OnUnitSphere();
-        return {direction * (settings.radius * std::cbrt(random.Value())), direction};
+        return {direction * (settings.radius * PickReach(settings.radiusThickness, 3)), direction};
     }
     const float heading = random.Range(0.f, 2 * Pi);
     const Vec3 outward{std::sin(heading), 0, std::cos(heading)};
+    const float offCenter = PickReach(settings.radiusThickness, 2);
     if (settings.shape == EmitterShape::Circle)
-        return {outward * settings.radius, outward};
+        return {outward * (settings.radius * offCenter), outward};
 
-    const float offCenter = std::sqrt(random.Value());
     const float tilt = offCenter * settings.coneAngle * DegToRad;
     return {outward * (settings.radius * offCenter), outward * std::sin(tilt) + Axis::Up * std::cos(tilt)};
+}
+
+/// Where a particle starts in the emitter's space, and its velocity there.
+struct Launch {
+    Vec3 origin;
+    Vec3 velocity;
+};
+
+Launch PickLaunch(const ParticleSettings& settings)
+{
+    const Ray launch = PickShapeLaunch(settings);
+    const Vec3 radial = launch.origin == Vec3{} ? launch.direction : Normalized(launch.origin);
+    const Vec3 velocity = launch.direction * Pick(settings.speed) + radial * settings.radialSpeed;
+    return {settings.shapePosition + settings.shapeRotation * launch.origin, settings.shapeRotation * velocity};
 }
 
 /// What drag has made of a flight after some time.
@@ -154,10 +175,10 @@ void ParticleSystem::Spawn(Vec3 offset)
 {
     if (ParticleCount() >= settings.maxParticles)
         return;
-    const Ray launch = PickLaunch(settings);
+    const Launch launch = PickLaunch(settings);
     const float scale = std::abs(Object().WorldScale().x);
     Particle particle{.origin = launch.origin,
-                      .velocity = launch.direction * Pick(settings.speed),
+                      .velocity = launch.velocity,
                       .color = settings.startColor,
                       .birth = now,
                       .lifetime = Pick(settings.lifetime),
@@ -225,7 +246,7 @@ void ParticleSystem::AddQuad(const Particle& particle, const CameraView& view)
         const Vec3 velocity = VelocityOf(particle);
         const Vec2 seen{glm::dot(velocity, planeRight), glm::dot(velocity, planeUp)};
         angle = std::atan2(seen.x, seen.y);
-        half.y += glm::length(seen) * settings.stretch / 2;
+        half.y = half.y * settings.lengthScale + glm::length(seen) * settings.stretch / 2;
     }
     const float sine = std::sin(angle), cosine = std::cos(angle);
     const Vec3 right = (planeRight * cosine - planeUp * sine) * half.x;

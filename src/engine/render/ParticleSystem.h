@@ -18,13 +18,13 @@ struct MinMax {
     float min, max;
 };
 
-/// Where particles start and which way they fly, in the space of the emitter's object.
+/// Where particles start and which way they fly, in the shape's space (see ParticleSettings::shapePosition).
 enum class EmitterShape {
     /// From within a sphere, outwards.
     Sphere,
     /// From a flat disc, upwards within coneAngle of the y axis.
     Cone,
-    /// From the rim of a flat circle, outwards along the ground.
+    /// From a flat circle, outwards along the ground.
     Circle,
 };
 
@@ -51,10 +51,18 @@ struct ParticleSettings {
 
     EmitterShape shape = EmitterShape::Sphere;
     float radius = 0;
+    /// The share of the radius, from the edge inwards, that particles start in: 0 is the rim or the surface alone, 1
+    /// the whole shape.
+    float radiusThickness = 1;
     float coneAngle = 25;
+    /// The shape's place and turn in the space of the emitter's object.
+    Vec3 shapePosition;
+    Quat shapeRotation;
 
     MinMax lifetime = 1;
     MinMax speed = 1;
+    /// Speed away from the shape's centre, added to each particle's own.
+    float radialSpeed = 0;
     /// The width of a particle.
     MinMax size = 0.2f;
     /// In degrees, and degrees a second.
@@ -73,9 +81,11 @@ struct ParticleSettings {
     Curve sizeOverLife;
 
     ParticleFacing facing = ParticleFacing::Camera;
-    /// Facing Velocity, a particle is longer by the way that it flies in so many seconds.
+    /// Facing Velocity, a particle is so many times as long as it is wide, and longer by the way that it flies in
+    /// stretch seconds.
+    float lengthScale = 1;
     float stretch = 0.05f;
-    /// Whether particles move with the emitter instead of staying where they were emitted.
+    /// Whether particles move with the emitter (local space) instead of staying where they were emitted (world space).
     bool followEmitter = false;
 };
 

@@ -1,80 +1,17 @@
 #include "foundation/services/SavableCache.h"
 
-#include "engine/core/Strings.h"
 #include "engine/platform/Files.h"
 #include "engine/platform/Platform.h"
 #include "foundation/Prelude.h"
+#include "foundation/services/SaveDocument.h"
 
-#include <map>
 #include <optional>
 
 namespace Vardello {
 
 namespace {
 
-/// The keys and tokens in the order in which they came. Each keeps its text, so that a write serialises only what has
-/// changed: the minimap's fog alone is over a megabyte.
-class SaveDocument {
-public:
-    /// Throws unless the text is an object, null or blank.
-    static SaveDocument Parse(std::string_view text)
-    {
-        constexpr std::string_view ByteOrderMark = "\xEF\xBB\xBF";
-        if (text.starts_with(ByteOrderMark))
-            text.remove_prefix(ByteOrderMark.size());
-        Json root = Trim(text).empty() ? Json() : Json::Parse(text);
-        SaveDocument document;
-        if (!root.IsNull())
-            for (auto& [key, token] : root.AsObject())
-                document.Put(key, std::move(token));
-        return document;
-    }
-
-    const Json* Find(std::string_view key) const
-    {
-        const auto place = places.find(key);
-        return place == places.end() ? nullptr : &entries[place->second].token;
-    }
-
-    void Put(std::string_view key, Json token)
-    {
-        auto place = places.find(key);
-        if (place == places.end()) {
-            place = places.emplace(key, entries.size()).first;
-            entries.push_back({std::string(key), {}, {}});
-        }
-        Entry& entry = entries[place->second];
-        entry.token = std::move(token);
-        entry.text.clear();
-    }
-
-    /// The file's contents; good until the next call.
-    const std::string& Text()
-    {
-        text = "{";
-        for (Entry& entry : entries) {
-            if (entry.text.empty())
-                entry.text = "\n  " + Json(entry.key).Dump() + ": " + ReplaceAll(entry.token.Dump(2), "\n", "\n  ");
-            text += entry.text;
-            text += &entry == &entries.back() ? '\n' : ',';
-        }
-        return text += '}';
-    }
-
-private:
-    struct Entry {
-        std::string key;
-        Json token;
-        /// Empty until it is first written after a change.
-        std::string text;
-    };
-
-    std::vector<Entry> entries;
-    std::map<std::string, std::size_t, std::less<>> places;
-    std::string text;
-};
-
-/// The save file and the document read from it.
+/// The save file and the document read from it, with the last copy of it that loaded whole.
 class SaveStore : public Tracked {
 public:
     SaveStore() { Platform::OnSuspend().Subscribe(*this, &SaveStore::Sync); }
@@ -84,20 +21,25 @@ public:
     const std::filesystem::path& Path() const { return path; }
     void Unload() { document.reset(); }
 
+    /// Throws when a file cannot be read for a reason other than what it holds: then nothing may be written.
     SaveDocument& Document()
     {
         if (!document)
-            Load();
+            document = Load();
         return *document;
     }
 
-    /// Writes the whole store now. Each key keeps its text, so only what has changed is serialised again.
+    /// Writes the whole store now. Of a run of failures, only the first is logged, and then the write that works.
     void Write()
     {
+        SaveDocument& saved = Document();
         try {
-            Replace(Document().Text());
+            Replace(saved.Text());
+            if (std::exchange(isFailing, false))
+                Log::Info("[Savable] Saving works again");
         } catch (const std::exception& error) {
-            Log::Error("[Savable] Failed to save: {}", error.what());
+            if (!std::exchange(isFailing, true))
+                Log::Error("[Savable] Failed to save: {}", error.what());
         }
     }
 
@@ -112,15 +54,79 @@ public:
     }
 
 private:
-    void Load()
+    SaveDocument Load()
     {
-        document.emplace();
+        fileIsUnreadable = false;
+        const std::optional<std::string> text = ReadOrStop(path);
+        if (!text)
+            return {};
+        if (SaveDocument::HoldsNothing(*text)) {
+            std::optional<SaveDocument> lastGood = ReadLastGood();
+            if (lastGood)
+                Log::Warning("[Savable] The save holds nothing, so the last good copy was loaded");
+            return std::move(lastGood).value_or(SaveDocument());
+        }
         try {
-            document = SaveDocument::Parse(Files::Read(path).value_or(""));
-            fileIsUnreadable = false;
-        } catch (const std::exception& error) {
-            fileIsUnreadable = true;
+            SaveDocument whole = SaveDocument::Parse(*text);
+            KeepAsLastGood(*text);
+            return whole;
+        } catch (const JsonError& error) {
             Log::Error("[Savable] Failed to load save file: {}", error.what());
+            fileIsUnreadable = true;
+        }
+        return Salvage(*text);
+    }
+
+    /// The keys of a damaged save that can still be read, and the rest from the last good copy.
+    SaveDocument Salvage(std::string_view text) const
+    {
+        SaveDocument salvaged = SaveDocument::Salvage(text);
+        const std::size_t readable = salvaged.Size();
+        const std::optional<SaveDocument> lastGood = ReadLastGood();
+        if (!lastGood) {
+            Log::Warning("[Savable] Loaded the {} keys of the save that could still be read; there is no last good "
+                         "copy",
+                         readable);
+            return salvaged;
+        }
+        const std::size_t fromLastGood = salvaged.AddMissing(*lastGood);
+        Log::Warning("[Savable] Loaded the {} keys of the save that could still be read, and {} more from the last "
+                     "good copy",
+                     readable, fromLastGood);
+        return salvaged;
+    }
+
+    /// Nothing when there is none.
+    std::optional<SaveDocument> ReadLastGood() const
+    {
+        const std::optional<std::string> text = ReadOrStop(lastGoodPath);
+        if (!text)
+            return std::nullopt;
+        try {
+            return SaveDocument::Parse(*text);
+        } catch (const JsonError&) {
+            return SaveDocument::Salvage(*text);
+        }
+    }
+
+    /// The text has just been parsed whole. It is on the disk before it replaces the old copy, since writes of the save
+    /// are not synced, and after a power cut this copy may be all that is whole.
+    void KeepAsLastGood(std::string_view text) const
+    {
+        try {
+            Files::ReplaceDurably(lastGoodPath, text);
+        } catch (const std::exception& error) {
+            Log::Warning("[Savable] The last good copy is not refreshed: {}", error.what());
+        }
+    }
+
+    /// A file that exists but cannot be read may be whole, so the game must not go on to write over it.
+    static std::optional<std::string> ReadOrStop(const std::filesystem::path& file)
+    {
+        try {
+            return Files::Read(file);
+        } catch (const std::system_error& error) {
+            throw std::runtime_error(fmt::format("the save cannot be read, and nothing was written: {}", error.what()));
         }
     }
 
@@ -131,8 +137,10 @@ private:
     }
 
     std::filesystem::path path = Platform::DataFolder() / "save.json";
+    std::filesystem::path lastGoodPath = Platform::DataFolder() / "save.json.bak";
     std::optional<SaveDocument> document;
     bool fileIsUnreadable = false;
+    bool isFailing = false;
     bool needsSync = false;
 };
 

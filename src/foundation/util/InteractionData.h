@@ -22,6 +22,8 @@ struct InteractionData {
     /// The offer's identity, and the point that its distance is measured from.
     Ref<SceneObject> source;
     std::function<void()> action;
+    /// The context button's icon; when empty, the one registered under the type's name.
+    std::string iconKey;
 };
 
 } // namespace Vardello::Interaction

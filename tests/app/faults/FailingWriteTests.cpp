@@ -5,10 +5,7 @@
 #include "engine/platform/Files.h"
 #include "engine/platform/Preferences.h"
 
-#include <linux/capability.h>
 #include <sys/resource.h>
-#include <sys/syscall.h>
-#include <unistd.h>
 
 #include <csignal>
 
@@ -23,26 +20,13 @@ public:
     explicit ReadOnlyFolder(fs::path path) : folder(std::move(path))
     {
         fs::permissions(folder, fs::perms::owner_write, fs::perm_options::remove);
-        OverridePermissions(false);
     }
 
-    ~ReadOnlyFolder()
-    {
-        OverridePermissions(true);
-        fs::permissions(folder, fs::perms::owner_write, fs::perm_options::add);
-    }
+    ~ReadOnlyFolder() { fs::permissions(folder, fs::perms::owner_write, fs::perm_options::add); }
 
 private:
-    static void OverridePermissions(bool mayOverride)
-    {
-        __user_cap_header_struct header{_LINUX_CAPABILITY_VERSION_3, 0};
-        __user_cap_data_struct sets[_LINUX_CAPABILITY_U32S_3]{};
-        syscall(SYS_capget, &header, sets);
-        sets[0].effective = sets[0].permitted & ~(mayOverride ? 0 : CAP_TO_MASK(CAP_DAC_OVERRIDE));
-        syscall(SYS_capset, &header, sets);
-    }
-
     fs::path folder;
+    Testing::PermissionsBindRoot bound;
 };
 
 /// While it lives, a write fails once its file has reached that size.
@@ -66,6 +50,31 @@ private:
     rlimit oldLimit{};
 };
 
+/// While it lives, a folder stands where each of the files was.
+class FoldersInPlace {
+public:
+    explicit FoldersInPlace(std::vector<fs::path> files) : files(std::move(files))
+    {
+        for (const fs::path& file : this->files) {
+            fs::rename(file, Moved(file));
+            fs::create_directory(file);
+        }
+    }
+
+    ~FoldersInPlace()
+    {
+        for (const fs::path& file : files) {
+            fs::remove(file);
+            fs::rename(Moved(file), file);
+        }
+    }
+
+private:
+    static fs::path Moved(const fs::path& file) { return fs::path(file) += ".moved"; }
+
+    std::vector<fs::path> files;
+};
+
 class FailingWrites : public Testing::FaultTest {
 protected:
     FailingWrites() { LaunchPartWay(0.3f); }
@@ -75,7 +84,7 @@ protected:
     void PlayThrough(const std::string& complaint, MakeObstacle makeObstacle)
     {
         ExpectError("[Savable] Failed to save: cannot " + complaint);
-        ExpectError("[Preferences] cannot write");
+        ExpectError("[Preferences] cannot " + complaint);
         // Too long to fit on a disk that has no room for the save.
         Preferences::SetString("padding", std::string(fs::file_size(save), ' '));
         CurrenciesModel& wallet = *Service<PlayerController>::Require().wallet;
@@ -87,11 +96,15 @@ protected:
             Testing::Monkey(*runtime, random.NextBits()).Play(10.0 * rounds);
         }
         EXPECT_TRUE(Files::Read(save) == lastGood);
+        EXPECT_EQ(CountLogged("[Savable] Failed to save"), 1);
+        EXPECT_EQ(CountLogged("[Savable] Saving works again"), 0);
 
         runtime->SetFocused(false);
         EXPECT_EQ(ReadSave().Find("GOLD")->AsDouble(), wallet["GOLD"]);
+        EXPECT_EQ(CountLogged("[Savable] Saving works again"), 1);
         runtime->SetFocused(true);
         EXPECT_TRUE(PlayerCanWalk());
+        EXPECT_EQ(CountLogged("[Savable] Failed to save"), 1);
     }
 
     const fs::path save = options.dataFolder / "save.json";
@@ -112,11 +125,9 @@ TEST_F(FailingWrites, WhenTheDiskFillsPartWay)
     PlayThrough("write", [this] { return FullDisk(random.Range(1000, static_cast<int>(fs::file_size(save) / 2))); });
 }
 
-TEST_F(FailingWrites, WhenTheNewFileCannotTakeTheOldOnesPlace)
+TEST_F(FailingWrites, WhenAFolderStandsInTheFilesPlace)
 {
-    // One that is already there can be written to even in a read-only folder.
-    Files::Replace(fs::path(save) += ".tmp", "");
-    PlayThrough("replace", [this] { return ReadOnlyFolder(options.dataFolder); });
+    PlayThrough("replace", [this] { return FoldersInPlace({save, options.dataFolder / "preferences.json"}); });
 }
 
 } // namespace

@@ -15,6 +15,12 @@
 #include "world/map/MapZone.h"
 #include "world/root/GameManager.h"
 
+#include "engine/platform/Files.h"
+
+#include <linux/capability.h>
+#include <sys/syscall.h>
+#include <unistd.h>
+
 #include <cstdlib>
 
 namespace Testing {
@@ -119,6 +125,25 @@ void FaultTest::EraseData()
     return ::testing::AssertionSuccess();
 }
 
+bool FaultTest::IsProgress(std::string_view key)
+{
+    if (key.starts_with("quest_"))
+        return key.ends_with("_started") || key.ends_with("_step_index");
+    if (key.starts_with("combo_"))
+        return key.ends_with("_unlocked") || key.ends_with("_level") || key.ends_with("_tier");
+    return key.starts_with("mapzone_") || key.starts_with("PlayerStat.") || key.ends_with("_Level");
+}
+
+double FaultTest::Amount(const Json& value)
+{
+    return value.IsBool() ? value.AsBool() : value.AsDouble();
+}
+
+Json FaultTest::ReadLastGood() const
+{
+    return Json::Parse(Files::Read(options.dataFolder / "save.json.bak").value_or("{}"));
+}
+
 void FaultTest::RunMonkey(double seconds)
 {
     Monkey monkey(*runtime, random.NextBits());
@@ -167,6 +192,16 @@ bool FaultTest::TryToWalk()
     const bool walked = Inputs::Move() != Vec2() && Distance(start, player.Position()) > 0.2f;
     ui.Release();
     return walked;
+}
+
+void PermissionsBindRoot::Override(bool mayOverride)
+{
+    __user_cap_header_struct header{_LINUX_CAPABILITY_VERSION_3, 0};
+    __user_cap_data_struct sets[_LINUX_CAPABILITY_U32S_3]{};
+    syscall(SYS_capget, &header, sets);
+    const unsigned overrides = CAP_TO_MASK(CAP_DAC_OVERRIDE) | CAP_TO_MASK(CAP_DAC_READ_SEARCH);
+    sets[0].effective = sets[0].permitted & ~(mayOverride ? 0 : overrides);
+    syscall(SYS_capset, &header, sets);
 }
 
 } // namespace Testing

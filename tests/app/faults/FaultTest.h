@@ -21,6 +21,12 @@ protected:
     void EraseData();
     /// Whether two saves hold the same keys in the same order with the same values, apart from clock stamps.
     static ::testing::AssertionResult AlikeButForClockStamps(const Engine::Json& first, const Engine::Json& second);
+    /// Whether a key holds progress that play can only raise: quests, zones, combos and stats.
+    static bool IsProgress(std::string_view key);
+    /// A progress key's value as a number.
+    static double Amount(const Engine::Json& value);
+    /// The last good copy that the game keeps beside its save.
+    Engine::Json ReadLastGood() const;
 
     const int rounds;
     /// The test's own, apart from the game's.
@@ -29,6 +35,18 @@ protected:
 private:
     bool TapAWayOut();
     bool TryToWalk();
+};
+
+/// While it lives, even root reads and writes only what the permissions allow.
+class PermissionsBindRoot {
+public:
+    PermissionsBindRoot() { Override(false); }
+    PermissionsBindRoot(const PermissionsBindRoot&) = delete;
+    PermissionsBindRoot& operator=(const PermissionsBindRoot&) = delete;
+    ~PermissionsBindRoot() { Override(true); }
+
+private:
+    static void Override(bool mayOverride);
 };
 
 } // namespace Testing

@@ -13,21 +13,6 @@ namespace {
 using namespace Vardello;
 using namespace std::chrono_literals;
 
-/// Whether a key holds something that play can only raise.
-bool IsProgress(std::string_view key)
-{
-    if (key.starts_with("quest_"))
-        return key.ends_with("_started") || key.ends_with("_step_index");
-    if (key.starts_with("combo_"))
-        return key.ends_with("_unlocked") || key.ends_with("_level") || key.ends_with("_tier");
-    return key.starts_with("mapzone_") || key.starts_with("PlayerStat.") || key.ends_with("_Level");
-}
-
-double Amount(const Json& value)
-{
-    return value.IsBool() ? value.AsBool() : value.AsDouble();
-}
-
 class Killing : public Testing::FaultTest {
 protected:
     /// False when the save has not been replaced so often within that time.
@@ -57,22 +42,32 @@ TEST_F(Killing, AgainAndAgainLeavesASaveThatLoadsAndHasLostNothing)
 {
     LaunchPartWay(0.1f);
     Quit();
-    Json before = ReadSave();
+    Json before = ReadSave(), lastGood = ReadLastGood();
     for (int kill = 0; kill < 4 * rounds && !HasFailure(); ++kill) {
         Testing::Program game({"--headless", "--scene", "autoplay", "--data-dir", options.dataFolder, "--seed",
                                std::to_string(random.NextBits())},
                               options.dataFolder / "log");
-        ASSERT_TRUE(WaitForWrites(1, 5min)) << game.Output();
-        // A slow machine is killed earlier in its play, which is as good a moment as any.
-        WaitForWrites(random.Range(0, 20), 6s);
-        if (kill % 2 == 0)
-            WaitForAWriteToBegin();
-        else
-            std::this_thread::sleep_for(random.Range(0, 20'000) * 1us);
+        // Every third kill comes in the start, while the last good copy may be being written.
+        const bool inTheStart = kill % 3 == 2;
+        if (inTheStart)
+            std::this_thread::sleep_for(random.Range(0, 400'000) * 1us);
+        else {
+            ASSERT_TRUE(WaitForWrites(1, 5min)) << game.Output();
+            // A slow machine is killed earlier in its play, which is as good a moment as any.
+            WaitForWrites(random.Range(0, 20), 6s);
+            if (kill % 2 == 0)
+                WaitForAWriteToBegin();
+            else
+                std::this_thread::sleep_for(random.Range(0, 20'000) * 1us);
+        }
         game.Signal(SIGKILL);
         ASSERT_EQ(game.Wait(), 128 + SIGKILL) << game.Output();
         EXPECT_THAT(game.Output(), ::testing::Not(::testing::HasSubstr("error: ")));
 
+        // The start keeps the save that it has loaded whole as the last good copy, before it first writes.
+        const Json kept = ReadLastGood();
+        EXPECT_TRUE(kept == before || (inTheStart && kept == lastGood)) << "at kill " << kill;
+        lastGood = kept;
         const Json after = ReadSave();
         for (const auto& [key, value] : before.AsObject()) {
             const Json* now = after.Find(key);

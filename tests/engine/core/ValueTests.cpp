@@ -40,21 +40,6 @@ TEST(NumberPatterns, RoundTiesAwayFromZero)
     EXPECT_EQ(PadLeft("да", 4), "  да");
 }
 
-TEST(StableHashes, AreTheKnownFnv1aValuesAndServeAsConstants)
-{
-    constexpr std::int32_t key = StableHash("ShotSystemSoftLock");
-    const std::pair<const char*, std::uint32_t> cases[] = {
-        {"", 0x811C9DC5u},
-        {"a", 0xE40C292Cu},
-        {"foobar", 0xBF9CF968u},
-        {"\xD0\x96", 0x79C348DBu},
-    };
-    for (const auto& [text, expected] : cases)
-        EXPECT_EQ(static_cast<std::uint32_t>(StableHash(text)), expected) << text;
-    EXPECT_EQ(StableHash(std::string("ShotSystem") + "SoftLock"), key);
-    EXPECT_NE(StableHash("ab"), StableHash("ba"));
-}
-
 TEST(NumberPatterns, GeneralFormsKeepSignificantDigitsOrTheShortestRoundTrip)
 {
     const std::tuple<double, const char*, const char*> cases[] = {
@@ -100,6 +85,21 @@ TEST(NumberPatterns, ComposeFillsPlaceholdersByPositionAndPattern)
     };
     for (const auto& [composed, expected] : cases)
         EXPECT_EQ(composed, expected);
+}
+
+TEST(StableHashes, AreTheKnownFnv1aValuesAndServeAsConstants)
+{
+    constexpr std::int32_t key = StableHash("ShotSystemSoftLock");
+    const std::pair<const char*, std::uint32_t> cases[] = {
+        {"", 0x811C9DC5u},
+        {"a", 0xE40C292Cu},
+        {"foobar", 0xBF9CF968u},
+        {"\xD0\x96", 0x79C348DBu},
+    };
+    for (const auto& [text, expected] : cases)
+        EXPECT_EQ(static_cast<std::uint32_t>(StableHash(text)), expected) << text;
+    EXPECT_EQ(StableHash(std::string("ShotSystem") + "SoftLock"), key);
+    EXPECT_NE(StableHash("ab"), StableHash("ba"));
 }
 
 TEST(Maths, RoundsTiesToEvenAndSaturates)

@@ -54,7 +54,8 @@ TEST_F(DataFolder, AFailedReplaceLeavesTheOldFile)
 {
     const auto file = options.dataFolder / "file";
     Files::Replace(file, "old");
-    std::filesystem::create_symlink("/dev/full", options.dataFolder / "file.tmp");
+    // A folder that is not empty cannot give way to the new file.
+    std::filesystem::create_directories(options.dataFolder / "file.tmp" / "in the way");
     EXPECT_THROW(Files::Replace(file, "new"), std::system_error);
     EXPECT_EQ(Files::Read(file), "old");
 }

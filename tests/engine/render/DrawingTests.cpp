@@ -1,6 +1,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/GroundTelegraph.h"
 #include "engine/render/MeshBuilder.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/render/SilhouetteOutline.h"
 #include "engine/render/StaticBatch.h"
 #include "engine/render/StripRenderer.h"
@@ -187,6 +188,27 @@ TEST_F(Drawing, AStripDrawsWhereItsPointsAreAndFades)
     strip.Clear();
     strip.AddPair({2, 0, 1}, {2, 0, -1}, 0);
     EXPECT_THAT(ColorAt({0.5f, 0, 0.5f}), Shows(Colors::Black)) << "a single pair draws nothing";
+}
+
+TEST_F(Drawing, AStretchedParticleLiesAlongItsFlight)
+{
+    const ParticleSettings spark{.burst = 1,
+                                 .shape = EmitterShape::Cone,
+                                 .coneAngle = 0,
+                                 .shapeRotation = Euler(0, 0, -90),
+                                 .lifetime = 10,
+                                 .speed = 0.01f,
+                                 .size = 0.2f,
+                                 .colorOverLife = {},
+                                 .facing = ParticleFacing::Velocity,
+                                 .lengthScale = 10,
+                                 .stretch = 0};
+    auto& system = SceneObject::Create("Spark").Add<ParticleSystem>(spark, Materials::Unlit());
+    Step();
+    EXPECT_THAT(ColorAt({0.8f, 0, 0}), Shows(Colors::White));
+    EXPECT_THAT(ColorAt({0, 0, 0.8f}), Shows(Colors::Black));
+    system.settings.lengthScale = 1;
+    EXPECT_THAT(ColorAt({0.8f, 0, 0}), Shows(Colors::Black));
 }
 
 TEST_F(Drawing, ACameraDrawsItsOwnLayerToATexture)

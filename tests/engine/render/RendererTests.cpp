@@ -107,6 +107,72 @@ TEST_F(HeadlessRendering, OnlyUnscaledParticlesFlyWhilePaused)
     EXPECT_NEAR(unscaled.WorldBounds().center.y, 3, 1e-2f);
 }
 
+TEST_F(HeadlessRendering, EmitterShapesLaunchParticlesFromWhereTheySay)
+{
+    const struct {
+        const char* name;
+        ParticleSettings settings;
+        float seconds;
+        bool (*holds)(Vec3 offset);
+    } cases[] = {
+        {"the surface of a sphere",
+         {.shape = EmitterShape::Sphere, .radius = 2, .radiusThickness = 0, .speed = 0},
+         0,
+         [](Vec3 offset) { return std::abs(Length(offset) - 2) < 1e-3f; }},
+        {"the outer half of a sphere",
+         {.shape = EmitterShape::Sphere, .radius = 2, .radiusThickness = 0.5f, .speed = 0},
+         0,
+         [](Vec3 offset) { return Length(offset) > 0.999f && Length(offset) < 2.001f; }},
+        {"the rim of a raised circle",
+         {.shape = EmitterShape::Circle, .radius = 1, .radiusThickness = 0, .shapePosition = {0, 1, 0}, .speed = 0},
+         0,
+         [](Vec3 offset) {
+             return std::abs(offset.y - 1) < 1e-3f && std::abs(Length(Vec2(offset.x, offset.z)) - 1) < 1e-3f;
+         }},
+        {"a cone turned to the right",
+         {.shape = EmitterShape::Cone, .coneAngle = 0, .shapeRotation = Euler(0, 0, -90), .speed = 4},
+         0.5f,
+         [](Vec3 offset) {
+             return Distance(offset, {2, 0, 0}) < 0.05f;
+         }},
+        {"a sphere that spreads by its radial speed alone",
+         {.shape = EmitterShape::Sphere, .radius = 1, .radiusThickness = 0, .speed = 0, .radialSpeed = 2},
+         0.5f,
+         [](Vec3 offset) { return std::abs(Length(offset) - 2) < 0.05f; }},
+    };
+    for (const auto& [name, settings, seconds, holds] : cases)
+        for (int trial = 0; trial < 20; ++trial) {
+            ParticleSettings one = settings;
+            one.burst = 1;
+            one.lifetime = 10;
+            one.size = 0;
+            SceneObject& emitter = SceneObject::Create("Emitter");
+            emitter.SetPosition({5, 0, 5});
+            auto& system = emitter.Add<ParticleSystem>(one);
+            Step();
+            RunFor(seconds);
+            const Vec3 offset = system.WorldBounds().center - Vec3(5, 0, 5);
+            ASSERT_TRUE(holds(offset)) << name << " gave " << offset.x << ", " << offset.y << ", " << offset.z;
+            emitter.DestroyNow();
+        }
+}
+
+TEST_F(HeadlessRendering, GradientsKeyedApartMixTheirColoursAndAlphas)
+{
+    const Gradient gradient = Gradient::Combine({{0, Colors::Red}, {1, Colors::Blue}}, {{0, 0}, {0.1f, 0.9f}, {1, 0}});
+    const std::pair<float, Color> cases[] = {
+        {0, Colors::Red.WithAlpha(0)},
+        {0.1f, Color{0.9f, 0, 0.1f, 0.9f}},
+        {0.55f, Color{0.45f, 0, 0.55f, 0.45f}},
+        {1, Colors::Blue.WithAlpha(0)},
+    };
+    for (const auto& [time, expected] : cases) {
+        const Color seen = gradient.Evaluate(time);
+        const Color error = seen - expected;
+        EXPECT_LT(glm::length(Vec4(error.r, error.g, error.b, error.a)), 1e-4f) << time;
+    }
+}
+
 TEST_F(HeadlessRendering, TrailsAndDebugLinesDoNotPileUp)
 {
     auto& trail = SceneObject::Create("Fist").Add<TrailRenderer>();

@@ -1,9 +1,14 @@
 #include "HudTest.h"
+#include "combat/combos/Combo.h"
 #include "combat/combos/ComboExecutor.h"
+#include "content/economy/BuildingContent.h"
 #include "economy/potions/HealthPotion.h"
+#include "engine/platform/Files.h"
 #include "engine/platform/Preferences.h"
 #include "engine/platform/Screen.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Icons.h"
+#include "engine/ui/Image.h"
 #include "foundation/ui/SimWindowsController.h"
 #include "ui/hud/hud/InteractionSlotView.h"
 #include "world/interaction/InteractionSystem.h"
@@ -66,6 +71,25 @@ TEST_F(HudTest, ATapStartsAComboAndOnlyTheFirstSlotRepeatsWhileHeld)
     RunFor(0.15f);
     EXPECT_TRUE(executor.IsActive());
     EXPECT_TRUE(RunUntil([&] { return finished == 3; }));
+}
+
+TEST_F(HudTest, AHeldButtonGoesOnStrikingWhenItsSlotTakesANewCombo)
+{
+    LaunchArena();
+    int finished = 0;
+    Player().comboExecutor->OnFinish.Subscribe(scope, [&] { ++finished; });
+    ui.Press("Slot0/Button");
+    ASSERT_TRUE(RunUntil([&] { return finished == 1; }));
+
+    // As the first kill's reward does.
+    Player().combos.UnequipCombo(Player().combos.ComboInSlot(0));
+    Combat::RuntimeCombo& reward = EquipSlowCombo(0);
+    reward.ResetCooldown();
+    Step();
+    EXPECT_TRUE(ComboSlotView::IsComboButtonPressed());
+    ASSERT_TRUE(RunUntil([&] { return finished == 2; }));
+    EXPECT_EQ(Player().comboExecutor->CurrentCombo(), &reward);
+    ui.Release();
 }
 
 TEST_F(HudTest, ACoolingButtonCountsDownIgnoresPressesAndFlashesWhenReady)
@@ -147,7 +171,7 @@ TEST_F(HudTest, ThePotionHintComesAtHalfHealthUntilThePotionIsFirstDrunk)
     EXPECT_FALSE(hintsAt(0.2));
 }
 
-TEST_F(HudTest, TheScreenReddensNearDeathAndShowsTheKnockOut)
+TEST_F(HudTest, TheScreenReddensNearDeathAndAKnockOutSaysWhatHappenedAndWhereTheHeroIs)
 {
     LaunchArena();
     SetHpShare(0.15);
@@ -160,9 +184,12 @@ TEST_F(HudTest, TheScreenReddensNearDeathAndShowsTheKnockOut)
     Player().TakeDamage(nullptr, nullptr, 1e6f);
     Step(2);
     EXPECT_FALSE(ui.IsVisible("LowHp"));
-    EXPECT_TRUE(ui.IsVisible("DeathWindow"));
+    EXPECT_EQ(ui.TextOf("DeathWindow/Subtitle"), "You were knocked out");
     RunFor(0.5f);
     EXPECT_FALSE(ui.IsVisible("DeathWindow"));
+    // Where the game has put him is told while he still stands there, before he can move.
+    EXPECT_TRUE(Player().IsMovementBlocked());
+    EXPECT_EQ(ui.TextOf("Banners/Title"), "Back home to recover");
 }
 
 TEST_F(HudTest, TheInteractionButtonRunsTheCurrentOfferAndPulsesForAFirstTraining)
@@ -192,6 +219,48 @@ TEST_F(HudTest, TheInteractionButtonRunsTheCurrentOfferAndPulsesForAFirstTrainin
     Vardello::Interaction::Withdraw(source);
     Step(2);
     EXPECT_FALSE(ui.IsVisible("Interaction/Button"));
+}
+
+/// How the icon tables draw the key, through any "@" that stands for another entry.
+Json IconLook(std::string_view key)
+{
+    for (const auto& file : std::filesystem::directory_iterator(Assets::Folder() / "icons")) {
+        const Json table = Json::Parse(Files::Read(file.path()).value());
+        if (const Json* look = table.Find(key))
+            return look->IsString() && look->AsString().starts_with('@') ? IconLook(look->AsString().substr(1)) : *look;
+    }
+    return {};
+}
+
+TEST_F(HudTest, EachBuildingsButtonShowsItsOwnUseAndTheHeroButtonLooksLikeNoCombo)
+{
+    const std::pair<const char*, const char*> buildings[] = {
+        {"VendingMachine", "energy_drink"}, {"GoldMine", ""}, {"House", ""}, {"Bed", ""}, {"EnergyExchanger", ""}};
+    LaunchArena([&buildings](SceneObject& level) {
+        for (int i = 0; const auto& [kind, _] : buildings)
+            Content::AddBuilding(level,
+                                 Asset(fmt::format(R"({{"kind": "{}", "position": [{}, 0, 0]}})", kind, 20 * ++i)));
+    });
+    std::vector<Sprite> shown{Icons::Get("TrainingStationInteraction")};
+    for (int i = 0; const auto& [kind, expected] : buildings) {
+        // Walks up until the building offers itself.
+        Player().WarpTo({20 * ++i, 0, -6});
+        RunFor(0.2f);
+        for (int step = 0; step < 60 && !Service<Vardello::Interaction::InteractionSystem>::Require().HasInteraction();
+             ++step) {
+            Player().ChangePosition({0, 0, 0.1f}, "test");
+            Step();
+        }
+        RunFor(0.3f);
+        const Sprite icon = ui.Get("Interaction/Button/Icon").Get<Image>().GetSprite();
+        EXPECT_TRUE(std::ranges::find(shown, icon) == shown.end()) << kind << " looks like another use";
+        EXPECT_TRUE(!*expected || icon == Icons::Get(expected)) << kind;
+        shown.push_back(icon);
+    }
+
+    EXPECT_TRUE(ui.Get("Hero/Icon").Get<Image>().GetSprite() == Icons::Get("ui_combos"));
+    for (const auto& combo : Player().combos.Items())
+        EXPECT_NE(IconLook("ui_combos").Dump(), IconLook(combo->def->icon).Dump()) << combo->Key();
 }
 
 TEST_F(HudTest, TheTrackerListsAQuestFromItsStartToItsEnd)

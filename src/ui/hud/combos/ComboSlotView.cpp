@@ -4,6 +4,7 @@
 #include "combat/units/CombatListeners.h"
 #include "combat/units/PlayerController.h"
 #include "economy/wallet/CurrenciesModel.h"
+#include "engine/ui/PointerRouter.h"
 #include "engine/ui/UiTweens.h"
 #include "foundation/services/EnumNames.h"
 #include "foundation/text/IconUtils.h"
@@ -55,6 +56,9 @@ void ComboSlotView::Bind(Combat::RuntimeCombo& runtimeCombo, Action onClick, Act
     if (eventTrigger) {
         eventTrigger->OnDown.Subscribe(binding, [this] { Press(); });
         eventTrigger->OnUp.Subscribe(binding, [this] { Release(); });
+        // A finger that stays down while the slot takes a new combo, as a first kill's reward does, goes on holding.
+        if (Global<PointerRouter>().FingerOn(eventTrigger->Object()))
+            Press();
     }
     RefreshNotify();
     RefreshCooldown();

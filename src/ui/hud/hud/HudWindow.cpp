@@ -132,7 +132,8 @@ void HudWindow::UpdateInteractionSlot()
     if (!interactionSlotView)
         interactionSlotView = SpawnView<Interaction::InteractionSlotView>(interactionSlotViewPrefab,
                                                                           *interactionSlotRoot, ViewSize::Stretch());
-    interactionSlotView->Bind(interactions->Current().type, interactions->Current().action);
+    const Vardello::Interaction::InteractionData& offer = interactions->Current();
+    interactionSlotView->Bind(offer.type, offer.action, offer.iconKey);
 }
 
 void HudWindow::ReleaseInteractionSlot()

@@ -9,10 +9,10 @@ namespace Vardello::UI::Interaction {
 
 using Vardello::Interaction::InteractionType;
 
-void InteractionSlotView::Bind(InteractionType type, std::function<void()> onInteract)
+void InteractionSlotView::Bind(InteractionType type, std::function<void()> onInteract, const std::string& iconKey)
 {
     Unbind();
-    RawImageExtensions::ApplyIconByKey(*icon, EnumNames<InteractionType>::GetName(type));
+    RawImageExtensions::ApplyIconByKey(*icon, iconKey.empty() ? EnumNames<InteractionType>::GetName(type) : iconKey);
     button->OnClick.Subscribe(*this, [this, action = std::move(onInteract)] {
         DismissTutorial();
         if (action)

@@ -18,8 +18,9 @@ public:
     Ref<RawImage> icon;
     Ref<Button> button;
 
-    /// Replaces what it was bound to.
-    void Bind(Vardello::Interaction::InteractionType type, std::function<void()> onInteract);
+    /// Replaces what it was bound to. The icon is the one registered under the type's name, unless a key is given.
+    void Bind(Vardello::Interaction::InteractionType type, std::function<void()> onInteract,
+              const std::string& iconKey = {});
     void Unbind();
 
 private:

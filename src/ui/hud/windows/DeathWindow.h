@@ -15,7 +15,8 @@ public:
     }
 
     void ShowDeathScreen() override { Open(); }
-    void HideDeathScreen() override { Close(); }
+    /// Closes, and tells the player, who stands at home now, where he is.
+    void HideDeathScreen() override;
 };
 
 } // namespace Vardello::UI
