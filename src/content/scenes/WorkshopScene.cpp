@@ -2,6 +2,7 @@
 
 #include "content/combat/CombatExhibits.h"
 #include "content/economy/BuildingContent.h"
+#include "content/legacy/MeleeSparring.h"
 #include "content/scenes/Arena.h"
 #include "content/scenes/GameScene.h"
 #include "content/scenes/WorkshopShowcase.h"
@@ -64,6 +65,7 @@ std::vector<Exhibit> AddExhibits(SceneObject& root)
     AddIntroExhibits(root, exhibits);
     AddGridExhibits(root, exhibits);
     AddCombatExhibits(root, exhibits);
+    AddMeleeSparring(root, {-3.1f, 0, -0.1f}, exhibits);
     return exhibits;
 }
 
