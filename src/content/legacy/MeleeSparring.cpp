@@ -66,6 +66,8 @@ Fighter AddFighter(SceneObject& parent, std::string name, Vec3 position, float h
     object.SetPosition(position);
     object.SetRotation(Euler(0, heading, 0));
     const FighterModel model = AddFighterModel(object, look);
+    // The strikers ride on its bones, which must be posed even where no camera looks.
+    model.animator.alwaysPose = true;
     object.Add<CapsuleCollider>(model.radius, model.height);
     Character& character = object.Add<Character>();
     auto flinch = std::make_shared<Reaction>();

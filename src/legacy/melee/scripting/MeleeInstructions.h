@@ -14,6 +14,7 @@ class Reaction;
 }
 
 namespace Melee {
+class MeleeReaction;
 class Shield;
 class Skill;
 } // namespace Melee
@@ -70,7 +71,7 @@ public:
 
     Engine::Scripting::PropertyGetGameObject m_Character = Engine::Scripting::PlayerObject();
     Engine::Scripting::PropertyGetGameObject m_Attacker;
-    std::shared_ptr<Engine::Reaction> m_Reaction;
+    std::shared_ptr<MeleeReaction> m_Reaction;
     Engine::Scripting::PropertyGetDirection m_Direction;
     Engine::Scripting::PropertyGetDecimal m_Force;
 
