@@ -11,6 +11,8 @@
 #include "foundation/analytics/UserPlaytimeUpdater.h"
 #include "foundation/services/SavableCache.h"
 #include "foundation/services/SceneObjectPool.h"
+#include "legacy/core/MessagePackConfigurator.h"
+#include "legacy/core/Ticker.h"
 #include "legacy/melee/scripting/MeleeValues.h"
 #include "online/backend/BackendUserAttributesProvider.h"
 #include "online/backend/IAPBootstrap.h"
@@ -55,6 +57,9 @@ StartUp MakeStartUp(std::string scene)
         Mediation::Ads::AdsService::Bootstrap,
         Loot::PendingRewards::Bootstrap,
         Mediation::IAP::BackendUserAttributesProvider::StartPolling,
+        // The older generation's two hooks run in every start, whether or not a scene holds its root.
+        ::Content::Scripts::Utils::MessagePackConfigurator::ConfigureMessagePack,
+        ::Content::Scripts::Utils::Ticker::CreateTicker,
     };
 
     return startUp;

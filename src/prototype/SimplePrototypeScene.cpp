@@ -50,7 +50,8 @@ void SimplePrototypeScene::OnCreate()
     playerStartPosition = player->Position();
     if (!Camera::Main()) {
         SceneObject& camera = SceneObject::Create("Camera");
-        camera.Add<Camera>();
+        // A plain dark floor, on which the shapes and the white texts stand out.
+        camera.Add<Camera>().background = Color{0.16f, 0.17f, 0.2f, 1};
         camera.SetTag("MainCamera");
     }
     if (simulator)
@@ -72,8 +73,6 @@ void SimplePrototypeScene::OnUpdate()
     const Interactable* closest = FindClosestInteractable();
     if (closest)
         RunActions(*closest);
-    // An action may have rebuilt nothing, but the list must not be read through a stale pointer.
-    closest = FindClosestInteractable();
     UpdateObjectInfo(closest);
     UpdatePlayerStats();
     UpdateBars();
@@ -101,7 +100,7 @@ Vec3 SimplePrototypeScene::MoveInput()
 
 void SimplePrototypeScene::RunActions(const Interactable& closest) const
 {
-    // Copies: an action may change the list.
+    // Copies, so that an action may replace the interactable's own.
     const std::function<void()> primary = closest.primaryAction;
     const std::function<void()> secondary = closest.secondaryAction;
     if ((Inputs::WasPressed(Key::E) || Inputs::WasPressed(Key::GamepadSouth)) && primary)
