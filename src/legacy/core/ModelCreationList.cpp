@@ -1,6 +1,7 @@
 #include "legacy/core/ModelCreationList.h"
 
 #include "foundation/util/FloatingTextHelper.h"
+#include "legacy/core/CheatsHelper.h"
 #include "legacy/core/GameControllerModel.h"
 #include "legacy/core/GamePropertiesModel.h"
 #include "legacy/core/Initializer.h"
@@ -83,6 +84,7 @@ std::vector<std::shared_ptr<Model>> CreateModels(Initializer& root, const Engine
 std::vector<std::shared_ptr<Helpers::Base::Helper>> CreateHelpers(Initializer& root, const Engine::Lifetime& lifetime)
 {
     return {
+        InitializersFactory::Helper<Helpers::CheatsHelper>(root.Object(), lifetime, root.developerConsole),
         InitializersFactory::Helper<Helpers::FloatingTextHelper>(root.Object(), lifetime, root.defaultFloatingText),
     };
 }
