@@ -33,20 +33,9 @@ StartUp MakeStartUp(std::string scene)
     // Assets are loaded here and while the scene is built, so that a bad one stops the start before the save is
     // written. The save is read here too: one that cannot be read stops the start before anything is written over it.
     startUp.earliest = {
-<<<<<<< HEAD
         SceneObjectPool::Initialize,      Localisation::Initialise,   Icons::Load,
         Content::RegisterFighterBusts,    Content::RegisterScenes,    Content::LoadAdRewardCurve,
-        Content::RegisterOnlineTemplates, SavableCache::EnsureLoaded,
-=======
-        SceneObjectPool::Initialize,
-        Localisation::Initialise,
-        Icons::Load,
-        Content::RegisterFighterBusts,
-        Content::RegisterScenes,
-        Content::LoadAdRewardCurve,
-        Content::RegisterOnlineTemplates,
-        ::Content::Scripts::Cheats::UseDeveloperConsole,
->>>>>>> legacycore
+        Content::RegisterOnlineTemplates, SavableCache::EnsureLoaded, ::Content::Scripts::Cheats::UseDeveloperConsole,
     };
 
     // The scene is built but still inactive: the services that its objects use from their creation on.
