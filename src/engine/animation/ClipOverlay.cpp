@@ -94,9 +94,11 @@ float ClipOverlay::CurrentWeight() const
     return Clamp01(settings.weight) * std::min(in, out);
 }
 
-std::vector<int> ClipOverlay::Bones(Skeleton& skeleton) const
+const std::vector<int>& ClipOverlay::Bones(Skeleton& skeleton) const
 {
-    return skeleton.BonesMovedBy(clip, settings.mask.get(), settings.rootMotion);
+    if (!bones)
+        bones = skeleton.BonesMovedBy(clip, settings.mask.get(), settings.rootMotion);
+    return *bones;
 }
 
 void ClipOverlay::Contribute(Skeleton& skeleton, SkeletonPose& pose, const ClipOverlay* successor) const
@@ -106,12 +108,11 @@ void ClipOverlay::Contribute(Skeleton& skeleton, SkeletonPose& pose, const ClipO
         return;
     SkeletonPose& own = Global<SkeletonPose, ClipOverlay>();
     skeleton.Sample(clip, SampleTime(clipTime), false, own);
-    std::vector<int> fading = Bones(skeleton);
     if (!successor || !successor->clip)
-        return Lay(own, weight, fading, pose);
+        return Lay(own, weight, Bones(skeleton), pose);
 
-    const std::vector<int> next = successor->Bones(skeleton);
-    std::vector<int> shared;
+    std::vector<int> fading = Bones(skeleton), shared;
+    const std::vector<int>& next = successor->Bones(skeleton);
     std::erase_if(fading, [&](int bone) {
         const bool both = std::ranges::find(next, bone) != next.end();
         if (both)

@@ -3,6 +3,7 @@
 #include "engine/animation/Skeleton.h"
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -74,7 +75,7 @@ private:
     /// A time of the clip brought within its length.
     float SampleTime(float time) const;
     void GatherRootMotion(float before, RootMotion& rootMotion) const;
-    std::vector<int> Bones(Skeleton& skeleton) const;
+    const std::vector<int>& Bones(Skeleton& skeleton) const;
     void Lay(const SkeletonPose& own, float weight, const std::vector<int>& bones, SkeletonPose& pose) const;
 
     AnimationClipPtr clip;
@@ -87,6 +88,8 @@ private:
     float fadeOut = 0;
     bool finished = false;
     int rootTrack = -1;
+    /// The bones that it moves, found on the first pose: an overlay serves one animator.
+    mutable std::optional<std::vector<int>> bones;
 };
 
 } // namespace Engine

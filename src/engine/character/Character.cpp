@@ -62,7 +62,7 @@ Collider* Character::GetCollider() const
 
 Animator* Character::GetAnimator() const
 {
-    return Object().FindInChildren<Animator>(Inactive::Include);
+    return animator;
 }
 
 void Character::OnCreate()
@@ -75,8 +75,9 @@ void Character::OnCreate()
     // The character turns itself, towards its way or its target.
     if (NavAgent* agent = Agent())
         agent->updateRotation = false;
+    animator = Object().FindInChildren<Animator>(Inactive::Include);
     // Strikers ride on bones, so the pose must be right also where no camera looks.
-    if (Animator* animator = GetAnimator())
+    if (animator)
         animator->alwaysPose = true;
 }
 
@@ -101,7 +102,6 @@ void Character::OnUpdate()
 
 void Character::OnLateUpdate()
 {
-    Animator* animator = GetAnimator();
     if (!animator)
         return;
     const RootMotion root = animator->TakeRootMotion();

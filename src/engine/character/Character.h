@@ -18,7 +18,8 @@ class NavAgent;
 class SceneObject;
 
 /// A fighter or walker that the game drives through its parts: motion, animation and combat. It stands on the
-/// navigation agent and collider of its own object and on the first animator below it, all optional.
+/// navigation agent and collider of its own object and on the first animator below it when it is created, all
+/// optional.
 /// Each frame it moves, then updates its combat, on its own clock; after animation it follows its root motion.
 class Character final : public Component {
 public:
@@ -59,7 +60,7 @@ public:
     CharacterStates& States() const { return *states; }
     CharacterCombat& Combat() const { return *combat; }
 
-    /// The agent and collider of its own object, and the first animator below it, active or not; each may be null.
+    /// The agent and collider of its own object, and its animator; each may be null.
     NavAgent* Agent() const;
     Collider* GetCollider() const;
     Animator* GetAnimator() const;
@@ -76,6 +77,8 @@ private:
     std::unique_ptr<CharacterGestures> gestures;
     std::unique_ptr<CharacterStates> states;
     std::unique_ptr<CharacterCombat> combat;
+    /// Looked up once: a fighter's model is a deep tree, and the animator is wanted every frame.
+    Ref<Animator> animator;
     bool player = false;
     bool dead = false;
     bool busy = false;

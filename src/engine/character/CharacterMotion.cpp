@@ -12,7 +12,7 @@ namespace Engine {
 
 namespace {
 
-/// How near a walk with no stop distance must come: a little more than the agent's own sense of arrival.
+/// How much further than its stop distance a walk may end: a little more than the agent's own sense of arrival.
 constexpr float ArrivalTolerance = 0.05f;
 
 } // namespace
@@ -147,7 +147,8 @@ void CharacterMotion::FollowWalk(float dt)
 {
     if (walk->failed)
         return Finish(false);
-    const float reach = std::max(walk->stopDistance, ArrivalTolerance);
+    // The agent comes to rest at about the stop distance; a hair short of it must count.
+    const float reach = walk->stopDistance + ArrivalTolerance;
     if (SqrLength(Flat(walk->point - Position())) <= reach * reach)
         return Stop(true);
 
