@@ -1,8 +1,8 @@
 #pragma once
 
+#include "engine/scene/Component.h"
 #include "legacy/core/GameData.h"
 #include "legacy/core/Model.h"
-#include "engine/scene/Component.h"
 #include "legacy/core/TimeModel.h"
 #include "legacy/models/balance/BaseStats.h"
 
