@@ -11,6 +11,9 @@
 #include "foundation/analytics/UserPlaytimeUpdater.h"
 #include "foundation/services/SavableCache.h"
 #include "foundation/services/SceneObjectPool.h"
+#include "legacy/core/MessagePackConfigurator.h"
+#include "legacy/core/Ticker.h"
+#include "legacy/melee/scripting/MeleeValues.h"
 #include "online/backend/BackendUserAttributesProvider.h"
 #include "online/backend/IAPBootstrap.h"
 #include "online/mediation/AdjustService.h"
@@ -30,9 +33,11 @@ StartUp MakeStartUp(std::string scene)
     // Assets are loaded here and while the scene is built, so that a bad one stops the start before the save is
     // written. The save is read here too: one that cannot be read stops the start before anything is written over it.
     startUp.earliest = {
-        SceneObjectPool::Initialize,      Localisation::Initialise,   Icons::Load,
-        Content::RegisterFighterBusts,    Content::RegisterScenes,    Content::LoadAdRewardCurve,
-        Content::RegisterOnlineTemplates, SavableCache::EnsureLoaded,
+        SceneObjectPool::Initialize,   Melee::Scripting::RegisterMeleeValues,
+        Localisation::Initialise,      Icons::Load,
+        Content::RegisterFighterBusts, Content::RegisterScenes,
+        Content::LoadAdRewardCurve,    Content::RegisterOnlineTemplates,
+        SavableCache::EnsureLoaded,
     };
 
     // The scene is built but still inactive: the services that its objects use from their creation on.
@@ -52,6 +57,9 @@ StartUp MakeStartUp(std::string scene)
         Mediation::Ads::AdsService::Bootstrap,
         Loot::PendingRewards::Bootstrap,
         Mediation::IAP::BackendUserAttributesProvider::StartPolling,
+        // The older generation's two hooks run in every start, whether or not a scene holds its root.
+        ::Content::Scripts::Utils::MessagePackConfigurator::ConfigureMessagePack,
+        ::Content::Scripts::Utils::Ticker::CreateTicker,
     };
 
     return startUp;

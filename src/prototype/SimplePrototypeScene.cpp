@@ -50,7 +50,8 @@ void SimplePrototypeScene::OnCreate()
     playerStartPosition = player->Position();
     if (!Camera::Main()) {
         SceneObject& camera = SceneObject::Create("Camera");
-        camera.Add<Camera>();
+        // A plain dark floor, on which the shapes and the white texts stand out.
+        camera.Add<Camera>().background = Color{0.16f, 0.17f, 0.2f, 1};
         camera.SetTag("MainCamera");
     }
     if (simulator)

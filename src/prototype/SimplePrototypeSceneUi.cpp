@@ -56,6 +56,11 @@ void SimplePrototypeScene::SetupUI()
 {
     SceneObject& ui = SceneObject::Create("UI");
     SandboxUi::MakeScreenCanvas(ui);
+    // Laid out for a landscape screen, and kept readable on a portrait one.
+    auto& scaler = ui.Get<CanvasScaler>();
+    scaler.mode = CanvasScaler::Mode::MatchWidthOrHeight;
+    scaler.referenceResolution = {1920, 1080};
+    scaler.match = 0.5f;
 
     objectInfoText = SandboxUi::AddLabel(ui, "ObjectInfoText", "", {UpperLeft, UpperLeft, {12, -12}, {600, 300}},
                                          Format(24, Align::UpperLeft));
@@ -64,7 +69,8 @@ void SimplePrototypeScene::SetupUI()
     hpFill = CreateBar(bars, {0, 0}, {0.9f, 0.2f, 0.2f, 1});
     energyFill = CreateBar(bars, {0, -30}, {0.2f, 0.7f, 1, 1});
 
-    playerStatsText = SandboxUi::AddLabel(ui, "PlayerStatsText", "", {UpperRight, UpperRight, {-12, -90}, {420, 160}},
+    // Below the energy bar, which would otherwise cross its first line.
+    playerStatsText = SandboxUi::AddLabel(ui, "PlayerStatsText", "", {UpperRight, UpperRight, {-12, -120}, {420, 160}},
                                           Format(24, Align::UpperRight));
     deathModal = CreateModal(ui);
 
@@ -115,7 +121,10 @@ SceneObject& SimplePrototypeScene::CreateModal(SceneObject& parent)
 
     RectTransform& textRect = RectTransform::Create("Text", panel);
     textRect.Stretch({.left = 16, .right = 16, .top = 100, .bottom = 16});
-    Text& text = textRect.Object().Add<Text>("", Format(28, Align::UpperCenter));
+    TextFormat format = Format(28, Align::UpperCenter);
+    // The summary is longer than the panel is wide.
+    format.wrap = true;
+    Text& text = textRect.Object().Add<Text>("", format);
     text.raycastTarget = false;
     deathModalText = text;
 

@@ -108,11 +108,16 @@ TEST_F(BuildingTest, TheMineFillsToItsCapacityAndItsWindowStopsAtLevelTen)
 
     Wallet().Add("GOLD", 10000);
     for (const char* price : {"20", "25", "31", "39", "49", "61", "76", "95", "119", "149"}) {
-        EXPECT_EQ(window.income.costText->GetText(), price);
-        Press(*window.income.upgradeButton);
+        EXPECT_EQ(window.incomeCostText->GetText(), price);
+        Press(*window.incomeUpgradeButton);
     }
-    EXPECT_EQ(window.income.levelText->GetText(), "Lvl 10/10");
-    EXPECT_EQ(window.income.valueText->GetText(), "Income per minute 55 (10)");
+    EXPECT_EQ(window.incomeLevelText->GetText(), "Lvl 10/10");
+    EXPECT_EQ(window.incomeText->GetText(), "Income per minute 55 (10)");
+    for (int level = 2; level <= 5; ++level)
+        EXPECT_TRUE(mine.TryUpgradeCapacity(&Player()));
+    EXPECT_EQ(mine.GetMaxCapacity(), 120);
+    Step();
+    EXPECT_EQ(window.capacityLevelText->GetText(), "Lvl 5/10");
 }
 
 TEST_F(BuildingTest, TheHousesUpgradesHaveNoHighestLevel)

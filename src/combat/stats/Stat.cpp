@@ -122,29 +122,23 @@ double Stat::Compose(double (ModifierValue::*read)() const) const
     // Read so that Invalidate reaches the result.
     version.Value();
 
-    double base = 0, flat = 0, mult = 1, percentAdd = 1, percentMult = 1;
+    StatParts parts;
     for (const ModifierPtr& modifier : modifiers) {
         if (modifier->enabled && !modifier->enabled->Value())
             continue;
         const double number = (modifier->value.source.*read)();
         switch (modifier->value.type) {
             // clang-format off
-        case StatType::Base: base += number; break;
-        case StatType::Flat: flat += number; break;
-        case StatType::Mult: mult *= number; break;
-        case StatType::PercentAdd: percentAdd *= number; break;
-        case StatType::PercentMult: percentMult *= number; break;
+        case StatType::Base: parts.base += number; break;
+        case StatType::Flat: parts.flat += number; break;
+        case StatType::Mult: parts.mult *= number; break;
+        case StatType::PercentAdd: parts.percentAdd *= number; break;
+        case StatType::PercentMult: parts.percentMult *= number; break;
             // clang-format on
         }
     }
 
-    switch (outputType) {
-    case StatOutputType::Value:
-        return (base + flat) * mult * percentAdd * percentMult;
-    case StatOutputType::Percent:
-        return (base + 1 + flat) * mult * percentAdd * percentMult - 1;
-    }
-    throw std::logic_error("Unknown output type");
+    return ComposeStatValue(outputType, parts);
 }
 
 } // namespace Vardello::Stats

@@ -6,9 +6,6 @@
 
 namespace Vardello::Stats {
 
-/// A Percent stat is a fraction: its bases and flats add to an implicit 1, and it reads as the excess over 1.
-enum class StatOutputType { Value, Percent };
-
 /// A number composed of modifiers: (bases + flats) times all factors. It is cached until a modifier comes, goes or is
 /// switched, an observable that one of them read changes, or Invalidate is called.
 class Stat final : public Tracked {

@@ -2,15 +2,13 @@
 
 #include "engine/reactive/Atom.h"
 #include "foundation/Prelude.h"
+#include "foundation/stats/StatBasics.h"
 
 #include <functional>
 #include <memory>
 #include <string>
 
 namespace Vardello::Stats {
-
-/// How a modifier enters its stat. Bases and flats add up; the other three, PercentAdd too, are factors.
-enum class StatType { Base, Flat, PercentAdd, PercentMult, Mult };
 
 using ValueFunc = std::function<double()>;
 
@@ -36,24 +34,6 @@ struct StatModifierValue {
 
     static StatModifierValue Empty() { return {StatType::Base, ModifierValue::Zero()}; }
 };
-
-/// Where a modifier comes from.
-struct StatInfo {
-    /// The group under which it is listed and removed.
-    std::string category{};
-    /// The text key of its label; may be empty.
-    std::string localizationKey{};
-
-    bool operator==(const StatInfo&) const = default;
-};
-
-/// The usual origins of modifiers.
-namespace StatInfos {
-StatInfo Initial();
-StatInfo Upgrade(const std::string& key);
-StatInfo Item(const std::string& key);
-StatInfo Mastery(const std::string& comboKey);
-} // namespace StatInfos
 
 using EnabledCell = std::shared_ptr<Atom<bool>>;
 

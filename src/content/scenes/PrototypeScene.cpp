@@ -1,5 +1,7 @@
 #include "content/scenes/PrototypeScene.h"
 
+#include "content/prototype/SandboxTools.h"
+#include "devtools/console/DevConsole.h"
 #include "prototype/ActionSimulator.h"
 #include "prototype/SimplePrototypeScene.h"
 
@@ -7,8 +9,9 @@ namespace Vardello::Content {
 
 void BuildPrototypeScene(SceneObject& root)
 {
-    root.AddChild("ActionSimulator").Add<Prototype::ActionSimulator>();
+    auto& simulator = root.AddChild("ActionSimulator").Add<Prototype::ActionSimulator>();
     root.AddChild("PrototypeScene").Add<Prototype::SimplePrototypeScene>();
+    AddSandboxConsole(root).RegisterAction("TransactionContents", [&simulator] { simulator.TransactionContents(); });
 }
 
 } // namespace Vardello::Content

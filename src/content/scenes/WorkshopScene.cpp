@@ -2,6 +2,7 @@
 
 #include "content/combat/CombatExhibits.h"
 #include "content/economy/BuildingContent.h"
+#include "content/prototype/SandboxTools.h"
 #include "content/scenes/Arena.h"
 #include "content/scenes/GameScene.h"
 #include "content/scenes/WorkshopShowcase.h"
@@ -77,6 +78,7 @@ void BuildWorkshopScene(SceneObject& root)
                                 UpgradesWindowTemplate(), ComboUpgradeWindowTemplate(), JokerShardsWindowTemplate(),
                                 StrikePreviewWindowTemplate(), StatsInfoWindowTemplate()}});
     AddWorkshopMenu(root, AddExhibits(root));
+    AddSandboxWorkshop(root, AddSandboxConsole(root));
 }
 
 } // namespace Vardello::Content

@@ -1,6 +1,7 @@
 #include "content/town/TownDressing.h"
 
 #include "content/town/Props.h"
+#include "content/world/CameraRig.h"
 #include "engine/core/Random.h"
 
 namespace Vardello::Content {
@@ -32,6 +33,53 @@ void CollectPositions(const AssetNode& node, std::vector<Vec2>& positions)
     }
 }
 
+/// A place where the hero fights: a spawner of enemies, or a quest's fighting zone.
+struct FightPlace {
+    Vec2 center;
+    float reach;
+};
+
+std::vector<FightPlace> FindFightPlaces(const TownPlan& plan)
+{
+    std::vector<FightPlace> fights;
+    const auto add = [&fights](const AssetNode& entry, float reach) {
+        const Vec3 position = entry.Get<Vec3>("position");
+        fights.push_back({{position.x, position.z}, reach});
+    };
+    for (const District& district : plan.districts) {
+        for (const AssetNode& spawner : district.objects.Items("spawners"))
+            if (spawner.Get<std::string>("unit") != "crate")
+                add(spawner, spawner.Get("radius", 2.f));
+        for (const char* zones : {"holdZones", "survivalZones"})
+            for (const AssetNode& zone : district.objects.Items(zones))
+                add(zone, zone.Has("size") ? zone.Get<Vec2>("size").y / 2 : zone.Get("radius", 3.f));
+    }
+    return fights;
+}
+
+/// How tall a building may stand on the lot without covering the lower third of the view of the camera that follows
+/// the hero in the middle of the fight. That camera looks north and down: the ground that this part of the view
+/// shows must hold no building, and what stands nearer the camera must stay below the lower edge of the view.
+float HeadRoomBefore(const FightPlace& fight, const Rect& lot)
+{
+    constexpr float Unlimited = std::numeric_limits<float>::infinity();
+    // The fighters spread beyond the area, and the view is wider than the area.
+    constexpr float Across = 4;
+    if (lot.Max().x < fight.center.x - fight.reach - Across || lot.x > fight.center.x + fight.reach + Across)
+        return Unlimited;
+    const float pitch = glm::radians(CameraPitch);
+    const float height = LookHeight + FollowDistance * std::sin(pitch);
+    const float cameraZ = fight.center.y - FollowDistance * std::cos(pitch);
+    const float lowerEdge = std::tan(pitch + glm::radians(FieldOfView / 2));
+    const float lowerThird = std::tan(pitch + glm::radians(FieldOfView / 6));
+    const float front = lot.Max().y;
+    if (front <= cameraZ || lot.y >= cameraZ + height / lowerThird)
+        return Unlimited;
+    if (front >= cameraZ + height / lowerEdge)
+        return 0;
+    return height - lowerEdge * (front - cameraZ);
+}
+
 /// Parks and footpaths are lined with trees, not with shops.
 bool IsPaved(const Cell& cell)
 {
@@ -40,7 +88,8 @@ bool IsPaved(const Cell& cell)
 
 class DistrictDresser {
 public:
-    DistrictDresser(District& district, TownGrid& grid) : district(district), palette(district.palette), grid(grid)
+    DistrictDresser(District& district, TownGrid& grid, const std::vector<FightPlace>& fights)
+        : district(district), palette(district.palette), grid(grid), fights(fights)
     {
         CollectPositions(district.objects, taken);
         for (const PropPlacement& prop : district.props)
@@ -84,7 +133,7 @@ private:
         for (int width = random.Range(6, 9); width >= NarrowestLot; --width)
             for (int depth = random.Range(5, 7); depth >= 3; --depth) {
                 const Rect lot = Lot(cell, facing, width, depth);
-                if (grid.All(lot, &Cell::IsGarden) && grid.HeadRoom(lot) >= LowestBuilding + RoofAllowance)
+                if (grid.All(lot, &Cell::IsGarden) && HeadRoom(lot) >= LowestBuilding + RoofAllowance)
                     return Build(lot, facing);
             }
     }
@@ -92,7 +141,7 @@ private:
     void Build(const Rect& lot, Vec2i facing)
     {
         const float wanted = random.Range(palette.buildingHeights.x, palette.buildingHeights.y);
-        const float room = grid.HeadRoom(lot) - RoofAllowance;
+        const float room = HeadRoom(lot) - RoofAllowance;
         // Taking the choices in turn keeps neighbours from looking alike.
         const std::size_t turn = district.buildings.size();
         const std::string& sign = palette.signs[turn % palette.signs.size()];
@@ -117,7 +166,7 @@ private:
         const Prop& prop = *FindProp(kind);
         const Vec2 place = CellCenter(cell) + random.InsideUnitCircle() * 0.3f;
         const Rect footprint = Rect::FromMinMax(place - prop.Radius() * 0.8f, place + prop.Radius() * 0.8f);
-        if (grid.All(footprint, &Cell::IsGarden) && grid.HeadRoom(footprint) + 0.5f >= prop.height &&
+        if (grid.All(footprint, &Cell::IsGarden) && HeadRoom(footprint) + 0.5f >= prop.height &&
             IsClear(place, prop.Radius() + 1))
             Place({kind, place, 90.f * static_cast<float>(random.Range(0, 4))});
     }
@@ -139,6 +188,17 @@ private:
         Place({kind, place, Yaw(LookRotation(OnGround(*wall)))});
     }
 
+    /// How tall what stands there may be, so as to hide neither the street behind it nor a fight before it.
+    float HeadRoom(const Rect& footprint) const
+    {
+        // Before a fight even the machinery and chimneys on a roof count.
+        constexpr float RoofTop = 1;
+        float room = grid.HeadRoom(footprint);
+        for (const FightPlace& fight : fights)
+            room = std::min(room, HeadRoomBefore(fight, footprint) - RoofTop);
+        return room;
+    }
+
     bool IsClear(Vec2 place, float distance) const
     {
         return std::ranges::none_of(taken, [&](Vec2 other) { return Distance(place, other) < distance; });
@@ -153,6 +213,7 @@ private:
     District& district;
     const Palette& palette;
     TownGrid& grid;
+    const std::vector<FightPlace>& fights;
     RandomStream random;
     std::vector<Vec2> taken;
 };
@@ -161,8 +222,9 @@ private:
 
 void DressTown(TownPlan& plan, TownGrid& grid)
 {
+    const std::vector<FightPlace> fights = FindFightPlaces(plan);
     for (District& district : plan.districts)
-        DistrictDresser(district, grid).Dress();
+        DistrictDresser(district, grid, fights).Dress();
 }
 
 } // namespace Vardello::Content

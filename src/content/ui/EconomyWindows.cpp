@@ -34,7 +34,12 @@ Trade AddTrade(Node body, std::string_view giveIcon, std::string_view getIcon)
     return {give, addSide(getIcon, Palette::Good)};
 }
 
-GoldMineUI::TrackRow AddMineTrack(Node body, std::string name, std::string_view icon)
+/// A card with a figure, its level and the button that buys the next level.
+struct MineTrack {
+    Node value, level, cost, button;
+};
+
+MineTrack AddMineTrack(Node body, std::string name, std::string_view icon)
 {
     Node card = AddRowCard(body).FillWidth();
     AddIcon(card, icon, 100);
@@ -107,8 +112,16 @@ Template GoldMineWindowTemplate()
         AddSpacer(store);
         window.collectButton = AddButton(store, "Collect", Loc("MINE_COLLECT"));
 
-        window.income = AddMineTrack(body, "UpgradeIncome", "mine_income");
-        window.capacity = AddMineTrack(body, "UpgradeCapacity", "mine_capacity");
+        const MineTrack income = AddMineTrack(body, "UpgradeIncome", "mine_income");
+        window.incomeText = income.value;
+        window.incomeLevelText = income.level;
+        window.incomeCostText = income.cost;
+        window.incomeUpgradeButton = income.button;
+        const MineTrack capacity = AddMineTrack(body, "UpgradeCapacity", "mine_capacity");
+        window.capacityText = capacity.value;
+        window.capacityLevelText = capacity.level;
+        window.capacityCostText = capacity.cost;
+        window.capacityUpgradeButton = capacity.button;
     });
 }
 

@@ -94,9 +94,11 @@ void BuildHealthBar(SceneObject& root, const BarLook& look)
     if (!look.crest.empty())
         AddIcon(content, look.crest, look.size.y * 1.6f).CenterAt(Align::MiddleLeft, -4, 3);
 
-    // One line holds both, so that a crowd's bars stay low.
-    Node above = AddRow(content, 6).CenterAt(Align::UpperCenter, 0, 22).Alpha(1);
+    // One line holds both, so that a crowd's bars stay low, and clear of the bar so as not to hide its figure.
+    constexpr float DetailsHeight = 42, DetailsGap = 10;
+    Node above = AddRow(content, 6).CenterAt(Align::UpperCenter, 0, DetailsGap + DetailsHeight / 2).Alpha(1);
     view.details = above;
+    view.detailsReach = DetailsGap + DetailsHeight;
     view.defenseContainer = AddDefenseStrip(above, 42);
     view.lootPreviewContainer = AddRow(above, 6).Named("LootPreview");
     view.lootItemPrefab = LootPreviewItemTemplate();

@@ -9,14 +9,10 @@ namespace Vardello::Content {
 
 namespace {
 
-/// With the follow distance, a portrait screen shows 10 m of street across the player, and 18 m ahead.
-constexpr float FieldOfView = 46;
-constexpr float FollowDistance = 21;
 constexpr float FocusDistance = 23;
 // The top of the view must still meet the ground, or the footprint by which units are hidden runs off to the horizon.
 static_assert(CameraPitch > FieldOfView / 2);
-/// The height of a fighter's chest.
-constexpr Vec3 LookOffset{0, 1, 0};
+constexpr Vec3 LookOffset{0, LookHeight, 0};
 
 VirtualCamera& AddShot(SceneObject& rig, std::string name, SceneObject& target, float distance, float damping)
 {

@@ -5,12 +5,46 @@
 
 namespace Vardello {
 
-bool GoldMine::Track::TryUpgrade(PlayerController* player)
+namespace {
+
+float AtLevel(float baseValue, int level)
 {
-    if (!player || !TrySpend(player->wallet.get(), UpgradeCost()))
+    return baseValue * (1 + 0.5f * static_cast<float>(level - 1));
+}
+
+Cost NextLevelCost(float baseCost, float growth, int level)
+{
+    return Cost::GrowingGold(baseCost, growth, level - 1);
+}
+
+bool TryRaise(int& level, const Cost& cost, PlayerController* player)
+{
+    if (!player || !TrySpend(player->wallet.get(), cost))
         return false;
     ++level;
     return true;
+}
+
+} // namespace
+
+float GoldMine::GetIncomePerMinute() const
+{
+    return AtLevel(baseIncomePerMinute, incomeLevel);
+}
+
+float GoldMine::GetMaxCapacity() const
+{
+    return AtLevel(baseMaxCapacity, capacityLevel);
+}
+
+Cost GoldMine::GetIncomeUpgradeCost() const
+{
+    return NextLevelCost(incomeBaseCost, incomeGrowth, incomeLevel);
+}
+
+Cost GoldMine::GetCapacityUpgradeCost() const
+{
+    return NextLevelCost(capacityBaseCost, capacityGrowth, capacityLevel);
 }
 
 bool GoldMine::TryCollect(PlayerController* player)
@@ -23,16 +57,33 @@ bool GoldMine::TryCollect(PlayerController* player)
     return true;
 }
 
+bool GoldMine::TryUpgradeIncome(PlayerController* player)
+{
+    return TryRaise(incomeLevel, GetIncomeUpgradeCost(), player);
+}
+
+bool GoldMine::TryUpgradeCapacity(PlayerController* player)
+{
+    return TryRaise(capacityLevel, GetCapacityUpgradeCost(), player);
+}
+
 void GoldMine::OpenUI()
 {
     OpenWindowFor(*this,
                   "[GoldMine] UI instance not found. Add GoldMineUI to scene and register via SimWindowsController.");
 }
 
+void GoldMine::OnStart()
+{
+    lastUpdateTime = Time::Now();
+}
+
 void GoldMine::OnUpdate()
 {
-    if (currentGold < capacity.Value())
-        currentGold = std::min(capacity.Value(), currentGold + Time::Delta() * income.Value() / 60);
+    const float elapsed = Time::Now() - std::exchange(lastUpdateTime, Time::Now());
+    // Time spent full is not banked.
+    if (currentGold < GetMaxCapacity())
+        currentGold = std::min(GetMaxCapacity(), currentGold + elapsed * GetIncomePerMinute() / 60);
 }
 
 } // namespace Vardello

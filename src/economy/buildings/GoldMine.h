@@ -5,34 +5,40 @@
 
 namespace Vardello {
 
-/// Fills with gold while the game runs, up to its capacity. Nothing of it is saved.
+/// Fills with gold while the game runs, up to its capacity. Nothing of it is saved. Its income and its capacity are
+/// two tracks alike: each level raises the figure by half its base value, and costs more gold than the last.
 class GoldMine final : public ABuilding {
 public:
-    /// One of the mine's two figures, which each level raises by half its base value.
-    struct Track {
-        float baseValue = 0;
-        int level = 1;
-        float baseCost = 20;
-        float growth = 1.25f;
-
-        float Value() const { return baseValue * (1 + 0.5f * static_cast<float>(level - 1)); }
-        Cost UpgradeCost() const { return Cost::GrowingGold(baseCost, growth, level - 1); }
-        /// Buys the next level with the player's gold. The mine itself knows no highest level.
-        bool TryUpgrade(PlayerController* player);
-    };
-
-    /// Gold a minute.
-    Track income{.baseValue = 10};
-    Track capacity{.baseValue = 40};
+    int incomeLevel = 1;
+    float incomeBaseCost = 20;
+    float incomeGrowth = 1.25f;
+    float baseIncomePerMinute = 10;
+    int capacityLevel = 1;
+    float capacityBaseCost = 20;
+    float capacityGrowth = 1.25f;
+    float baseMaxCapacity = 40;
     float currentGold = 0;
+    /// The game time of the last accrual; taken when the mine first runs.
+    float lastUpdateTime = 0;
+
+    /// Gold a minute at the income level.
+    float GetIncomePerMinute() const;
+    /// The most gold that it holds, at the capacity level.
+    float GetMaxCapacity() const;
+    Cost GetIncomeUpgradeCost() const;
+    Cost GetCapacityUpgradeCost() const;
 
     /// Moves the whole coins to the wallet, and discards the fraction. False when there is no whole coin.
     bool TryCollect(PlayerController* player);
+    /// Buy the next level with the player's gold. The mine itself knows no highest level.
+    bool TryUpgradeIncome(PlayerController* player);
+    bool TryUpgradeCapacity(PlayerController* player);
 
     void OpenUI() override;
     void CloseUI() override { CloseWindowOf(*this); }
 
 private:
+    void OnStart() override;
     void OnUpdate() override;
 };
 

@@ -42,7 +42,9 @@ std::vector<Sequence::Pending> Sequence::Schedule() const
 
 bool Sequence::IsCancelled() const
 {
-    return cancelRequested || (token && token->IsCancelled());
+    // Through the virtual, so that a subclass's token counts.
+    const std::shared_ptr<const Cancellable> current = CancellationToken();
+    return cancelRequested || (current && current->IsCancelled());
 }
 
 void Sequence::StartDue(std::vector<Pending>& pending, float progress, const Args& args)

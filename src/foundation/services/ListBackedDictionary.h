@@ -6,11 +6,12 @@
 
 namespace Vardello::Utils {
 
-/// A map that can also be filled from, and written to, two parallel lists.
-template <class TKey, class TValue>
-class ListBackedDictionary : public std::map<TKey, TValue> {
+/// A map that can also be filled from, and written to, two parallel lists. The lists follow the map's order: its keys'
+/// order by default, their first insertion with an OrderedDictionary.
+template <class TKey, class TValue, class Map = std::map<TKey, TValue>>
+class ListBackedDictionary : public Map {
 public:
-    using std::map<TKey, TValue>::map;
+    using Map::Map;
 
     std::vector<TKey> keyData;
     std::vector<TValue> valueData;

@@ -1,6 +1,5 @@
 #include "foundation/services/SavableCache.h"
 
-#include "engine/core/Strings.h"
 #include "engine/platform/Files.h"
 #include "engine/platform/Platform.h"
 #include "foundation/Prelude.h"
@@ -83,14 +82,17 @@ private:
     {
         SaveDocument salvaged = SaveDocument::Salvage(text);
         const std::size_t readable = salvaged.Size();
-        if (const std::optional<SaveDocument> lastGood = ReadLastGood())
-            Log::Warning("[Savable] Loaded the {} keys of the save that could still be read, and {} more from the "
-                         "last good copy",
-                         readable, salvaged.AddMissing(*lastGood));
-        else
+        const std::optional<SaveDocument> lastGood = ReadLastGood();
+        if (!lastGood) {
             Log::Warning("[Savable] Loaded the {} keys of the save that could still be read; there is no last good "
                          "copy",
                          readable);
+            return salvaged;
+        }
+        const std::size_t fromLastGood = salvaged.AddMissing(*lastGood);
+        Log::Warning("[Savable] Loaded the {} keys of the save that could still be read, and {} more from the last "
+                     "good copy",
+                     readable, fromLastGood);
         return salvaged;
     }
 
@@ -107,7 +109,8 @@ private:
         }
     }
 
-    /// Read from a text that has just been parsed whole, and written so that not even a power cut can spoil it.
+    /// The text has just been parsed whole. It is on the disk before it replaces the old copy, since writes of the save
+    /// are not synced, and after a power cut this copy may be all that is whole.
     void KeepAsLastGood(std::string_view text) const
     {
         try {

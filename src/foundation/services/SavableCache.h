@@ -12,14 +12,17 @@ class SavableCache {
 public:
     SavableCache() = delete;
 
-    /// Reads the file once. An unreadable one is logged, leaves the store empty, and is set aside by the first write.
+    /// Reads the file once. Of a damaged one, every key that can still be read is kept and the rest come from the last
+    /// good copy; it is logged and set aside by the first write. Throws, having written nothing, when a file cannot be
+    /// read for another reason than what it holds.
     static void EnsureLoaded();
     static bool Contains(std::string_view key) { return Find(key) != nullptr; }
     /// The key's token, or null; good until the store next changes.
     static const Engine::Json* Find(std::string_view key);
     /// Replaces the key's token, or adds it last; the file is not written.
     static void Put(std::string_view key, Engine::Json token);
-    /// Replaces the file with the whole store. A failure is logged, and the values stay in memory.
+    /// Replaces the file with the whole store. The values stay in memory when it fails; of a run of failures only the
+    /// first is logged, and then the write that works again.
     static void SaveToFile();
     static std::filesystem::path GetSaveFilePath();
 

@@ -228,21 +228,21 @@ double TotalMilliseconds(GameTime::DateTime dateTime)
     return static_cast<double>(dateTime.time_since_epoch() / std::chrono::milliseconds(1));
 }
 
-std::string TimeString(std::int64_t seconds)
+std::string TimeString(std::int64_t seconds, std::string_view gap)
 {
     const TimeSpan span = TimeSpan::FromSeconds(static_cast<double>(seconds));
     if (span.Days() != 0)
-        return fmt::format("{}d {}h", span.Days(), span.Hours());
+        return fmt::format("{}{}d {}{}h", span.Days(), gap, span.Hours(), gap);
     if (span.Hours() != 0)
-        return span.Minutes() <= 0 ? fmt::format("{}h", span.Hours())
-                                   : fmt::format("{}h {}m", span.Hours(), span.Minutes());
-    return span.Minutes() != 0 ? fmt::format("{}m {}s", span.Minutes(), span.Seconds())
-                               : fmt::format("{}s", span.Seconds());
+        return span.Minutes() <= 0 ? fmt::format("{}{}h", span.Hours(), gap)
+                                   : fmt::format("{}{}h {}{}m", span.Hours(), gap, span.Minutes(), gap);
+    return span.Minutes() != 0 ? fmt::format("{}{}m {}{}s", span.Minutes(), gap, span.Seconds(), gap)
+                               : fmt::format("{}{}s", span.Seconds(), gap);
 }
 
-std::string TimeString(double seconds)
+std::string TimeString(double seconds, std::string_view gap)
 {
-    return fmt::format("{}s", CeilToInt(seconds));
+    return fmt::format("{}{}s", CeilToInt(seconds), gap);
 }
 
 std::string TimeStringS(std::int64_t seconds)

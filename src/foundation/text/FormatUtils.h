@@ -47,14 +47,15 @@ std::int64_t TotalSeconds(GameTime::DateTime dateTime, std::int64_t seconds = 0,
 /// Whole milliseconds since the start of 1970.
 double TotalMilliseconds(GameTime::DateTime dateTime);
 
-/// The two largest units of a number of seconds: "1d 1h", "1h", "1h 1m", "1m 0s", "59s".
-std::string TimeString(std::int64_t seconds);
-inline std::string TimeString(int seconds)
+/// The two largest units of a number of seconds: "1d 1h", "1h", "1h 1m", "1m 0s", "59s". The gap goes between each
+/// number and its unit: the older screens write "1 h 1 m".
+std::string TimeString(std::int64_t seconds, std::string_view gap = {});
+inline std::string TimeString(int seconds, std::string_view gap = {})
 {
-    return TimeString(std::int64_t{seconds});
+    return TimeString(std::int64_t{seconds}, gap);
 }
 /// Seconds alone, rounded up: 2.1 is "3s".
-std::string TimeString(double seconds);
+std::string TimeString(double seconds, std::string_view gap = {});
 /// A clock text, "00:05" or "01:01:01"; whole days are dropped.
 std::string TimeStringS(std::int64_t seconds);
 

@@ -1,4 +1,5 @@
 #include "combat/units/PlayerController.h"
+#include "economy/buildings/ABuilding.h"
 #include "engine/input/Inputs.h"
 #include "engine/navigation/NavMesh.h"
 #include "engine/scene/Scenes.h"
@@ -64,6 +65,39 @@ TEST_F(Walking, TheHeroStopsAtPeopleAndSolidThingsInsteadOfWalkingIntoThem)
             ++approaches;
         }
     EXPECT_GT(approaches, int(obstacles.size()));
+}
+
+/// How many of eight straight walks of a few steps from the place stay on the mesh all the way.
+int WaysOut(Vec3 place)
+{
+    constexpr float Steps = 2.5f;
+    int ways = 0;
+    for (int way = 0; way < 8; ++way) {
+        const float angle = glm::radians(45.f * static_cast<float>(way));
+        ways += !NavMesh::Raycast(place, place + Vec3(std::cos(angle), 0, std::sin(angle)) * Steps).has_value();
+    }
+    return ways;
+}
+
+// A nook beside a building that the mesh lets the hero into, but only one straight walk leads out of, is where a
+// player who steers towards the quest arrow stays boxed in.
+TEST_F(Walking, EverySpotAroundABuildingOrAStationHasTwoStraightWaysOut)
+{
+    Launch();
+    constexpr float Around = 3, Spacing = 0.5f;
+    const std::vector<ABuilding*> buildings = Scenes::FindAll<ABuilding>();
+    ASSERT_GT(buildings.size(), 5u);
+    int spots = 0;
+    for (const ABuilding* building : buildings)
+        for (float dz = -Around; dz <= Around; dz += Spacing)
+            for (float dx = -Around; dx <= Around; dx += Spacing) {
+                const auto spot = NavMesh::Sample(building->Object().Position() + Vec3(dx, 0, dz), 0.1f);
+                if (!spot)
+                    continue;
+                ++spots;
+                EXPECT_GE(WaysOut(*spot), 2) << building->Object().Path() << " at " << spot->x << ", " << spot->z;
+            }
+    EXPECT_GT(spots, 200);
 }
 
 } // namespace

@@ -137,6 +137,31 @@ TEST_F(WorldOverlay, ShardCardsPlayInTurnAndClosingDropsEverything)
     EXPECT_EQ(ui.TextOf("ComboShardRewardPopup/Badge"), "×1");
 }
 
+TEST_F(WorldOverlay, InACloseFightNoBarTextOrCardCoversAnother)
+{
+    EnemyController& enemy = LaunchWithEnemy();
+    enemy.WarpTo({0.3f, 0, 0.5f});
+    Overlay().ShowComboShardRewardPopup(ShardsLoot("COMBO_MASTER_1_1", 1), true);
+    RunFor(0.6f);
+    for (const CombatTechniques technique :
+         {CombatTechniques::Hands, CombatTechniques::Legs, CombatTechniques::Spin, CombatTechniques::Jump})
+        Overlay().SpawnDamageDealt(15, true, technique, 0.3f);
+    Overlay().SpawnDamageReceived(12);
+    Overlay().SpawnHeal("Max Potions", {}, "health_potion");
+    RunFor(0.3f);
+
+    std::vector<std::pair<std::string, Rect>> shown;
+    for (const char* name : {"HealthBar.Player/Content", "HealthBar.Common/Content", "ComboShardRewardPopup/Caption",
+                             "ComboShardRewardPopup/RarityBackground"})
+        shown.emplace_back(name, ui.Get(name).Get<RectTransform>().ScreenRect());
+    for (const FloatingTextLane* lane : {&Overlay().dealtHands, &Overlay().dealtLegs, &Overlay().dealtSpin,
+                                         &Overlay().dealtJump, &Overlay().received, &Overlay().heals})
+        shown.emplace_back(lane->anchor->Object().Name(), lane->Newest()->ShownRect());
+    for (auto one = shown.begin(); one != shown.end(); ++one)
+        for (auto other = std::next(one); other != shown.end(); ++other)
+            EXPECT_FALSE(one->second.Overlaps(other->second)) << one->first << " covers " << other->first;
+}
+
 TEST_F(WorldOverlay, AShardCardWithoutATemplateBuildsItsOwnLookEvenWhileHidden)
 {
     LaunchArena();

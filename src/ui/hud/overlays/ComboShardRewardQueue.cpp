@@ -24,6 +24,11 @@ void ComboShardRewardQueue::Stop()
         popup->Stop();
 }
 
+const ComboShardRewardPopupView* ComboShardRewardQueue::Playing() const
+{
+    return popup && popup->IsPlaying() ? popup.Get() : nullptr;
+}
+
 void ComboShardRewardQueue::PlayNext()
 {
     if (waiting.empty() || popup->IsPlaying())

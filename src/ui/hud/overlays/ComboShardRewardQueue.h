@@ -21,6 +21,8 @@ public:
     void Show(const ComboShardRewardItem& item, const Template& popupTemplate, const RectTransform& root);
     /// Hides the card that is playing, and drops those that wait.
     void Stop();
+    /// The card on the screen, or null.
+    const ComboShardRewardPopupView* Playing() const;
 
 private:
     void PlayNext();

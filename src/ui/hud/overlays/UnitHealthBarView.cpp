@@ -9,6 +9,7 @@
 #include "foundation/text/FormatUtils.h"
 #include "ui/hud/overlays/EnemyDefenseViews.h"
 #include "ui/hud/overlays/EnemyLootPreviewItemView.h"
+#include "ui/hud/overlays/LabelSpreader.h"
 
 namespace Vardello {
 
@@ -68,6 +69,18 @@ void UnitHealthBarView::Tick(const Camera& camera, const RectTransform& root)
 {
     if (content->IsActiveSelf() && unit->healthBarPoint)
         Rt().SetAnchoredPosition(WorldToOverlay(camera, root, unit->healthBarPoint->Position()));
+}
+
+void UnitHealthBarView::GiveWay(LabelSpreader& spreader)
+{
+    if (!content->IsActiveSelf())
+        return;
+    // The pivot is at the foot of the bar, and shown details stand above it.
+    const Vec2 at = Rt().AnchoredPosition();
+    const Vec2 size = Rt().Size();
+    const float above = details && details->Alpha() > 0.5f ? detailsReach : 0;
+    const Vec2 halfSize{size.x / 2, (size.y + above) / 2};
+    Rt().SetAnchoredPosition(at + spreader.Place(at + Vec2(0, halfSize.y), halfSize));
 }
 
 float UnitHealthBarView::Share(double hp) const

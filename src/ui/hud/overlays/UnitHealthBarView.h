@@ -12,6 +12,7 @@ namespace Vardello {
 
 class EnemyDefenseStrip;
 class EnemyLootPreviewItemView;
+class LabelSpreader;
 class Unit;
 
 /// A unit's health, with what it resists and what it will drop. A loss shows at once, and a trail follows it.
@@ -30,11 +31,15 @@ public:
     Ref<EnemyDefenseStrip> defenseContainer;
     /// Holds those two. It fades out in a fight, except over the player's target, or a crowd would bury its own bars.
     Ref<CanvasGroup> details;
+    /// How far above the bar its details reach while they are shown.
+    float detailsReach = 0;
 
     void Bind(Unit& subject) override;
     void Unbind() override;
     void Process(float deltaTime);
     void Tick(const Camera& camera, const RectTransform& root) override;
+    /// Moves the bar, after Tick, to the nearest place where it covers no bar placed before it, and claims it.
+    void GiveWay(LabelSpreader& spreader);
 
 private:
     float Share(double hp) const;

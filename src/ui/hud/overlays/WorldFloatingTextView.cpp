@@ -1,10 +1,12 @@
 #include "ui/hud/overlays/WorldFloatingTextView.h"
 
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiTweens.h"
 #include "foundation/text/IconUtils.h"
 #include "foundation/ui/PooledViews.h"
+#include "ui/hud/overlays/LabelSpreader.h"
 
 namespace Vardello {
 
@@ -71,6 +73,17 @@ void WorldFloatingTextView::Finish()
         OnFinished();
 }
 
+Rect WorldFloatingTextView::ShownRect() const
+{
+    Rect shown = Rt().ScreenRect();
+    for (const Image* icon : {leftIcon.Get(), rightIcon.Get()})
+        if (icon && icon->Object().IsActiveInHierarchy()) {
+            const Rect part = icon->Rt().ScreenRect();
+            shown = Rect::FromMinMax(glm::min(shown.Min(), part.Min()), glm::max(shown.Max(), part.Max()));
+        }
+    return shown;
+}
+
 WorldFloatingTextView* FloatingTextLane::Acquire(const Template& source)
 {
     if (!anchor || !source)
@@ -93,6 +106,27 @@ WorldFloatingTextView* FloatingTextLane::Acquire(const Template& source)
 WorldFloatingTextView* FloatingTextLane::Newest() const
 {
     return active.empty() ? nullptr : active.back().Get();
+}
+
+void FloatingTextLane::GiveWay(LabelSpreader& spreader)
+{
+    if (!anchor)
+        return;
+    const Vec2 home = anchor->AnchoredPosition() - nudge;
+    const WorldFloatingTextView* text = Newest();
+    const RectTransform* parent =
+        anchor->Object().Parent() ? anchor->Object().Parent()->Find<RectTransform>() : nullptr;
+    if (!text || !parent) {
+        nudge = screenNudge = {};
+        anchor->SetAnchoredPosition(home);
+        return;
+    }
+    // The text's rectangle is the one of the last layout, which had the old nudge.
+    const Rect shown = text->ShownRect();
+    const Vec2 center = shown.Center() - screenNudge;
+    screenNudge = spreader.Place(center, shown.Size() / 2.f);
+    nudge = parent->ScreenToLocal(center + screenNudge) - parent->ScreenToLocal(center);
+    anchor->SetAnchoredPosition(home + nudge);
 }
 
 void FloatingTextLane::Clear()

@@ -12,6 +12,8 @@ class Text;
 
 namespace Vardello {
 
+class LabelSpreader;
+
 /// What a floating text says.
 struct FloatingText {
     struct Icon {
@@ -45,6 +47,8 @@ public:
     /// Hides and finishes it at once.
     void ForceHideInstant();
     bool IsFinished() const { return isFinished; }
+    /// Where its text and icons lie on the screen, as last laid out.
+    Rect ShownRect() const;
 
 private:
     void StopTweens();
@@ -69,8 +73,13 @@ public:
     /// Null once it has finished.
     WorldFloatingTextView* Newest() const;
     void Clear();
+    /// Moves the anchor from its place in the layout to the nearest one where its newest text covers nothing placed
+    /// before, and claims that; back to its place when it shows nothing. Call it after the anchor's parent has moved.
+    void GiveWay(LabelSpreader& spreader);
 
 private:
+    /// How far the anchor stands from its place in the layout: in its parent's units, and on the screen when laid out.
+    Vec2 nudge, screenNudge;
     /// Oldest first. A finished text's entry is emptied, since the pool may hand that text to another lane.
     std::vector<Ref<WorldFloatingTextView>> active;
 };

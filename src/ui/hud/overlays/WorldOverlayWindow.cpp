@@ -3,10 +3,14 @@
 #include "combat/units/EnemyDefense.h"
 #include "combat/units/PlayerController.h"
 #include "economy/loot/LootExtensions.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "foundation/services/EnumNames.h"
 #include "foundation/text/FormatUtils.h"
 #include "foundation/text/LocalizationUtils.h"
+#include "ui/hud/overlays/ComboShardRewardPopupView.h"
 #include "ui/hud/overlays/EnergyFullToast.h"
+#include "ui/hud/overlays/WorldUnitHealthBarWindow.h"
 #include "ui/hud/overlays/WorldViews.h"
 
 namespace Vardello {
@@ -44,6 +48,23 @@ void WorldOverlayWindow::OnAfterCamera()
         return;
     const SceneObject& point = player->healthBarPoint ? *player->healthBarPoint : player->Object();
     playerScreenAnchor->SetAnchoredPosition(WorldToOverlay(*camera, *viewsRoot, point.Position()));
+    KeepTextsApart();
+}
+
+void WorldOverlayWindow::KeepTextsApart()
+{
+    textSpreader.Clear();
+    if (const auto* bars = Service<WorldUnitHealthBarWindow>::Get())
+        bars->ClaimBars(textSpreader);
+    if (const ComboShardRewardPopupView* card = comboShardRewardQueue.Playing())
+        for (const SceneObject* part :
+             {card->background ? &card->background->Object() : nullptr, card->label ? &card->label->Object() : nullptr})
+            if (const RectTransform* rect = part ? part->Find<RectTransform>() : nullptr) {
+                const Rect shown = rect->ScreenRect();
+                textSpreader.Place(shown.Center(), shown.Size() / 2.f);
+            }
+    for (FloatingTextLane* lane : {&received, &heals, &dealtHands, &dealtLegs, &dealtSpin, &dealtJump})
+        lane->GiveWay(textSpreader);
 }
 
 void WorldOverlayWindow::SpawnDamageDealt(int amount, bool isCrit, CombatTechniques technique,

@@ -5,6 +5,7 @@
 #include "foundation/ui/SimWindowBase.h"
 #include "foundation/ui/StyleAsset.h"
 #include "ui/hud/overlays/ComboShardRewardQueue.h"
+#include "ui/hud/overlays/LabelSpreader.h"
 #include "ui/hud/overlays/WorldFloatingTextView.h"
 #include "ui/hud/overlays/WorldPopups.h"
 
@@ -91,12 +92,15 @@ private:
     void OnOpen() override;
     void OnClose() override;
     void OnAfterCamera() override;
+    /// Keeps the newest texts of the lanes off the shard card and off each other: what the player suffers first.
+    void KeepTextsApart();
 
     FloatingTextLane& LaneOf(Combat::CombatTechniques technique);
     Color ResistanceColor(float resistance) const;
     void Spawn(FloatingTextLane& lane, const Template& source, const FloatingText& content);
 
     ComboShardRewardQueue comboShardRewardQueue;
+    LabelSpreader textSpreader;
     LootPickupToastState lootPickupToast;
     float globalLastThrottledTime = Never;
     float lastEnergyFullToastTime = Never;

@@ -1,5 +1,6 @@
 #include "ui/hud/overlays/WorldUnitHealthBarWindow.h"
 
+#include "combat/units/PlayerController.h"
 #include "combat/units/UnitCache.h"
 
 namespace Vardello {
@@ -18,6 +19,29 @@ void WorldUnitHealthBarWindow::OnAfterCamera()
 {
     views.ForEach([](Unit&, UnitHealthBarView& bar) { bar.Process(Time::Delta()); });
     views.Tick(*viewsRoot);
+    KeepBarsApart();
+}
+
+void WorldUnitHealthBarWindow::ClaimBars(LabelSpreader& other) const
+{
+    views.ForEach([&other](const Unit&, const UnitHealthBarView& bar) {
+        if (bar.content->IsActiveInHierarchy()) {
+            const Rect shown = bar.content->Get<RectTransform>().ScreenRect();
+            other.Place(shown.Center(), shown.Size() / 2.f);
+        }
+    });
+}
+
+void WorldUnitHealthBarWindow::KeepBarsApart()
+{
+    spreader.Clear();
+    const Unit* player = Service<PlayerController>::Get();
+    if (UnitHealthBarView* own = player ? views.Find(*player) : nullptr)
+        own->GiveWay(spreader);
+    views.ForEach([&](const Unit& unit, UnitHealthBarView& bar) {
+        if (&unit != player)
+            bar.GiveWay(spreader);
+    });
 }
 
 void WorldUnitHealthBarWindow::OnUnitRegister(Unit& unit)

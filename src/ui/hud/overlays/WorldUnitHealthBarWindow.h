@@ -2,6 +2,7 @@
 
 #include "combat/units/Unit.h"
 #include "foundation/ui/SimWindowBase.h"
+#include "ui/hud/overlays/LabelSpreader.h"
 #include "ui/hud/overlays/UnitHealthBarView.h"
 
 namespace Vardello {
@@ -15,6 +16,8 @@ public:
     WorldViews<Unit, UnitHealthBarView> views;
 
     bool IsConstant() const override { return true; }
+    /// Claims the screen rectangles of the shown bars, as last laid out, for texts that must not cover them.
+    void ClaimBars(LabelSpreader& spreader) const;
 
 private:
     void OnOpen() override;
@@ -22,6 +25,10 @@ private:
     void OnAfterCamera() override;
 
     void OnUnitRegister(Unit& unit);
+    /// Keeps bars from covering each other; the player's keeps its place.
+    void KeepBarsApart();
+
+    LabelSpreader spreader;
 };
 
 } // namespace Vardello

@@ -10,27 +10,27 @@ using LocalizationUtils::Localize;
 void GoldMineUI::OnOpen()
 {
     OnClick(*collectButton, &GoldMine::TryCollect);
-    OnClick(*income.upgradeButton, [](GoldMine& mine, PlayerController* player) { mine.income.TryUpgrade(player); });
-    OnClick(*capacity.upgradeButton,
-            [](GoldMine& mine, PlayerController* player) { mine.capacity.TryUpgrade(player); });
+    OnClick(*incomeUpgradeButton, &GoldMine::TryUpgradeIncome);
+    OnClick(*capacityUpgradeButton, &GoldMine::TryUpgradeCapacity);
 }
 
 void GoldMineUI::Refresh(GoldMine& mine, const PlayerController* player)
 {
     currentGoldText->SetText(std::to_string(FloorToInt(mine.currentGold)));
     collectButton->SetInteractable(mine.currentGold >= 1);
-    income.Refresh(mine.income, "MINE_INCOME", player);
-    capacity.Refresh(mine.capacity, "MINE_CAPACITY", player);
+    Show({*incomeText, *incomeLevelText, *incomeCostText, *incomeUpgradeButton}, "MINE_INCOME",
+         mine.GetIncomePerMinute(), mine.baseIncomePerMinute, mine.incomeLevel, mine.GetIncomeUpgradeCost(), player);
+    Show({*capacityText, *capacityLevelText, *capacityCostText, *capacityUpgradeButton}, "MINE_CAPACITY",
+         mine.GetMaxCapacity(), mine.baseMaxCapacity, mine.capacityLevel, mine.GetCapacityUpgradeCost(), player);
 }
 
-void GoldMineUI::TrackRow::Refresh(const GoldMine::Track& track, const char* valueKey,
-                                   const PlayerController* player) const
+void GoldMineUI::Show(const Track& row, const char* valueKey, float value, float baseValue, int level, const Cost& cost,
+                      const PlayerController* player)
 {
-    const Cost cost = track.UpgradeCost();
-    valueText->SetText(Localize(valueKey, RoundToInt(track.Value()), RoundToInt(track.baseValue)));
-    levelText->SetText(Localize("MINE_LEVEL", track.level, MaxLevel));
-    costText->SetText(fmt::format("{}", cost.Get(CurrencyNames::GOLD)));
-    upgradeButton->SetInteractable(track.level < MaxLevel && player && player->wallet->CanSpend(cost));
+    row.value.SetText(Localize(valueKey, RoundToInt(value), RoundToInt(baseValue)));
+    row.level.SetText(Localize("MINE_LEVEL", level, MaxLevel));
+    row.cost.SetText(fmt::format("{}", cost.Get(CurrencyNames::GOLD)));
+    row.upgrade.SetInteractable(level < MaxLevel && player && player->wallet->CanSpend(cost));
 }
 
 } // namespace Vardello

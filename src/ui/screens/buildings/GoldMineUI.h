@@ -12,24 +12,36 @@ public:
     /// The window sells no level beyond this one.
     static constexpr int MaxLevel = 10;
 
-    /// Shows one of the mine's two tracks.
-    struct TrackRow {
-        Ref<Text> valueText;
-        Ref<Text> levelText;
-        Ref<Text> costText;
-        Ref<Button> upgradeButton;
-
-        void Refresh(const GoldMine::Track& track, const char* valueKey, const PlayerController* player) const;
-    };
-
     Ref<Text> currentGoldText;
     Ref<Button> collectButton;
-    TrackRow income;
-    TrackRow capacity;
+    Ref<Text> incomeText;
+    Ref<Text> incomeLevelText;
+    Ref<Text> incomeCostText;
+    Ref<Button> incomeUpgradeButton;
+    Ref<Text> capacityText;
+    Ref<Text> capacityLevelText;
+    Ref<Text> capacityCostText;
+    Ref<Button> capacityUpgradeButton;
+
+    /// The mine that it was last opened for, or null.
+    GoldMine* CurrentMine() const { return CurrentBuilding(); }
+    using SimWindow::Open;
+    /// Opens for the mine.
+    void Open(GoldMine& mine) { OpenFor(mine); }
 
 private:
+    /// One of the mine's two tracks, as the window shows it.
+    struct Track {
+        Text& value;
+        Text& level;
+        Text& cost;
+        Button& upgrade;
+    };
+
     void OnOpen() override;
     void Refresh(GoldMine& mine, const PlayerController* player) override;
+    static void Show(const Track& row, const char* valueKey, float value, float baseValue, int level, const Cost& cost,
+                     const PlayerController* player);
 };
 
 } // namespace Vardello

@@ -1,7 +1,9 @@
 #pragma once
 
-#include "combat/stats/StatModifier.h"
+#include "engine/reactive/Lifetime.h"
+#include "foundation/stats/StatBasics.h"
 
+#include <functional>
 #include <vector>
 
 namespace Vardello::Stats {
@@ -29,12 +31,19 @@ public:
     };
 
     explicit StatDetails(std::function<std::vector<Detail>()> enumerate) : enumerate(std::move(enumerate)) {}
+    /// Lines that belong to a stat living for that lifetime.
+    StatDetails(Engine::Lifetime lifetime, std::function<std::vector<Detail>()> enumerate)
+        : enumerate(std::move(enumerate)), lifetime(std::move(lifetime))
+    {
+    }
 
     /// Asks anew on every call.
     std::vector<Detail> EnumerateAll() const { return enumerate(); }
+    const Engine::Lifetime& Lifetime() const { return lifetime; }
 
 private:
     std::function<std::vector<Detail>()> enumerate;
+    Engine::Lifetime lifetime;
 };
 
 } // namespace Vardello::Stats

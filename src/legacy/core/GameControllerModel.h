@@ -1,0 +1,21 @@
+#pragma once
+
+#include "legacy/core/Model.h"
+
+#include <cstdint>
+
+namespace Content::Scripts::DataModels {
+
+/// Applies the application settings once at start-up: the frame rate and the language.
+class GameControllerModel final : public Model {
+public:
+    static constexpr std::int32_t TARGET_FRAME_RATE = 60;
+
+    explicit GameControllerModel(Engine::Lifetime lifetime) : Model(std::move(lifetime)) {}
+
+    /// Sets the target frame rate and selects the first available locale; with none, the locale is kept.
+    void OnInitialize() override;
+    void RegisterService() override { StoreIn<GameControllerModel>(); }
+};
+
+} // namespace Content::Scripts::DataModels

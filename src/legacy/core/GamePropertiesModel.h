@@ -1,0 +1,27 @@
+#pragma once
+
+#include "legacy/core/Model.h"
+#include "legacy/core/UserDataGamePropertiesData.h"
+
+namespace Content::Scripts::DataModels {
+
+/// The developer switches and numbers kept in the user data: a read gives the stored value, or the name's default
+/// when the property was never set. Reads are tracked, so a computation follows the record and its value.
+class GamePropertiesModel final : public Model {
+public:
+    GamePropertiesModel(Engine::Lifetime lifetime, std::shared_ptr<UserDataGamePropertiesData> data)
+        : Model(std::move(lifetime)), data(std::move(data))
+    {
+    }
+
+    UserDataGamePropertiesData& Data() const { return *data; }
+    bool Get(const BoolGamePropertyName& name) const;
+    std::int32_t Get(const IntGamePropertyName& name) const;
+    float Get(const FloatGamePropertyName& name) const;
+    void RegisterService() override { StoreIn<GamePropertiesModel>(); }
+
+private:
+    std::shared_ptr<UserDataGamePropertiesData> data;
+};
+
+} // namespace Content::Scripts::DataModels

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "foundation/text/LocalizationUtils.h"
+
+#include <functional>
+#include <optional>
+
+namespace Content::Scripts::Utils {
+
+/// The older generation's text lookup in the table "Main": the live game's, with the callback through which bound
+/// label texts are localised.
+namespace LocalizationUtils {
+
+using Vardello::LocalizationUtils::Argument;
+using Vardello::LocalizationUtils::Localize;
+using Vardello::LocalizationUtils::Named;
+
+/// With arguments, the text's named placeholders ({d}, {amount}...) are filled from them; with none, the text is
+/// returned as written, braces included.
+std::string Localize(std::string_view key, const std::optional<std::vector<Argument>>& arguments);
+/// Takes a bound label's text as the key.
+std::string LocalizeCallback(std::string_view text);
+
+} // namespace LocalizationUtils
+
+/// How bound label texts of the older screens are localised; none leaves them as they are.
+namespace ViewBinding {
+
+using LocalizeFunction = std::function<std::string(std::string_view)>;
+
+void SetLocalizeCallback(LocalizeFunction callback);
+/// The text through the installed callback.
+std::string LocalizeBound(std::string_view text);
+
+} // namespace ViewBinding
+
+} // namespace Content::Scripts::Utils

@@ -1,0 +1,51 @@
+#include "legacy/core/UserData.h"
+
+#include "engine/core/TypeName.h"
+
+#include <fmt/format.h>
+
+namespace Content::Scripts::DataModels {
+
+BaseUserData* UserData::TryGetChild(std::string_view key) const
+{
+    for (const auto& child : children)
+        if (child->Key() && *child->Key() == key)
+            return child.get();
+    return nullptr;
+}
+
+void UserData::AddChild(const Text& key, std::shared_ptr<BaseUserData> child)
+{
+    for (const auto& existing : children)
+        if (existing->Key() == key)
+            throw std::logic_error(
+                fmt::format("Duplicated key '{}' in {}", key.value_or(""), Engine::FullTypeName(typeid(*this))));
+    children.push_back(std::move(child));
+}
+
+void UserData::Serialize(MessagePack::Writer& writer, const SerializerOptions& options) const
+{
+    std::uint32_t count = 0;
+    for (const auto& child : children)
+        count += child->ShouldBeSerialized();
+    writer.WriteMapHeader(count);
+    for (const auto& child : children)
+        if (child->ShouldBeSerialized()) {
+            WriteKey(writer, child->Key());
+            child->Serialize(writer, options);
+        }
+}
+
+void UserData::Deserialize(MessagePack::Reader& reader, const SerializerOptions& options)
+{
+    const MessagePack::NestingStep step(reader);
+    for (std::uint32_t left = reader.ReadMapHeader(); left > 0; --left) {
+        const std::string key = reader.ReadString();
+        if (BaseUserData* child = TryGetChild(key))
+            child->Deserialize(reader, options);
+        else
+            reader.Skip();
+    }
+}
+
+} // namespace Content::Scripts::DataModels

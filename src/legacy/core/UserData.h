@@ -1,0 +1,37 @@
+#pragma once
+
+#include "legacy/core/BaseUserData.h"
+
+#include <vector>
+
+namespace Content::Scripts::DataModels {
+
+/// A branch: a fixed set of named children, which its subclass makes in its constructor and which are written in the
+/// order in which they were made.
+class UserData : public BaseUserData {
+public:
+    explicit UserData(const UserDataArguments& arguments) : BaseUserData(arguments) {}
+
+    /// The arguments of a saved child of this branch.
+    UserDataArguments CreateChild(std::string key) { return {this, std::move(key), true}; }
+    /// Makes a child with CreateChild.
+    template <class T, class... Rest>
+    std::shared_ptr<T> MakeChild(std::string key, Rest&&... rest)
+    {
+        return MakeNode<T>(CreateChild(std::move(key)), std::forward<Rest>(rest)...);
+    }
+    /// The first child under the key, or null.
+    BaseUserData* TryGetChild(std::string_view key) const;
+
+    /// Throws std::logic_error "Duplicated key ..." for a key that a child has already.
+    void AddChild(const Text& key, std::shared_ptr<BaseUserData> child) override;
+    /// A map of the saved children.
+    void Serialize(MessagePack::Writer& writer, const SerializerOptions& options) const override;
+    /// Reads the children that the map names; the rest keep their values, and unknown keys are skipped.
+    void Deserialize(MessagePack::Reader& reader, const SerializerOptions& options) override;
+
+private:
+    std::vector<std::shared_ptr<BaseUserData>> children;
+};
+
+} // namespace Content::Scripts::DataModels

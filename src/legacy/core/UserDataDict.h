@@ -1,0 +1,125 @@
+#pragma once
+
+#include "engine/reactive/ReactiveNode.h"
+#include "foundation/core/OrderedDictionary.h"
+#include "legacy/core/BaseUserData.h"
+
+#include <functional>
+#include <stdexcept>
+
+namespace Content::Scripts::DataModels::DataVariants {
+
+/// A keyed collection of records that a factory makes on demand. It keeps the order in which records were created or
+/// read from the file, which is the order of, for example, a quest's steps.
+template <class T>
+class UserDataDict final : public BaseUserData {
+public:
+    using Factory = std::function<std::shared_ptr<T>(const UserDataArguments&)>;
+    using Records = Vardello::OrderedDictionary<std::string, std::shared_ptr<T>>;
+
+    UserDataDict(const UserDataArguments& arguments, Factory factory)
+        : BaseUserData(arguments), factory(std::move(factory))
+    {
+    }
+
+    // Reads track the collection: a computation that made one recomputes when a record comes or goes.
+    std::size_t Count() const
+    {
+        Track();
+        return records.size();
+    }
+    /// Throws std::out_of_range for a missing key.
+    T& Get(const std::string& key) const
+    {
+        Track();
+        if (const auto* record = records.find(key))
+            return **record;
+        throw std::out_of_range("The given key '" + key + "' was not present in the dictionary");
+    }
+    T& operator[](const std::string& key) const { return Get(key); }
+    /// Null when missing.
+    std::shared_ptr<T> TryGetValue(const std::string& key) const
+    {
+        Track();
+        const auto* record = records.find(key);
+        return record ? *record : nullptr;
+    }
+    bool ContainsKey(const std::string& key) const
+    {
+        Track();
+        return records.contains(key);
+    }
+    bool Contains(const T& record) const { return record.Key() && ContainsKey(*record.Key()); }
+    std::shared_ptr<T> GetOrCreate(const std::string& key, bool& created)
+    {
+        std::shared_ptr<T> record = TryGetValue(key);
+        created = !record;
+        return record ? record : Create(key, true);
+    }
+    /// Throws std::invalid_argument "item with same key already exist" for a taken key.
+    std::shared_ptr<T> Create(const std::string& key, bool shouldBeSerialized)
+    {
+        const Engine::NoWatch noWatch;
+        if (records.contains(key))
+            throw std::invalid_argument("item with same key already exist");
+        auto record = factory({this, key, shouldBeSerialized});
+        records.insert(key, record);
+        Invalidate();
+        return record;
+    }
+    /// False, notifying nobody, when the key is missing.
+    bool Remove(const std::string& key)
+    {
+        const Engine::NoWatch noWatch;
+        if (!records.erase(key))
+            return false;
+        Invalidate();
+        return true;
+    }
+    bool Remove(const T& record) { return record.Key() && Remove(*record.Key()); }
+
+    /// The records in their order; a tracked read.
+    const Records& Values() const
+    {
+        Track();
+        return records;
+    }
+    auto begin() const { return Values().begin(); }
+    auto end() const { return records.end(); }
+
+    void Serialize(MessagePack::Writer& writer, const SerializerOptions& options) const override
+    {
+        std::uint32_t count = 0;
+        for (const auto& [key, record] : records)
+            count += record->ShouldBeSerialized();
+        writer.WriteMapHeader(count);
+        for (const auto& [key, record] : records)
+            if (record->ShouldBeSerialized()) {
+                WriteKey(writer, record->Key());
+                record->Serialize(writer, options);
+            }
+    }
+    /// Makes a record for each new key, without notifying; a nil value leaves the record at its defaults.
+    void Deserialize(MessagePack::Reader& reader, const SerializerOptions& options) override
+    {
+        const MessagePack::NestingStep step(reader);
+        for (std::uint32_t left = reader.ReadMapHeader(); left > 0; --left) {
+            std::string key = reader.ReadString();
+            std::shared_ptr<T>* record = records.find(key);
+            if (!record) {
+                records.insert(key, factory({this, key, true}));
+                record = records.find(key);
+            }
+            if (!reader.TryReadNil())
+                (*record)->Deserialize(reader, options);
+        }
+    }
+    /// The collection registers its records itself.
+    void AddChild(const Text&, std::shared_ptr<BaseUserData>) override {}
+
+private:
+    Factory factory;
+    Records records;
+};
+
+} // namespace Content::Scripts::DataModels::DataVariants

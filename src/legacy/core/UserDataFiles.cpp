@@ -1,0 +1,150 @@
+#include "legacy/core/UserDataFiles.h"
+
+#include "engine/core/Log.h"
+#include "engine/platform/Files.h"
+#include "legacy/core/UserDataRoot.h"
+#include "legacy/core/UserDataStatics.h"
+
+#include <chrono>
+#include <filesystem>
+
+namespace Content::Scripts::DataModels {
+
+namespace {
+
+namespace fs = std::filesystem;
+using Clock = std::chrono::steady_clock;
+
+long long MillisecondsSince(Clock::time_point start)
+{
+    return std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - start).count();
+}
+
+const char* NameOf(UserDataFiles::Candidate candidate)
+{
+    using enum UserDataFiles::Candidate;
+    return candidate == Main ? "Main" : candidate == Temp ? "Temp" : "Backup";
+}
+
+fs::path PathOf(UserDataFiles::Candidate candidate)
+{
+    using enum UserDataFiles::Candidate;
+    return candidate == Main   ? UserDataStatics::UserDataFilePath()
+           : candidate == Temp ? UserDataStatics::UserDataTempFilePath()
+                               : UserDataStatics::UserDataBackupFilePath();
+}
+
+/// Writes the bytes to the path, truncating what was there.
+void WriteFile(const fs::path& path, std::span<const std::uint8_t> bytes)
+{
+    std::FILE* file = std::fopen(path.c_str(), "wb");
+    if (!file)
+        throw fs::filesystem_error("cannot open", path, std::error_code(errno, std::generic_category()));
+    const bool written = std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size();
+    const bool closed = std::fclose(file) == 0;
+    if (!written || !closed)
+        throw fs::filesystem_error("cannot write", path, std::error_code(errno, std::generic_category()));
+}
+
+} // namespace
+
+void UserDataFiles::CreateFolder()
+{
+    try {
+        UserDataStatics::CreateUserDataDirectory();
+    } catch (const std::exception&) {
+        Engine::Log::Error("Failed to create UserData folder");
+    }
+}
+
+std::optional<UserDataFiles::Loaded> UserDataFiles::LoadFirst(const Build& build)
+{
+    for (const Candidate candidate : {Candidate::Main, Candidate::Temp, Candidate::Backup}) {
+        try {
+            auto start = Clock::now();
+            const std::optional<std::string> contents = Engine::Files::Read(PathOf(candidate));
+            if (!contents)
+                continue;
+            Engine::Log::Info("Load UserData in {} ms", MillisecondsSince(start));
+            start = Clock::now();
+            const auto* bytes = reinterpret_cast<const std::uint8_t*>(contents->data());
+            const bool hashMatched = build({bytes, contents->size()});
+            Engine::Log::Info("Deserialize UserData in {} ms", MillisecondsSince(start));
+            return Loaded{candidate, hashMatched};
+        } catch (const std::exception& error) {
+            Engine::Log::Error("Failed to load UserData {} {}", NameOf(candidate), error.what());
+        }
+    }
+    return std::nullopt;
+}
+
+void UserDataFiles::PromoteTemp()
+{
+    std::error_code error;
+    fs::rename(UserDataStatics::UserDataTempFilePath(), UserDataStatics::UserDataFilePath(), error);
+    if (error)
+        Engine::Log::Error("Failed to move the temporary UserData file: {}", error.message());
+}
+
+bool UserDataFiles::Save(const BaseUserData& root)
+{
+    try {
+        CreateFolder();
+        auto start = Clock::now();
+        const auto buffer = DataVariants::UserDataRoot<>::ArrayBufferWriterPool().Rent();
+        DataVariants::UserDataRoot<>::Serialize(root, *buffer);
+        Engine::Log::Info("Serialize UserData in {} ms", MillisecondsSince(start));
+        start = Clock::now();
+        WriteFile(UserDataStatics::UserDataTempFilePath(), buffer->Bytes());
+        // A rename replaces the main file in one step: at every moment one whole file holds the latest good save.
+        fs::rename(UserDataStatics::UserDataTempFilePath(), UserDataStatics::UserDataFilePath());
+        Engine::Log::Info("Save UserData in {} ms", MillisecondsSince(start));
+        return true;
+    } catch (const std::exception& error) {
+        Engine::Log::Error("Failed to save UserData: {}", error.what());
+        std::error_code ignored;
+        fs::remove(UserDataStatics::UserDataTempFilePath(), ignored);
+        return false;
+    }
+}
+
+void UserDataFiles::RefreshBackup()
+{
+    const fs::path main = UserDataStatics::UserDataFilePath();
+    if (!fs::exists(main)) {
+        Engine::Log::Error("Failed to create UserData backup: file not exists");
+        return;
+    }
+    try {
+        // Copied beside the backup and renamed over it, so that a failed copy leaves the old backup whole.
+        const fs::path copy = fs::path(UserDataStatics::UserDataBackupFilePath()) += ".new";
+        fs::copy_file(main, copy, fs::copy_options::overwrite_existing);
+        fs::rename(copy, UserDataStatics::UserDataBackupFilePath());
+    } catch (const std::exception&) {
+        Engine::Log::Error("Failed to create UserData backup: IOException");
+    }
+}
+
+void UserDataFiles::SetAsideDamagedMain()
+{
+    const fs::path main = UserDataStatics::UserDataFilePath();
+    if (!fs::exists(main))
+        return;
+    try {
+        const fs::path aside = Engine::Files::SetAside(main);
+        Engine::Log::Warning("The UserData file that did not load is kept as {}", aside.filename().string());
+    } catch (const std::exception& error) {
+        Engine::Log::Error("Failed to set the damaged UserData file aside: {}", error.what());
+    }
+}
+
+void UserDataFiles::Sync()
+{
+    try {
+        Engine::Files::Sync(UserDataStatics::UserDataFilePath());
+    } catch (const std::exception& error) {
+        Engine::Log::Error("Failed to sync UserData: {}", error.what());
+    }
+}
+
+} // namespace Content::Scripts::DataModels

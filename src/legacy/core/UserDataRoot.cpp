@@ -1,0 +1,119 @@
+#include "legacy/core/UserDataRoot.h"
+
+#include "engine/core/Global.h"
+#include "engine/core/Log.h"
+#include "engine/core/Md5.h"
+#include "engine/core/MessagePackText.h"
+#include "engine/core/Random.h"
+#include "engine/core/Strings.h"
+#include "engine/core/Time.h"
+
+#include <limits>
+
+namespace Content::Scripts::DataModels::DataVariants {
+
+BufferPool::Lease BufferPool::Rent()
+{
+    if (idle.empty())
+        return {*this, std::make_unique<MessagePack::Writer>()};
+    auto buffer = std::move(idle.back());
+    idle.pop_back();
+    return {*this, std::move(buffer)};
+}
+
+void BufferPool::Return(std::unique_ptr<MessagePack::Writer> buffer)
+{
+    buffer->Clear();
+    if (idle.size() < MaxIdle)
+        idle.push_back(std::move(buffer));
+}
+
+BufferPool& UserDataRoot<>::ArrayBufferWriterPool()
+{
+    return Engine::Global<BufferPool>();
+}
+
+void UserDataRoot<>::Serialize(const BaseUserData& root, MessagePack::Writer& output)
+{
+    Serialize(root, output, Options());
+}
+
+void UserDataRoot<>::Serialize(const BaseUserData& root, MessagePack::Writer& output, const SerializerOptions& options)
+{
+    root.Serialize(output, options);
+}
+
+std::string UserDataRoot<>::SerializeToJson(const BaseUserData& root)
+{
+    const auto buffer = ArrayBufferWriterPool().Rent();
+    Serialize(root, *buffer);
+    return MessagePack::Dump(buffer->Bytes());
+}
+
+std::string UserDataRoot<>::ComputeHash(std::span<const std::uint8_t> data, std::int32_t salt)
+{
+    MessagePack::Writer suffix;
+    suffix.WriteString(HASH_SALT);
+    suffix.WriteInteger(salt);
+    Engine::Md5 hasher;
+    hasher.Update(data);
+    hasher.Update(suffix.Bytes());
+    return Engine::HexText(hasher.Finish(), "-");
+}
+
+void UserDataRoot<>::Serialize(MessagePack::Writer& writer, const SerializerOptions& options) const
+{
+    constexpr auto Max = std::numeric_limits<std::int32_t>::max();
+    const std::int32_t salt = Engine::CosmeticRandom().Range(std::numeric_limits<std::int32_t>::min(), Max);
+
+    const auto data = ArrayBufferWriterPool().Rent();
+    RootValue().Serialize(*data, options);
+
+    writer.WriteMapHeader(5);
+    writer.WriteString("version");
+    writer.WriteInteger(FormatVersion, MessagePack::IntegerForm::Int32);
+    writer.WriteString("salt");
+    writer.WriteInteger(salt, MessagePack::IntegerForm::Int64);
+    writer.WriteString("time");
+    writer.WriteTimestamp(MessagePack::Timestamp::From(Engine::Time::UtcNow()));
+    writer.WriteString("data");
+    writer.WriteRaw(data->Bytes());
+    writer.WriteString("hash");
+    writer.WriteString(ComputeHash(data->Bytes(), salt));
+}
+
+void UserDataRoot<>::Deserialize(MessagePack::Reader& reader, const SerializerOptions& options)
+{
+    hashMatched = false;
+    if (reader.TryReadNil())
+        return;
+    const MessagePack::NestingStep step(reader);
+    std::optional<std::string> storedHash;
+    std::optional<std::string> computedHash;
+    std::int32_t salt = 0;
+    for (std::uint32_t left = reader.ReadMapHeader(); left > 0; --left) {
+        const std::string key = reader.ReadString();
+        if (key == "hash") {
+            storedHash = reader.ReadString();
+        } else if (key == "salt") {
+            salt = reader.ReadInt32();
+        } else if (key == "data") {
+            if (reader.TryReadNil())
+                continue;
+            const auto raw = reader.ReadRaw();
+            MessagePack::Reader dataReader(raw, options.MaxDepth());
+            RootValue().Deserialize(dataReader, options);
+            computedHash = ComputeHash(raw, salt);
+        } else {
+            reader.Skip();
+        }
+    }
+    if (!storedHash)
+        Engine::Log::Error("UdRoot - No hash in input stream");
+    else if (storedHash != computedHash)
+        Engine::Log::Error("UdRoot - Hash mismatch");
+    else
+        hashMatched = true;
+}
+
+} // namespace Content::Scripts::DataModels::DataVariants

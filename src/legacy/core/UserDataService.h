@@ -1,0 +1,101 @@
+#pragma once
+
+#include "engine/core/Tracked.h"
+#include "engine/platform/Platform.h"
+#include "foundation/services/LegacyService.h"
+#include "legacy/core/UserDataFiles.h"
+#include "legacy/core/UserDataRoot.h"
+
+namespace Content::Scripts::DataModels {
+
+/// Saves the user data on request.
+class IUserDataService {
+public:
+    virtual ~IUserDataService() = default;
+    /// Writes the whole tree at once. A failure is logged and never reaches the caller; the next save tries again.
+    virtual void SaveUserData() = 0;
+};
+
+} // namespace Content::Scripts::DataModels
+
+namespace Content::Scripts::Data::Scripts::UserData {
+
+using DataModels::IUserDataService;
+using DataModels::UserDataArguments;
+
+/// Loads the user data at start-up and saves it on request. Its saves reach the disk when the program pauses or quits.
+template <class T>
+class UserDataService final : public IUserDataService {
+public:
+    using Root = DataModels::DataVariants::UserDataRoot<T>;
+
+    explicit UserDataService(typename Root::Factory factory) : factory(std::move(factory))
+    {
+        Engine::Platform::OnSuspend().Subscribe(owner, [] { DataModels::UserDataFiles::Sync(); });
+    }
+
+    /// Null until loaded.
+    const std::shared_ptr<Root>& UserData() const { return userData; }
+
+    /// The first of the main, temporary and backup files that loads, saved again at once; else fresh defaults.
+    void LoadOrCreateUserData()
+    {
+        using Files = DataModels::UserDataFiles;
+        Files::CreateFolder();
+        const auto loaded = Files::LoadFirst([this](std::span<const std::uint8_t> bytes) {
+            userData = Root::FromMemory(factory, bytes);
+            return userData->HashMatched();
+        });
+        if (!loaded) {
+            Files::SetAsideDamagedMain();
+            userData = Root::Create(factory);
+            return;
+        }
+        if (loaded->candidate == Files::Candidate::Temp)
+            Files::PromoteTemp();
+        // Only a save that succeeded, of data whose hash held, may become the backup.
+        if (Files::Save(*userData) && loaded->hashMatched)
+            Files::RefreshBackup();
+    }
+
+    void SaveUserData() override
+    {
+        if (userData)
+            DataModels::UserDataFiles::Save(*userData);
+    }
+
+private:
+    typename Root::Factory factory;
+    std::shared_ptr<Root> userData;
+    Engine::Scope owner;
+};
+
+/// The configuration asset that starts the user data: it loads or creates it and fills the service slots.
+template <class T>
+class UserDataProviderBase {
+public:
+    virtual ~UserDataProviderBase() = default;
+
+    /// Loads the saved data or makes fresh data, and stores the save service and the value in their legacy slots.
+    void Initialize()
+    {
+        auto service = std::make_shared<UserDataService<T>>(
+            [this](const UserDataArguments& arguments) { return CreateUserData(arguments); });
+        service->LoadOrCreateUserData();
+        userData = service->UserData();
+        Utils::Service<IUserDataService>::Set(std::shared_ptr<IUserDataService>(service));
+        Utils::Service<T>::Set(std::shared_ptr<T>(userData, &userData->Value()));
+    }
+
+    /// The root value of the loaded root; Initialize first.
+    T& Data() const { return userData->Value(); }
+    const std::shared_ptr<typename UserDataService<T>::Root>& Root() const { return userData; }
+
+protected:
+    virtual std::shared_ptr<T> CreateUserData(const UserDataArguments& arguments) = 0;
+
+private:
+    std::shared_ptr<typename UserDataService<T>::Root> userData;
+};
+
+} // namespace Content::Scripts::Data::Scripts::UserData

@@ -1,0 +1,106 @@
+#pragma once
+
+#include "engine/core/Event.h"
+#include "legacy/melee/MeleeTypes.h"
+
+#include <cstdint>
+#include <functional>
+
+namespace Melee {
+
+/// A key that may be absent; clearing it keeps the last value readable.
+class Key {
+public:
+    bool HasKey() const { return hasKey; }
+    MeleeKey Value() const { return value; }
+    void Set(MeleeKey key)
+    {
+        value = key;
+        hasKey = true;
+    }
+    void Unset() { hasKey = false; }
+
+private:
+    bool hasKey = false;
+    MeleeKey value = MeleeKey::A;
+};
+
+class Input;
+
+/// One kind of buffered input (charges or executes): keeps only the newest key, and remembers what it last handed out.
+class InputControl {
+public:
+    explicit InputControl(const Melee::Input& input) : input(input) {}
+
+    /// Buffers the key, replacing any older one.
+    void Input(MeleeKey key);
+    /// Hands out the buffered key, whatever its age; false when there is none.
+    bool Consume();
+    /// A key is buffered and no older than the buffer window.
+    bool HasInQueue() const;
+    /// Forgets both keys and both times.
+    void Cancel();
+
+    /// The key handed out last, also once cleared.
+    MeleeKey ConsumeKey() const { return consumeKey.Value(); }
+    /// Character time of the last hand-out; -1 before any since the last cancel.
+    float ConsumeTime() const { return consumeTime >= 0 ? consumeTime : -1; }
+
+    /// Engine frame of the last hand-out; -1 before any.
+    std::int64_t ActiveFrame = -1;
+    /// Seconds between the newest input and the one before it.
+    float ElapseBetweenInputs = -1;
+
+private:
+    const Melee::Input& input;
+    Key inputKey;
+    Key consumeKey;
+    float inputTime = -1;
+    float consumeTime = -1;
+};
+
+/// The input buffer of a melee stance: the newest charge and the newest execute, each usable for BufferWindow
+/// seconds of its character's time. The attack states consume them when they try to match a combo.
+class Input {
+public:
+    static constexpr float BUFFER_WINDOW = 0.5f;
+
+    /// The clock gives the owning character's time.
+    explicit Input(std::function<float()> clock);
+    Input(const Input&) = delete;
+    Input& operator=(const Input&) = delete;
+
+    /// The owner's time now.
+    float Now() const { return clock(); }
+
+    void InputCharge(MeleeKey key);
+    void InputExecute(MeleeKey key);
+    bool ConsumeCharge();
+    /// The charge duration is the seconds since the charge control last handed out a key (now + 1 when it has not
+    /// since the last cancel), or -1 when there was nothing to hand out.
+    bool ConsumeExecute(float& chargeDuration);
+    void Cancel();
+
+    bool HasChargeInQueue() const { return charge.HasInQueue(); }
+    bool HasExecuteInQueue() const { return execute.HasInQueue(); }
+    MeleeKey ChargeKey() const { return charge.ConsumeKey(); }
+    MeleeKey ExecuteKey() const { return execute.ConsumeKey(); }
+    std::int64_t ChargeActiveFrame() const { return charge.ActiveFrame; }
+    std::int64_t ExecuteActiveFrame() const { return execute.ActiveFrame; }
+    float TimeBetweenExecutions() const { return execute.ElapseBetweenInputs; }
+
+    /// How long an input stays usable, in seconds.
+    float BufferWindow = BUFFER_WINDOW;
+
+    Engine::Event<MeleeKey> EventInputCharge;
+    Engine::Event<MeleeKey> EventInputExecute;
+    Engine::Event<MeleeKey> EventUseCharge;
+    Engine::Event<MeleeKey> EventUseExecute;
+
+private:
+    std::function<float()> clock;
+    InputControl charge{*this};
+    InputControl execute{*this};
+};
+
+} // namespace Melee

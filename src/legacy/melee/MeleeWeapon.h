@@ -1,0 +1,67 @@
+#pragma once
+
+#include "engine/animation/AnimationClip.h"
+#include "engine/character/Weapon.h"
+#include "engine/scripting/Kinds.h"
+#include "legacy/melee/ComboTree.h"
+#include "legacy/melee/MeleeSequence.h"
+
+#include <memory>
+
+namespace Melee {
+
+class Shield;
+
+/// A shared combo tree.
+class Combos {
+public:
+    Combos() : m_Combos(std::make_shared<ComboTree>()) {}
+    explicit Combos(std::shared_ptr<ComboTree> tree) : m_Combos(std::move(tree)) {}
+
+    const std::shared_ptr<ComboTree>& Get() const { return m_Combos; }
+    /// A new asset with an empty tree.
+    std::shared_ptr<Combos> CreateClone() const { return std::make_shared<Combos>(); }
+
+    std::shared_ptr<ComboTree> m_Combos;
+};
+
+/// Where a weapon's combo tree comes from: a shared asset, or a tree of its own.
+class ComboSelector {
+public:
+    enum class CombosFrom { Asset = 0, Embedded = 1 };
+
+    /// The tree; none in Asset mode without an asset.
+    std::shared_ptr<ComboTree> Get() const;
+    /// A selector of a new asset with an empty tree: no tree of this one is copied.
+    ComboSelector CreateClone() const;
+
+    CombosFrom m_CombosFrom = CombosFrom::Asset;
+    std::shared_ptr<Melee::Combos> m_CombosAsset;
+    std::shared_ptr<ComboTree> m_CombosEmbed = std::make_shared<ComboTree>();
+};
+
+/// A weapon that fights in melee: its combo tree, the state it holds while equipped, and perhaps a shield.
+class MeleeWeapon : public Engine::Weapon {
+public:
+    /// Seconds over which the equipped state blends in and out.
+    static constexpr float TRANSITION = 0.25f;
+
+    MeleeWeapon();
+
+    /// The tree that input is matched against; none without one.
+    std::shared_ptr<ComboTree> Combo() const { return m_Combos.Get(); }
+    /// A copy with the same shield and state, whose combos are a new, empty tree.
+    std::shared_ptr<Engine::Weapon> Clone() const override;
+    std::shared_ptr<Engine::IShield> Shield() const override;
+    /// Holds the weapon's state on its layer, then equips.
+    Engine::Task<> RunOnEquip(Engine::Ref<Engine::Character> character, Engine::Scripting::Args args) override;
+    Engine::Task<> RunOnUnequip(Engine::Ref<Engine::Character> character, Engine::Scripting::Args args) override;
+    MeleeMunition CreateMunition() const { return {}; }
+
+    std::shared_ptr<Melee::Shield> m_Shield;
+    Engine::AnimationClipPtr m_State;
+    Engine::Scripting::PropertyGetInteger m_Layer;
+    ComboSelector m_Combos;
+};
+
+} // namespace Melee

@@ -1,0 +1,109 @@
+#pragma once
+
+#include "engine/animation/AnimationClip.h"
+#include "engine/character/CombatRecords.h"
+#include "engine/character/UniqueId.h"
+#include "engine/scene/Template.h"
+#include "engine/scripting/Kinds.h"
+#include "legacy/melee/MeleeTypes.h"
+
+#include <algorithm>
+#include <memory>
+#include <optional>
+#include <vector>
+
+namespace Engine {
+class Material;
+}
+
+namespace Melee {
+
+class Striker;
+
+/// The looping state that a skill's charge plays.
+struct SkillCharge {
+    Engine::AnimationClipPtr m_State;
+    int m_Layer = 6;
+
+    Engine::AnimationClipPtr ChargeState() const { return m_State; }
+    int ChargeLayer() const { return m_Layer; }
+};
+
+/// How a skill strikes: the direction of its blows, how finely strikers sweep, and which strikers take part.
+class SkillStrike {
+public:
+    MeleeDirection Direction() const { return m_Direction; }
+    int Predictions() const { return m_Predictions; }
+    MeleeStrikers Strikers() const { return m_UseStrikers; }
+    const std::vector<Engine::UniqueId>& StrikerIds() const { return m_Ids; }
+
+    /// Whether the striker takes part: all, none, or those whose id is listed.
+    bool UseStriker(const Striker& striker) const;
+    /// Lists the distinct names as the strikers to use.
+    void SetupStrikers(const std::vector<std::string>& ids);
+
+    MeleeDirection m_Direction = MeleeDirection::Forward;
+    int m_Predictions = 1;
+    MeleeStrikers m_UseStrikers = MeleeStrikers::All;
+    std::vector<Engine::UniqueId> m_Ids;
+};
+
+/// What a skill changes of the trails of its strikers; each value holds only when given.
+struct SkillTrail {
+    bool m_IsActive = true;
+    std::optional<float> m_Length;
+    std::optional<int> m_Quads;
+    std::shared_ptr<const Engine::Material> m_Material;
+
+    bool IsActive() const { return m_IsActive; }
+    bool HasLength() const { return m_Length.has_value(); }
+    float Length() const { return m_Length.value_or(2); }
+    bool HasQuads() const { return m_Quads.has_value(); }
+    int Quads() const { return m_Quads.value_or(32); }
+    bool HasMaterial() const { return m_Material != nullptr; }
+    const std::shared_ptr<const Engine::Material>& Material() const { return m_Material; }
+};
+
+/// A skill's sounds, hit effect and the pause of time on a hit.
+class SkillEffects {
+public:
+    using Args = Engine::Scripting::Args;
+    enum class SkillTimeMode { Unscaled = 0, CasterTime = 1 };
+
+    /// The random pitch range of every skill sound.
+    static constexpr Engine::Vec2 PITCH{0.9f, 1.1f};
+    static constexpr int POOL_COUNT = 5;
+    static constexpr float POOL_DURATION = 5;
+
+    bool HitPause() const { return m_HitPause; }
+    float HitPauseTimeScale() const { return std::max(m_HitPauseTimeScale, 0.f); }
+    float HitPauseDelay() const { return std::max(m_HitPauseDelay, 0.f); }
+    float HitPauseDuration() const { return std::max(m_HitPauseDuration, 0.f); }
+    bool UseUnscaledTime() const { return m_TimeScale == SkillTimeMode::Unscaled; }
+
+    Engine::AudioClipPtr GetSoundUse(const Args& args) const { return m_SoundUse.Get(args); }
+    Engine::AudioClipPtr GetSoundStrike(const Args& args) const { return m_SoundStrike.Get(args); }
+    Engine::AudioClipPtr GetSoundHit(const Args& args) const { return m_SoundHit.Get(args); }
+    Engine::AudioClipPtr GetSoundBlocked(const Args& args) const { return m_SoundBlocked.Get(args); }
+    Engine::AudioClipPtr GetSoundParried(const Args& args) const { return m_SoundParried.Get(args); }
+    /// The template of the effect placed at a hit; empty for none.
+    const Engine::Template& GetHitEffect(const Args&) const { return m_HitEffect; }
+
+    /// Faces back along the strike: a hit effect turned this way points at where the blow came from.
+    static Engine::Quat GetRotation(Engine::Vec3 direction);
+
+    Engine::Scripting::PropertyGetAudio m_SoundUse;
+    Engine::Scripting::PropertyGetAudio m_SoundStrike;
+    Engine::Scripting::PropertyGetAudio m_SoundHit;
+    Engine::Scripting::PropertyGetAudio m_SoundBlocked;
+    Engine::Scripting::PropertyGetAudio m_SoundParried;
+    /// The engine's pools make copies from templates, so the effect is one.
+    Engine::Template m_HitEffect;
+    bool m_HitPause = true;
+    float m_HitPauseTimeScale = 0.05f;
+    float m_HitPauseDelay = 0.1f;
+    float m_HitPauseDuration = 0.1f;
+    SkillTimeMode m_TimeScale = SkillTimeMode::Unscaled;
+};
+
+} // namespace Melee

@@ -1,0 +1,140 @@
+#pragma once
+
+#include "engine/character/UniqueId.h"
+#include "engine/core/Math.h"
+#include "engine/core/Ref.h"
+#include "engine/scene/Layers.h"
+
+#include <array>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace Engine {
+class Collider;
+class SceneObject;
+class Transform;
+} // namespace Engine
+
+namespace Melee {
+
+/// One object that a striker touched.
+struct StrikeOutput {
+    Engine::Ref<Engine::SceneObject> Object;
+    Engine::Vec3 Point{0};
+    Engine::UniqueId StrikerOwnerId;
+    std::string Limb;
+
+    /// The empty record.
+    static const StrikeOutput NONE;
+    /// Two records of one object are equal, wherever they were found.
+    bool operator==(const StrikeOutput& other) const { return Object.Get() == other.Object.Get(); }
+};
+
+/// Run-time sizes for the shape of the striker whose key is strikerKey.
+class TStrikerShapeConfig {
+public:
+    virtual ~TStrikerShapeConfig() = default;
+    std::string strikerKey;
+};
+
+class SphereStrikerShapeConfig final : public TStrikerShapeConfig {
+public:
+    float radius = 0.5f;
+};
+
+/// The volume with which a striker finds what a blow touches. Between two queries it sweeps: it is tested at evenly
+/// spaced poses from the previous pose to the present one, so that a fast blow misses nothing thinner than itself.
+class TStrikerShape {
+public:
+    /// Every overlap query of every shape writes here.
+    static constexpr int HITS_SIZE = 25;
+
+    virtual ~TStrikerShape() = default;
+
+    /// In the section's space; Euler degrees for the rotation.
+    virtual Engine::Vec3 Position() const = 0;
+    virtual Engine::Vec3 Rotation() const { return Engine::Vec3(0); }
+
+    /// Hides the debug view.
+    virtual void OnCreate();
+    /// The strike begins: the sweep starts from where the shape is now.
+    virtual void Start(const Engine::Transform& section);
+    virtual void Stop(const Engine::Transform& section);
+    virtual void UpdateDebugView() {}
+    /// Takes a run-time configuration; shapes that take none ignore it.
+    virtual void Setup(const TStrikerShapeConfig* config, const Engine::Transform& striker);
+    virtual void PrepareVisualize(float /*visualizeTime*/) {}
+    /// Advances the telegraph; false once it is done or there is none.
+    virtual bool TryProcessVisual() { return false; }
+    virtual void StopVisualize() {}
+
+    /// One step of the sweep: the objects touched from the previous pose to the present one, each once, in the order
+    /// found.
+    std::vector<StrikeOutput> Collect(const Engine::Transform& section, Engine::LayerMask mask, int predictions,
+                                      const Engine::UniqueId& strikerId, const std::string& limb);
+
+    bool ShowDebugView = false;
+    /// Shown while collecting when ShowDebugView is set.
+    Engine::Ref<Engine::SceneObject> m_DebugView;
+    bool IsCollecting() const { return m_IsCollecting; }
+
+protected:
+    /// The colliders at one pose, in the shared buffer; returns how many.
+    virtual int Cast(Engine::Vec3 position, Engine::Quat rotation, Engine::LayerMask mask) = 0;
+    /// The point reported for an object found at that pose.
+    virtual Engine::Vec3 GetPoint(const Engine::SceneObject& hit, Engine::Vec3 position, Engine::Quat rotation) = 0;
+
+    static std::array<Engine::Collider*, HITS_SIZE>& HITS();
+    void SetPose(const Engine::Transform& section);
+
+    Engine::Vec3 m_CurrentPosition{0};
+    Engine::Quat m_CurrentRotation{1, 0, 0, 0};
+    Engine::Vec3 m_PreviousPosition{0};
+    Engine::Quat m_PreviousRotation{1, 0, 0, 0};
+    int m_Predictions = 0;
+    bool m_IsCollecting = false;
+};
+
+/// A ball that moves with its section; it reports its own centre as the point of every touch.
+class StrikerSphere final : public TStrikerShape {
+public:
+    Engine::Vec3 Position() const override { return m_Position; }
+    void Start(const Engine::Transform& section) override;
+    void Stop(const Engine::Transform& section) override;
+    /// Takes a SphereStrikerShapeConfig's radius until the next stop.
+    void Setup(const TStrikerShapeConfig* config, const Engine::Transform& striker) override;
+    void UpdateDebugView() override;
+
+    Engine::Vec3 m_Position{0};
+    float m_Radius = 0.5f;
+    /// The radius used for detection; 0 until a start or a configuration sets it.
+    float Radius = 0;
+
+private:
+    int Cast(Engine::Vec3 position, Engine::Quat rotation, Engine::LayerMask mask) override;
+    Engine::Vec3 GetPoint(const Engine::SceneObject& hit, Engine::Vec3 position, Engine::Quat rotation) override;
+
+    float initialRadius = 0;
+};
+
+/// A capsule along one local axis that moves with its section; it reports the point of its axis nearest each touch.
+class StrikerCapsule final : public TStrikerShape {
+public:
+    enum class Direction { X = 0, Y = 1, Z = 2 };
+
+    Engine::Vec3 Position() const override { return m_Position; }
+
+    Engine::Vec3 m_Position{0};
+    float m_Height = 1;
+    float m_Radius = 0.1f;
+    Direction m_Direction = Direction::X;
+
+private:
+    int Cast(Engine::Vec3 position, Engine::Quat rotation, Engine::LayerMask mask) override;
+    Engine::Vec3 GetPoint(const Engine::SceneObject& hit, Engine::Vec3 position, Engine::Quat rotation) override;
+    /// The centres of the two caps at a pose.
+    std::pair<Engine::Vec3, Engine::Vec3> Ends(Engine::Vec3 position, Engine::Quat rotation) const;
+};
+
+} // namespace Melee

@@ -1,0 +1,119 @@
+#pragma once
+
+#include "engine/core/Math.h"
+#include "engine/core/Ref.h"
+
+#include <memory>
+#include <vector>
+
+namespace Engine {
+class Character;
+class StripRenderer;
+struct Material;
+} // namespace Engine
+
+namespace Melee {
+
+class Skill;
+class Striker;
+class Trail;
+
+/// A pair of edge points of a trail, in world space.
+struct Segment {
+    Engine::Vec3 A{0};
+    Engine::Vec3 B{0};
+
+    static Segment Lerp(const Segment& from, const Segment& to, float t);
+    /// The larger of the distances that the two points moved.
+    static float MaxDistance(const Segment& from, const Segment& to);
+    static Segment CatmullRom(const Segment& p0, const Segment& p1, const Segment& p2, const Segment& p3, float t);
+};
+
+/// The path of a trail's edge since its strike began, and its newest part resampled at even arc lengths.
+class TrailArc {
+public:
+    struct Data {
+        /// The knot that ends the section holding the sample.
+        int Index = 0;
+        float Ratio = 0;
+    };
+
+    explicit TrailArc(const Melee::Trail& trail) : trail(trail) {}
+
+    /// Forgets the path.
+    void Start();
+    /// Records the edge where it is now and resamples.
+    void Update();
+    /// The resampled path, oldest first.
+    const std::vector<Segment>& Output() const { return output; }
+
+private:
+    void UpdateIndexes();
+    void UpdateOutput();
+    /// The knot after the last, continuing the curve of the last three.
+    Segment Extrapolate(int last) const;
+
+    const Melee::Trail& trail;
+    std::vector<Segment> m_Knots;
+    std::vector<float> m_Lengths;
+    std::vector<Data> m_Data;
+    std::vector<Segment> output;
+};
+
+/// The ribbon drawn behind a striker while it strikes, fading out over a moment when the strike ends. A skill may
+/// switch it off or change its resolution, length and material.
+class Trail {
+public:
+    enum class State { Inactive = 0, Running = 1, Fading = 2 };
+
+    static constexpr int DEFAULT_QUADS = 32;
+    static constexpr float DEFAULT_LENGTH = 2;
+    static constexpr float MIN_LENGTH = 0.001f;
+    static constexpr float FADE_TIME = 0.15f;
+
+    Trail();
+    ~Trail();
+
+    /// The edge points, in the striker's space.
+    Engine::Vec3 m_PointA{0.25f, 0, 0};
+    Engine::Vec3 m_PointB{-0.25f, 0, 0};
+    int m_Quads = DEFAULT_QUADS;
+    float m_Length = DEFAULT_LENGTH;
+    std::shared_ptr<const Engine::Material> m_Material;
+
+    /// Binds it to its striker, under which it draws.
+    void Attach(Striker& striker);
+    void OnEnable() { m_State = State::Inactive; }
+    void Start(Engine::Character& character, std::shared_ptr<const Skill> skill);
+    void Stop();
+    /// Once a frame, after animation.
+    void Update();
+
+    State GetState() const { return m_State; }
+    Engine::Vec3 EdgeA() const;
+    Engine::Vec3 EdgeB() const;
+    bool IsActive() const;
+    int Quads() const;
+    float Length() const;
+    std::shared_ptr<const Engine::Material> Material() const;
+    /// On the attacker's clock.
+    float Time() const;
+    float Visibility() const;
+    const std::vector<Segment>& Segments() const { return m_TrailArc.Output(); }
+    /// The ribbon, or null before it is attached.
+    Engine::StripRenderer* Mesh() const { return mesh.Get(); }
+
+private:
+    void BuildMesh();
+
+    Engine::Ref<Striker> m_Striker;
+    Engine::Ref<Engine::Character> m_Character;
+    std::shared_ptr<const Skill> m_Skill;
+    State m_State = State::Inactive;
+    float m_FadeTime = 0;
+    float m_FadeDuration = FADE_TIME;
+    TrailArc m_TrailArc{*this};
+    Engine::Ref<Engine::StripRenderer> mesh;
+};
+
+} // namespace Melee

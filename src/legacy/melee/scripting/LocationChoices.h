@@ -1,0 +1,29 @@
+#pragma once
+
+#include "engine/scripting/Kinds.h"
+
+namespace Melee::Scripting {
+
+/// Where the self object stands, turned towards the target object.
+class GetLocationMeleeSelfToTarget final : public Engine::Scripting::PropertyTypeGet<Engine::Scripting::Location> {
+public:
+    Engine::Scripting::Location Get(const Engine::Scripting::Args& args) const override
+    {
+        return Engine::Scripting::Location::Tracking(args.Self(), args.Target());
+    }
+    std::string String() const override { return "Self to Target"; }
+    static Engine::Scripting::PropertyGetLocation Create();
+};
+
+/// Where the target object stands, turned towards the self object.
+class GetLocationMeleeTargetToSelf final : public Engine::Scripting::PropertyTypeGet<Engine::Scripting::Location> {
+public:
+    Engine::Scripting::Location Get(const Engine::Scripting::Args& args) const override
+    {
+        return Engine::Scripting::Location::Tracking(args.Target(), args.Self());
+    }
+    std::string String() const override { return "Target to Self"; }
+    static Engine::Scripting::PropertyGetLocation Create();
+};
+
+} // namespace Melee::Scripting

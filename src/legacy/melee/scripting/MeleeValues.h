@@ -1,0 +1,54 @@
+#pragma once
+
+#include "engine/scripting/VariableValue.h"
+
+#include <memory>
+#include <string>
+
+namespace Melee {
+class MeleeWeapon;
+class Shield;
+class Skill;
+} // namespace Melee
+
+namespace Melee::Scripting {
+
+/// A variable's box for one kind of melee asset, held by reference and never copied. Values of these kinds cannot
+/// be saved.
+template <class X>
+class ValueAsset final : public Engine::Scripting::VariableValue {
+public:
+    /// The id under which the kind is registered: "melee-weapon", "shield" or "skill".
+    static const std::string TYPE_ID;
+    /// The kind's title in a catalogue, and its category path.
+    static const char* const TITLE;
+    static const char* const CATEGORY;
+
+    ValueAsset() = default;
+    explicit ValueAsset(std::shared_ptr<X> value) : m_Value(std::move(value)) {}
+
+    std::string ToString() const override { return m_Value ? m_Value->name : "(none)"; }
+    const std::string& TypeID() const override { return TYPE_ID; }
+    std::type_index Type() const override { return typeid(std::shared_ptr<X>); }
+    bool CanSave() const override { return false; }
+    std::unique_ptr<VariableValue> Copy() const override { return std::make_unique<ValueAsset>(m_Value); }
+    std::any Get() const override { return m_Value ? std::any(m_Value) : std::any(); }
+    void Set(const std::any& value) override;
+
+    /// A box holding the value when it is an X, else holding none: the factory handed to the registry.
+    static std::unique_ptr<VariableValue> CreateValue(const std::any& value);
+    /// Registers the kind with the variables of this run.
+    static void RuntimeInit();
+
+private:
+    std::shared_ptr<X> m_Value;
+};
+
+using ValueMeleeWeapon = ValueAsset<MeleeWeapon>;
+using ValueShield = ValueAsset<Shield>;
+using ValueSkill = ValueAsset<Skill>;
+
+/// The three kinds and the property choices over them; run once at start-up in every run.
+void RegisterMeleeValues();
+
+} // namespace Melee::Scripting

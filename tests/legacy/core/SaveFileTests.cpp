@@ -1,0 +1,292 @@
+#include "engine/core/Md5.h"
+#include "engine/core/Strings.h"
+#include "engine/platform/Files.h"
+#include "legacy/core/GameDataProvider.h"
+#include "legacy/core/UserDataStatics.h"
+#include "support/EngineTest.h"
+
+#include <fstream>
+
+namespace Content::Scripts::DataModels {
+namespace {
+
+namespace fs = std::filesystem;
+using Bytes = std::vector<std::uint8_t>;
+using Data::Scripts::GameData::ProviderVariants::GameDataProvider;
+using DataVariants::UserDataRoot;
+
+Bytes ReadBytes(const fs::path& path)
+{
+    const auto contents = Engine::Files::Read(path);
+    return contents ? Bytes(contents->begin(), contents->end()) : Bytes{};
+}
+
+void WriteBytes(const fs::path& path, std::span<const std::uint8_t> bytes)
+{
+    fs::create_directories(path.parent_path());
+    std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+}
+
+/// The envelope of a save as its parts, read back field by field.
+struct Envelope {
+    std::int64_t salt = 0;
+    Bytes data;
+    std::string hash;
+};
+
+class SaveFileTest : public Testing::EngineTest {
+protected:
+    /// A provider that has loaded, as the older root's start does.
+    std::shared_ptr<GameDataProvider> Load()
+    {
+        auto provider = std::make_shared<GameDataProvider>();
+        provider->Initialize();
+        return provider;
+    }
+    static void Save() { Utils::Service<IUserDataService>::Require().SaveUserData(); }
+
+    /// A main file holding these coins, with a good hash.
+    static Bytes SaveWithCoins(double coins)
+    {
+        auto provider = std::make_shared<GameDataProvider>();
+        provider->Initialize();
+        bool created = false;
+        provider->Data().Currencies->Lookup().GetOrCreate("coin", created)->Amount->SetValue(coins);
+        Save();
+        return ReadBytes(Main());
+    }
+    static double Coins(const GameDataProvider& provider)
+    {
+        const auto coin = provider.Data().Currencies->Lookup().TryGetValue("coin");
+        return coin ? coin->Amount->Value() : -1;
+    }
+
+    /// A folder that is not empty where the temporary file goes makes every save fail, as a full disk would.
+    static void BlockTemp() { WriteBytes(Temp() / "blocker", Bytes{1}); }
+
+    static fs::path Main() { return UserDataStatics::UserDataFilePath(); }
+    static fs::path Temp() { return UserDataStatics::UserDataTempFilePath(); }
+    static fs::path Backup() { return UserDataStatics::UserDataBackupFilePath(); }
+};
+
+TEST_F(SaveFileTest, EnvelopeHoldsItsFiveEntriesInTheirExactForms)
+{
+    SaveWithCoins(12.5);
+    const Bytes file = ReadBytes(Main());
+    MessagePack::Reader reader(file);
+
+    ASSERT_EQ(file.at(0), 0x85);
+    const std::uint8_t versionForm[] = {0xA7, 'v', 'e', 'r', 's', 'i', 'o', 'n', 0xD2, 0, 0, 0, 2};
+    EXPECT_TRUE(std::equal(std::begin(versionForm), std::end(versionForm), file.begin() + 1));
+    const std::uint8_t saltKey[] = {0xA4, 's', 'a', 'l', 't', 0xD3};
+    EXPECT_TRUE(std::equal(std::begin(saltKey), std::end(saltKey), file.begin() + 14));
+
+    Envelope envelope;
+    EXPECT_EQ(reader.ReadMapHeader(), 5u);
+    EXPECT_EQ(reader.ReadString(), "version");
+    EXPECT_EQ(reader.ReadInteger(), 2);
+    EXPECT_EQ(reader.ReadString(), "salt");
+    envelope.salt = reader.ReadInteger();
+    EXPECT_EQ(reader.ReadString(), "time");
+    const auto time = reader.ReadTimestamp();
+    EXPECT_NEAR(static_cast<double>(time.seconds),
+                std::chrono::duration<double>(Engine::Time::UtcNow().time_since_epoch()).count(), 5);
+    EXPECT_EQ(reader.ReadString(), "data");
+    const auto data = reader.ReadRaw();
+    envelope.data.assign(data.begin(), data.end());
+    EXPECT_EQ(reader.ReadString(), "hash");
+    const std::size_t hashAt = file.size() - reader.Rest().size();
+    EXPECT_EQ(file.at(hashAt), 0xD9);
+    EXPECT_EQ(file.at(hashAt + 1), 47);
+    envelope.hash = reader.ReadString();
+    EXPECT_TRUE(reader.AtEnd());
+
+    // The data is the tree as it writes itself, and the hash is MD5 over it, the salt text and the shortest salt.
+    auto fresh = MakeNode<GameData>({nullptr, std::nullopt, true});
+    MessagePack::Reader dataReader(envelope.data);
+    fresh->Deserialize(dataReader, SerializerOptions::Default());
+    EXPECT_EQ(fresh->Currencies->Get("coin").Amount->Value(), 12.5);
+    MessagePack::Writer suffix;
+    suffix.WriteString(UserDataRoot<>::HASH_SALT);
+    EXPECT_EQ(suffix.Bytes().at(0), 0xD9);
+    EXPECT_EQ(suffix.Bytes().at(1), 0x40);
+    suffix.WriteInteger(envelope.salt);
+    Bytes hashed = envelope.data;
+    hashed.insert(hashed.end(), suffix.Bytes().begin(), suffix.Bytes().end());
+    EXPECT_EQ(envelope.hash, Engine::HexText(Engine::Md5::Of(hashed), "-"));
+    EXPECT_FALSE(fs::exists(Temp()));
+}
+
+TEST_F(SaveFileTest, FirstStartWritesNothingUntilItsFirstSaveAndTwoSavesDifferOnlyInTheEnvelope)
+{
+    const auto provider = Load();
+    EXPECT_TRUE(fs::is_directory(UserDataStatics::UserDataFolder()));
+    EXPECT_FALSE(fs::exists(Main()));
+    EXPECT_EQ(provider->Data().UserStats->SessionsCount->Value(), 0);
+
+    Save();
+    const Bytes first = ReadBytes(Main());
+    Save();
+    const Bytes second = ReadBytes(Main());
+    MessagePack::Reader a(first), b(second);
+    a.ReadMapHeader();
+    b.ReadMapHeader();
+    for (int entry = 0; entry < 5; ++entry) {
+        const std::string key = a.ReadString();
+        b.ReadString();
+        const auto left = a.ReadRaw(), right = b.ReadRaw();
+        if (key == "version" || key == "data") {
+            EXPECT_TRUE(std::ranges::equal(left, right)) << key;
+        }
+    }
+}
+
+TEST_F(SaveFileTest, ChangedDataLoadsWithAHashMismatchAndLeavesTheBackupAlone)
+{
+    SaveWithCoins(10);
+    Load(); // the start that makes the backup
+    const Bytes goodBackup = ReadBytes(Backup());
+    ASSERT_FALSE(goodBackup.empty());
+
+    // The same data with a hash of lower-case letters is no longer the file's hash.
+    Bytes file = ReadBytes(Main());
+    for (std::size_t i = file.size() - 47; i < file.size(); ++i)
+        file[i] = static_cast<std::uint8_t>(std::tolower(file[i]));
+    WriteBytes(Main(), file);
+    ExpectError("UdRoot - Hash mismatch");
+    const auto provider = Load();
+    EXPECT_EQ(Coins(*provider), 10);
+    EXPECT_EQ(ReadBytes(Backup()), goodBackup);
+}
+
+TEST_F(SaveFileTest, ASaltAfterTheDataIsReadAsZeroForTheHash)
+{
+    SaveWithCoins(3);
+    const Bytes saved = ReadBytes(Main());
+    MessagePack::Reader reader(saved);
+    reader.ReadMapHeader();
+    std::vector<std::pair<std::string, Bytes>> entries;
+    for (int i = 0; i < 5; ++i) {
+        std::string key = reader.ReadString();
+        const auto raw = reader.ReadRaw();
+        entries.emplace_back(std::move(key), Bytes(raw.begin(), raw.end()));
+    }
+    std::swap(entries[1], entries[3]); // data before salt
+    MessagePack::Writer writer;
+    writer.WriteMapHeader(6);
+    for (const auto& [key, raw] : entries) {
+        writer.WriteString(key);
+        writer.WriteRaw(raw);
+    }
+    writer.WriteString("extra");
+    writer.WriteString("dropped at the next save");
+    WriteBytes(Main(), writer.Bytes());
+
+    ExpectError("UdRoot - Hash mismatch");
+    const auto provider = Load();
+    EXPECT_EQ(Coins(*provider), 3);
+    EXPECT_EQ(ReadBytes(Main()).at(0), 0x85) << "the unknown entry is dropped by the save at loading";
+}
+
+TEST_F(SaveFileTest, AnInterruptedSaveIsRecoveredFromTheTemporaryFile)
+{
+    const Bytes saved = SaveWithCoins(7);
+    fs::rename(Main(), Temp());
+    const auto provider = Load();
+    EXPECT_EQ(Coins(*provider), 7);
+    EXPECT_TRUE(fs::exists(Main()));
+    EXPECT_FALSE(fs::exists(Temp()));
+    EXPECT_EQ(ReadBytes(Backup()), ReadBytes(Main()));
+}
+
+TEST_F(SaveFileTest, BadFilesFailAsACandidateAndTheNextOneLoads)
+{
+    const Bytes good = SaveWithCoins(5);
+    std::vector<std::pair<std::string, Bytes>> damaged = {
+        {"empty", {}},
+        {"truncated", Bytes(good.begin(), good.begin() + static_cast<std::ptrdiff_t>(good.size() / 2))},
+        {"huge length", {0x85, 0xDB, 0xFF, 0xFF, 0xFF, 0xF0, 'x'}},
+        {"wrong type", {0x85, 0xA4, 'd', 'a', 't', 'a', 0xA3, 'b', 'a', 'd'}},
+        {"not a map", {0x92, 0x01, 0x02}},
+    };
+    // A depth bomb: the data map nests arrays far beyond any reader's limit.
+    Bytes bomb = {0x81, 0xA4, 'd', 'a', 't', 'a', 0x81, 0xAA, 'p', 'r', 'o', 'p', 'e', 'r', 't', 'i', 'e', 's'};
+    bomb.insert(bomb.end(), 100000, 0x91);
+    bomb.push_back(0xC0);
+    damaged.emplace_back("depth bomb", bomb);
+
+    for (const auto& [name, bytes] : damaged) {
+        SCOPED_TRACE(name);
+        WriteBytes(Main(), bytes);
+        WriteBytes(Temp(), good);
+        ExpectError("Failed to load UserData Main");
+        const auto provider = Load();
+        EXPECT_EQ(Coins(*provider), 5);
+    }
+}
+
+TEST_F(SaveFileTest, WithNoLoadableFileTheDamagedMainIsSetAsideBeforeTheFirstSave)
+{
+    const Bytes damaged = {0x85, 0xA4, 'd', 'a', 't', 'a'};
+    WriteBytes(Main(), damaged);
+    ExpectError("Failed to load UserData Main");
+    const auto provider = Load();
+    EXPECT_EQ(Coins(*provider), -1);
+    EXPECT_FALSE(fs::exists(Main()));
+    std::vector<fs::path> aside;
+    for (const auto& entry : fs::directory_iterator(UserDataStatics::UserDataFolder()))
+        aside.push_back(entry.path());
+    ASSERT_EQ(aside.size(), 1u);
+    EXPECT_EQ(ReadBytes(aside[0]), damaged);
+
+    Save();
+    EXPECT_TRUE(fs::exists(Main()));
+    EXPECT_TRUE(fs::exists(aside[0]));
+}
+
+TEST_F(SaveFileTest, AFailedSaveKeepsTheLastGoodFilesAndTheNextSaveTriesAgain)
+{
+    SaveWithCoins(10);
+    Load();
+    const Bytes goodMain = ReadBytes(Main());
+    const Bytes goodBackup = ReadBytes(Backup());
+
+    BlockTemp();
+    ExpectError("Failed to save UserData");
+    const auto provider = Load();
+    provider->Data().UserStats->SessionsCount->SetValue(3);
+    EXPECT_NO_THROW(Save());
+    EXPECT_EQ(ReadBytes(Main()), goodMain);
+    EXPECT_EQ(ReadBytes(Backup()), goodBackup);
+
+    fs::remove_all(Temp());
+    Save();
+    EXPECT_NE(ReadBytes(Main()), goodMain);
+    EXPECT_EQ(Load()->Data().UserStats->SessionsCount->Value(), 3);
+}
+
+TEST_F(SaveFileTest, ADamagedMainWithAGoodBackupAndAFailingDiskNeverReachesTheBackup)
+{
+    SaveWithCoins(10);
+    Load();
+    const Bytes goodBackup = ReadBytes(Backup());
+    WriteBytes(Main(), Bytes{0x85, 0x00});
+    BlockTemp();
+    ExpectError("Failed to load UserData Main");
+    ExpectError("Failed to load UserData Temp");
+    ExpectError("Failed to save UserData");
+    const auto provider = Load();
+    EXPECT_EQ(Coins(*provider), 10);
+    EXPECT_EQ(ReadBytes(Backup()), goodBackup);
+}
+
+TEST_F(SaveFileTest, ANilFileBodyLoadsAsDefaultsAndIsSavedAtOnce)
+{
+    WriteBytes(Main(), Bytes{0xC0});
+    const auto provider = Load();
+    EXPECT_EQ(Coins(*provider), -1);
+    EXPECT_EQ(ReadBytes(Main()).at(0), 0x85);
+}
+
+} // namespace
+} // namespace Content::Scripts::DataModels

@@ -1,0 +1,274 @@
+#include "engine/reactive/Atom.h"
+#include "legacy/core/GameData.h"
+#include "legacy/core/UserDataCollections.h"
+#include "legacy/core/UserDataRoot.h"
+
+#include <gmock/gmock.h>
+
+namespace Content::Scripts::DataModels {
+namespace {
+
+using namespace DataVariants;
+using Bytes = std::vector<std::uint8_t>;
+
+Bytes Write(const BaseUserData& node)
+{
+    MessagePack::Writer writer;
+    node.Serialize(writer, SerializerOptions::Default());
+    return writer.Bytes();
+}
+
+void Read(BaseUserData& node, const Bytes& bytes)
+{
+    MessagePack::Reader reader(bytes);
+    node.Deserialize(reader, SerializerOptions::Default());
+}
+
+std::shared_ptr<GameData> FreshGameData()
+{
+    return MakeNode<GameData>({nullptr, std::nullopt, true});
+}
+
+/// Counts how often a computation over the node's reads runs.
+class RecomputeCounter {
+public:
+    explicit RecomputeCounter(std::function<int()> read)
+        : computed(lifetime, [this, read = std::move(read)] {
+              ++runs;
+              return read() + runs * 0;
+          })
+    {
+        computed.Value();
+    }
+    /// Reads again, and tells how many times it has run.
+    int Runs()
+    {
+        computed.Value();
+        return runs;
+    }
+
+private:
+    Engine::LifetimeController lifetime;
+    int runs = 0;
+    Engine::Computed<int> computed;
+};
+
+/// The entries of a map as key and raw bytes, in their order.
+std::vector<std::pair<std::string, Bytes>> Entries(const Bytes& map)
+{
+    MessagePack::Reader reader(map);
+    std::vector<std::pair<std::string, Bytes>> entries;
+    for (std::uint32_t left = reader.ReadMapHeader(); left > 0; --left) {
+        std::string key = reader.ReadString();
+        const auto raw = reader.ReadRaw();
+        entries.emplace_back(std::move(key), Bytes(raw.begin(), raw.end()));
+    }
+    return entries;
+}
+
+Bytes Packed(const std::function<void(MessagePack::Writer&)>& write)
+{
+    MessagePack::Writer writer;
+    write(writer);
+    return writer.Bytes();
+}
+
+TEST(GameDataTest, FreshDataIsTheMapOfTwentyTwoAreasInOrder)
+{
+    const auto entries = Entries(Write(*FreshGameData()));
+    std::vector<std::string> keys;
+    for (const auto& entry : entries)
+        keys.push_back(entry.first);
+    EXPECT_THAT(keys, ::testing::ElementsAre("properties", "user_stats", "units", "energy_data", "buffs", "combos",
+                                             "constructions", "currencies", "drops", "items", "locations", "map_items",
+                                             "maps", "npcs", "quests", "quest_steps", "skill_hits", "timed_effects",
+                                             "trainings", "upgrades", "combo_slots", "item_slots"));
+    const Bytes emptyRepo = Packed([](auto& w) {
+        w.WriteMapHeader(1);
+        w.WriteString("list");
+        w.WriteMapHeader(0);
+    });
+    for (std::size_t i = 4; i < entries.size(); ++i)
+        EXPECT_EQ(entries[i].second, emptyRepo) << entries[i].first;
+    EXPECT_EQ(entries[2].second, Packed([](auto& w) {
+                  w.WriteMapHeader(2);
+                  w.WriteString("list");
+                  w.WriteMapHeader(0);
+                  w.WriteString("player_position");
+                  w.WriteArrayHeader(3);
+                  for (int i = 0; i < 3; ++i)
+                      w.WriteFloat(0);
+              }));
+    EXPECT_EQ(entries[0].second, Packed([](auto& w) {
+                  w.WriteMapHeader(3);
+                  for (const char* key : {"ints", "booleans", "floats"}) {
+                      w.WriteString(key);
+                      w.WriteMapHeader(0);
+                  }
+              }));
+}
+
+TEST(GameDataTest, RecordsHoldTheirDefaultsAndANeverSetTimeIsTheFirstInstantOfYearOne)
+{
+    const auto data = FreshGameData();
+    bool created = false;
+    EXPECT_EQ(data->Quests->Lookup().GetOrCreate("q", created)->StepIndex->Value(), -1);
+    EXPECT_EQ(data->Trainings->Lookup().GetOrCreate("t", created)->AllTimeProgress->Value(), 1.f);
+    EXPECT_FALSE(data->UserStats->IsFirstSession());
+    data->UserStats->SessionsCount->SetValue(1);
+    EXPECT_TRUE(data->UserStats->IsFirstSession());
+
+    const auto energy = Entries(Write(*data->Energy));
+    ASSERT_EQ(energy.size(), 2u);
+    EXPECT_EQ(energy[0].second, Bytes({0xCA, 0, 0, 0, 0}));
+    const Bytes& time = energy[1].second;
+    ASSERT_EQ(time.size(), 15u) << "a 12-byte timestamp body";
+    EXPECT_EQ(time[0], 0xC7);
+    EXPECT_EQ(static_cast<std::int8_t>(time[2]), -1);
+
+    const auto reread = FreshGameData();
+    Read(*reread, Write(*data));
+    EXPECT_EQ(reread->Energy->LastCollectTime->Value(), GameTime());
+}
+
+TEST(UserDataTreeTest, ValuesThatAreMissingOrUnknownInTheFileAreKeptOrSkipped)
+{
+    const auto quest = MakeNode<QuestData>({nullptr, std::string("q"), true});
+    quest->Started->SetValue(true);
+    Read(*quest, Packed([](auto& w) {
+        w.WriteMapHeader(2);
+        w.WriteString("unknown");
+        w.WriteMapHeader(1);
+        w.WriteString("deep");
+        w.WriteArrayHeader(2);
+        w.WriteInteger(1);
+        w.WriteString("x");
+        w.WriteString("step_index");
+        w.WriteInteger(4);
+    }));
+    EXPECT_EQ(quest->StepIndex->Value(), 4);
+    EXPECT_TRUE(quest->Started->Value());
+}
+
+TEST(UserDataTreeTest, CollectionsKeepTheOrderOfCreationAndOfTheFile)
+{
+    const auto data = FreshGameData();
+    auto& steps = data->QuestSteps->Lookup();
+    const std::vector<std::string> order = {"f3c1", "0a9b", "c772", "1d00", "b5e2"};
+    for (const auto& key : order)
+        steps.Create(key, true)->QuestStepKey->SetValue(key + "-step");
+
+    const auto reread = FreshGameData();
+    Read(*reread, Write(*data));
+    std::vector<std::string> keys;
+    for (const auto& [key, record] : reread->QuestSteps->Lookup())
+        keys.push_back(key);
+    EXPECT_EQ(keys, order);
+    EXPECT_EQ(reread->QuestSteps->Get("c772").QuestStepKey->Value(), "c772-step");
+}
+
+TEST(UserDataTreeTest, UnsavedRecordsLiveInTheTreeButNotInTheFile)
+{
+    const auto data = FreshGameData();
+    data->Combos->Lookup().Create("enemy", false);
+    data->Combos->Lookup().Create("player", true);
+    EXPECT_TRUE(data->Combos->Lookup().ContainsKey("enemy"));
+    const auto reread = FreshGameData();
+    Read(*reread, Write(*data));
+    EXPECT_FALSE(reread->Combos->Lookup().ContainsKey("enemy"));
+    EXPECT_TRUE(reread->Combos->Lookup().ContainsKey("player"));
+}
+
+TEST(UserDataTreeTest, ReadingKeepsRecordsAndANilEntryLeavesItsDefaults)
+{
+    const auto repo = MakeNode<UserDataRepo<TrainingData>>({nullptr, std::nullopt, true});
+    repo->Lookup().Create("kept", true)->Progress->SetValue(2);
+    Read(*repo, Packed([](auto& w) {
+        w.WriteMapHeader(1);
+        w.WriteString("list");
+        w.WriteMapHeader(1);
+        w.WriteString("read");
+        w.WriteNil();
+    }));
+    EXPECT_EQ(repo->Get("kept").Progress->Value(), 2.f);
+    EXPECT_EQ(repo->Get("read").AllTimeProgress->Value(), 1.f);
+}
+
+TEST(UserDataTreeTest, MisuseRaisesItsErrors)
+{
+    const auto data = FreshGameData();
+    EXPECT_THROW(data->Items->Lookup().Create("a", true);
+                 data->Items->Lookup().Create("a", true), std::invalid_argument);
+    EXPECT_THROW(data->Items->Get("missing"), std::out_of_range);
+    EXPECT_THAT([&] { data->MakeChild<UserDataVal<int>>("units"); },
+                ::testing::ThrowsMessage<std::logic_error>(::testing::HasSubstr("Duplicated key 'units' in")));
+    EXPECT_THAT(
+        [&] {
+            MakeNode<UserDataVal<int>>({data->Energy->Amount.get(), std::string("x"), true});
+        },
+        ::testing::ThrowsMessage<std::logic_error>(::testing::StrEq("No children allowed")));
+    Bytes wrongType = Packed([](auto& w) {
+        w.WriteMapHeader(1);
+        w.WriteString("energy_data");
+        w.WriteNil();
+    });
+    EXPECT_THROW(Read(*data, wrongType), MessagePack::Error);
+}
+
+TEST(UserDataTreeTest, WritesNotifyEvenWhenEqualAndReadingTheFileNeverDoes)
+{
+    const auto data = FreshGameData();
+    auto& amount = *data->Energy->Amount;
+    RecomputeCounter readsAmount([&] { return static_cast<int>(amount.Value()); });
+    auto& currencies = data->Currencies->Lookup();
+    RecomputeCounter readsCount([&] { return static_cast<int>(currencies.Count()); });
+
+    amount.SetValue(0);
+    EXPECT_EQ(readsAmount.Runs(), 2) << "an equal write notifies";
+    const auto coin = currencies.Create("coin", true);
+    EXPECT_EQ(readsCount.Runs(), 2);
+    coin->Amount->SetValue(5);
+    EXPECT_EQ(readsCount.Runs(), 2) << "a value inside a record is not the collection";
+    EXPECT_FALSE(currencies.Remove("gem"));
+    EXPECT_EQ(readsCount.Runs(), 2);
+    EXPECT_TRUE(currencies.Remove("coin"));
+    EXPECT_EQ(readsCount.Runs(), 3);
+
+    const auto source = FreshGameData();
+    source->Energy->Amount->SetValue(9);
+    source->Currencies->Lookup().Create("gem", true);
+    Read(*data, Write(*source));
+    EXPECT_EQ(readsAmount.Runs(), 2);
+    EXPECT_EQ(readsCount.Runs(), 3);
+    EXPECT_EQ(amount.Value(), 9.f);
+}
+
+TEST(UserDataTreeTest, ValueCollectionsSignalEveryChangeAndReadNilAsEmpty)
+{
+    const auto dictionary = MakeNode<UserDataDictVal<int>>({nullptr, std::string("d"), true});
+    const auto list = MakeNode<UserDataListVal<float>>({nullptr, std::string("l"), true});
+    RecomputeCounter readsDictionary([&] { return static_cast<int>(dictionary->Count()); });
+    RecomputeCounter readsList([&] { return static_cast<int>(list->Count()); });
+    dictionary->Add("b", 2);
+    EXPECT_EQ(readsDictionary.Runs(), 2);
+    dictionary->Add("a", 1);
+    EXPECT_THROW(dictionary->Add("a", 3), std::invalid_argument);
+    EXPECT_EQ(readsDictionary.Runs(), 3) << "a failed add signals nothing";
+    EXPECT_FALSE(dictionary->Remove("missing"));
+    EXPECT_EQ(readsDictionary.Runs(), 4) << "a remove signals even when nothing was removed";
+    list->Add(1.5f);
+    EXPECT_EQ(readsList.Runs(), 2);
+    EXPECT_FALSE(list->Remove(7.f));
+    EXPECT_EQ(readsList.Runs(), 3);
+    EXPECT_EQ(dictionary->Keys(), (std::vector<std::string>{"b", "a"}));
+
+    const auto copy = MakeNode<UserDataDictVal<int>>({nullptr, std::string("d"), true});
+    Read(*copy, Write(*dictionary));
+    EXPECT_EQ(copy->Keys(), (std::vector<std::string>{"b", "a"}));
+    Read(*copy, Packed([](auto& w) { w.WriteNil(); }));
+    EXPECT_EQ(copy->Count(), 0u);
+    EXPECT_THROW(list->AddChild("x", nullptr), std::logic_error);
+}
+
+} // namespace
+} // namespace Content::Scripts::DataModels

@@ -1,0 +1,211 @@
+#include "engine/core/Time.h"
+#include "engine/scripting/Choices.h"
+#include "engine/scripting/Condition.h"
+#include "legacy/melee/ComboTree.h"
+#include "legacy/melee/Input.h"
+#include "legacy/melee/Skill.h"
+#include "support/EngineTest.h"
+
+using namespace Melee;
+
+namespace {
+
+/// A condition that always answers the same.
+class Fixed final : public Engine::Scripting::Condition {
+public:
+    explicit Fixed(bool answer) : answer(answer) {}
+    bool Run(const Engine::Scripting::Args&) const override { return answer; }
+    std::string Summary() const override { return answer ? "Always" : "Never"; }
+    bool answer;
+};
+
+class ComboTreeTest : public Testing::EngineTest {
+protected:
+    std::shared_ptr<ComboItem> Item(MeleeKey key, MeleeMode mode = MeleeMode::Tap,
+                                    MeleeExecute when = MeleeExecute::InOrder)
+    {
+        auto item = std::make_shared<ComboItem>();
+        item->m_Key = key;
+        item->m_Mode = mode;
+        item->m_When = when;
+        item->m_Skills = {skill};
+        return item;
+    }
+    int Chain(std::vector<std::shared_ptr<ComboItem>> items)
+    {
+        int id = -1;
+        tree.ReplaceOrAdd(items, -1, id);
+        return id;
+    }
+    /// Taps the key now and hands it out, as the attack states do.
+    void Tap(MeleeKey key)
+    {
+        input.InputExecute(key);
+        float charge = 0;
+        ASSERT_TRUE(input.ConsumeExecute(charge));
+        lastCharge = charge;
+    }
+    void Charge(MeleeKey key)
+    {
+        input.InputCharge(key);
+        ASSERT_TRUE(input.ConsumeCharge());
+    }
+
+    std::shared_ptr<Skill> skill = std::make_shared<Skill>();
+    ComboTree tree;
+    float now = 10;
+    Input input{[this] { return now; }};
+    float lastCharge = -1;
+    Engine::Scripting::Args args;
+};
+
+TEST_F(ComboTreeTest, TheEarlierRootWinsWhenNoComboRuns)
+{
+    const int inOrder = Chain({Item(MeleeKey::A)});
+    Chain({Item(MeleeKey::A, MeleeMode::Tap, MeleeExecute::AnyTime)});
+    Tap(MeleeKey::A);
+    EXPECT_EQ(tree.MatchExecuteTap(-1, input, args), inOrder);
+}
+
+TEST_F(ComboTreeTest, AnAnyTimeRootBreaksIntoARunningComboButNeverRestartsItself)
+{
+    const int first = Chain({Item(MeleeKey::A), Item(MeleeKey::B)});
+    const int child = tree.GetCandidates(first).front();
+    const int anyTime = Chain({Item(MeleeKey::B, MeleeMode::Tap, MeleeExecute::AnyTime), Item(MeleeKey::B)});
+    Tap(MeleeKey::B);
+    // While X runs, the any-time root wins over X's own child of the same key.
+    EXPECT_EQ(tree.MatchExecuteTap(first, input, args), anyTime);
+    // While the any-time root runs, its key plays its child rather than the root again.
+    EXPECT_EQ(tree.MatchExecuteTap(anyTime, input, args), tree.GetCandidates(anyTime).front());
+    // An in-order root never matches while a combo runs.
+    Tap(MeleeKey::A);
+    EXPECT_EQ(tree.MatchExecuteTap(child, input, args), -1);
+}
+
+TEST_F(ComboTreeTest, EachTestMatchesOnlyItsOwnMode)
+{
+    const int tap = Chain({Item(MeleeKey::A)});
+    const int charge = Chain({Item(MeleeKey::C, MeleeMode::Charge)});
+    Charge(MeleeKey::A);
+    EXPECT_EQ(tree.MatchCharge(-1, input, args).ChargeId, -1);
+    Tap(MeleeKey::A);
+    EXPECT_EQ(tree.MatchExecuteCharge(tap, input, 5, args), -1);
+    Tap(MeleeKey::C);
+    EXPECT_EQ(tree.MatchExecuteTap(-1, input, args), -1);
+    Charge(MeleeKey::C);
+    EXPECT_EQ(tree.MatchCharge(-1, input, args).ChargeId, charge);
+}
+
+TEST_F(ComboTreeTest, AChargeMatchesOnlyInTheFrameItWasTakenAndHandsBackThePreviousCombo)
+{
+    const int root = Chain({Item(MeleeKey::A), Item(MeleeKey::C, MeleeMode::Charge)});
+    Charge(MeleeKey::C);
+    const ChargeMatch match = tree.MatchCharge(root, input, args);
+    EXPECT_EQ(match.PreviousComboId, root);
+    EXPECT_EQ(match.ChargeId, tree.GetCandidates(root).front());
+    Step();
+    const ChargeMatch stale = tree.MatchCharge(root, input, args);
+    EXPECT_EQ(stale.PreviousComboId, root);
+    EXPECT_EQ(stale.ChargeId, -1);
+}
+
+TEST_F(ComboTreeTest, AReleasePlaysTheChargeItemFromItsTimeoutOn)
+{
+    const int charge = Chain({Item(MeleeKey::C, MeleeMode::Charge)});
+    tree.Get(charge)->m_Timeout = Engine::Scripting::Constant(1.0);
+    Tap(MeleeKey::C);
+    EXPECT_EQ(tree.MatchExecuteCharge(charge, input, 1.0f, args), charge);
+    EXPECT_EQ(tree.MatchExecuteCharge(charge, input, 0.99f, args), -1);
+    EXPECT_EQ(tree.MatchExecuteCharge(12345, input, 5, args), -1);
+}
+
+TEST_F(ComboTreeTest, ADelayedChildMatchesOnlyAfterItsGap)
+{
+    auto delayed = Item(MeleeKey::B);
+    delayed->m_HasDelay = {true, 0.5f};
+    const int root = Chain({Item(MeleeKey::A), delayed});
+    const int delayedId = tree.GetCandidates(root).front();
+
+    Tap(MeleeKey::A);
+    now += 0.3f;
+    Tap(MeleeKey::B);
+    EXPECT_EQ(tree.MatchExecuteTap(root, input, args), -1);
+    now += 0.6f;
+    Tap(MeleeKey::B);
+    EXPECT_EQ(tree.MatchExecuteTap(root, input, args), delayedId);
+}
+
+TEST_F(ComboTreeTest, DisabledItemsAndFailedConditionsNeverMatch)
+{
+    auto disabled = Item(MeleeKey::A);
+    disabled->m_IsDisabled = true;
+    auto refused = Item(MeleeKey::A);
+    refused->m_Conditions = Engine::Scripting::ConditionList({std::make_shared<Fixed>(false)});
+    auto empty = Item(MeleeKey::A);
+    empty->m_Skills.clear();
+    Chain({disabled});
+    Chain({refused});
+    Chain({empty});
+    const int plain = Chain({Item(MeleeKey::A)});
+    Tap(MeleeKey::A);
+    EXPECT_EQ(tree.MatchExecuteTap(-1, input, args), plain);
+}
+
+TEST_F(ComboTreeTest, ReplaceOrAddSwapsAChainWhereverItsIdSits)
+{
+    const int first = Chain({Item(MeleeKey::A), Item(MeleeKey::B), Item(MeleeKey::C)});
+    const int second = tree.GetCandidates(first).front();
+    const int third = tree.GetCandidates(second).front();
+    EXPECT_EQ(tree.GetFirstParentId(third), first);
+    EXPECT_EQ(tree.GetDepth(third), 2);
+    const std::vector<ComboItemParent> parents = tree.GetParentData(third);
+    ASSERT_EQ(parents.size(), 2U);
+    EXPECT_EQ(parents[0].Key, MeleeKey::A);
+    EXPECT_EQ(parents[1].Key, MeleeKey::B);
+    EXPECT_TRUE(tree.GetParentData(first).empty());
+    EXPECT_EQ(tree.GetFirstParentId(first), first);
+
+    // An unknown id removes nothing and appends after the roots.
+    int added = -1;
+    tree.ReplaceOrAdd({Item(MeleeKey::D)}, 777, added);
+    EXPECT_EQ(tree.Roots(), (std::vector<int>{first, added}));
+    // A child's id takes out its subtree; the new chain is a new root with a new id.
+    int replaced = -1;
+    tree.ReplaceOrAdd({Item(MeleeKey::E), Item(MeleeKey::F)}, second, replaced);
+    EXPECT_FALSE(tree.Get(second));
+    EXPECT_FALSE(tree.Get(third));
+    EXPECT_TRUE(tree.GetCandidates(first).empty());
+    EXPECT_TRUE(tree.IsRoot(replaced));
+    EXPECT_NE(replaced, second);
+    // An empty list only removes.
+    int none = 0;
+    tree.ReplaceOrAdd({}, replaced, none);
+    EXPECT_EQ(none, -1);
+    EXPECT_EQ(tree.Roots(), (std::vector<int>{first, added}));
+}
+
+TEST_F(ComboTreeTest, AStoredRootLosesItsDelayButKeepsItsSeconds)
+{
+    auto root = Item(MeleeKey::A);
+    root->m_HasDelay = {true, 0.7f};
+    auto child = Item(MeleeKey::B);
+    child->m_HasDelay = {true, 0.4f};
+    Chain({root, child});
+    tree.OnBeforeSerialize();
+    EXPECT_FALSE(root->m_HasDelay.m_IsEnabled);
+    EXPECT_FLOAT_EQ(root->m_HasDelay.m_Value, 0.7f);
+    EXPECT_TRUE(child->m_HasDelay.m_IsEnabled);
+}
+
+TEST_F(ComboTreeTest, SetupFromModelMakesAnAutoReleasedItemOfTheKey)
+{
+    auto item = Item(MeleeKey::A);
+    item->SetupFromModel(MeleeKey::G, MeleeMode::Charge, 0.8f);
+    EXPECT_EQ(item->Key(), MeleeKey::G);
+    EXPECT_EQ(item->Mode(), MeleeMode::Charge);
+    EXPECT_TRUE(item->AutoRelease());
+    EXPECT_FLOAT_EQ(item->GetTimeout(args), 0.8f);
+    EXPECT_EQ(tree.CreateEmpty()->Roots().size(), 0U);
+}
+
+} // namespace

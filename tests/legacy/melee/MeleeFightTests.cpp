@@ -1,0 +1,161 @@
+#include "MeleeFightTest.h"
+
+using namespace Melee;
+using Events = std::vector<std::string>;
+
+namespace {
+
+using MeleeFight = Testing::MeleeFightTest;
+
+TEST_F(MeleeFight, AChainIsMatchedChargedAndReleasedWithTheStanceEventsInOrder)
+{
+    attackerStance.InputExecute(MeleeKey::A);
+    Step();
+    EXPECT_EQ(attackerStance.CurrentPhase(), MeleePhase::Anticipation);
+    ASSERT_TRUE(RunToPhase(attackerStance, MeleePhase::Strike));
+    EXPECT_EQ(TakeEvents(), (Events{"attacker use-hit root 0", "defender before-hit right hand", "defender hit 1",
+                                    "defender after-hit"}));
+    EXPECT_EQ(defenderStance.CurrentPhase(), MeleePhase::Reaction);
+
+    // A tap in the strike waits in the buffer and plays the next item in the recovery.
+    attackerStance.InputExecute(MeleeKey::A);
+    ASSERT_TRUE(RunToPhase(attackerStance, MeleePhase::Recovery));
+    ASSERT_TRUE(RunUntil([&] { return attackerStance.Attacks().ComboSkill == cross; }, 0.2f));
+    ASSERT_TRUE(RunToPhase(attackerStance, MeleePhase::Strike));
+    EXPECT_EQ(TakeEvents(), (Events{"attacker play-hit root 0", "attacker use-hit root 1",
+                                    "defender before-hit right hand", "defender hit 2", "defender after-hit"}));
+
+    // The third item is charged: held past its timeout and released.
+    ASSERT_TRUE(RunToPhase(attackerStance, MeleePhase::Recovery));
+    attackerStance.InputCharge(MeleeKey::C);
+    ASSERT_TRUE(RunToPhase(attackerStance, MeleePhase::Charge));
+    EXPECT_TRUE(attacker.IsBusy());
+    RunFor(0.6f);
+    EXPECT_EQ(attackerStance.CurrentPhase(), MeleePhase::Charge);
+    attackerStance.InputExecute(MeleeKey::C);
+    Step();
+    EXPECT_TRUE(attackerStance.Attacks().ComboSkill == heavy);
+    ASSERT_TRUE(RunToPhase(attackerStance, MeleePhase::Strike));
+    ASSERT_TRUE(RunToPhase(attackerStance, MeleePhase::None));
+    EXPECT_EQ(TakeEvents(),
+              (Events{"attacker play-hit root 1", "attacker use-hit root 2", "defender before-hit right hand",
+                      "defender hit 3", "defender after-hit", "attacker play-hit root 2"}));
+    EXPECT_FALSE(attacker.IsBusy());
+}
+
+TEST_F(MeleeFight, AChargeReleasedBeforeItsTimeoutEndsTheAttack)
+{
+    heavy->m_Title = Engine::Scripting::Constant(std::string("Heavy"));
+    int chain = -1;
+    sword->Combo()->ReplaceOrAdd({Item(MeleeKey::D, heavy, MeleeMode::Charge)}, -1, chain);
+    attackerStance.InputCharge(MeleeKey::D);
+    Step();
+    EXPECT_EQ(attackerStance.CurrentPhase(), MeleePhase::Charge);
+    RunFor(0.2f);
+    attackerStance.InputExecute(MeleeKey::D);
+    Step();
+    EXPECT_EQ(attackerStance.CurrentPhase(), MeleePhase::None);
+    EXPECT_TRUE(TakeEvents().empty());
+}
+
+TEST_F(MeleeFight, AGuardParriesAtOnceBlocksWhileItsDefenceLastsAndThenBreaks)
+{
+    jab->m_Power = Engine::Scripting::Constant(4.0);
+    Engine::Guard& block = defender.Combat().Block();
+    const auto strike = [&] {
+        TakeEvents();
+        attackerStance.InputExecute(MeleeKey::A);
+        return RunUntil([&] { return !events.empty(); }, 1);
+    };
+    const Events shielded{"attacker use-hit root 0", "defender before-hit right hand", "defender after-hit"};
+
+    // The strike lands 0.18 s after the guard went up, within the parry time of 0.25 s: the attacker is thrown off.
+    block.Raise();
+    ASSERT_TRUE(strike());
+    EXPECT_EQ(TakeEvents(), shielded);
+    EXPECT_GT(block.LastParryTime(), Engine::Guard::NoTime);
+    EXPECT_EQ(attackerStance.CurrentPhase(), MeleePhase::Reaction);
+    EXPECT_FLOAT_EQ(block.Defense(), 10);
+    ASSERT_TRUE(RunToPhase(attackerStance, MeleePhase::None));
+
+    // Strikes of power 4 on a defence of 10: two blocks, then the third breaks the guard.
+    for (const float left : {6.f, 2.f}) {
+        ASSERT_TRUE(strike());
+        EXPECT_EQ(TakeEvents(), shielded);
+        EXPECT_FLOAT_EQ(block.Defense(), left);
+        EXPECT_EQ(attackerStance.CurrentPhase(), MeleePhase::Strike);
+        ASSERT_TRUE(RunToPhase(attackerStance, MeleePhase::None));
+    }
+    EXPECT_EQ(block.LastBreakTime(), Engine::Guard::NoTime);
+    ASSERT_TRUE(strike());
+    EXPECT_EQ(TakeEvents(), shielded);
+    EXPECT_GT(block.LastBreakTime(), Engine::Guard::NoTime);
+    EXPECT_FALSE(block.IsBlocking());
+    EXPECT_NE(defenderStance.CurrentPhase(), MeleePhase::Reaction);
+}
+
+TEST_F(MeleeFight, AHitFromBehindTheGuardLands)
+{
+    defender.Object().SetRotation(Engine::Quat(1, 0, 0, 0));
+    defender.Combat().Block().Raise();
+    RunFor(1);
+    attackerStance.InputExecute(MeleeKey::A);
+    ASSERT_TRUE(RunToPhase(attackerStance, MeleePhase::Strike));
+    EXPECT_EQ(TakeEvents(), (Events{"attacker use-hit root 0", "defender before-hit right hand", "defender hit 1",
+                                    "defender after-hit"}));
+    EXPECT_EQ(defenderStance.CurrentPhase(), MeleePhase::Reaction);
+    EXPECT_EQ(defender.Combat().Block().LastBlockTime(), Engine::Guard::NoTime);
+}
+
+TEST_F(MeleeFight, AnAttackingCharacterReactsOnlyOnceItsPoiseBreaks)
+{
+    struct Case {
+        double armour;
+        bool reacts;
+    };
+    auto lunge = MakeSkill("Lunge");
+    for (const Case& test : {Case{5, false}, Case{0.5, true}}) {
+        SCOPED_TRACE(test.armour);
+        attackerStance.ForceCancel();
+        lunge->m_PoiseArmor = Engine::Scripting::Constant(test.armour);
+        RunFor(0.5f);
+        defenderStance.PlaySkill(guard, lunge, nullptr);
+        EXPECT_EQ(defenderStance.CurrentPhase(), MeleePhase::Anticipation);
+        TakeEvents();
+        attackerStance.InputExecute(MeleeKey::A);
+        ASSERT_TRUE(RunToPhase(attackerStance, MeleePhase::Strike));
+        const Events seen = TakeEvents();
+        EXPECT_EQ(std::ranges::count(seen, "defender before-hit right hand"), 1);
+        EXPECT_EQ(std::ranges::count(seen, "defender after-hit"), 1);
+        EXPECT_EQ(std::ranges::count(seen, "defender hit 1") + std::ranges::count(seen, "defender hit 2"),
+                  test.reacts ? 1 : 0);
+        EXPECT_EQ(defenderStance.CurrentPhase() == MeleePhase::Reaction, test.reacts);
+    }
+}
+
+TEST_F(MeleeFight, AHandlerThatMakesTheTargetInvincibleDropsTheHit)
+{
+    defenderStance.EventOnBeforeHit.Subscribe(
+        scope, [this](Engine::Character*, const std::string&, int) { defender.Combat().GetInvincibility().Set(1); });
+    attackerStance.InputExecute(MeleeKey::A);
+    ASSERT_TRUE(RunToPhase(attackerStance, MeleePhase::Strike));
+    EXPECT_EQ(TakeEvents(),
+              (Events{"attacker use-hit root 0", "defender before-hit right hand", "defender after-hit"}));
+    EXPECT_EQ(attackerStance.GetHitCountForTarget(defender.Object().InstanceId()), 1);
+    EXPECT_EQ(defenderStance.CurrentPhase(), MeleePhase::None);
+}
+
+TEST_F(MeleeFight, TryToCancelKeepsTheBufferDuringTheSpanThatCannotBeCancelled)
+{
+    attackerStance.InputExecute(MeleeKey::A);
+    ASSERT_TRUE(RunToPhase(attackerStance, MeleePhase::Strike));
+    attackerStance.InputExecute(MeleeKey::A);
+    attackerStance.TryToCancel();
+    EXPECT_FALSE(attackerStance.LastCancelSuccessful);
+    EXPECT_TRUE(attackerStance.Input().HasExecuteInQueue());
+    ASSERT_TRUE(RunToPhase(attackerStance, MeleePhase::None));
+    attackerStance.TryToCancel();
+    EXPECT_TRUE(attackerStance.LastCancelSuccessful);
+}
+
+} // namespace
