@@ -12,6 +12,7 @@
 #include "legacy/core/Ticker.h"
 #include "legacy/core/TimeModel.h"
 #include "legacy/core/UserDataStatics.h"
+#include "legacy/models/config/ModelConfigLoader.h"
 #include "support/EngineTest.h"
 
 namespace Content::Scripts::DataModels {
@@ -29,6 +30,7 @@ protected:
         auto& object = Engine::SceneObject::CreateInactive("Legacy Root");
         auto& root = object.Add<Initializer>();
         root.addressablesCacheVersion = cacheVersion;
+        root.configs = Data::Scripts::ModelConfigLoader::LoadFolder("legacy/test");
         object.SetActive(true);
         rootObject = &object;
         return root;
@@ -98,8 +100,11 @@ TEST_F(InitializerTest, ModelsAndHelpersAreMarkedUnderTheRootInCreationOrder)
     for (const auto* child : root.Object().Children())
         markers.push_back(child->Name());
     EXPECT_EQ(markers, (std::vector<std::string>{"[Model] GamePropertiesModel", "[Model] TimeModel",
-                                                 "[Model] GameControllerModel", "[Helper] FloatingTextHelper"}));
-    ASSERT_EQ(root.Models().size(), 3u);
+                                                 "[Model] GameControllerModel", "[Model] CurrenciesModel",
+                                                 "[Model] DropsModel", "[Model] ConstructionsModel",
+                                                 "[Model] MapItemsModel", "[Model] MapsModel", "[Model] LocationsModel",
+                                                 "[Helper] CheatsHelper", "[Helper] FloatingTextHelper"}));
+    ASSERT_EQ(root.Models().size(), 9u);
     EXPECT_EQ(Utils::Service<TimeModel>::Get(), root.Models()[1].get());
     EXPECT_EQ(Utils::Service<Initializer>::Get(), &root);
 }
