@@ -90,6 +90,33 @@ MapItemsModelConfig ModelConfigLoader::ReadMapItems(const Engine::AssetNode& doc
                                             });
 }
 
+TimedEffectsModelConfig ModelConfigLoader::ReadTimedEffects(const Engine::AssetNode& document)
+{
+    return ReadEntries<TimedEffectsModelConfig>(document, {"key", "lifeTime", "usePooling", "poolPrewarmSize"},
+                                                [](const Engine::AssetNode& node, TimedEffectEntry& entry) {
+                                                    node.Read("lifeTime", entry.lifeTime);
+                                                    node.Read("usePooling", entry.usePooling);
+                                                    node.Read("poolPrewarmSize", entry.poolPrewarmSize);
+                                                });
+}
+
+BuffsModelConfig ModelConfigLoader::ReadBuffs(const Engine::AssetNode& document)
+{
+    return ReadEntries<BuffsModelConfig>(document,
+                                         {"key", "attackType", "enableStacking", "maxStacking", "isInfinity",
+                                          "effectOnBuffApply", "effectOnBuffApplyDuration"},
+                                         [](const Engine::AssetNode& node, BuffEntry& entry) {
+                                             if (const auto type = node.Find("attackType"))
+                                                 entry.attackType =
+                                                     Vardello::Utils::EnumNames<AttackTypes>::Read(*type);
+                                             node.Read("enableStacking", entry.enableStacking);
+                                             node.Read("maxStacking", entry.maxStacking);
+                                             node.Read("isInfinity", entry.isInfinity);
+                                             node.Read("effectOnBuffApply", entry.effectOnBuffApply);
+                                             node.Read("effectOnBuffApplyDuration", entry.effectOnBuffApplyDuration);
+                                         });
+}
+
 std::vector<std::shared_ptr<const ConfigAsset>> ModelConfigLoader::LoadFolder(std::string_view folder)
 {
     std::vector<std::shared_ptr<const ConfigAsset>> configs;
@@ -99,6 +126,8 @@ std::vector<std::shared_ptr<const ConfigAsset>> ModelConfigLoader::LoadFolder(st
     LoadIfPresent<LocationsModelConfig>(configs, folder, "locations.json", ReadLocations);
     LoadIfPresent<MapsModelConfig>(configs, folder, "maps.json", ReadMaps);
     LoadIfPresent<MapItemsModelConfig>(configs, folder, "map_items.json", ReadMapItems);
+    LoadIfPresent<TimedEffectsModelConfig>(configs, folder, "timed_effects.json", ReadTimedEffects);
+    LoadIfPresent<BuffsModelConfig>(configs, folder, "buffs.json", ReadBuffs);
     return configs;
 }
 

@@ -14,7 +14,8 @@ namespace Content::Scripts::Data::Scripts {
 namespace ModelConfigLoader {
 
 /// Every configuration of the folder below the assets folder that has its file: "currencies.json",
-/// "constructions.json", "drops.json", "locations.json", "maps.json" and "map_items.json".
+/// "constructions.json", "drops.json", "locations.json", "maps.json", "map_items.json", "timed_effects.json" and
+/// "buffs.json".
 std::vector<std::shared_ptr<const ConfigAsset>> LoadFolder(std::string_view folder);
 
 /// The game's own configuration of assets/legacy, loaded at the first call.
@@ -37,6 +38,8 @@ DropsModelConfig ReadDrops(const Engine::AssetNode& document);
 LocationsModelConfig ReadLocations(const Engine::AssetNode& document);
 MapsModelConfig ReadMaps(const Engine::AssetNode& document);
 MapItemsModelConfig ReadMapItems(const Engine::AssetNode& document);
+TimedEffectsModelConfig ReadTimedEffects(const Engine::AssetNode& document);
+BuffsModelConfig ReadBuffs(const Engine::AssetNode& document);
 
 } // namespace ModelConfigLoader
 
