@@ -11,6 +11,7 @@
 #include "legacy/models/effects/BuffsModel.h"
 #include "legacy/models/effects/TimedEffectsModel.h"
 #include "legacy/models/energy/EnergyModel.h"
+#include "legacy/models/quests/QuestsModel.h"
 #include "legacy/models/simple/ConstructionsModel.h"
 #include "legacy/models/simple/CurrenciesModel.h"
 #include "legacy/models/simple/DropsModel.h"
@@ -61,6 +62,8 @@ const std::map<std::string_view, Maker>& Makers()
         {"TimedEffectsModel", KeyedMaker<TimedEffectsModel, Data::Scripts::TimedEffectsModelConfig>()},
         {"BuffsModel", KeyedMaker<BuffsModel, Data::Scripts::BuffsModelConfig>()},
         {"ConstructionsModel", KeyedMaker<ConstructionsModel, Data::Scripts::ConstructionsModelConfig>()},
+        {"QuestStepsModel", KeyedMaker<QuestStepsModel, Data::Scripts::QuestStepsModelConfig>()},
+        {"QuestsModel", KeyedMaker<QuestsModel, Data::Scripts::QuestsModelConfig>()},
         {"MapItemsModel", KeyedMaker<MapItemsModel, Data::Scripts::MapItemsModelConfig>()},
         {"MapsModel", KeyedMaker<MapsModel, Data::Scripts::MapsModelConfig>()},
         {"LocationsModel", KeyedMaker<LocationsModel, Data::Scripts::LocationsModelConfig>()},

@@ -117,6 +117,20 @@ BuffsModelConfig ModelConfigLoader::ReadBuffs(const Engine::AssetNode& document)
                                          });
 }
 
+QuestStepsModelConfig ModelConfigLoader::ReadQuestSteps(const Engine::AssetNode& document)
+{
+    return ReadEntries<QuestStepsModelConfig>(
+        document, {"key", "dropRewardKey"},
+        [](const Engine::AssetNode& node, QuestStepConfig& entry) { node.Read("dropRewardKey", entry.dropRewardKey); });
+}
+
+QuestsModelConfig ModelConfigLoader::ReadQuests(const Engine::AssetNode& document)
+{
+    return ReadEntries<QuestsModelConfig>(
+        document, {"key", "stepKeys"},
+        [](const Engine::AssetNode& node, QuestConfig& entry) { node.Read("stepKeys", entry.stepKeys); });
+}
+
 std::vector<std::shared_ptr<const ConfigAsset>> ModelConfigLoader::LoadFolder(std::string_view folder)
 {
     std::vector<std::shared_ptr<const ConfigAsset>> configs;
@@ -128,6 +142,8 @@ std::vector<std::shared_ptr<const ConfigAsset>> ModelConfigLoader::LoadFolder(st
     LoadIfPresent<MapItemsModelConfig>(configs, folder, "map_items.json", ReadMapItems);
     LoadIfPresent<TimedEffectsModelConfig>(configs, folder, "timed_effects.json", ReadTimedEffects);
     LoadIfPresent<BuffsModelConfig>(configs, folder, "buffs.json", ReadBuffs);
+    LoadIfPresent<QuestStepsModelConfig>(configs, folder, "quest_steps.json", ReadQuestSteps);
+    LoadIfPresent<QuestsModelConfig>(configs, folder, "quests.json", ReadQuests);
     return configs;
 }
 

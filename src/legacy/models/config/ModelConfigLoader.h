@@ -2,6 +2,7 @@
 
 #include "engine/core/Assets.h"
 #include "legacy/models/config/ModelConfigs.h"
+#include "legacy/models/quests/QuestConfigs.h"
 
 #include <memory>
 #include <string_view>
@@ -14,8 +15,8 @@ namespace Content::Scripts::Data::Scripts {
 namespace ModelConfigLoader {
 
 /// Every configuration of the folder below the assets folder that has its file: "currencies.json",
-/// "constructions.json", "drops.json", "locations.json", "maps.json", "map_items.json", "timed_effects.json" and
-/// "buffs.json".
+/// "constructions.json", "drops.json", "locations.json", "maps.json", "map_items.json", "timed_effects.json",
+/// "buffs.json", "quest_steps.json" and "quests.json".
 std::vector<std::shared_ptr<const ConfigAsset>> LoadFolder(std::string_view folder);
 
 /// The game's own configuration of assets/legacy, loaded at the first call.
@@ -40,6 +41,8 @@ MapsModelConfig ReadMaps(const Engine::AssetNode& document);
 MapItemsModelConfig ReadMapItems(const Engine::AssetNode& document);
 TimedEffectsModelConfig ReadTimedEffects(const Engine::AssetNode& document);
 BuffsModelConfig ReadBuffs(const Engine::AssetNode& document);
+QuestStepsModelConfig ReadQuestSteps(const Engine::AssetNode& document);
+QuestsModelConfig ReadQuests(const Engine::AssetNode& document);
 
 } // namespace ModelConfigLoader
 
