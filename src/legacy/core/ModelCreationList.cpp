@@ -11,7 +11,7 @@
 #include "legacy/models/effects/BuffsModel.h"
 #include "legacy/models/effects/TimedEffectsModel.h"
 #include "legacy/models/energy/EnergyModel.h"
-#include "legacy/models/quests/QuestsModel.h"
+#include "legacy/models/quests/NpcsModel.h"
 #include "legacy/models/simple/ConstructionsModel.h"
 #include "legacy/models/simple/CurrenciesModel.h"
 #include "legacy/models/simple/DropsModel.h"
@@ -63,6 +63,7 @@ const std::map<std::string_view, Maker>& Makers()
         {"BuffsModel", KeyedMaker<BuffsModel, Data::Scripts::BuffsModelConfig>()},
         {"ConstructionsModel", KeyedMaker<ConstructionsModel, Data::Scripts::ConstructionsModelConfig>()},
         {"QuestStepsModel", KeyedMaker<QuestStepsModel, Data::Scripts::QuestStepsModelConfig>()},
+        {"NpcsModel", KeyedMaker<NpcsModel, Data::Scripts::NpcsModelConfig>()},
         {"QuestsModel", KeyedMaker<QuestsModel, Data::Scripts::QuestsModelConfig>()},
         {"MapItemsModel", KeyedMaker<MapItemsModel, Data::Scripts::MapItemsModelConfig>()},
         {"MapsModel", KeyedMaker<MapsModel, Data::Scripts::MapsModelConfig>()},

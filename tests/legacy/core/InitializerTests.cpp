@@ -100,13 +100,13 @@ TEST_F(InitializerTest, ModelsAndHelpersAreMarkedUnderTheRootInCreationOrder)
     for (const auto* child : root.Object().Children())
         markers.push_back(child->Name());
     EXPECT_EQ(markers,
-              (std::vector<std::string>{"[Model] GamePropertiesModel", "[Model] TimeModel",
-                                        "[Model] GameControllerModel", "[Model] EnergyModel", "[Model] CurrenciesModel",
-                                        "[Model] DropsModel", "[Model] TimedEffectsModel", "[Model] BuffsModel",
-                                        "[Model] ConstructionsModel", "[Model] QuestStepsModel", "[Model] QuestsModel",
-                                        "[Model] MapItemsModel", "[Model] MapsModel", "[Model] LocationsModel",
-                                        "[Helper] CheatsHelper", "[Helper] FloatingTextHelper"}));
-    ASSERT_EQ(root.Models().size(), 14u);
+              (std::vector<std::string>{
+                  "[Model] GamePropertiesModel", "[Model] TimeModel", "[Model] GameControllerModel",
+                  "[Model] EnergyModel", "[Model] CurrenciesModel", "[Model] DropsModel", "[Model] TimedEffectsModel",
+                  "[Model] BuffsModel", "[Model] ConstructionsModel", "[Model] QuestStepsModel", "[Model] NpcsModel",
+                  "[Model] QuestsModel", "[Model] MapItemsModel", "[Model] MapsModel", "[Model] LocationsModel",
+                  "[Helper] CheatsHelper", "[Helper] FloatingTextHelper"}));
+    ASSERT_EQ(root.Models().size(), 15u);
     EXPECT_EQ(Utils::Service<TimeModel>::Get(), root.Models()[1].get());
     EXPECT_EQ(Utils::Service<Initializer>::Get(), &root);
 }

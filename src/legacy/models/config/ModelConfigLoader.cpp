@@ -24,6 +24,17 @@ TConfig ReadEntries(const Engine::AssetNode& document, std::initializer_list<std
     return config;
 }
 
+/// One of the step kinds.
+std::shared_ptr<QuestStep> ReadQuestStep(const Engine::AssetNode& node)
+{
+    static constexpr std::string_view kinds[] = {"Dialog"};
+    node.AllowOnly({"kind", "npcKey"});
+    node["kind"].IndexIn(kinds);
+    auto dialog = std::make_shared<QuestStepDialog>();
+    dialog->npcKey = node.Get<std::string>("npcKey");
+    return dialog;
+}
+
 template <class TConfig>
 using Reader = TConfig (*)(const Engine::AssetNode&);
 
@@ -119,9 +130,12 @@ BuffsModelConfig ModelConfigLoader::ReadBuffs(const Engine::AssetNode& document)
 
 QuestStepsModelConfig ModelConfigLoader::ReadQuestSteps(const Engine::AssetNode& document)
 {
-    return ReadEntries<QuestStepsModelConfig>(
-        document, {"key", "dropRewardKey"},
-        [](const Engine::AssetNode& node, QuestStepConfig& entry) { node.Read("dropRewardKey", entry.dropRewardKey); });
+    return ReadEntries<QuestStepsModelConfig>(document, {"key", "dropRewardKey", "step"},
+                                              [](const Engine::AssetNode& node, QuestStepConfig& entry) {
+                                                  node.Read("dropRewardKey", entry.dropRewardKey);
+                                                  if (const auto step = node.Find("step"))
+                                                      entry.step = ReadQuestStep(*step);
+                                              });
 }
 
 QuestsModelConfig ModelConfigLoader::ReadQuests(const Engine::AssetNode& document)
@@ -129,6 +143,18 @@ QuestsModelConfig ModelConfigLoader::ReadQuests(const Engine::AssetNode& documen
     return ReadEntries<QuestsModelConfig>(
         document, {"key", "stepKeys"},
         [](const Engine::AssetNode& node, QuestConfig& entry) { node.Read("stepKeys", entry.stepKeys); });
+}
+
+NpcsModelConfig ModelConfigLoader::ReadNpcs(const Engine::AssetNode& document)
+{
+    return ReadEntries<NpcsModelConfig>(document,
+                                        {"key", "isQuestStarter", "questKey", "minimapItemKey", "minimapDialogItemKey"},
+                                        [](const Engine::AssetNode& node, NpcConfig& entry) {
+                                            node.Read("isQuestStarter", entry.isQuestStarter);
+                                            node.Read("questKey", entry.questKey);
+                                            node.Read("minimapItemKey", entry.minimapItemKey);
+                                            node.Read("minimapDialogItemKey", entry.minimapDialogItemKey);
+                                        });
 }
 
 std::vector<std::shared_ptr<const ConfigAsset>> ModelConfigLoader::LoadFolder(std::string_view folder)
@@ -144,6 +170,7 @@ std::vector<std::shared_ptr<const ConfigAsset>> ModelConfigLoader::LoadFolder(st
     LoadIfPresent<BuffsModelConfig>(configs, folder, "buffs.json", ReadBuffs);
     LoadIfPresent<QuestStepsModelConfig>(configs, folder, "quest_steps.json", ReadQuestSteps);
     LoadIfPresent<QuestsModelConfig>(configs, folder, "quests.json", ReadQuests);
+    LoadIfPresent<NpcsModelConfig>(configs, folder, "npcs.json", ReadNpcs);
     return configs;
 }
 

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "engine/core/Math.h"
+
+#include <optional>
 #include <string>
 
 namespace Content::Scripts {
@@ -18,6 +21,18 @@ public:
     virtual ~IQuestPointers() = default;
     /// Forgets the pointer of the step, if there is one.
     virtual void RemovePointer(const std::string& stepGuid) = 0;
+};
+
+} // namespace Content::Scripts
+
+namespace Content::Scripts {
+
+/// What a dialogue step needs of the world's NPCs: the units' NPC registry fills Service<INpcsCache>.
+class INpcsCache {
+public:
+    virtual ~INpcsCache() = default;
+    /// Where the NPC registered under the key stands; none when it is not in the scene.
+    virtual std::optional<Engine::Vec3> GetNpcPosition(const std::string& npcKey) const = 0;
 };
 
 } // namespace Content::Scripts

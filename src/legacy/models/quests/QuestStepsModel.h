@@ -18,6 +18,7 @@ public:
                    std::shared_ptr<QuestStepData> data);
 
     Data::Scripts::QuestStep& Step() const { return *Entry().step; }
+    std::shared_ptr<QuestStepModel> Self() { return std::static_pointer_cast<QuestStepModel>(shared_from_this()); }
     std::string QuestStepKey() const { return Data().QuestStepKey->Value().value_or(""); }
     const std::string& Guid() const { return Data().Guid(); }
     const std::string& DropKey() const { return Entry().dropRewardKey; }

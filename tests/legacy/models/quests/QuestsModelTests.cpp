@@ -1,6 +1,6 @@
 #include "legacy/models/LegacyModelsTest.h"
+#include "legacy/models/quests/NpcsModel.h"
 #include "legacy/models/quests/QuestServices.h"
-#include "legacy/models/quests/QuestsModel.h"
 #include "legacy/models/simple/CurrenciesModel.h"
 
 namespace Content::Scripts::DataModels {
@@ -100,6 +100,43 @@ TEST_F(QuestsTest, QuestsShowRunningOnesFirstAndAQuestWithoutStepsCompletesAtOnc
     quests.Get("quest_first").SelectedToPreview.SetValue(true);
     EXPECT_EQ(quests.SelectedToPreview()->Key(), "quest_first");
     EXPECT_EQ(quests.Get("quest_first").Steps()[0]->Owner()->Key(), "quest_first");
+}
+
+} // namespace
+} // namespace Content::Scripts::DataModels
+
+namespace Content::Scripts::DataModels {
+namespace {
+
+TEST_F(QuestsTest, AnNpcTalksWhileItOffersAQuestOrADialogueStepWaitsForIt)
+{
+    StartRoot();
+    auto& npcs = Model<NpcsModel>();
+    auto& boss = npcs.Get("npc_boss");
+    auto& coach = npcs.Get("npc_coach");
+    int changes = 0;
+    boss.OnTalkStateChange.Add([&] { ++changes; });
+    EXPECT_TRUE(boss.CanTalk());
+    boss.StartQuest();
+    EXPECT_EQ(changes, 1);
+    EXPECT_FALSE(boss.CanTalk()) << "its quest started, and its step waits for the coach";
+    EXPECT_TRUE(coach.CanTalk());
+    boss.StartQuest();
+    npcs.Get("npc_stranger").StartQuest();
+    EXPECT_EQ(changes, 1);
+
+    auto& quest = Model<QuestsModel>().Get("quest_second");
+    const auto step = quest.ActiveStep();
+    coach.AddDialogue(step);
+    coach.RemoveDialogue(step);
+    EXPECT_EQ(coach.DialogueSteps.size(), 1u);
+    EXPECT_EQ(step->Step().TargetLocator(), std::nullopt);
+    quest.AddProgress(step->RequiredToComplete());
+    EXPECT_TRUE(quest.IsCompleted());
+    EXPECT_FALSE(coach.CanTalk());
+
+    RestartRoot();
+    EXPECT_FALSE(Model<NpcsModel>().Get("npc_coach").CanTalk()) << "a finished step does not listen again";
 }
 
 } // namespace
