@@ -5,6 +5,8 @@
 #include "engine/reactive/Reaction.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Scenes.h"
+#include "foundation/util/FloatingTextHelper.h"
+#include "legacy/core/CheatsHelper.h"
 #include "legacy/core/CoreConstants.h"
 #include "legacy/core/GameControllerModel.h"
 #include "legacy/core/GamePropertiesModel.h"
@@ -119,6 +121,8 @@ TEST_F(InitializerTest, EndingTheRootLeavesNothingBehindAndItCanStartAgain)
     EXPECT_EQ(Utils::Service<GamePropertiesModel>::Get(), nullptr);
     EXPECT_EQ(Utils::Service<TimeModel>::Get(), nullptr);
     EXPECT_EQ(Utils::Service<IUserDataService>::Get(), nullptr);
+    EXPECT_EQ(Utils::Service<Helpers::CheatsHelper>::Get(), nullptr);
+    EXPECT_EQ(Utils::Service<Helpers::FloatingTextHelper>::Get(), nullptr);
     EXPECT_TRUE(time->Lifetime().IsDisposed());
 
     StartRoot();
