@@ -7,6 +7,8 @@
 #include "legacy/core/Initializer.h"
 #include "legacy/core/InitializersFactory.h"
 #include "legacy/core/TimeModel.h"
+#include "legacy/models/config/ModelConfigLoader.h"
+#include "legacy/models/energy/EnergyModel.h"
 #include "legacy/models/simple/ConstructionsModel.h"
 #include "legacy/models/simple/CurrenciesModel.h"
 #include "legacy/models/simple/DropsModel.h"
@@ -21,13 +23,13 @@ namespace {
 using Base::InitializersFactory;
 using Maker = std::function<std::shared_ptr<Model>(Initializer&, const Engine::Lifetime&)>;
 
-/// A keyed model made from its configuration and the game data.
+/// A keyed model made from its configuration, the root's or else the game's own, and the game data.
 template <class TModel, class TConfig>
 Maker KeyedMaker()
 {
     return [](Initializer& root, const Engine::Lifetime& lifetime) -> std::shared_ptr<Model> {
-        return InitializersFactory::Model<TModel>(root.Object(), lifetime, root.GetConfig<TConfig>(),
-                                                  root.GetGameData());
+        const auto config = Data::Scripts::ModelConfigLoader::Find<TConfig>(root.configs);
+        return InitializersFactory::Model<TModel>(root.Object(), lifetime, config, root.GetGameData());
     };
 }
 
@@ -47,6 +49,10 @@ const std::map<std::string_view, Maker>& Makers()
         {"GameControllerModel",
          [](Initializer& root, const Engine::Lifetime& lifetime) {
              return InitializersFactory::Model<GameControllerModel>(root.Object(), lifetime);
+         }},
+        {"EnergyModel",
+         [](Initializer& root, const Engine::Lifetime& lifetime) {
+             return InitializersFactory::Model<EnergyModel>(root.Object(), lifetime, *root.GetGameData().Energy);
          }},
         {"CurrenciesModel", KeyedMaker<CurrenciesModel, Data::Scripts::CurrenciesModelConfig>()},
         {"DropsModel", KeyedMaker<DropsModel, Data::Scripts::DropsModelConfig>()},

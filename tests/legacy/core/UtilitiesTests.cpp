@@ -3,6 +3,7 @@
 #include "legacy/core/ChangeSets.h"
 #include "legacy/core/GameData.h"
 #include "legacy/core/RandomUtils.h"
+#include "legacy/core/RawImageExtensions.h"
 #include "legacy/core/SavedVar.h"
 #include "legacy/core/SerializableCollections.h"
 #include "legacy/core/TimeFormatterLocalized.h"
@@ -112,6 +113,15 @@ TEST(LegacyUtilitiesTest, ChangeSetsRecordPathsFromTheRootValueDown)
             reader.ReadString();
         EXPECT_TRUE(reader.TryReadNil());
     }
+}
+
+TEST(LegacyUtilitiesTest, AGlyphRectangleBecomesFractionsOfItsSheet)
+{
+    const Engine::Rect uv = RawImageExtensions::GetUvRect({128, 64, 64, 32}, {256, 256});
+    EXPECT_EQ(uv.x, 0.5f);
+    EXPECT_EQ(uv.y, 0.25f);
+    EXPECT_EQ(uv.width, 0.25f);
+    EXPECT_EQ(uv.height, 0.125f);
 }
 
 class SavedVarTest : public Testing::EngineTest {};

@@ -2,6 +2,7 @@
 
 #include "engine/scene/SceneObject.h"
 #include "legacy/core/Initializer.h"
+#include "legacy/core/Ticker.h"
 #include "legacy/core/UserDataFiles.h"
 #include "legacy/core/UserDataService.h"
 #include "legacy/models/config/ModelConfigLoader.h"
@@ -36,6 +37,8 @@ class LegacyModelsTest : public ::Testing::EngineTest {
 protected:
     Initializer& StartRoot()
     {
+        // As every start of the program does: the frame tick that time-driven values follow.
+        Utils::Ticker::CreateTicker();
         auto& object = Engine::SceneObject::CreateInactive("Legacy Root");
         auto& root = object.Add<Initializer>();
         root.configs = Data::Scripts::ModelConfigLoader::LoadFolder("legacy/test");

@@ -102,4 +102,10 @@ std::vector<std::shared_ptr<const ConfigAsset>> ModelConfigLoader::LoadFolder(st
     return configs;
 }
 
+const std::vector<std::shared_ptr<const ConfigAsset>>& ModelConfigLoader::Defaults()
+{
+    static const auto defaults = LoadFolder("legacy");
+    return defaults;
+}
+
 } // namespace Content::Scripts::Data::Scripts

@@ -17,6 +17,20 @@ namespace ModelConfigLoader {
 /// "constructions.json", "drops.json", "locations.json", "maps.json" and "map_items.json".
 std::vector<std::shared_ptr<const ConfigAsset>> LoadFolder(std::string_view folder);
 
+/// The game's own configuration of assets/legacy, loaded at the first call.
+const std::vector<std::shared_ptr<const ConfigAsset>>& Defaults();
+
+/// The first configuration of the list that is a T, else the game's own; null when neither has one.
+template <class T>
+std::shared_ptr<const T> Find(const std::vector<std::shared_ptr<const ConfigAsset>>& configs)
+{
+    for (const auto* list : {&configs, &Defaults()})
+        for (const auto& config : *list)
+            if (auto match = std::dynamic_pointer_cast<const T>(config))
+                return match;
+    return nullptr;
+}
+
 CurrenciesModelConfig ReadCurrencies(const Engine::AssetNode& document);
 ConstructionsModelConfig ReadConstructions(const Engine::AssetNode& document);
 DropsModelConfig ReadDrops(const Engine::AssetNode& document);
