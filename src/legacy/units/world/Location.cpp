@@ -8,8 +8,9 @@ namespace Content::Scripts::Locations {
 void Location::OnStart()
 {
     auto& locations = Utils::Service<DataModels::LocationsModel>::Require();
-    locations.Get(locationKey);
     model = locations.TryGet(locationKey);
+    if (!model)
+        locations.Get(locationKey);
     model->IsActive = true;
 }
 
