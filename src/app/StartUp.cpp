@@ -3,6 +3,7 @@
 #include "combat/feedback/HapticService.h"
 #include "content/economy/EconomySystems.h"
 #include "content/fighters/FighterBust.h"
+#include "content/legacy/ConsoleCheatRegistries.h"
 #include "content/online/OnlineContent.h"
 #include "content/scenes/SceneCatalogue.h"
 #include "economy/loot/PendingRewards.h"
@@ -37,7 +38,7 @@ StartUp MakeStartUp(std::string scene)
         Localisation::Initialise,      Icons::Load,
         Content::RegisterFighterBusts, Content::RegisterScenes,
         Content::LoadAdRewardCurve,    Content::RegisterOnlineTemplates,
-        SavableCache::EnsureLoaded,
+        SavableCache::EnsureLoaded,    ::Content::Scripts::Cheats::UseDeveloperConsole,
     };
 
     // The scene is built but still inactive: the services that its objects use from their creation on.

@@ -28,7 +28,7 @@ public:
     /// A missing configuration is logged and read as an empty one.
     ParentModel(Engine::Lifetime lifetime, std::shared_ptr<const Config<TEntry>> config, Records& data,
                 KeySelectorFunction keySelector)
-        : Model(lifetime), config(ConfigOrEmpty(std::move(config))), data(data), KeySelector(std::move(keySelector)),
+        : Model(lifetime), KeySelector(std::move(keySelector)), config(ConfigOrEmpty(std::move(config))), data(data),
           version(lifetime, 0)
     {
     }
