@@ -1,0 +1,19 @@
+#pragma once
+
+namespace Engine {
+class Character;
+}
+
+namespace Content::Scripts::Units {
+
+/// What the older screens ask of the player; the player fills its slot with himself.
+class IPlayer {
+public:
+    virtual ~IPlayer() = default;
+    /// His framework character, whose control a dialog takes away while it is open.
+    virtual Engine::Character& Character() = 0;
+    /// Brings him back to life after the death screen.
+    virtual void Revive() = 0;
+};
+
+} // namespace Content::Scripts::Units
