@@ -73,8 +73,6 @@ void SimplePrototypeScene::OnUpdate()
     const Interactable* closest = FindClosestInteractable();
     if (closest)
         RunActions(*closest);
-    // An action may have rebuilt nothing, but the list must not be read through a stale pointer.
-    closest = FindClosestInteractable();
     UpdateObjectInfo(closest);
     UpdatePlayerStats();
     UpdateBars();
@@ -102,7 +100,7 @@ Vec3 SimplePrototypeScene::MoveInput()
 
 void SimplePrototypeScene::RunActions(const Interactable& closest) const
 {
-    // Copies: an action may change the list.
+    // Copies, so that an action may replace the interactable's own.
     const std::function<void()> primary = closest.primaryAction;
     const std::function<void()> secondary = closest.secondaryAction;
     if ((Inputs::WasPressed(Key::E) || Inputs::WasPressed(Key::GamepadSouth)) && primary)

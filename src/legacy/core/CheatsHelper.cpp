@@ -26,6 +26,11 @@ void CheatsHelper::SetupInternal()
     auto registries = Cheats::MakeCheatRegistries(GetLifetime(), developerConsole.Get());
     Utils::Service<ICheatButtonsRegistry>::Set(std::move(registries.buttons));
     Utils::Service<ICheatGamePropertiesRegistry>::Set(std::move(registries.properties));
+    GetLifetime().Register([] {
+        Utils::Service<CheatsHelper>::Set(nullptr);
+        Utils::Service<ICheatButtonsRegistry>::Set(nullptr);
+        Utils::Service<ICheatGamePropertiesRegistry>::Set(nullptr);
+    });
 }
 
 void CheatsHelper::OnInitialize()

@@ -1,12 +1,15 @@
 #include "engine/platform/Preferences.h"
 #include "foundation/services/LegacyService.h"
 #include "legacy/core/ChangeSets.h"
+#include "legacy/core/CoreConstants.h"
 #include "legacy/core/GameData.h"
 #include "legacy/core/RandomUtils.h"
+#include "legacy/core/RawImageExtensions.h"
 #include "legacy/core/SavedVar.h"
 #include "legacy/core/SerializableCollections.h"
 #include "legacy/core/TimeFormatterLocalized.h"
 #include "legacy/core/UserDataRoot.h"
+#include "legacy/models/stats/StatParameters.h"
 #include "support/EngineTest.h"
 
 namespace Content::Scripts::Utils {
@@ -112,6 +115,33 @@ TEST(LegacyUtilitiesTest, ChangeSetsRecordPathsFromTheRootValueDown)
             reader.ReadString();
         EXPECT_TRUE(reader.TryReadNil());
     }
+}
+
+TEST(LegacyUtilitiesTest, TheMainStatsDescribeTheirInfluenceInOrder)
+{
+    using Stats::StatParameters;
+    const auto descriptions = CoreConstants::Stats::Descriptions();
+    std::vector<StatParameters> order;
+    for (const auto& [stat, text] : descriptions)
+        order.push_back(stat);
+    EXPECT_EQ(order, (std::vector{StatParameters::Strength, StatParameters::Agility, StatParameters::Intelligence,
+                                  StatParameters::Stamina}));
+    EXPECT_EQ(descriptions.at(StatParameters::Agility), "Agility (+{0}% Evasion)");
+    const auto formulas = CoreConstants::Stats::InfluenceFormula();
+    EXPECT_EQ(formulas.at(StatParameters::Strength)(3), 15);
+    EXPECT_EQ(formulas.at(StatParameters::Agility)(3), 6);
+    EXPECT_EQ(formulas.at(StatParameters::Stamina)(0.5), 5);
+    EXPECT_EQ(CoreConstants::Combos::EIGHTH_SPAWNER_ARM_L_ARM_R, "combo_3_spawner_LegR");
+    EXPECT_EQ(CoreConstants::FirstPlayerData::PRESET_COMBOS[3], "combo_leg_jump_spin");
+}
+
+TEST(LegacyUtilitiesTest, AGlyphRectangleBecomesFractionsOfItsSheet)
+{
+    const Engine::Rect uv = RawImageExtensions::GetUvRect({128, 64, 64, 32}, {256, 256});
+    EXPECT_EQ(uv.x, 0.5f);
+    EXPECT_EQ(uv.y, 0.25f);
+    EXPECT_EQ(uv.width, 0.25f);
+    EXPECT_EQ(uv.height, 0.125f);
 }
 
 class SavedVarTest : public Testing::EngineTest {};
