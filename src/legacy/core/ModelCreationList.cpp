@@ -16,6 +16,7 @@
 #include "legacy/models/simple/CurrenciesModel.h"
 #include "legacy/models/simple/DropsModel.h"
 #include "legacy/models/simple/MinimapModels.h"
+#include "legacy/models/units/UnitsModel.h"
 
 #include <map>
 
@@ -62,6 +63,7 @@ const std::map<std::string_view, Maker>& Makers()
         {"CurrenciesModel", KeyedMaker<CurrenciesModel, Data::Scripts::CurrenciesModelConfig>()},
         {"DropsModel", KeyedMaker<DropsModel, Data::Scripts::DropsModelConfig>()},
         {"TimedEffectsModel", KeyedMaker<TimedEffectsModel, Data::Scripts::TimedEffectsModelConfig>()},
+        {"UnitsModel", KeyedMaker<UnitsModel, Data::Scripts::UnitsModelConfig>()},
         {"BuffsModel", KeyedMaker<BuffsModel, Data::Scripts::BuffsModelConfig>()},
         {"ConstructionsModel", KeyedMaker<ConstructionsModel, Data::Scripts::ConstructionsModelConfig>()},
         {"QuestStepsModel", KeyedMaker<QuestStepsModel, Data::Scripts::QuestStepsModelConfig>()},

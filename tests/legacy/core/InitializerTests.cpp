@@ -104,11 +104,11 @@ TEST_F(InitializerTest, ModelsAndHelpersAreMarkedUnderTheRootInCreationOrder)
     EXPECT_EQ(markers, (std::vector<std::string>{
                            "[Model] GamePropertiesModel", "[Model] TimeModel", "[Model] GameControllerModel",
                            "[Model] EnergyModel", "[KeyedModel] CurrencyModel", "[KeyedModel] DropModel",
-                           "[KeyedModel] TimedEffectModel", "[KeyedModel] BuffModel", "[KeyedModel] ConstructionModel",
-                           "[KeyedModel] QuestStepModel", "[KeyedModel] NpcModel", "[KeyedModel] QuestModel",
-                           "[KeyedModel] MapItemModel", "[KeyedModel] MapModel", "[KeyedModel] LocationModel",
-                           "[Helper] CheatsHelper", "[Helper] FloatingTextHelper"}));
-    ASSERT_EQ(root.Models().size(), 15u);
+                           "[KeyedModel] TimedEffectModel", "[KeyedModel] UnitModel", "[KeyedModel] BuffModel",
+                           "[KeyedModel] ConstructionModel", "[KeyedModel] QuestStepModel", "[KeyedModel] NpcModel",
+                           "[KeyedModel] QuestModel", "[KeyedModel] MapItemModel", "[KeyedModel] MapModel",
+                           "[KeyedModel] LocationModel", "[Helper] CheatsHelper", "[Helper] FloatingTextHelper"}));
+    ASSERT_EQ(root.Models().size(), 16u);
     EXPECT_EQ(Utils::Service<TimeModel>::Get(), root.Models()[1].get());
     EXPECT_EQ(Utils::Service<Initializer>::Get(), &root);
 }
