@@ -184,6 +184,25 @@ UnitsModelConfig ModelConfigLoader::ReadUnits(const Engine::AssetNode& document)
         });
 }
 
+ItemsModelConfig ModelConfigLoader::ReadItems(const Engine::AssetNode& document)
+{
+    return ReadEntries<ItemsModelConfig>(document, {"key", "type", "slotType"},
+                                         [](const Engine::AssetNode& node, ItemEntry& entry) {
+                                             if (const auto type = node.Find("type"))
+                                                 entry.type = Vardello::Utils::EnumNames<ItemType>::Read(*type);
+                                             if (const auto slot = node.Find("slotType"))
+                                                 entry.slotType = Vardello::Utils::EnumNames<ItemSlotType>::Read(*slot);
+                                         });
+}
+
+ItemSlotsModelConfig ModelConfigLoader::ReadItemSlots(const Engine::AssetNode& document)
+{
+    return ReadEntries<ItemSlotsModelConfig>(
+        document, {"key", "itemSlotType"}, [](const Engine::AssetNode& node, ItemSlotEntry& entry) {
+            entry.itemSlotType = Vardello::Utils::EnumNames<ItemSlotType>::Read(node["itemSlotType"]);
+        });
+}
+
 std::vector<std::shared_ptr<const ConfigAsset>> ModelConfigLoader::LoadFolder(std::string_view folder)
 {
     std::vector<std::shared_ptr<const ConfigAsset>> configs;
@@ -199,6 +218,8 @@ std::vector<std::shared_ptr<const ConfigAsset>> ModelConfigLoader::LoadFolder(st
     LoadIfPresent<QuestsModelConfig>(configs, folder, "quests.json", ReadQuests);
     LoadIfPresent<NpcsModelConfig>(configs, folder, "npcs.json", ReadNpcs);
     LoadIfPresent<UnitsModelConfig>(configs, folder, "units.json", ReadUnits);
+    LoadIfPresent<ItemsModelConfig>(configs, folder, "items.json", ReadItems);
+    LoadIfPresent<ItemSlotsModelConfig>(configs, folder, "item_slots.json", ReadItemSlots);
     return configs;
 }
 
