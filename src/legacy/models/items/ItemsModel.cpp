@@ -1,6 +1,5 @@
 #include "legacy/models/items/ItemsModel.h"
 
-#include "legacy/core/UserDataService.h"
 #include "legacy/models/balance/Balance.h"
 #include "legacy/models/simple/CurrenciesModel.h"
 #include "legacy/models/units/UnitsModel.h"
@@ -49,11 +48,7 @@ bool ItemModel::TryUpgrade()
 {
     if (!CanBeUpgraded())
         return false;
-    Utils::Service<CurrenciesModel>::Require().Waste(UpgradePrice());
-    Data().Level->SetValue(Level() + 1);
-    // The payment has saved the new balance; save the level it bought too.
-    if (auto* service = Utils::Service<IUserDataService>::Get())
-        service->SaveUserData();
+    Utils::Service<CurrenciesModel>::Require().PayForLevel(UpgradePrice(), *Data().Level);
     return true;
 }
 
