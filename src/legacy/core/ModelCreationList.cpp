@@ -32,7 +32,9 @@ Maker KeyedMaker()
 {
     return [](Initializer& root, const Engine::Lifetime& lifetime) -> std::shared_ptr<Model> {
         const auto config = Data::Scripts::ModelConfigLoader::Find<TConfig>(root.configs);
-        return InitializersFactory::Model<TModel>(root.Object(), lifetime, config, root.GetGameData());
+        return InitializersFactory::ParentModel<typename TModel::EntryType, typename TModel::RecordType,
+                                                typename TModel::ChildType, TModel>(root.Object(), lifetime, config,
+                                                                                    root.GetGameData());
     };
 }
 
