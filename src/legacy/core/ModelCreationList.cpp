@@ -8,7 +8,10 @@
 #include "legacy/core/InitializersFactory.h"
 #include "legacy/core/TimeModel.h"
 #include "legacy/models/config/ModelConfigLoader.h"
+#include "legacy/models/effects/BuffsModel.h"
+#include "legacy/models/effects/TimedEffectsModel.h"
 #include "legacy/models/energy/EnergyModel.h"
+#include "legacy/models/quests/NpcsModel.h"
 #include "legacy/models/simple/ConstructionsModel.h"
 #include "legacy/models/simple/CurrenciesModel.h"
 #include "legacy/models/simple/DropsModel.h"
@@ -29,7 +32,9 @@ Maker KeyedMaker()
 {
     return [](Initializer& root, const Engine::Lifetime& lifetime) -> std::shared_ptr<Model> {
         const auto config = Data::Scripts::ModelConfigLoader::Find<TConfig>(root.configs);
-        return InitializersFactory::Model<TModel>(root.Object(), lifetime, config, root.GetGameData());
+        return InitializersFactory::ParentModel<typename TModel::EntryType, typename TModel::RecordType,
+                                                typename TModel::ChildType, TModel>(root.Object(), lifetime, config,
+                                                                                    root.GetGameData());
     };
 }
 
@@ -56,7 +61,12 @@ const std::map<std::string_view, Maker>& Makers()
          }},
         {"CurrenciesModel", KeyedMaker<CurrenciesModel, Data::Scripts::CurrenciesModelConfig>()},
         {"DropsModel", KeyedMaker<DropsModel, Data::Scripts::DropsModelConfig>()},
+        {"TimedEffectsModel", KeyedMaker<TimedEffectsModel, Data::Scripts::TimedEffectsModelConfig>()},
+        {"BuffsModel", KeyedMaker<BuffsModel, Data::Scripts::BuffsModelConfig>()},
         {"ConstructionsModel", KeyedMaker<ConstructionsModel, Data::Scripts::ConstructionsModelConfig>()},
+        {"QuestStepsModel", KeyedMaker<QuestStepsModel, Data::Scripts::QuestStepsModelConfig>()},
+        {"NpcsModel", KeyedMaker<NpcsModel, Data::Scripts::NpcsModelConfig>()},
+        {"QuestsModel", KeyedMaker<QuestsModel, Data::Scripts::QuestsModelConfig>()},
         {"MapItemsModel", KeyedMaker<MapItemsModel, Data::Scripts::MapItemsModelConfig>()},
         {"MapsModel", KeyedMaker<MapsModel, Data::Scripts::MapsModelConfig>()},
         {"LocationsModel", KeyedMaker<LocationsModel, Data::Scripts::LocationsModelConfig>()},

@@ -20,6 +20,9 @@ using Data::Scripts::Config;
 template <class TEntry, class TData, class TModel>
 class ParentModel : public Model {
 public:
+    using EntryType = TEntry;
+    using RecordType = TData;
+    using ChildType = TModel;
     using Records = DataVariants::UserDataDict<TData>;
     using Factory =
         std::function<std::shared_ptr<TModel>(Engine::Lifetime, std::shared_ptr<const TEntry>, std::shared_ptr<TData>)>;

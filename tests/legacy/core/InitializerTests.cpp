@@ -103,10 +103,12 @@ TEST_F(InitializerTest, ModelsAndHelpersAreMarkedUnderTheRootInCreationOrder)
         markers.push_back(child->Name());
     EXPECT_EQ(markers, (std::vector<std::string>{
                            "[Model] GamePropertiesModel", "[Model] TimeModel", "[Model] GameControllerModel",
-                           "[Model] EnergyModel", "[Model] CurrenciesModel", "[Model] DropsModel",
-                           "[Model] ConstructionsModel", "[Model] MapItemsModel", "[Model] MapsModel",
-                           "[Model] LocationsModel", "[Helper] CheatsHelper", "[Helper] FloatingTextHelper"}));
-    ASSERT_EQ(root.Models().size(), 10u);
+                           "[Model] EnergyModel", "[KeyedModel] CurrencyModel", "[KeyedModel] DropModel",
+                           "[KeyedModel] TimedEffectModel", "[KeyedModel] BuffModel", "[KeyedModel] ConstructionModel",
+                           "[KeyedModel] QuestStepModel", "[KeyedModel] NpcModel", "[KeyedModel] QuestModel",
+                           "[KeyedModel] MapItemModel", "[KeyedModel] MapModel", "[KeyedModel] LocationModel",
+                           "[Helper] CheatsHelper", "[Helper] FloatingTextHelper"}));
+    ASSERT_EQ(root.Models().size(), 15u);
     EXPECT_EQ(Utils::Service<TimeModel>::Get(), root.Models()[1].get());
     EXPECT_EQ(Utils::Service<Initializer>::Get(), &root);
 }

@@ -190,6 +190,15 @@ TEST_F(ModelFrameworkTest, AComputationOverTheChildrenFollowsOnlyRealChanges)
     EXPECT_EQ(evaluations, 3);
 }
 
+TEST_F(ModelFrameworkTest, AMissingConfigurationIsReadAsAnEmptyOne)
+{
+    data->Trainings->Lookup().Create("saved", true);
+    auto things = Start<ThingsModel>(lifetime, nullptr, *data);
+    EXPECT_TRUE(things->GetConfig().Entries().empty());
+    EXPECT_TRUE(things->Values().empty());
+    EXPECT_TRUE(data->Trainings->Lookup().ContainsKey("saved"));
+}
+
 TEST_F(ModelFrameworkTest, AChildFactoryThatIsMissingIsAnError)
 {
     class Unready final : public SingleKeyedParentModel<ThingModel, ThingEntry, TrainingData> {

@@ -1,6 +1,7 @@
 #include "engine/platform/Preferences.h"
 #include "foundation/services/LegacyService.h"
 #include "legacy/core/ChangeSets.h"
+#include "legacy/core/CoreConstants.h"
 #include "legacy/core/GameData.h"
 #include "legacy/core/RandomUtils.h"
 #include "legacy/core/RawImageExtensions.h"
@@ -8,6 +9,7 @@
 #include "legacy/core/SerializableCollections.h"
 #include "legacy/core/TimeFormatterLocalized.h"
 #include "legacy/core/UserDataRoot.h"
+#include "legacy/models/stats/StatParameters.h"
 #include "support/EngineTest.h"
 
 namespace Content::Scripts::Utils {
@@ -113,6 +115,24 @@ TEST(LegacyUtilitiesTest, ChangeSetsRecordPathsFromTheRootValueDown)
             reader.ReadString();
         EXPECT_TRUE(reader.TryReadNil());
     }
+}
+
+TEST(LegacyUtilitiesTest, TheMainStatsDescribeTheirInfluenceInOrder)
+{
+    using Stats::StatParameters;
+    const auto descriptions = CoreConstants::Stats::Descriptions();
+    std::vector<StatParameters> order;
+    for (const auto& [stat, text] : descriptions)
+        order.push_back(stat);
+    EXPECT_EQ(order, (std::vector{StatParameters::Strength, StatParameters::Agility, StatParameters::Intelligence,
+                                  StatParameters::Stamina}));
+    EXPECT_EQ(descriptions.at(StatParameters::Agility), "Agility (+{0}% Evasion)");
+    const auto formulas = CoreConstants::Stats::InfluenceFormula();
+    EXPECT_EQ(formulas.at(StatParameters::Strength)(3), 15);
+    EXPECT_EQ(formulas.at(StatParameters::Agility)(3), 6);
+    EXPECT_EQ(formulas.at(StatParameters::Stamina)(0.5), 5);
+    EXPECT_EQ(CoreConstants::Combos::EIGHTH_SPAWNER_ARM_L_ARM_R, "combo_3_spawner_LegR");
+    EXPECT_EQ(CoreConstants::FirstPlayerData::PRESET_COMBOS[3], "combo_leg_jump_spin");
 }
 
 TEST(LegacyUtilitiesTest, AGlyphRectangleBecomesFractionsOfItsSheet)

@@ -24,6 +24,17 @@ TConfig ReadEntries(const Engine::AssetNode& document, std::initializer_list<std
     return config;
 }
 
+/// One of the step kinds.
+std::shared_ptr<QuestStep> ReadQuestStep(const Engine::AssetNode& node)
+{
+    static constexpr std::string_view kinds[] = {"Dialog"};
+    node.AllowOnly({"kind", "npcKey"});
+    node["kind"].IndexIn(kinds);
+    auto dialog = std::make_shared<QuestStepDialog>();
+    dialog->npcKey = node.Get<std::string>("npcKey");
+    return dialog;
+}
+
 template <class TConfig>
 using Reader = TConfig (*)(const Engine::AssetNode&);
 
@@ -90,6 +101,62 @@ MapItemsModelConfig ModelConfigLoader::ReadMapItems(const Engine::AssetNode& doc
                                             });
 }
 
+TimedEffectsModelConfig ModelConfigLoader::ReadTimedEffects(const Engine::AssetNode& document)
+{
+    return ReadEntries<TimedEffectsModelConfig>(document, {"key", "lifeTime", "usePooling", "poolPrewarmSize"},
+                                                [](const Engine::AssetNode& node, TimedEffectEntry& entry) {
+                                                    node.Read("lifeTime", entry.lifeTime);
+                                                    node.Read("usePooling", entry.usePooling);
+                                                    node.Read("poolPrewarmSize", entry.poolPrewarmSize);
+                                                });
+}
+
+BuffsModelConfig ModelConfigLoader::ReadBuffs(const Engine::AssetNode& document)
+{
+    return ReadEntries<BuffsModelConfig>(document,
+                                         {"key", "attackType", "enableStacking", "maxStacking", "isInfinity",
+                                          "effectOnBuffApply", "effectOnBuffApplyDuration"},
+                                         [](const Engine::AssetNode& node, BuffEntry& entry) {
+                                             if (const auto type = node.Find("attackType"))
+                                                 entry.attackType =
+                                                     Vardello::Utils::EnumNames<AttackTypes>::Read(*type);
+                                             node.Read("enableStacking", entry.enableStacking);
+                                             node.Read("maxStacking", entry.maxStacking);
+                                             node.Read("isInfinity", entry.isInfinity);
+                                             node.Read("effectOnBuffApply", entry.effectOnBuffApply);
+                                             node.Read("effectOnBuffApplyDuration", entry.effectOnBuffApplyDuration);
+                                         });
+}
+
+QuestStepsModelConfig ModelConfigLoader::ReadQuestSteps(const Engine::AssetNode& document)
+{
+    return ReadEntries<QuestStepsModelConfig>(document, {"key", "dropRewardKey", "step"},
+                                              [](const Engine::AssetNode& node, QuestStepConfig& entry) {
+                                                  node.Read("dropRewardKey", entry.dropRewardKey);
+                                                  if (const auto step = node.Find("step"))
+                                                      entry.step = ReadQuestStep(*step);
+                                              });
+}
+
+QuestsModelConfig ModelConfigLoader::ReadQuests(const Engine::AssetNode& document)
+{
+    return ReadEntries<QuestsModelConfig>(
+        document, {"key", "stepKeys"},
+        [](const Engine::AssetNode& node, QuestConfig& entry) { node.Read("stepKeys", entry.stepKeys); });
+}
+
+NpcsModelConfig ModelConfigLoader::ReadNpcs(const Engine::AssetNode& document)
+{
+    return ReadEntries<NpcsModelConfig>(document,
+                                        {"key", "isQuestStarter", "questKey", "minimapItemKey", "minimapDialogItemKey"},
+                                        [](const Engine::AssetNode& node, NpcConfig& entry) {
+                                            node.Read("isQuestStarter", entry.isQuestStarter);
+                                            node.Read("questKey", entry.questKey);
+                                            node.Read("minimapItemKey", entry.minimapItemKey);
+                                            node.Read("minimapDialogItemKey", entry.minimapDialogItemKey);
+                                        });
+}
+
 std::vector<std::shared_ptr<const ConfigAsset>> ModelConfigLoader::LoadFolder(std::string_view folder)
 {
     std::vector<std::shared_ptr<const ConfigAsset>> configs;
@@ -99,6 +166,11 @@ std::vector<std::shared_ptr<const ConfigAsset>> ModelConfigLoader::LoadFolder(st
     LoadIfPresent<LocationsModelConfig>(configs, folder, "locations.json", ReadLocations);
     LoadIfPresent<MapsModelConfig>(configs, folder, "maps.json", ReadMaps);
     LoadIfPresent<MapItemsModelConfig>(configs, folder, "map_items.json", ReadMapItems);
+    LoadIfPresent<TimedEffectsModelConfig>(configs, folder, "timed_effects.json", ReadTimedEffects);
+    LoadIfPresent<BuffsModelConfig>(configs, folder, "buffs.json", ReadBuffs);
+    LoadIfPresent<QuestStepsModelConfig>(configs, folder, "quest_steps.json", ReadQuestSteps);
+    LoadIfPresent<QuestsModelConfig>(configs, folder, "quests.json", ReadQuests);
+    LoadIfPresent<NpcsModelConfig>(configs, folder, "npcs.json", ReadNpcs);
     return configs;
 }
 

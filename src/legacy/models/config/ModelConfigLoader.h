@@ -2,6 +2,7 @@
 
 #include "engine/core/Assets.h"
 #include "legacy/models/config/ModelConfigs.h"
+#include "legacy/models/quests/NpcsModel.h"
 
 #include <memory>
 #include <string_view>
@@ -14,7 +15,9 @@ namespace Content::Scripts::Data::Scripts {
 namespace ModelConfigLoader {
 
 /// Every configuration of the folder below the assets folder that has its file: "currencies.json",
-/// "constructions.json", "drops.json", "locations.json", "maps.json" and "map_items.json".
+/// "constructions.json", "drops.json", "locations.json", "maps.json", "map_items.json", "timed_effects.json",
+/// "buffs.json", "quest_steps.json", "quests.json" and "npcs.json".
+/// A quest step's "step" is {"kind": "Dialog", "npcKey": ...}; without one the step only grants its drop.
 std::vector<std::shared_ptr<const ConfigAsset>> LoadFolder(std::string_view folder);
 
 /// The game's own configuration of assets/legacy, loaded at the first call.
@@ -37,6 +40,11 @@ DropsModelConfig ReadDrops(const Engine::AssetNode& document);
 LocationsModelConfig ReadLocations(const Engine::AssetNode& document);
 MapsModelConfig ReadMaps(const Engine::AssetNode& document);
 MapItemsModelConfig ReadMapItems(const Engine::AssetNode& document);
+TimedEffectsModelConfig ReadTimedEffects(const Engine::AssetNode& document);
+BuffsModelConfig ReadBuffs(const Engine::AssetNode& document);
+QuestStepsModelConfig ReadQuestSteps(const Engine::AssetNode& document);
+QuestsModelConfig ReadQuests(const Engine::AssetNode& document);
+NpcsModelConfig ReadNpcs(const Engine::AssetNode& document);
 
 } // namespace ModelConfigLoader
 

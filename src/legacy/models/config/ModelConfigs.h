@@ -3,13 +3,20 @@
 #include "engine/core/Geometry.h"
 #include "engine/core/Ref.h"
 #include "engine/scene/Component.h"
+#include "engine/scene/Template.h"
 #include "legacy/core/Config.h"
 
 #include <cstdint>
 #include <string>
 #include <vector>
 
+namespace Content::Scripts::Units::Parameters {
+enum class AttackTypes : std::int32_t { Unknown = 0, Melee = 1, Control = 2 };
+} // namespace Content::Scripts::Units::Parameters
+
 namespace Content::Scripts::Data::Scripts {
+
+using Units::Parameters::AttackTypes;
 
 enum class ComboTypes : std::int32_t { Attack = 0, Defend = 1 };
 enum class ConstructionsType : std::int32_t { None = 0, Bed = 1, Doctor = 2, Home = 3 };
@@ -56,11 +63,34 @@ struct MapConfig : DataModels::Entry {
     float scale = 1;
 };
 
+struct TimedEffectEntry : DataModels::Entry {
+    /// Wired by the scene: the effect to spawn.
+    Engine::Template fx;
+    /// Seconds.
+    float lifeTime = 0;
+    bool usePooling = false;
+    /// Instances made ahead of need; also the pool's size when picking.
+    std::int32_t poolPrewarmSize = 0;
+};
+
+struct BuffEntry : DataModels::Entry {
+    AttackTypes attackType = AttackTypes::Unknown;
+    bool enableStacking = false;
+    /// 0 means no limit.
+    std::int32_t maxStacking = 0;
+    bool isInfinity = false;
+    /// The key of the timed effect played when the buff is applied.
+    std::string effectOnBuffApply;
+    float effectOnBuffApplyDuration = 0;
+};
+
 class CurrenciesModelConfig final : public Config<CurrencyEntry> {};
 class ConstructionsModelConfig final : public Config<ConstructionEntry> {};
 class DropsModelConfig final : public Config<DropEntry> {};
 class LocationsModelConfig final : public Config<LocationConfig> {};
 class MapItemsModelConfig final : public Config<MapItemConfig> {};
 class MapsModelConfig final : public Config<MapConfig> {};
+class TimedEffectsModelConfig final : public Config<TimedEffectEntry> {};
+class BuffsModelConfig final : public Config<BuffEntry> {};
 
 } // namespace Content::Scripts::Data::Scripts
