@@ -74,7 +74,8 @@ Task<> CharacterCombat::RunEquip(Ref<Character> owner, std::shared_ptr<Weapon> w
         equipping->done.Complete();
     });
     co_await weapon->RunOnEquip(owner, std::move(args));
-    if (owner && owner->Combat().IsEquipped(*weapon))
+    // An unequip meanwhile abandons this equip, even when a newer equip has put the weapon back.
+    if (owner && std::ranges::find(owner->Combat().pending, equipping) != owner->Combat().pending.end())
         owner->Combat().EventEquip.Raise(weapon);
 }
 
@@ -85,6 +86,8 @@ Task<> CharacterCombat::Unequip(std::shared_ptr<Weapon> weapon, Scripting::Args 
         return Done();
     EquippedWeapon removed = *held;
     equipped.erase(held);
+    // An equip still under way is abandoned, so that a new one starts afresh.
+    std::erase_if(pending, [&](const auto& equipping) { return equipping->weapon == weapon; });
     return RunUnequip(&owner, std::move(removed), OwnPair(std::move(args)));
 }
 
