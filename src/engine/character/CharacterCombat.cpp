@@ -94,7 +94,9 @@ Task<> CharacterCombat::Unequip(std::shared_ptr<Weapon> weapon, Scripting::Args 
 Task<> CharacterCombat::RunUnequip(Ref<Character> owner, EquippedWeapon removed, Scripting::Args args)
 {
     co_await removed.weapon->RunOnUnequip(owner, std::move(args));
-    LetGo(removed);
+    // A given model that a newer equip holds again stays where it is.
+    if (!owner || owner->Combat().Prop(*removed.weapon) != removed.prop.Get())
+        LetGo(removed);
     if (owner)
         owner->Combat().EventUnequip.Raise(removed.weapon);
 }

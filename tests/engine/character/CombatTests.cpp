@@ -144,6 +144,14 @@ TEST_F(CombatTest, AGivenModelIsHeldAndLetGo)
     Step(3);
     EXPECT_FALSE(model.IsInside(fighter.Object()));
     EXPECT_TRUE(model.IsActiveInHierarchy());
+
+    // Taken up again before the unequip has ended, it stays in hand.
+    StartTask(scope, fighter.Combat().Equip(blade, &model));
+    StartTask(scope, fighter.Combat().Unequip(blade));
+    StartTask(scope, fighter.Combat().Equip(blade, &model));
+    Step(3);
+    EXPECT_EQ(fighter.Combat().Prop(*blade), &model);
+    EXPECT_TRUE(model.IsInside(fighter.Object()));
 }
 
 TEST_F(CombatTest, PoiseBreaksAtOrBelowZero)
