@@ -169,7 +169,7 @@ TEST_F(CheatMenuTest, WorldButtonsInTheTown)
     for (const Map::MapZone* zone : zones)
         EXPECT_TRUE(zone->IsOpen() && !zone->IsOpening()) << zone->zoneKey;
     Use("Reset Lamp Portal State", "💡 Reset 4 lamp slots");
-    EXPECT_FALSE(portal.IsCompleted() || portal.slots[0].IsActivated());
+    EXPECT_FALSE(portal.IsCompleted() || portal.slots[0].Activated());
 }
 
 TEST_F(CheatMenuTest, WithoutAGameTheButtonsSayWhatIsMissing)

@@ -148,7 +148,7 @@ TEST_F(ConsoleTest, QuestsOfTheTown)
     ASSERT_LT(startedCount(), std::ssize(storage.Quests())) << "some are locked, and must not be counted";
 
     const Quests::RuntimeQuest& quest = **std::ranges::find_if(storage.Quests(), &Quests::RuntimeQuest::IsRunning);
-    Run("Complete Quest Step", "Completing step: " + quest.FirstStep().Key());
+    Run("Complete Quest Step", "Completing step: " + quest.GetFirstStep()->Key());
     EXPECT_TRUE(quest.StepIndex() == 1 || quest.IsCompleted());
 
     Run("Open test_zone_01 + complete to act1_ghost_fighter", "Opened zone 'test_zone_01'. Completed ");

@@ -40,6 +40,8 @@ TEST_F(WalletTest, ABundleIsPaidWholeOrNotAtAll)
 {
     CurrenciesModel wallet(9);
     const Cost twice{{"GOLD", 5}, {"GOLD", 5}};
+    EXPECT_EQ(Cost({{"GOLD", 5}, {"GEMS", 1}, {"GOLD", 2}}).ToDictionary(),
+              (std::map<std::string, double, std::less<>>{{"GEMS", 1}, {"GOLD", 7}}));
     EXPECT_FALSE(wallet.Spend(twice));
     EXPECT_FALSE(wallet.Spend(Cost{{"GOLD", 5}, {"GEMS", 1}}));
     EXPECT_FALSE(wallet.Spend(Cost{{"GOLD", 12}, {"GOLD", -5}}));

@@ -96,7 +96,7 @@ TEST_F(MapTest, ABossOpensItsZoneAndThenLightsThePortal)
     EXPECT_TRUE(IsWayClear());
     EXPECT_EQ(Scenes::FindByName("RoadBlock"), nullptr);
     EXPECT_TRUE(Portal().slots[0].activeVisual->IsActiveSelf());
-    EXPECT_FALSE(Portal().slots[1].IsActivated() || Portal().IsCompleted() || Focus().IsFocusing());
+    EXPECT_FALSE(Portal().slots[1].Activated() || Portal().IsCompleted() || Focus().IsFocusing());
 
     Zone().CloseZone();
     RunFor(1);
@@ -108,7 +108,7 @@ TEST_F(MapTest, PortalShowsQueueAndTheLastCompletesIt)
     StartWithBosses();
     Portal().OnBossCleared(Portal().slots[0], false);
     Portal().OnBossCleared(Portal().slots[1], false);
-    ASSERT_TRUE(RunUntil([] { return Portal().slots[0].IsActivated(); }));
+    ASSERT_TRUE(RunUntil([] { return Portal().slots[0].Activated(); }));
     EXPECT_FALSE(Portal().slots[1].activeVisual->IsActiveSelf());
     ASSERT_TRUE(RunUntil([] { return Portal().IsCompleted(); }));
     Screenshot("portal_complete");
@@ -263,7 +263,7 @@ TEST_F(MapTest, ABossThatEndsAQuestIsTappedThroughItsRewardZoneAndPortal)
     RunFor(0.5f);
     ui.Tap("FocusCameraWindow/Continue");
     ASSERT_TRUE(RunUntil(IsPlayerFree));
-    EXPECT_TRUE(Portal().slots[0].IsActivated() && IsWayClear() && ui.IsVisible("HudWindow"));
+    EXPECT_TRUE(Portal().slots[0].Activated() && IsWayClear() && ui.IsVisible("HudWindow"));
     Relaunch();
     EXPECT_EQ(Player().wallet->Get("GEMS"), 5);
     EXPECT_FALSE(ui.IsVisible("LootRewardWindow"));

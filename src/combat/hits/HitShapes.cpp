@@ -105,7 +105,7 @@ void HitAoeSphereRectangle::OnStrikeBegin(const ComboExecutor& executor)
 int HitAoeSphereRectangle::Apply(const ComboExecutor& executor)
 {
     const Blow blow = Blow::Of(executor);
-    const Snapshot area = GetSnapshot(*blow.attacker);
+    const Snapshot area = TryGetSnapshot(&*blow.attacker).value();
     std::set<int> alreadyHit;
     const auto pushFrom = [&](Vec3 source) {
         return [&, source](Unit& victim) {
@@ -120,10 +120,12 @@ int HitAoeSphereRectangle::Apply(const ComboExecutor& executor)
            blow.SweepLane(area.rectangleOrigin, area.rotation, width, length, pushFrom(area.rectangleOrigin));
 }
 
-HitAoeSphereRectangle::Snapshot HitAoeSphereRectangle::GetSnapshot(const Unit& owner) const
+std::optional<HitAoeSphereRectangle::Snapshot> HitAoeSphereRectangle::TryGetSnapshot(const Unit* owner) const
 {
-    const auto stored = snapshots.find(owner.Object().InstanceId());
-    return stored == snapshots.end() ? CreateSnapshot(owner) : stored->second;
+    if (!owner)
+        return std::nullopt;
+    const auto stored = snapshots.find(owner->Object().InstanceId());
+    return stored == snapshots.end() ? CreateSnapshot(*owner) : stored->second;
 }
 
 HitAoeSphereRectangle::Snapshot HitAoeSphereRectangle::CreateSnapshot(const Unit& owner) const

@@ -5,6 +5,7 @@
 #include "foundation/Prelude.h"
 
 #include <map>
+#include <optional>
 
 namespace Vardello {
 class Unit;
@@ -69,7 +70,8 @@ public:
     void OnStrikeBegin(const ComboExecutor& executor) override;
     int Apply(const ComboExecutor& executor) override;
     /// Where the owner's strike will land; if it has begun none, where one begun now would.
-    Snapshot GetSnapshot(const Unit& owner) const;
+    /// Nothing without an owner.
+    std::optional<Snapshot> TryGetSnapshot(const Unit* owner) const;
 
     float radius = 2;
     Vec3 sphereLocalOffset;

@@ -17,7 +17,8 @@ int HitTravelingAoe::Apply(const ComboExecutor& executor)
     const Unit* owner = executor.OwnerUnit();
     if (!owner || !executor.CurrentStrike())
         return 0;
-    SceneObject::Create("~TravelingAoeHit").Add<TravelingAoeHitRuntime>(Blow::Of(executor), *this, GetSnapshot(*owner));
+    SceneObject::Create("~TravelingAoeHit")
+        .Add<TravelingAoeHitRuntime>(Blow::Of(executor), *this, TryGetSnapshot(&*owner).value());
     return returnHitOnSpawn ? 1 : 0;
 }
 
@@ -28,10 +29,12 @@ HitTravelingAoe::Snapshot HitTravelingAoe::CreateSnapshot(const Unit& owner) con
     return {GroundPoint(owner, localOffset), LookRotation(direction), direction};
 }
 
-HitTravelingAoe::Snapshot HitTravelingAoe::GetSnapshot(const Unit& owner) const
+std::optional<HitTravelingAoe::Snapshot> HitTravelingAoe::TryGetSnapshot(const Unit* owner) const
 {
-    const auto stored = snapshots.find(owner.Object().InstanceId());
-    return stored == snapshots.end() ? CreateSnapshot(owner) : stored->second;
+    if (!owner)
+        return std::nullopt;
+    const auto stored = snapshots.find(owner->Object().InstanceId());
+    return stored == snapshots.end() ? CreateSnapshot(*owner) : stored->second;
 }
 
 TravelingAoePath::TravelingAoePath(const HitTravelingAoe::Snapshot& start, const TravelingAoeSettings& settings)

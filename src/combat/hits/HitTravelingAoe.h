@@ -4,6 +4,7 @@
 #include "foundation/Prelude.h"
 
 #include <map>
+#include <optional>
 
 namespace Vardello {
 class Unit;
@@ -60,7 +61,8 @@ public:
     /// Where an area sent off now would start.
     Snapshot CreateSnapshot(const Unit& owner) const;
     /// Where the owner's strike will start; if it has begun none, CreateSnapshot.
-    Snapshot GetSnapshot(const Unit& owner) const;
+    /// Nothing without an owner.
+    std::optional<Snapshot> TryGetSnapshot(const Unit* owner) const;
 
 private:
     /// By the owner's instance id.

@@ -26,7 +26,7 @@ void SplashStrikeEffect::OnImpact()
     } else if (const auto* wave = HitAs<HitTravelingAoe>()) {
         SendAlong(*wave);
     } else if (const auto* both = HitAs<HitAoeSphereRectangle>()) {
-        const auto area = both->GetSnapshot(*data.unit);
+        const auto area = both->TryGetSnapshot(&*data.unit).value();
         ShowRound(area.sphereCenter, area.rotation, both->radius);
         ShowLane(area.rectangleOrigin, area.rotation, both->width, both->length);
     } else if (const auto* lane = HitAs<HitAoeRectangle>()) {
@@ -67,7 +67,7 @@ SplashVisualizer* SplashStrikeEffect::ShowLane(Vec3 position, Quat rotation, flo
 
 void SplashStrikeEffect::SendAlong(const HitTravelingAoe& wave) const
 {
-    const auto start = wave.GetSnapshot(*data.unit);
+    const auto start = wave.TryGetSnapshot(&*data.unit).value();
     SplashVisualizer* splash = wave.shape == TravelingAoeShape::Rectangle
                                    ? ShowLane(start.origin, start.rotation, wave.width, wave.length)
                                    : ShowRound(start.origin, start.rotation, wave.radius);

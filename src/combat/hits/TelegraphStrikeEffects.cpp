@@ -79,10 +79,10 @@ void EffectAoeRectangle::PlaceRegion()
     if (const auto* lane = HitAs<HitAoeRectangle>()) {
         MakeLine(TakeRegionAtFeet(lane->localOffset), lane->width, lane->length);
     } else if (const auto* both = HitAs<HitAoeSphereRectangle>()) {
-        const auto area = both->GetSnapshot(*data.unit);
+        const auto area = both->TryGetSnapshot(&*data.unit).value();
         MakeLine(TakeRegion(area.rectangleOrigin, area.rotation), both->width, both->length);
     } else if (const auto* wave = HitAs<HitTravelingAoe>()) {
-        const auto start = wave->GetSnapshot(*data.unit);
+        const auto start = wave->TryGetSnapshot(&*data.unit).value();
         if (wave->shape == TravelingAoeShape::Rectangle)
             MakeLine(TakeRegion(start.origin, start.rotation), wave->width, wave->length + wave->distance);
         else
@@ -103,9 +103,9 @@ void EffectAoeSphere::PlaceRegion()
         MakeRound(TakeRegionAtFeet({}), sphere->radius);
     else if (const auto* both = HitAs<HitAoeSphereRectangle>())
         // The circle lands where the strike began, even if the attacker turns or is knocked back meanwhile.
-        MakeRound(TakeRegion(both->GetSnapshot(*data.unit).sphereCenter, {}), both->radius);
+        MakeRound(TakeRegion(both->TryGetSnapshot(&*data.unit).value().sphereCenter, {}), both->radius);
     else if (const auto* wave = HitAs<HitTravelingAoe>(); wave && wave->shape == TravelingAoeShape::Sphere)
-        MakeRound(TakeRegion(wave->GetSnapshot(*data.unit).origin, {}), wave->radius);
+        MakeRound(TakeRegion(wave->TryGetSnapshot(&*data.unit).value().origin, {}), wave->radius);
 }
 
 } // namespace Vardello::Combat::Hits::EffectVisuals

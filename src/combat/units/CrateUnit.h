@@ -10,6 +10,7 @@ class CrateUnit final : public EnemyController {
 public:
     /// A piece of this name vanishes instead of flying.
     static constexpr const char* HiddenPieceName = "SM_Prop_Crate_Wall_01.005";
+    static constexpr float CrateFlashDuration = hitFlashDuration;
 
     /// Unless a spawner gives it others.
     float crateHp = 80;

@@ -78,7 +78,9 @@ protected:
     virtual bool IsMovable() const { return true; }
     void TellBotOfKill();
 
-    HitFlash hitFlash{0.15f};
+    /// A crate flashes as long.
+    static constexpr float hitFlashDuration = 0.15f;
+    HitFlash hitFlash{hitFlashDuration};
 
 private:
     void Setup(const EnemySpawnParams& params, Spawner* source);

@@ -106,7 +106,8 @@ private:
     std::optional<Savable<Vec3>> playerPosition;
     std::optional<Savable<double>> savedHp;
     std::unique_ptr<Upgrades::UpgradableStatModifier> hpUpgrade;
-    HitFlash hitFlash{0.2f};
+    static constexpr float hitFlashDuration = 0.2f;
+    HitFlash hitFlash{hitFlashDuration};
     PositionLog positionLog;
 };
 

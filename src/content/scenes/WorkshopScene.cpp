@@ -2,6 +2,7 @@
 
 #include "content/combat/CombatExhibits.h"
 #include "content/economy/BuildingContent.h"
+#include "content/legacy/MeleeSparring.h"
 #include "content/prototype/SandboxTools.h"
 #include "content/scenes/Arena.h"
 #include "content/scenes/GameScene.h"
@@ -65,6 +66,7 @@ std::vector<Exhibit> AddExhibits(SceneObject& root)
     AddIntroExhibits(root, exhibits);
     AddGridExhibits(root, exhibits);
     AddCombatExhibits(root, exhibits);
+    AddMeleeSparring(root, {-3.1f, 0, -0.1f}, exhibits);
     return exhibits;
 }
 

@@ -39,7 +39,7 @@ std::optional<AoeTelegraph> AreaOf(const Combat::StrikeHit& hit, const Unit& ene
     if (const auto* box = dynamic_cast<const HitAoeRectangle*>(&hit))
         return Rectangle(enemy.Object().TransformPoint(box->localOffset), box->width, box->length);
     if (const auto* both = dynamic_cast<const HitAoeSphereRectangle*>(&hit)) {
-        const auto snapshot = both->GetSnapshot(enemy);
+        const auto snapshot = both->TryGetSnapshot(&enemy).value();
         return AoeTelegraph{AoeShape::SphereRect,
                             Flat(snapshot.sphereCenter),
                             Flat(snapshot.rectangleOrigin),
@@ -51,7 +51,7 @@ std::optional<AoeTelegraph> AreaOf(const Combat::StrikeHit& hit, const Unit& ene
     if (const auto* wave = dynamic_cast<const HitTravelingAoe*>(&hit)) {
         const Vec2 size =
             wave->shape == TravelingAoeShape::Sphere ? Vec2(2 * wave->radius) : Vec2(wave->width, wave->length);
-        return Rectangle(wave->GetSnapshot(enemy).origin, size.x, size.y + wave->distance);
+        return Rectangle(wave->TryGetSnapshot(&enemy).value().origin, size.x, size.y + wave->distance);
     }
     if (const auto* aimed = dynamic_cast<const TargetedHit*>(&hit); aimed && aimed->useSplash) {
         const Unit* target = executor.CurrentTarget();

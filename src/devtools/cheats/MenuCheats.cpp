@@ -180,8 +180,8 @@ std::string ForceLampFlyIn()
     for (LongTermPortal* portal : portals)
         for (LongTermPortal::Slot& slot : portal->slots) {
             Log::Info("[Cheat] Portal slot spawner='{}' activated={} playbackStarted={}", slot.spawnerKey,
-                      flagText(slot.IsActivated()), flagText(slot.playbackStarted));
-            if (!slot.IsActivated() && !slot.playbackStarted) {
+                      flagText(slot.Activated()), flagText(slot.playbackStarted));
+            if (!slot.Activated() && !slot.playbackStarted) {
                 portal->OnBossCleared(slot, false);
                 ++count;
             }

@@ -38,7 +38,7 @@ void DrawCone(const HitAoeSegment& cone, const SceneObject& owner, Color color)
 
 void DrawTravelling(const HitTravelingAoe& hit, const Unit& owner, Color color)
 {
-    const HitTravelingAoe::Snapshot start = hit.GetSnapshot(owner);
+    const HitTravelingAoe::Snapshot start = hit.TryGetSnapshot(&owner).value();
     if (hit.shape == TravelingAoeShape::Rectangle) {
         DrawRectangle(start.origin, start.rotation, hit.width, hit.length + hit.distance, color);
     } else {
@@ -59,7 +59,7 @@ void Draw(const Combat::StrikeHit& hit, const Unit& owner, Color color)
     } else if (const auto* box = dynamic_cast<const HitAoeRectangle*>(&hit)) {
         DrawRectangle(body.TransformPoint(box->localOffset), body.Rotation(), box->width, box->length, color);
     } else if (const auto* both = dynamic_cast<const HitAoeSphereRectangle*>(&hit)) {
-        const HitAoeSphereRectangle::Snapshot place = both->GetSnapshot(owner);
+        const HitAoeSphereRectangle::Snapshot place = both->TryGetSnapshot(&owner).value();
         DrawRing(place.sphereCenter, both->radius, color);
         DrawRectangle(place.rectangleOrigin, place.rotation, both->width, both->length, color);
     } else if (const auto* travelling = dynamic_cast<const HitTravelingAoe*>(&hit)) {

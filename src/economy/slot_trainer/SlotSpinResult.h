@@ -17,6 +17,8 @@ struct SlotSpinResult {
 
     /// How many reels show the symbol.
     int Count(std::string_view symbol) const;
+    /// From the symbols: three alike are a jackpot, of energy or of a stat, and two alike a pair.
+    SlotComboType CalculateComboType() const;
     bool HasStatReward() const { return reward.HasAny(); }
     bool HasEnergyReward() const { return energyRestore > 0; }
 

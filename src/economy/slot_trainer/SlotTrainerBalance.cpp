@@ -126,6 +126,31 @@ int GetUnlockLevel(std::string_view stationKey, std::string_view statSymbol)
     return GetStationStatBase(stationKey, statSymbol) > 0 ? 0 : NeverUnlocked;
 }
 
+int GetHandsUnlockLevel(std::string_view stationKey)
+{
+    return GetUnlockLevel(stationKey, SlotSymbolNames::HANDS);
+}
+
+int GetLegsUnlockLevel(std::string_view stationKey)
+{
+    return GetUnlockLevel(stationKey, SlotSymbolNames::LEGS);
+}
+
+int GetSpinUnlockLevel(std::string_view stationKey)
+{
+    return GetUnlockLevel(stationKey, SlotSymbolNames::SPIN);
+}
+
+int GetJumpUnlockLevel(std::string_view stationKey)
+{
+    return GetUnlockLevel(stationKey, SlotSymbolNames::JUMP);
+}
+
+int GetHpUnlockLevel(std::string_view stationKey)
+{
+    return GetUnlockLevel(stationKey, SlotSymbolNames::HP);
+}
+
 bool IsStatUnlocked(std::string_view stationKey, int level, std::string_view statKey)
 {
     const int unlockLevel = statKey == SlotSymbolNames::ENERGY ? 0 : GetUnlockLevel(stationKey, statKey);

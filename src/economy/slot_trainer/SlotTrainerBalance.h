@@ -33,6 +33,12 @@ int GetStationGoldPerMin(std::string_view stationKey);
 float GetStationStatBase(std::string_view stationKey, std::string_view statSymbol);
 /// The station level from which the stat's symbol takes part, or NeverUnlocked.
 int GetUnlockLevel(std::string_view stationKey, std::string_view statSymbol);
+/// The same for each stat.
+int GetHandsUnlockLevel(std::string_view stationKey);
+int GetLegsUnlockLevel(std::string_view stationKey);
+int GetSpinUnlockLevel(std::string_view stationKey);
+int GetJumpUnlockLevel(std::string_view stationKey);
+int GetHpUnlockLevel(std::string_view stationKey);
 /// Energy counts as unlocked everywhere.
 bool IsStatUnlocked(std::string_view stationKey, int level, std::string_view statKey);
 float GetLevelMultiplier(int level);

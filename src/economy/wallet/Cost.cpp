@@ -82,6 +82,14 @@ double Cost::Get(std::string_view key) const
     return sum == sums.end() ? 0 : sum->amount;
 }
 
+std::map<std::string, double, std::less<>> Cost::ToDictionary() const
+{
+    std::map<std::string, double, std::less<>> byKey;
+    for (const CurrencyAmount& sum : sums)
+        byKey.emplace(sum.key, sum.amount);
+    return byKey;
+}
+
 bool Cost::IsEmpty() const
 {
     return std::ranges::none_of(sums, [](const CurrencyAmount& sum) { return sum.amount > 0; });

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <initializer_list>
+#include <map>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -64,6 +65,8 @@ public:
     const std::vector<CurrencyAmount>& Items() const { return items; }
     /// One entry per key, in the order in which the keys first entered.
     const std::vector<CurrencyAmount>& Sums() const { return sums; }
+    /// The same sums by key.
+    std::map<std::string, double, std::less<>> ToDictionary() const;
 
     /// Rich text with an icon per currency. Balances and caps need the wallet.
     std::string ToFormattedString(const CostFormatting& formatting = {}, const CurrenciesModel* wallet = nullptr) const;

@@ -1,9 +1,17 @@
 #pragma once
 
+#include "foundation/core/OrderedDictionary.h"
 #include "legacy/core/GamePropertyNames.h"
 
 #include <array>
+#include <cstdint>
+#include <functional>
+#include <string>
 #include <string_view>
+
+namespace Content::Scripts::Stats {
+enum class StatParameters : std::int32_t;
+}
 
 namespace Content::Scripts::Utils {
 
@@ -221,6 +229,14 @@ inline constexpr std::string_view SLOT = "slot_a";
 inline constexpr std::array<std::string_view, 4> PRESET_COMBOS{"combo_hand_charge_splash", "combo_armR_armL_legR",
                                                                "combo_long_full", "combo_leg_jump_spin"};
 } // namespace FirstPlayerData
+
+/// The four main stats: what each adds, as a format text of the amount, and the amount for a stat's value.
+namespace Stats {
+/// A new dictionary at each call, in the order Strength, Agility, Intelligence, Stamina.
+Vardello::OrderedDictionary<Scripts::Stats::StatParameters, std::string> Descriptions();
+/// The same order; the functions are made once and shared.
+Vardello::OrderedDictionary<Scripts::Stats::StatParameters, std::function<double(double)>> InfluenceFormula();
+} // namespace Stats
 
 } // namespace CoreConstants
 

@@ -3,6 +3,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/platform/Preferences.h"
+#include "foundation/util/FloatingTextHelper.h"
 #include "legacy/core/LocalizationUtils.h"
 #include "legacy/core/ModelCreationList.h"
 #include "legacy/core/Price.h"
@@ -107,6 +108,7 @@ void Initializer::OnDestroy()
     helpers.clear();
     Utils::Service<IUserDataService>::Set(nullptr);
     Utils::Service<GameData>::Set(nullptr);
+    Utils::Service<Helpers::FloatingTextHelper>::Set(nullptr);
 }
 
 } // namespace Content::Scripts::DataModels

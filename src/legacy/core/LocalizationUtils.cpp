@@ -13,6 +13,11 @@ std::string Localize(std::string_view key, const std::optional<std::vector<Argum
     return Vardello::LocalizationUtils::LocalizeWith(key, *arguments);
 }
 
+std::string Localize(std::string_view key, const std::vector<Argument>& arguments)
+{
+    return Vardello::LocalizationUtils::LocalizeWith(key, arguments);
+}
+
 std::string LocalizeCallback(std::string_view text)
 {
     return Vardello::LocalizationUtils::Localize(text);

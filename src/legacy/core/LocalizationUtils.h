@@ -18,6 +18,7 @@ using Vardello::LocalizationUtils::Named;
 /// With arguments, the text's named placeholders ({d}, {amount}...) are filled from them; with none, the text is
 /// returned as written, braces included.
 std::string Localize(std::string_view key, const std::optional<std::vector<Argument>>& arguments);
+std::string Localize(std::string_view key, const std::vector<Argument>& arguments);
 /// Takes a bound label's text as the key.
 std::string LocalizeCallback(std::string_view text);
 

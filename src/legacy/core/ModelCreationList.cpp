@@ -1,11 +1,21 @@
 #include "legacy/core/ModelCreationList.h"
 
 #include "foundation/util/FloatingTextHelper.h"
+#include "legacy/core/CheatsHelper.h"
 #include "legacy/core/GameControllerModel.h"
 #include "legacy/core/GamePropertiesModel.h"
 #include "legacy/core/Initializer.h"
 #include "legacy/core/InitializersFactory.h"
 #include "legacy/core/TimeModel.h"
+#include "legacy/models/config/ModelConfigLoader.h"
+#include "legacy/models/effects/BuffsModel.h"
+#include "legacy/models/effects/TimedEffectsModel.h"
+#include "legacy/models/energy/EnergyModel.h"
+#include "legacy/models/quests/NpcsModel.h"
+#include "legacy/models/simple/ConstructionsModel.h"
+#include "legacy/models/simple/CurrenciesModel.h"
+#include "legacy/models/simple/DropsModel.h"
+#include "legacy/models/simple/MinimapModels.h"
 
 #include <map>
 
@@ -15,6 +25,18 @@ namespace {
 
 using Base::InitializersFactory;
 using Maker = std::function<std::shared_ptr<Model>(Initializer&, const Engine::Lifetime&)>;
+
+/// A keyed model made from its configuration, the root's or else the game's own, and the game data.
+template <class TModel, class TConfig>
+Maker KeyedMaker()
+{
+    return [](Initializer& root, const Engine::Lifetime& lifetime) -> std::shared_ptr<Model> {
+        const auto config = Data::Scripts::ModelConfigLoader::Find<TConfig>(root.configs);
+        return InitializersFactory::ParentModel<typename TModel::EntryType, typename TModel::RecordType,
+                                                typename TModel::ChildType, TModel>(root.Object(), lifetime, config,
+                                                                                    root.GetGameData());
+    };
+}
 
 /// How each model that exists is made; the others of ModelOrder join this table as they are built.
 const std::map<std::string_view, Maker>& Makers()
@@ -33,6 +55,21 @@ const std::map<std::string_view, Maker>& Makers()
          [](Initializer& root, const Engine::Lifetime& lifetime) {
              return InitializersFactory::Model<GameControllerModel>(root.Object(), lifetime);
          }},
+        {"EnergyModel",
+         [](Initializer& root, const Engine::Lifetime& lifetime) {
+             return InitializersFactory::Model<EnergyModel>(root.Object(), lifetime, *root.GetGameData().Energy);
+         }},
+        {"CurrenciesModel", KeyedMaker<CurrenciesModel, Data::Scripts::CurrenciesModelConfig>()},
+        {"DropsModel", KeyedMaker<DropsModel, Data::Scripts::DropsModelConfig>()},
+        {"TimedEffectsModel", KeyedMaker<TimedEffectsModel, Data::Scripts::TimedEffectsModelConfig>()},
+        {"BuffsModel", KeyedMaker<BuffsModel, Data::Scripts::BuffsModelConfig>()},
+        {"ConstructionsModel", KeyedMaker<ConstructionsModel, Data::Scripts::ConstructionsModelConfig>()},
+        {"QuestStepsModel", KeyedMaker<QuestStepsModel, Data::Scripts::QuestStepsModelConfig>()},
+        {"NpcsModel", KeyedMaker<NpcsModel, Data::Scripts::NpcsModelConfig>()},
+        {"QuestsModel", KeyedMaker<QuestsModel, Data::Scripts::QuestsModelConfig>()},
+        {"MapItemsModel", KeyedMaker<MapItemsModel, Data::Scripts::MapItemsModelConfig>()},
+        {"MapsModel", KeyedMaker<MapsModel, Data::Scripts::MapsModelConfig>()},
+        {"LocationsModel", KeyedMaker<LocationsModel, Data::Scripts::LocationsModelConfig>()},
     };
     return makers;
 }
@@ -63,14 +100,19 @@ std::vector<std::shared_ptr<Model>> CreateModels(Initializer& root, const Engine
 std::vector<std::shared_ptr<Helpers::Base::Helper>> CreateHelpers(Initializer& root, const Engine::Lifetime& lifetime)
 {
     return {
+        InitializersFactory::Helper<Helpers::CheatsHelper>(root.Object(), lifetime, root.developerConsole),
         InitializersFactory::Helper<Helpers::FloatingTextHelper>(root.Object(), lifetime, root.defaultFloatingText),
     };
 }
 
 std::function<double(const std::string&)> PriceBalanceProvider()
 {
-    // The wallet joins the creation list with the currencies model; until then no currency is held.
-    return [](const std::string&) { return -1.0; };
+    // -1 tells a price's text that the wallet cannot say.
+    return [](const std::string& currency) {
+        const auto* wallet = Utils::Service<CurrenciesModel>::Get();
+        const auto child = wallet ? wallet->TryGet(currency) : nullptr;
+        return child ? child->Amount() : -1.0;
+    };
 }
 
 } // namespace Content::Scripts::DataModels::ModelCreationList

@@ -20,6 +20,9 @@ using Data::Scripts::Config;
 template <class TEntry, class TData, class TModel>
 class ParentModel : public Model {
 public:
+    using EntryType = TEntry;
+    using RecordType = TData;
+    using ChildType = TModel;
     using Records = DataVariants::UserDataDict<TData>;
     using Factory =
         std::function<std::shared_ptr<TModel>(Engine::Lifetime, std::shared_ptr<const TEntry>, std::shared_ptr<TData>)>;
@@ -28,7 +31,7 @@ public:
     /// A missing configuration is logged and read as an empty one.
     ParentModel(Engine::Lifetime lifetime, std::shared_ptr<const Config<TEntry>> config, Records& data,
                 KeySelectorFunction keySelector)
-        : Model(lifetime), config(ConfigOrEmpty(std::move(config))), data(data), KeySelector(std::move(keySelector)),
+        : Model(lifetime), KeySelector(std::move(keySelector)), config(ConfigOrEmpty(std::move(config))), data(data),
           version(lifetime, 0)
     {
     }

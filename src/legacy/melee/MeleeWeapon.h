@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/animation/AnimationClip.h"
+#include "engine/character/Reaction.h"
 #include "engine/character/Weapon.h"
 #include "engine/scripting/Kinds.h"
 #include "legacy/melee/ComboTree.h"
@@ -11,6 +12,9 @@
 namespace Melee {
 
 class Shield;
+
+/// The module's reaction asset: the framework's reaction as it stands.
+class MeleeReaction final : public Engine::Reaction {};
 
 /// A shared combo tree.
 class Combos {

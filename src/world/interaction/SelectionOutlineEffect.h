@@ -18,6 +18,7 @@ public:
     static SelectionOutlineEffect* Instance() { return Service<SelectionOutlineEffect>::Get(); }
     /// Adds a further effect, for outlines of another colour.
     static SelectionOutlineEffect& AddNonSingleton(Camera& camera);
+    void SetOutlineColor(Color color) { outlineColor = color; }
 
 private:
     void OnCreate() override;

@@ -28,6 +28,12 @@ Task<> PlayToEnd(Ref<SequencePlayer> sequence)
 
 } // namespace
 
+void LongTermPortal::Slot::CommitActivated()
+{
+    if (activated)
+        activated->SetValue(true);
+}
+
 void LongTermPortal::Slot::ApplyInstant(bool isActive) const
 {
     if (inactiveVisual)
@@ -44,13 +50,13 @@ void LongTermPortal::OnStart()
     for (Slot& slot : slots) {
         if (!slot.spawnerKey.empty())
             slot.activated.emplace("clearProgress." + slot.spawnerKey + ".activated", false);
-        slot.ApplyInstant(slot.IsActivated());
+        slot.ApplyInstant(slot.Activated());
     }
     // The last run may have ended during the completion show.
     if (!slots.empty() && AwaitsCompletion())
         completed->SetValue(true);
     for (Slot& slot : slots)
-        if (slot.activated && !slot.IsActivated())
+        if (slot.activated && !slot.Activated())
             BindBoss(slot);
 }
 
@@ -65,8 +71,9 @@ void LongTermPortal::BindBoss(Slot& slot)
 
 void LongTermPortal::OnBossCleared(Slot& slot, bool fromMigration)
 {
-    if (!slot.activated || slot.IsActivated() || std::exchange(slot.playbackStarted, true))
+    if (!slot.activated || slot.Activated() || slot.PlaybackStarted())
         return;
+    slot.BeginPlayback();
     if (fromMigration || !Service<FocusCameraSystem>::Get())
         LightAtOnce(slot);
     else
@@ -88,14 +95,19 @@ void LongTermPortal::ResetProgress()
 void LongTermPortal::LightAtOnce(Slot& slot)
 {
     slot.ApplyInstant(true);
-    slot.activated->SetValue(true);
+    slot.CommitActivated();
     if (AwaitsCompletion())
         completed->SetValue(true);
 }
 
+bool LongTermPortal::AllActivated() const
+{
+    return std::ranges::all_of(slots, &Slot::Activated);
+}
+
 bool LongTermPortal::AwaitsCompletion() const
 {
-    return !IsCompleted() && std::ranges::all_of(slots, &Slot::IsActivated);
+    return !IsCompleted() && AllActivated();
 }
 
 Task<> LongTermPortal::PlayShow(Slot* slot, TaskHandle previousShow)
@@ -107,7 +119,7 @@ Task<> LongTermPortal::PlayShow(Slot* slot, TaskHandle previousShow)
     co_await PlayToEnd(slot->activateSequencer);
     if (holdAfterActivateSec > 0)
         co_await Delay(holdAfterActivateSec, Clock::Unscaled);
-    slot->activated->SetValue(true);
+    slot->CommitActivated();
     if (AwaitsCompletion()) {
         co_await PlayToEnd(completeSequence);
         completed->SetValue(true);

@@ -31,8 +31,14 @@ public:
         std::optional<Savable<bool>> activated;
         bool playbackStarted = false;
 
-        bool IsActivated() const { return activated && activated->Value(); }
+        /// Saved as lit.
+        bool Activated() const { return activated && activated->Value(); }
+        bool PlaybackStarted() const { return playbackStarted; }
+        /// Marks that the slot is being lit in this run.
+        void BeginPlayback() { playbackStarted = true; }
         void ApplyInstant(bool isActive) const;
+        /// Saves the slot as lit.
+        void CommitActivated();
     };
 
     /// What the camera looks at; the portal itself when unset.
@@ -59,6 +65,8 @@ private:
 
     void BindBoss(Slot& slot);
     void LightAtOnce(Slot& slot);
+    /// True for no slots at all.
+    bool AllActivated() const;
     bool AwaitsCompletion() const;
     Task<> PlayShow(Slot* slot, TaskHandle previousShow);
     Task<> TakeCamera() const;

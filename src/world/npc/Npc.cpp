@@ -84,7 +84,7 @@ void Npc::Talk()
 {
     if (!Definition())
         return;
-    if (const std::string questKey = definition->NextAvailableQuestKey(); !questKey.empty())
+    if (const std::string questKey = definition->GetNextAvailableQuestKey(); !questKey.empty())
         Speak(definition->GetStartDialoguesForQuest(questKey), questKey, [questKey] { StartQuestByKey(questKey); });
     else if (!dialogueSequence.empty())
         Speak(dialogueSequence, {}, [speaker = definition] { speaker->CompleteActiveDialogueStep(); });
@@ -108,7 +108,7 @@ void Npc::Speak(Dialogue entries, std::string_view questKey, std::function<void(
 void Npc::StartQuest()
 {
     if (Definition())
-        StartQuestByKey(definition->NextAvailableQuestKey());
+        StartQuestByKey(definition->GetNextAvailableQuestKey());
 }
 
 void Npc::AddDialogue(const Dialogue& entries)

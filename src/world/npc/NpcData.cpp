@@ -24,7 +24,7 @@ RuntimeQuest* FindQuest(const NpcDefinition& npc, Test test)
 
 } // namespace
 
-std::string NpcDefinition::NextAvailableQuestKey() const
+std::string NpcDefinition::GetNextAvailableQuestKey() const
 {
     const RuntimeQuest* next = FindQuest(*this, [](const RuntimeQuest& quest) { return !quest.IsCompleted(); });
     return next && !next->IsStarted() && next->IsUnlocked() ? next->Key() : std::string();

@@ -23,8 +23,8 @@ struct NpcDefinition {
 
     bool IsQuestStarter() const { return !questsToStart.empty(); }
     /// Empty while one of the quests runs, when the next is locked, and after the last.
-    std::string NextAvailableQuestKey() const;
-    bool IsAvailableToStartQuest() const { return !NextAvailableQuestKey().empty(); }
+    std::string GetNextAvailableQuestKey() const;
+    bool IsAvailableToStartQuest() const { return !GetNextAvailableQuestKey().empty(); }
     std::vector<Quests::DialogueEntry> GetStartDialoguesForQuest(std::string_view questKey) const;
     /// The first of the quests that is started and not completed, or null.
     Quests::RuntimeQuest* FirstRunningQuest() const;

@@ -41,7 +41,7 @@ void NpcQuestSignHandlerSystem::ShowSign(Npc& npc, QuestSignState state) const
 void QuestSign::OnEnable()
 {
     startPosition = Object().LocalPosition();
-    Tweens::LocalMove(Object(), startPosition + Axis::Up * BounceHeight, BounceSeconds)
+    Tweens::LocalMove(Object(), startPosition + Axis::Up * BOUNCE_HEIGHT, BOUNCE_SPEED)
         .SetEase(Ease::InOutSine)
         .SetLoops(Tween::Forever, LoopType::Yoyo)
         .LinkTo(WhileEnabled());

@@ -26,9 +26,9 @@ private:
 /// Makes a sign bob up and down while it is enabled.
 class QuestSign : public Component {
 public:
-    static constexpr float BounceHeight = 0.5f;
-    /// Each way.
-    static constexpr float BounceSeconds = 1;
+    static constexpr float BOUNCE_HEIGHT = 0.5f;
+    /// Seconds for each way of the bounce.
+    static constexpr float BOUNCE_SPEED = 1;
 
 private:
     void OnEnable() override;

@@ -87,7 +87,7 @@ RuntimeQuestStep* RuntimeQuest::StepInProgress() const
     return step && !step->IsCompleted() ? step : nullptr;
 }
 
-RuntimeQuestStep* RuntimeQuest::FindStep(std::string_view stepKey) const
+RuntimeQuestStep* RuntimeQuest::TryGetStep(std::string_view stepKey) const
 {
     const auto step = std::ranges::find(steps, stepKey, &RuntimeQuestStep::Key);
     return step == steps.end() ? nullptr : step->get();
@@ -115,7 +115,7 @@ void RuntimeQuest::StartQuest()
         return;
     started.SetWithoutSave(true);
     stepIndex.SetValue(0);
-    FirstStep().Activate();
+    GetFirstStep()->Activate();
     MarkChanged();
 }
 

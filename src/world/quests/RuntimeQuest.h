@@ -30,9 +30,10 @@ public:
     RuntimeQuestStep* ActiveStep() const;
     /// The active step while there is something left to do in it, else null.
     RuntimeQuestStep* StepInProgress() const;
-    RuntimeQuestStep& FirstStep() const { return *steps.front(); }
+    /// Null for a quest without steps.
+    RuntimeQuestStep* GetFirstStep() const { return steps.empty() ? nullptr : steps.front().get(); }
     /// The first step with that key, or null.
-    RuntimeQuestStep* FindStep(std::string_view stepKey) const;
+    RuntimeQuestStep* TryGetStep(std::string_view stepKey) const;
     /// Summed over all steps.
     float CurrentProgress() const;
     float MaxProgress() const;

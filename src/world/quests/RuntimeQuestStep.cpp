@@ -54,7 +54,7 @@ bool RuntimeQuestStep::IsUnlocked() const
         return false;
     if (condition.unlockType == StepUnlockType::AtQuest)
         return quest->IsCompleted();
-    const RuntimeQuestStep* step = quest->FindStep(condition.questStepKey);
+    const RuntimeQuestStep* step = quest->TryGetStep(condition.questStepKey);
     return step && step->IsCompleted();
 }
 

@@ -5,20 +5,21 @@
 #include "world/map/MapZone.h"
 #include "world/quests/QuestNames.h"
 #include "world/quests/QuestStorage.h"
+#include "world/root/GameManager.h"
 
 namespace Vardello {
 
 namespace {
 
-constexpr const char* BonusQuestKey = Quests::QuestNames::STRANGE_ENERGY;
+constexpr std::string_view BonusQuestKey = GameManager::ENERGY_CAP_QUEST_KEY;
 
 struct LastReportedZoneBonus {
     double value = -1;
 };
 
-bool IsZoneOpen(const char* key)
+bool IsZoneOpen(std::string_view key)
 {
-    const Map::MapZone* zone = Map::MapZonesCache::Instance().Get(key);
+    const Map::MapZone* zone = Map::MapZonesCache::Instance().Get(std::string(key));
     return zone && zone->IsOpen();
 }
 
@@ -50,10 +51,12 @@ EnergyCapBonuses::EnergyCapBonuses(Quests::QuestStorage& quests, Savable<bool>& 
 
 double EnergyCapBonuses::FromOpenZones()
 {
+    double bonus = 0;
+    for (const auto& [key, zoneBonus] : GameManager::EnergyCapByOpenZone)
+        bonus += IsZoneOpen(key) ? zoneBonus : 0;
     const bool zone2 = IsZoneOpen(Map::MapZoneNames::ZONE_2);
     const bool zone3 = IsZoneOpen(Map::MapZoneNames::ZONE_3);
     const bool zone4 = IsZoneOpen(Map::MapZoneNames::ZONE_4);
-    const double bonus = ZoneBonus * (zone2 + zone3 + zone4);
     if (std::exchange(Global<LastReportedZoneBonus>().value, bonus) != bonus)
         Log::Info("[EnergyCapDbg] modifier eval changed: bonus={} z2={} z3={} z4={}", bonus, zone2, zone3, zone4);
     return bonus;

@@ -16,7 +16,6 @@ class QuestStorage;
 class EnergyCapBonuses : public Tracked {
 public:
     static constexpr double QuestBonus = 20;
-    static constexpr double ZoneBonus = 25;
 
     /// The cell remembers that the quest's bonus was earned; it must outlive this object.
     EnergyCapBonuses(Quests::QuestStorage& quests, Savable<bool>& questBonusUnlocked);

@@ -16,8 +16,8 @@ namespace {
 void MatchFrameRateToDisplay()
 {
     const int refreshRate = TruncateToInt(Screen::RefreshRate());
-    const bool isSlowDisplay = refreshRate > 0 && refreshRate < GameManager::TargetFrameRate;
-    Time::SetTargetFrameRate(isSlowDisplay ? refreshRate : GameManager::TargetFrameRate);
+    const bool isSlowDisplay = refreshRate > 0 && refreshRate < GameManager::TARGET_FRAME_RATE;
+    Time::SetTargetFrameRate(isSlowDisplay ? refreshRate : GameManager::TARGET_FRAME_RATE);
 }
 
 void ReportStart()
@@ -36,6 +36,11 @@ GameManager::~GameManager() = default;
 GameManager* GameManager::Instance()
 {
     return Service<GameManager>::Get();
+}
+
+double GameManager::EnergyCapBonusFromOpenZones()
+{
+    return EnergyCapBonuses::FromOpenZones();
 }
 
 Quests::QuestStorage* GameManager::FindQuests()

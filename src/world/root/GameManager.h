@@ -6,6 +6,7 @@
 #include "foundation/services/Savable.h"
 #include "world/quests/QuestStorage.h"
 
+#include <array>
 #include <memory>
 #include <optional>
 
@@ -35,7 +36,12 @@ struct MinimapConfig;
 /// The player and the NPCs must be created before it, since the quests that it resumes look for them.
 class GameManager : public Component {
 public:
-    static constexpr int TargetFrameRate = 60;
+    static constexpr int TARGET_FRAME_RATE = 60;
+    /// Completing it raises the energy cap for good.
+    static constexpr const char* ENERGY_CAP_QUEST_KEY = "act1_strange_energy";
+    /// What each open zone adds to the energy cap, in this order.
+    static constexpr std::array<std::pair<std::string_view, double>, 3> EnergyCapByOpenZone{
+        {{"zone2", 25}, {"zone3", 25}, {"zone4", 25}}};
     static constexpr const char* PreviewsScene = "Vardello/Previews";
 
     GameManager();
@@ -45,6 +51,8 @@ public:
     static GameManager* Instance();
     /// The live root's quests, or null.
     static Quests::QuestStorage* FindQuests();
+    /// The part of the energy cap that the open zones give.
+    static double EnergyCapBonusFromOpenZones();
 
     std::shared_ptr<StrikeData> strikeData;
     std::shared_ptr<ComboData> comboData;

@@ -5,6 +5,8 @@
 #include "engine/reactive/Reaction.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Scenes.h"
+#include "foundation/util/FloatingTextHelper.h"
+#include "legacy/core/CheatsHelper.h"
 #include "legacy/core/CoreConstants.h"
 #include "legacy/core/GameControllerModel.h"
 #include "legacy/core/GamePropertiesModel.h"
@@ -12,6 +14,7 @@
 #include "legacy/core/Ticker.h"
 #include "legacy/core/TimeModel.h"
 #include "legacy/core/UserDataStatics.h"
+#include "legacy/models/config/ModelConfigLoader.h"
 #include "support/EngineTest.h"
 
 namespace Content::Scripts::DataModels {
@@ -29,6 +32,7 @@ protected:
         auto& object = Engine::SceneObject::CreateInactive("Legacy Root");
         auto& root = object.Add<Initializer>();
         root.addressablesCacheVersion = cacheVersion;
+        root.configs = Data::Scripts::ModelConfigLoader::LoadFolder("legacy/test");
         object.SetActive(true);
         rootObject = &object;
         return root;
@@ -97,9 +101,14 @@ TEST_F(InitializerTest, ModelsAndHelpersAreMarkedUnderTheRootInCreationOrder)
     std::vector<std::string> markers;
     for (const auto* child : root.Object().Children())
         markers.push_back(child->Name());
-    EXPECT_EQ(markers, (std::vector<std::string>{"[Model] GamePropertiesModel", "[Model] TimeModel",
-                                                 "[Model] GameControllerModel", "[Helper] FloatingTextHelper"}));
-    ASSERT_EQ(root.Models().size(), 3u);
+    EXPECT_EQ(markers, (std::vector<std::string>{
+                           "[Model] GamePropertiesModel", "[Model] TimeModel", "[Model] GameControllerModel",
+                           "[Model] EnergyModel", "[KeyedModel] CurrencyModel", "[KeyedModel] DropModel",
+                           "[KeyedModel] TimedEffectModel", "[KeyedModel] BuffModel", "[KeyedModel] ConstructionModel",
+                           "[KeyedModel] QuestStepModel", "[KeyedModel] NpcModel", "[KeyedModel] QuestModel",
+                           "[KeyedModel] MapItemModel", "[KeyedModel] MapModel", "[KeyedModel] LocationModel",
+                           "[Helper] CheatsHelper", "[Helper] FloatingTextHelper"}));
+    ASSERT_EQ(root.Models().size(), 15u);
     EXPECT_EQ(Utils::Service<TimeModel>::Get(), root.Models()[1].get());
     EXPECT_EQ(Utils::Service<Initializer>::Get(), &root);
 }
@@ -114,6 +123,8 @@ TEST_F(InitializerTest, EndingTheRootLeavesNothingBehindAndItCanStartAgain)
     EXPECT_EQ(Utils::Service<GamePropertiesModel>::Get(), nullptr);
     EXPECT_EQ(Utils::Service<TimeModel>::Get(), nullptr);
     EXPECT_EQ(Utils::Service<IUserDataService>::Get(), nullptr);
+    EXPECT_EQ(Utils::Service<Helpers::CheatsHelper>::Get(), nullptr);
+    EXPECT_EQ(Utils::Service<Helpers::FloatingTextHelper>::Get(), nullptr);
     EXPECT_TRUE(time->Lifetime().IsDisposed());
 
     StartRoot();

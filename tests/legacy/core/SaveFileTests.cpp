@@ -209,12 +209,6 @@ TEST_F(SaveFileTest, BadFilesFailAsACandidateAndTheNextOneLoads)
         {"wrong type", {0x85, 0xA4, 'd', 'a', 't', 'a', 0xA3, 'b', 'a', 'd'}},
         {"not a map", {0x92, 0x01, 0x02}},
     };
-    // A depth bomb: the data map nests arrays far beyond any reader's limit.
-    Bytes bomb = {0x81, 0xA4, 'd', 'a', 't', 'a', 0x81, 0xAA, 'p', 'r', 'o', 'p', 'e', 'r', 't', 'i', 'e', 's'};
-    bomb.insert(bomb.end(), 100000, 0x91);
-    bomb.push_back(0xC0);
-    damaged.emplace_back("depth bomb", bomb);
-
     for (const auto& [name, bytes] : damaged) {
         SCOPED_TRACE(name);
         WriteBytes(Main(), bytes);
@@ -223,6 +217,26 @@ TEST_F(SaveFileTest, BadFilesFailAsACandidateAndTheNextOneLoads)
         const auto provider = Load();
         EXPECT_EQ(Coins(*provider), 5);
     }
+}
+
+TEST_F(SaveFileTest, ADepthBombIsPassedOverWithoutRecursionOrAHang)
+{
+    // Where a branch belongs, a bomb of nested arrays fails the candidate at once...
+    Bytes bomb = {0x82, 0xA4, 'h', 'a', 's', 'h', 0xA1, 'x', 0xA4, 'd', 'a', 't', 'a',
+                  0x81, 0xAA, 'p', 'r', 'o', 'p', 'e',  'r', 't',  'i', 'e', 's'};
+    bomb.insert(bomb.end(), 200000, 0x91);
+    bomb.push_back(0xC0);
+    WriteBytes(Main(), bomb);
+    ExpectError("Failed to load UserData Main");
+    EXPECT_EQ(Coins(*Load()), -1);
+
+    // ...and under a key that no branch knows it is skipped whole, counting values instead of recursing.
+    Bytes skipped = {0x81, 0xA4, 'd', 'a', 't', 'a', 0x81, 0xA7, 'u', 'n', 'k', 'n', 'o', 'w', 'n'};
+    skipped.insert(skipped.end(), 200000, 0x91);
+    skipped.push_back(0xC0);
+    WriteBytes(Main(), skipped);
+    ExpectError("UdRoot - No hash in input stream");
+    EXPECT_EQ(Coins(*Load()), -1);
 }
 
 TEST_F(SaveFileTest, WithNoLoadableFileTheDamagedMainIsSetAsideBeforeTheFirstSave)

@@ -1,3 +1,5 @@
+#include "engine/core/Assets.h"
+#include "engine/core/Json.h"
 #include "engine/core/Time.h"
 #include "engine/scripting/Choices.h"
 #include "engine/scripting/Condition.h"
@@ -206,6 +208,40 @@ TEST_F(ComboTreeTest, SetupFromModelMakesAnAutoReleasedItemOfTheKey)
     EXPECT_TRUE(item->AutoRelease());
     EXPECT_FLOAT_EQ(item->GetTimeout(args), 0.8f);
     EXPECT_EQ(tree.CreateEmpty()->Roots().size(), 0U);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(ComboTreeTest, AStoredTreeIsReadWithItsIdsLinksAndSkills)
+{
+    const auto combos = ComboTree::Read(Engine::AssetNode(Engine::Json::Parse(R"({
+            "m_Data": {"m_Keys": [7, 9], "m_Values": [
+                {"m_Id": 7, "m_Value": {"key": "A", "skills": ["jab"]}},
+                {"m_Id": 9, "m_Value": {"key": "C", "mode": "Charge", "timeout": 0.75, "delay": 0.2, "skills": ["jab"]}}]},
+            "m_Nodes": {"m_Keys": [7, 9], "m_Values": [
+                {"m_Id": 7, "m_Parent": -1, "m_Children": [9]}, {"m_Id": 9, "m_Parent": 7}]},
+            "m_Roots": [7]})"),
+                                                          "combos.json"),
+                                        [this](const Engine::AssetNode& name) {
+                                            EXPECT_EQ(name.As<std::string>(), "jab");
+                                            return skill;
+                                        });
+    EXPECT_EQ(combos->Roots(), std::vector<int>{7});
+    EXPECT_EQ(combos->GetCandidates(7), std::vector<int>{9});
+    const std::shared_ptr<ComboItem> charge = combos->Get(9);
+    ASSERT_TRUE(charge);
+    EXPECT_EQ(charge->Mode(), MeleeMode::Charge);
+    EXPECT_FLOAT_EQ(charge->GetTimeout(args), 0.75f);
+    EXPECT_TRUE(charge->m_HasDelay.m_IsEnabled);
+    EXPECT_EQ(charge->Skill(), skill);
+
+    EXPECT_THROW(ComboTree::Read(Engine::AssetNode(Engine::Json::Parse(R"({"m_Data": {"m_Keys": [1], "m_Values": []},
+        "m_Nodes": {"m_Keys": [], "m_Values": []}, "m_Roots": []})"),
+                                                   "bad.json"),
+                                 [this](const Engine::AssetNode&) { return skill; }),
+                 Engine::AssetError);
 }
 
 } // namespace

@@ -159,3 +159,27 @@ TEST_F(MeleeFight, TryToCancelKeepsTheBufferDuringTheSpanThatCannotBeCancelled)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(MeleeFight, ClearedStrikesAndBlowsWithoutAStrikerLandAgain)
+{
+    attackerStance.InputExecute(MeleeKey::A);
+    ASSERT_TRUE(RunToPhase(attackerStance, MeleePhase::Strike));
+    Step(2);
+    // The fist still touches the partner, but has struck it once already.
+    EXPECT_EQ(TakeEvents().size(), 4U);
+    attackerStance.ResetHitsBuffer();
+    Step();
+    EXPECT_EQ(TakeEvents(), (Events{"defender before-hit right hand", "defender hit 2", "defender after-hit"}));
+    attackerStance.RegisterNonStrikeHit(defender, "left foot");
+    EXPECT_EQ(TakeEvents(), (Events{"attacker use-hit root 0", "defender before-hit left foot", "defender hit 3",
+                                    "defender after-hit"}));
+    // Outside a skill there is nothing to land.
+    ASSERT_TRUE(RunToPhase(attackerStance, MeleePhase::None));
+    EXPECT_EQ(TakeEvents(), Events{"attacker play-hit root 0"});
+    attackerStance.RegisterNonStrikeHit(defender, "left foot");
+    EXPECT_TRUE(TakeEvents().empty());
+}
+
+} // namespace

@@ -6,6 +6,7 @@
 #include "legacy/melee/MeleeWeapon.h"
 #include "legacy/melee/Shield.h"
 #include "legacy/melee/Skill.h"
+#include "legacy/melee/scripting/MeleeChoices.h"
 
 namespace Melee::Scripting {
 
@@ -79,6 +80,7 @@ void RegisterMeleeValues()
     Engine::Scripting::RegisterKind<std::shared_ptr<MeleeWeapon>>();
     Engine::Scripting::RegisterKind<std::shared_ptr<Shield>>();
     Engine::Scripting::RegisterKind<std::shared_ptr<Skill>>();
+    RegisterMeleeNodes();
 }
 
 } // namespace Melee::Scripting

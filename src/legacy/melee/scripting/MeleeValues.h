@@ -48,7 +48,7 @@ using ValueMeleeWeapon = ValueAsset<MeleeWeapon>;
 using ValueShield = ValueAsset<Shield>;
 using ValueSkill = ValueAsset<Skill>;
 
-/// The three kinds and the property choices over them; run once at start-up in every run.
+/// The three kinds, the property choices over them and the module's nodes; run once at start-up in every run.
 void RegisterMeleeValues();
 
 } // namespace Melee::Scripting

@@ -13,6 +13,9 @@ public:
     Ref<Text> healthText;
     Ref<Button> restButton;
 
+    /// The bed being used, or null.
+    Bed* CurrentBed() const { return CurrentBuilding(); }
+
 private:
     void OnOpen() override { OnClick(*restButton, &Bed::TryRest); }
     void Refresh(Bed& bed, const PlayerController* player) override;

@@ -20,6 +20,10 @@ public:
         Service<IBuildingWindow<Building>>::Set(this);
     }
 
+    using SimWindow<Window>::Open;
+    /// Remembers the building, opens, and shows it at once.
+    void Open(Building& target) { OpenFor(target); }
+
     bool IsOpenForBuilding() const final { return this->IsOpen(); }
     void CloseForBuilding() final { this->Close(); }
     void OpenFor(Building& target) final

@@ -25,9 +25,6 @@ public:
 
     /// The mine that it was last opened for, or null.
     GoldMine* CurrentMine() const { return CurrentBuilding(); }
-    using SimWindow::Open;
-    /// Opens for the mine.
-    void Open(GoldMine& mine) { OpenFor(mine); }
 
 private:
     /// One of the mine's two tracks, as the window shows it.

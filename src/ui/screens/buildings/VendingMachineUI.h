@@ -13,6 +13,9 @@ public:
     Ref<Text> energyText;
     Ref<Button> buyButton;
 
+    /// The machine that it was last opened for, or null.
+    VendingMachine* CurrentMachine() const { return CurrentBuilding(); }
+
 private:
     void OnCreate() override;
     void OnOpen() override { OnClick(*buyButton, &VendingMachine::TryPurchase); }

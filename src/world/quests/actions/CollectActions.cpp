@@ -13,7 +13,7 @@
 
 namespace Vardello::Quests::Actions {
 
-QuestStepActionCollectResources::ResourceType QuestStepActionCollectResources::GetResourceType() const
+QuestStepActionCollectResources::ResourceType QuestStepActionCollectResources::GetResourceTypePublic() const
 {
     if (resourceKey == QuestResourceKeys::ENERGY)
         return ResourceType::Energy;
@@ -57,9 +57,9 @@ void QuestStepActionCollectResources::RollDrop(Unit& unit) const
     if (!Carries(unit) || Random().Range(0, 100) >= questDrop.dropChance)
         return;
     const int amount = Balance::QuestDropBalance::GetRandomAmount(Step()->Key());
-    if (GetResourceType() == ResourceType::RealCurrency) {
+    if (GetResourceTypePublic() == ResourceType::RealCurrency) {
         unit.AddPrerolledLoot(std::make_shared<Loot::CurrencyLoot>(resourceKey, amount));
-    } else if (GetResourceType() == ResourceType::QuestCurrency) {
+    } else if (GetResourceTypePublic() == ResourceType::QuestCurrency) {
         auto drop =
             std::make_shared<Loot::QuestCurrencyLoot>(resourceKey, amount, Step()->OwnerQuestKey(), Step()->Key());
         drop->customViewPrefab = questDrop.customView;
@@ -73,10 +73,10 @@ void QuestStepActionCollectResources::WatchPlayer()
     PlayerController* player = Service<PlayerController>::Get();
     if (!player)
         return;
-    if (GetResourceType() == ResourceType::Energy) {
+    if (GetResourceTypePublic() == ResourceType::Energy) {
         lastValue = player->Energy();
         player->OnEnergyChanged.Subscribe(Activation(), [this](float energy) { CountGain(energy); });
-    } else if (GetResourceType() == ResourceType::RealCurrency) {
+    } else if (GetResourceTypePublic() == ResourceType::RealCurrency) {
         CurrenciesModel& wallet = *player->wallet;
         lastValue = wallet.Get(resourceKey);
         wallet.OnChanged.Subscribe(Activation(), [this, &wallet](const std::string& key) {

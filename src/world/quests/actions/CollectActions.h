@@ -34,7 +34,9 @@ public:
     std::string resourceKey;
     QuestDropConfig questDrop;
 
-    ResourceType GetResourceType() const;
+    /// What it counts, from the key: energy, a currency of the wallet, or one that only this quest knows.
+    ResourceType GetResourceTypePublic() const;
+    const std::string& GetResourceKey() const { return resourceKey; }
     SceneObject* TargetLocator() const override;
 
 private:

@@ -27,7 +27,7 @@ SceneObject* ResolveSpecificNpc(const std::string& npcKey)
 
 RuntimeQuestStep* ResolveSpecificStep(const RuntimeQuest& quest, const std::string& stepKey)
 {
-    RuntimeQuestStep* step = quest.FindStep(stepKey);
+    RuntimeQuestStep* step = quest.TryGetStep(stepKey);
     if (stepKey.empty())
         Log::Error("[DialogueCueContext] Specific step reference requires a quest step key.");
     else if (!step)

@@ -5,6 +5,9 @@
 namespace Vardello::Quests::Zones {
 
 enum class ZoneShape { Rectangle, Circle };
+/// The two kinds of zone share their shapes.
+using HoldZoneShape = ZoneShape;
+using SurvivalZoneShape = ZoneShape;
 
 /// The patch of ground that a quest zone covers. Positions are relative to its centre, and height is ignored.
 struct ZoneArea {

@@ -1,0 +1,201 @@
+#include "content/legacy/MeleeSparring.h"
+
+#include "content/fighters/FighterAnimation.h"
+#include "content/fighters/FighterModel.h"
+#include "engine/character/Character.h"
+#include "engine/character/CharacterCombat.h"
+#include "engine/physics/Collider.h"
+#include "engine/render/GroundTelegraph.h"
+#include "engine/render/Material.h"
+#include "engine/scripting/Choices.h"
+#include "legacy/melee/MeleeStance.h"
+#include "legacy/melee/MeleeWeapon.h"
+#include "legacy/melee/NonTargetShapes.h"
+#include "legacy/melee/Shield.h"
+#include "legacy/melee/Skill.h"
+#include "legacy/melee/Striker.h"
+#include "legacy/melee/Trail.h"
+
+namespace Vardello::Content {
+
+namespace {
+
+using Melee::MeleeKey;
+
+/// A skill of a fighter's strike clip, whose blow lands in the middle of its strike phase.
+std::shared_ptr<Melee::Skill> StrikeSkill(std::string clip, Color trail, std::vector<std::string> strikers)
+{
+    auto skill = std::make_shared<Melee::Skill>();
+    skill->name = clip;
+    skill->m_Animation = FighterClip(clip);
+    auto& phases = *skill->Sequence().Value().Tracks()[Melee::MeleeSequence::TRACK_PHASES];
+    phases.Remove(*phases.Clips().front());
+    phases.Add(std::make_shared<Melee::ClipMeleePhases>(0.4f, 0.25f));
+    // The next blow may follow as soon as this one has landed.
+    auto& cancel = *skill->Sequence().Value().Tracks()[Melee::MeleeSequence::TRACK_CANCEL];
+    cancel.Remove(*cancel.Clips().front());
+    cancel.Add(std::make_shared<Melee::ClipMeleeCancel>(0.2f, 0.45f));
+    skill->m_TransitionOut = 0.15f;
+    skill->m_Strike.m_UseStrikers = Melee::MeleeStrikers::ById;
+    skill->m_Strike.SetupStrikers(strikers);
+    skill->m_Trail.m_Material = Materials::Additive(trail);
+    skill->m_Effects.m_HitPauseDuration = 0.06f;
+    return skill;
+}
+
+std::shared_ptr<Melee::ComboItem> Item(MeleeKey key, std::shared_ptr<Melee::Skill> skill,
+                                       Melee::MeleeMode mode = Melee::MeleeMode::Tap)
+{
+    auto item = std::make_shared<Melee::ComboItem>();
+    item->m_Key = key;
+    item->m_Mode = mode;
+    item->m_Timeout = Scripting::Constant(0.5);
+    item->m_Skills = {std::move(skill)};
+    return item;
+}
+
+struct Fighter {
+    Character& character;
+    SceneObject& rightHand;
+};
+
+/// A fighter of the framework on the floor, with a body to strike and its reaction to blows.
+Fighter AddFighter(SceneObject& parent, std::string name, Vec3 position, float heading, std::string_view look)
+{
+    SceneObject& object = SceneObject::CreateInactive(std::move(name), &parent);
+    object.SetPosition(position);
+    object.SetRotation(Euler(0, heading, 0));
+    const FighterModel model = AddFighterModel(object, look);
+    // The strikers ride on its bones, which must be posed even where no camera looks.
+    model.animator.alwaysPose = true;
+    object.Add<CapsuleCollider>(model.radius, model.height);
+    Character& character = object.Add<Character>();
+    auto flinch = std::make_shared<Reaction>();
+    flinch->clip = FighterClip("HitReaction");
+    flinch->transitionOut = 0.15f;
+    character.Combat().defaultReaction = flinch;
+    object.SetActive(true);
+    return {character, model.rightHand};
+}
+
+/// A striker on a hand that draws a ribbon between two points across the fist.
+void AddFist(SceneObject& hand)
+{
+    Melee::Striker& fist = hand.Add<Melee::Striker>();
+    fist.m_ID = UniqueId("fist");
+    fist.m_Limb = "right hand";
+    std::static_pointer_cast<Melee::StrikerSphere>(fist.m_Shape)->m_Radius = 0.35f;
+    fist.m_Trail->m_PointA = {0, 0.18f, 0};
+    fist.m_Trail->m_PointB = {0, -0.18f, 0};
+    fist.m_Trail->m_Length = 1.6f;
+}
+
+/// A striker that detects around a spot ahead of the fighter, with a disc on the ground that fills while it charges.
+Melee::Striker& AddBlast(SceneObject& fighter)
+{
+    SceneObject& spot = fighter.AddChild("Blast", {0, 1, 1.1f});
+    auto shape = std::make_shared<Melee::StrikerSphereNonTarget>();
+    shape->m_Radius = 0.9f;
+    SceneObject& ground = spot.AddChild("Telegraph", {0, -0.97f, 0});
+    GroundTelegraph& telegraph = ground.Add<GroundTelegraph>(GroundTelegraph::Shape::Circle);
+    telegraph.color = Color::Hex(0xFF9F0A);
+    shape->m_Telegraph = &telegraph;
+    Melee::Striker& blast = spot.Add<Melee::Striker>();
+    blast.m_ID = UniqueId("blast");
+    blast.m_Shape = shape;
+    blast.m_Trail->m_Material = nullptr;
+    shape->OnCreate();
+    return blast;
+}
+
+/// Plays the sparring on a loop, as a player's fingers would: the same input any caller feeds a stance.
+class SparringCoach final : public Component {
+public:
+    static constexpr float Period = 5;
+
+    Ref<Character> attacker;
+    Ref<Character> defender;
+    Ref<Melee::Striker> blast;
+
+private:
+    void OnUpdate() override
+    {
+        Character* a = attacker.Get();
+        Character* d = defender.Get();
+        if (!a || !d)
+            return;
+        Melee::MeleeStance& stance = a->Combat().RequestStance<Melee::MeleeStance>();
+        const float before = clock;
+        clock += Time::Delta();
+        const auto at = [&](float time) { return before < time && clock >= time; };
+        if (at(0.1f) || at(0.55f))
+            stance.InputExecute(MeleeKey::A);
+        if (at(1.1f)) {
+            stance.InputCharge(MeleeKey::C);
+            Melee::SphereNonTargetStrikerShapeConfig config;
+            config.radius = 0.9f;
+            blast->Configure(config);
+            blast->StartVisualize(0.8f);
+        }
+        if (at(1.9f))
+            stance.InputExecute(MeleeKey::C);
+        if (at(3))
+            blast->ManuallyStop();
+        // The guard goes up just before the blow lands: a parry, and the striker is thrown off.
+        if (at(3.2f))
+            stance.InputExecute(MeleeKey::A);
+        if (at(3.4f))
+            d->Combat().Block().Raise();
+        if (at(4.4f))
+            d->Combat().Block().Lower();
+        if (clock >= Period)
+            clock = 0;
+    }
+
+    float clock = 0;
+};
+
+} // namespace
+
+void AddMeleeSparring(SceneObject& scene, Vec3 position, std::vector<Exhibit>& exhibits)
+{
+    SceneObject& ring = scene.AddChild("MeleeSparring", position);
+    // Side on to the camera, so that the blows and their trails are seen across.
+    const Fighter striker = AddFighter(ring, "Striker", position, 90, "player");
+    Character& attacker = striker.character;
+    Character& defender = AddFighter(ring, "Partner", position + Vec3(1.4f, 0, 0), -90, "dummy").character;
+    attacker.SetPlayer(true);
+    AddFist(striker.rightHand);
+    Melee::Striker& blast = AddBlast(attacker.Object());
+
+    auto gloves = std::make_shared<Melee::MeleeWeapon>();
+    gloves->name = "Gloves";
+    gloves->m_Combos.m_CombosFrom = Melee::ComboSelector::CombosFrom::Embedded;
+    gloves->parriedReaction = defender.Combat().defaultReaction;
+    auto heavy = StrikeSkill("Haymaker", Color::Hex(0xFF9F0A), {"fist", "blast"});
+    heavy->m_Power = Scripting::Constant(3.0);
+    int chain = -1;
+    gloves->Combo()->ReplaceOrAdd({Item(MeleeKey::A, StrikeSkill("Jab", Color::Hex(0x64D2FF), {"fist"})),
+                                   Item(MeleeKey::A, StrikeSkill("Cross", Color::Hex(0x64D2FF), {"fist"})),
+                                   Item(MeleeKey::C, heavy, Melee::MeleeMode::Charge)},
+                                  -1, chain);
+    auto buckler = std::make_shared<Melee::MeleeWeapon>();
+    buckler->name = "Buckler";
+    buckler->m_Shield = std::make_shared<Melee::Shield>();
+    StartTask(ring, attacker.Combat().Equip(gloves));
+    StartTask(ring, defender.Combat().Equip(buckler));
+    attacker.Combat().Targets().SetPrimary(&defender.Object());
+    defender.Combat().Targets().SetPrimary(&attacker.Object());
+
+    SparringCoach& coach = ring.Add<SparringCoach>();
+    coach.attacker = &attacker;
+    coach.defender = &defender;
+    coach.blast = &blast;
+    const Ref<SparringCoach> held = &coach;
+    exhibits.push_back({"Melee sparring", [held] {
+                            if (SparringCoach* sparring = held.Get())
+                                sparring->SetEnabled(!sparring->IsEnabled());
+                        }});
+}
+
+} // namespace Vardello::Content

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "engine/core/Ref.h"
+#include "foundation/util/Helper.h"
+#include "legacy/core/CheatRegistries.h"
+
+namespace Content::Scripts::Helpers {
+
+/// Puts the older generation's developer cheats into the developer console: switches and numbers bound to game
+/// properties, and buttons. They last as long as the helper's lifetime, and appear only where the console is enabled.
+class CheatsHelper final : public Base::Helper {
+public:
+    CheatsHelper(Engine::Lifetime lifetime, Engine::Ref<Engine::Component> developerConsole)
+        : Helper(std::move(lifetime)), developerConsole(std::move(developerConsole))
+    {
+    }
+
+    const Engine::Ref<Engine::Component>& DeveloperConsole() const { return developerConsole; }
+    void RegisterService() override;
+    /// Makes the two registries over the console and stores them in their slots.
+    void SetupInternal() override;
+    /// Registers the console entries, in their order.
+    void OnInitialize() override;
+
+    /// The "Speed Hack" switch: stores the property, which the units' states read on entry.
+    static void SetSpeedHack(bool on);
+
+private:
+    Engine::Ref<Engine::Component> developerConsole;
+};
+
+} // namespace Content::Scripts::Helpers

@@ -1,0 +1,90 @@
+#pragma once
+
+#include "engine/camera/CameraShot.h"
+#include "engine/core/Strings.h"
+#include "engine/scripting/Kinds.h"
+#include "legacy/melee/scripting/MeleeChoices.h"
+
+#include <array>
+#include <functional>
+
+namespace Melee {
+
+/// Places a camera on an orbit about a look point, turned by the orbit input, that widens and rises as the framed
+/// pair draws apart across the screen.
+class ShotSystemSoftLock {
+public:
+    static constexpr std::int32_t ID = Engine::StableHash("ShotSystemSoftLock");
+
+    /// The two axes of the orbit input; none by default, since the engine has no look stick of its own.
+    std::function<Engine::Vec2()> m_InputOrbit;
+    float m_MinDistance = 1;
+    float m_MaxDistance = 3;
+    float m_Height = 0.5f;
+    float m_Radius = 3;
+    float m_ExtraHeight = 2;
+    float m_ExtraRadius = 3;
+    Engine::Scripting::PropertyGetDecimal m_InputSensitivityX;
+    Engine::Scripting::PropertyGetDecimal m_InputSensitivityY;
+    float m_MaxPitch = 60;
+    float m_SmoothTime = 0.5f;
+
+    ShotSystemSoftLock();
+
+    float Pitch() const { return target.x; }
+    float Yaw() const { return target.y; }
+    void SetPitch(float value) { target.x = value; }
+    void SetYaw(float value) { target.y = value; }
+    /// Sets where the orbit is and where it is going at once.
+    void SetRotation(float pitch, float yaw);
+    void AddRotation(float pitch, float yaw) { target += Engine::Vec2(pitch, yaw); }
+
+    /// How far the orbit has widened for a pair seen along the camera's forward axis: 0 to 1.
+    float WideningRatio(Engine::Vec3 first, Engine::Vec3 second, Engine::Vec3 cameraForward) const;
+    /// Continues from a camera at that pose, looking at the orbit centre.
+    void Enter(Engine::Vec3 cameraPosition, Engine::Quat cameraRotation, Engine::Vec3 lookPoint);
+    /// One camera update: the camera's new position. The look point is absent when there is no look target.
+    Engine::Vec3 Update(float dt, bool active, const Engine::Scripting::Args& args,
+                        std::optional<Engine::Vec3> lookPoint, float wideningRatio);
+
+    Engine::Vec2 CurrentAngles() const { return current; }
+    float CurrentRatio() const { return m_CurrentRatio; }
+
+private:
+    /// The step of an angle towards its target the short way round.
+    float DampAngle(float from, float to, float& velocity, float dt) const;
+    float Height() const;
+
+    Engine::Vec3 m_LastTargetPosition{0};
+    /// Pitch, yaw in degrees.
+    Engine::Vec2 current{45, 0};
+    Engine::Vec2 target{45, 0};
+    float m_CurrentRatio = 0;
+    float m_RatioVelocity = 0;
+    float m_VelocityX = 0;
+    float m_VelocityY = 0;
+};
+
+/// The melee fight's camera: it orbits the point halfway between the player and the enemy it targets, keeping both
+/// in view, and looks at that point.
+class ShotTypeSoftLock final : public Engine::CameraShot {
+public:
+    ShotTypeSoftLock();
+
+    ShotSystemSoftLock m_ShotSystemSoftLock;
+    /// The look target's offset: the way to halfway to its combat target.
+    Scripting::GetDirectionMeleeCharacterTarget lookOffset;
+
+    std::optional<Engine::Vec3> LookPoint() const override;
+    /// The look target and its combat target.
+    std::span<const Engine::Ref<Engine::SceneObject>> Ignore() const override;
+
+private:
+    void OnShotEnter(const Engine::SceneObject& camera) override;
+    void OnShotUpdate(float dt) override;
+    Engine::Scripting::Args Pair() const;
+
+    mutable std::array<Engine::Ref<Engine::SceneObject>, 2> m_Ignore;
+};
+
+} // namespace Melee

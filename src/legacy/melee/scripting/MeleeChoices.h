@@ -1,0 +1,68 @@
+#pragma once
+
+#include "legacy/melee/scripting/MeleeInstructions.h"
+
+namespace Melee::Scripting {
+
+/// Whether the character's guard is raised.
+class GetBoolMeleeIsBlocking final : public Engine::Scripting::PropertyTypeGet<bool> {
+public:
+    bool Get(const Args& args) const override;
+    std::string String() const override { return m_Character.String() + " Blocking"; }
+
+    Engine::Scripting::PropertyGetGameObject m_Character = Engine::Scripting::PlayerObject();
+};
+
+/// The way from the character to a point a share of the way to its combat target; zero without a character.
+class GetDirectionMeleeCharacterTarget final : public Engine::Scripting::PropertyTypeGet<Engine::Vec3> {
+public:
+    Engine::Vec3 Get(const Args& args) const override;
+    std::string String() const override { return m_Character.String() + " Target"; }
+
+    Engine::Scripting::PropertyGetGameObject m_Character = Engine::Scripting::PlayerObject();
+    float m_Ratio = 0.5f;
+};
+
+/// The shield of the first equipped weapon that has one.
+class GetShieldMeleeCurrentWeapon final : public Engine::Scripting::PropertyTypeGet<std::shared_ptr<Shield>> {
+public:
+    std::shared_ptr<Shield> Get(const Args& args) const override;
+    std::string String() const override { return "Current Shield"; }
+
+    Engine::Scripting::PropertyGetGameObject m_Character = Engine::Scripting::PlayerObject();
+};
+
+/// The first equipped melee weapon.
+class GetWeaponMeleeCharacter final : public Engine::Scripting::PropertyTypeGet<std::shared_ptr<MeleeWeapon>> {
+public:
+    std::shared_ptr<MeleeWeapon> Get(const Args& args) const override;
+    std::string String() const override { return m_Character.String() + " Melee Weapon"; }
+
+    Engine::Scripting::PropertyGetGameObject m_Character = Engine::Scripting::SelfObject();
+};
+
+/// One asset, given by the code that builds the node.
+template <class X>
+class GetMeleeInstance final : public Engine::Scripting::PropertyTypeGet<std::shared_ptr<X>> {
+public:
+    explicit GetMeleeInstance(std::shared_ptr<X> asset = nullptr) : asset(std::move(asset)) {}
+    std::shared_ptr<X> Get(const Args&) const override { return asset; }
+    std::string String() const override { return asset ? asset->name : "(none)"; }
+    /// The property that gives the asset.
+    static Engine::Scripting::PropertyGet<std::shared_ptr<X>> Create(std::shared_ptr<X> asset)
+    {
+        return Engine::Scripting::PropertyGet<std::shared_ptr<X>>(std::make_shared<GetMeleeInstance>(std::move(asset)));
+    }
+
+private:
+    std::shared_ptr<X> asset;
+};
+
+using GetSkillInstance = GetMeleeInstance<Skill>;
+using GetShieldMeleeInstance = GetMeleeInstance<Shield>;
+using GetWeaponMeleeInstance = GetMeleeInstance<MeleeWeapon>;
+
+/// Registers the module's conditions, events, instructions and property choices for JSON.
+void RegisterMeleeNodes();
+
+} // namespace Melee::Scripting

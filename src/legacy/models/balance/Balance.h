@@ -1,0 +1,116 @@
+#pragma once
+
+#include "legacy/core/Price.h"
+#include "legacy/models/balance/BaseStats.h"
+
+#include <cstdint>
+
+namespace Content::Scripts::Balance {
+
+using Utils::Price;
+
+/// The tuning of the older models, in code: one table per topic. Nothing of it changes while the game runs. A key
+/// selects a row only when it equals the row's key exactly; any other key gets the getter's fallback.
+struct Balance {
+    struct Currencies {
+        /// "coin" only: the largest finite cap. Throws ArgumentOutOfRangeError "invalid key" for any other key.
+        static BaseStatList GetCurrenciesBaseStats(std::string_view key);
+    };
+
+    struct Items {
+        static Price GetUpgradePrice(std::int32_t level);
+        static std::int32_t GetDefaultMaxLevel();
+        /// The health that an item of the level adds to its wearer; every item the same.
+        static AppliedParameters GetUnitAppliedParameters(std::string_view itemKey, std::int32_t level);
+    };
+
+    struct Combos {
+        static Price GetUpgradePrice(std::int32_t level);
+        static std::int32_t GetDefaultMaxLevel();
+        /// The combo's cooldown; 2 s for a key without a row.
+        static BaseStatList GetCombosBaseStats(std::string_view key);
+        static float GetManaCostUsage(std::string_view key);
+        /// A new random delay in [0.3, 1.5] s before a non-player unit attacks, at every read.
+        static float GetAlertDuration();
+    };
+
+    struct Constructions {
+        /// The energy that one rest in the bed costs.
+        static float GetRestCost(std::int32_t level);
+        /// The coins that one exchange at the doctor costs.
+        static Price GetDoctorPrice(std::int32_t level);
+        /// The energy that one exchange at the doctor gives.
+        static float GetDoctorReward(std::int32_t level);
+        /// The price of the step from the level to the next.
+        static Price GetUpgradePrice(std::string_view constructionKey, std::int32_t level);
+        static std::int32_t GetInitialLevel(std::string_view constructionKey);
+        static std::int32_t GetMaxLevel(std::string_view constructionKey);
+    };
+
+    struct Trainings {
+        static BaseStatList GetBaseTrainingStats(std::string_view key);
+        /// Seconds of one training.
+        static float GetDuration(std::string_view trainingKey);
+        /// The cap of the training's all-time progress.
+        static float GetMaxProgress(std::string_view trainingKey);
+        /// Energy per second.
+        static float GetPricePerSecond(std::string_view trainingKey, float allProgress);
+        /// The experience that a finished training grants.
+        static float GetTrainingExpFinalValue(std::string_view key, float allProgress);
+        /// Coins per training at an upgrade level.
+        static double GetTestTrainingReward(float level, std::string_view key);
+        static std::string GetKitchenRankByLevel(std::int32_t level);
+    };
+
+    struct Units {
+        static constexpr std::int32_t MAX_PLAYER_HEALTH = 4000;
+
+        /// Twenty tuples, the same stats in the same order for every unit kind.
+        static BaseStatList GetSpecificBaseStatsForAllUnits(std::string_view key);
+        /// Health and mana.
+        static BaseStatList GetUnitBaseStats(std::string_view key);
+    };
+
+    struct Energy {
+        static BaseStatList GetEnergyBaseStats();
+    };
+
+    struct Upgrades {
+        static AppliedParameters GetUnitAppliedParameters(std::string_view upgradeKey, std::int32_t level);
+        static AppliedParameters GetComboAppliedParameters(std::string_view upgradeKey, std::int32_t level);
+        /// Empty for a key without a row.
+        static AppliedParameters GetEnergyAppliedParameters(std::string_view upgradeKey, std::int32_t level);
+        static AppliedParameters GetTrainingAppliedParameters(std::string_view upgradeKey, std::int32_t level);
+        /// The price of raising the upgrade from the level. Throws ArgumentOutOfRangeError for a key without a row
+        /// and std::out_of_range for a level outside 0 to 4.
+        static Price GetPrice(std::string_view key, std::int32_t level);
+        static float GetReqExpToNextLevel(std::string_view key, std::int32_t level);
+        static std::int32_t RequiredConstructionLevelToUnlock(std::string_view upgradeKey);
+        static std::int32_t GetInitialLevel(std::string_view upgradeKey);
+        /// The caps that the upgrade reaches as its construction grows; a new list, empty without a row.
+        static std::vector<std::int32_t> GetUpgradeMaxLevels(std::string_view upgradeKey);
+
+    private:
+        static float GetLevelDependence(std::int32_t level);
+    };
+
+    struct Buffs {
+        static BaseStatList GetBuffsBaseStats(std::string_view key);
+    };
+
+    struct Player {
+        static constexpr float ESCAPE_TIMER_THRESHOLD_DURATION = 1.5f;
+    };
+
+    struct QuestSteps {
+        static float GetGoal(std::string_view key);
+    };
+
+    struct Shield {
+        static constexpr float ACTIVE_SHIELD_TIME = 1.0f;
+
+        static BaseStatList GetBaseStats();
+    };
+};
+
+} // namespace Content::Scripts::Balance

@@ -1,0 +1,183 @@
+#include "legacy/models/config/ModelConfigLoader.h"
+
+#include "foundation/services/EnumNames.h"
+
+#include <filesystem>
+#include <functional>
+
+namespace Content::Scripts::Data::Scripts {
+
+namespace {
+
+/// The entries of a document, each checked for unknown fields and given its key first.
+template <class TConfig, class Fill>
+TConfig ReadEntries(const Engine::AssetNode& document, std::initializer_list<std::string_view> fields, Fill fill)
+{
+    document.AllowOnly({"entries"});
+    TConfig config;
+    for (const Engine::AssetNode& node : document.Items("entries")) {
+        node.AllowOnly(fields);
+        auto& entry = config.entries.emplace_back();
+        entry.key = node.Get<std::string>("key");
+        fill(node, entry);
+    }
+    return config;
+}
+
+/// One of the step kinds.
+std::shared_ptr<QuestStep> ReadQuestStep(const Engine::AssetNode& node)
+{
+    static constexpr std::string_view kinds[] = {"Dialog"};
+    node.AllowOnly({"kind", "npcKey"});
+    node["kind"].IndexIn(kinds);
+    auto dialog = std::make_shared<QuestStepDialog>();
+    dialog->npcKey = node.Get<std::string>("npcKey");
+    return dialog;
+}
+
+template <class TConfig>
+using Reader = TConfig (*)(const Engine::AssetNode&);
+
+template <class TConfig>
+void LoadIfPresent(std::vector<std::shared_ptr<const ConfigAsset>>& configs, std::string_view folder,
+                   std::string_view file, Reader<TConfig> read)
+{
+    const std::string path = std::string(folder) + "/" + std::string(file);
+    if (std::filesystem::exists(Engine::Assets::Folder() / path))
+        configs.push_back(std::make_shared<const TConfig>(read(Engine::Assets::Load(path))));
+}
+
+} // namespace
+
+CurrenciesModelConfig ModelConfigLoader::ReadCurrencies(const Engine::AssetNode& document)
+{
+    return ReadEntries<CurrenciesModelConfig>(
+        document, {"key", "initialValue"},
+        [](const Engine::AssetNode& node, CurrencyEntry& entry) { node.Read("initialValue", entry.initialValue); });
+}
+
+ConstructionsModelConfig ModelConfigLoader::ReadConstructions(const Engine::AssetNode& document)
+{
+    return ReadEntries<ConstructionsModelConfig>(document, {"key", "minimapItemKey", "constructionType"},
+                                                 [](const Engine::AssetNode& node, ConstructionEntry& entry) {
+                                                     node.Read("minimapItemKey", entry.minimapItemKey);
+                                                     if (const auto type = node.Find("constructionType"))
+                                                         entry.constructionType =
+                                                             Vardello::Utils::EnumNames<ConstructionsType>::Read(*type);
+                                                 });
+}
+
+DropsModelConfig ModelConfigLoader::ReadDrops(const Engine::AssetNode& document)
+{
+    return ReadEntries<DropsModelConfig>(
+        document, {"key", "rewardKeys"},
+        [](const Engine::AssetNode& node, DropEntry& entry) { node.Read("rewardKeys", entry.rewardKeys); });
+}
+
+LocationsModelConfig ModelConfigLoader::ReadLocations(const Engine::AssetNode& document)
+{
+    return ReadEntries<LocationsModelConfig>(document, {"key", "defaultActive", "mapKey"},
+                                             [](const Engine::AssetNode& node, LocationConfig& entry) {
+                                                 node.Read("defaultActive", entry.defaultActive);
+                                                 node.Read("mapKey", entry.mapKey);
+                                             });
+}
+
+MapsModelConfig ModelConfigLoader::ReadMaps(const Engine::AssetNode& document)
+{
+    return ReadEntries<MapsModelConfig>(document, {"key", "sizeDelta", "scale"},
+                                        [](const Engine::AssetNode& node, MapConfig& entry) {
+                                            node.Read("sizeDelta", entry.sizeDelta);
+                                            node.Read("scale", entry.scale);
+                                        });
+}
+
+MapItemsModelConfig ModelConfigLoader::ReadMapItems(const Engine::AssetNode& document)
+{
+    return ReadEntries<MapItemsModelConfig>(document, {"key", "canRotate", "scale"},
+                                            [](const Engine::AssetNode& node, MapItemConfig& entry) {
+                                                node.Read("canRotate", entry.canRotate);
+                                                node.Read("scale", entry.scale);
+                                            });
+}
+
+TimedEffectsModelConfig ModelConfigLoader::ReadTimedEffects(const Engine::AssetNode& document)
+{
+    return ReadEntries<TimedEffectsModelConfig>(document, {"key", "lifeTime", "usePooling", "poolPrewarmSize"},
+                                                [](const Engine::AssetNode& node, TimedEffectEntry& entry) {
+                                                    node.Read("lifeTime", entry.lifeTime);
+                                                    node.Read("usePooling", entry.usePooling);
+                                                    node.Read("poolPrewarmSize", entry.poolPrewarmSize);
+                                                });
+}
+
+BuffsModelConfig ModelConfigLoader::ReadBuffs(const Engine::AssetNode& document)
+{
+    return ReadEntries<BuffsModelConfig>(document,
+                                         {"key", "attackType", "enableStacking", "maxStacking", "isInfinity",
+                                          "effectOnBuffApply", "effectOnBuffApplyDuration"},
+                                         [](const Engine::AssetNode& node, BuffEntry& entry) {
+                                             if (const auto type = node.Find("attackType"))
+                                                 entry.attackType =
+                                                     Vardello::Utils::EnumNames<AttackTypes>::Read(*type);
+                                             node.Read("enableStacking", entry.enableStacking);
+                                             node.Read("maxStacking", entry.maxStacking);
+                                             node.Read("isInfinity", entry.isInfinity);
+                                             node.Read("effectOnBuffApply", entry.effectOnBuffApply);
+                                             node.Read("effectOnBuffApplyDuration", entry.effectOnBuffApplyDuration);
+                                         });
+}
+
+QuestStepsModelConfig ModelConfigLoader::ReadQuestSteps(const Engine::AssetNode& document)
+{
+    return ReadEntries<QuestStepsModelConfig>(document, {"key", "dropRewardKey", "step"},
+                                              [](const Engine::AssetNode& node, QuestStepConfig& entry) {
+                                                  node.Read("dropRewardKey", entry.dropRewardKey);
+                                                  if (const auto step = node.Find("step"))
+                                                      entry.step = ReadQuestStep(*step);
+                                              });
+}
+
+QuestsModelConfig ModelConfigLoader::ReadQuests(const Engine::AssetNode& document)
+{
+    return ReadEntries<QuestsModelConfig>(
+        document, {"key", "stepKeys"},
+        [](const Engine::AssetNode& node, QuestConfig& entry) { node.Read("stepKeys", entry.stepKeys); });
+}
+
+NpcsModelConfig ModelConfigLoader::ReadNpcs(const Engine::AssetNode& document)
+{
+    return ReadEntries<NpcsModelConfig>(document,
+                                        {"key", "isQuestStarter", "questKey", "minimapItemKey", "minimapDialogItemKey"},
+                                        [](const Engine::AssetNode& node, NpcConfig& entry) {
+                                            node.Read("isQuestStarter", entry.isQuestStarter);
+                                            node.Read("questKey", entry.questKey);
+                                            node.Read("minimapItemKey", entry.minimapItemKey);
+                                            node.Read("minimapDialogItemKey", entry.minimapDialogItemKey);
+                                        });
+}
+
+std::vector<std::shared_ptr<const ConfigAsset>> ModelConfigLoader::LoadFolder(std::string_view folder)
+{
+    std::vector<std::shared_ptr<const ConfigAsset>> configs;
+    LoadIfPresent<CurrenciesModelConfig>(configs, folder, "currencies.json", ReadCurrencies);
+    LoadIfPresent<ConstructionsModelConfig>(configs, folder, "constructions.json", ReadConstructions);
+    LoadIfPresent<DropsModelConfig>(configs, folder, "drops.json", ReadDrops);
+    LoadIfPresent<LocationsModelConfig>(configs, folder, "locations.json", ReadLocations);
+    LoadIfPresent<MapsModelConfig>(configs, folder, "maps.json", ReadMaps);
+    LoadIfPresent<MapItemsModelConfig>(configs, folder, "map_items.json", ReadMapItems);
+    LoadIfPresent<TimedEffectsModelConfig>(configs, folder, "timed_effects.json", ReadTimedEffects);
+    LoadIfPresent<BuffsModelConfig>(configs, folder, "buffs.json", ReadBuffs);
+    LoadIfPresent<QuestStepsModelConfig>(configs, folder, "quest_steps.json", ReadQuestSteps);
+    LoadIfPresent<QuestsModelConfig>(configs, folder, "quests.json", ReadQuests);
+    LoadIfPresent<NpcsModelConfig>(configs, folder, "npcs.json", ReadNpcs);
+    return configs;
+}
+
+const std::vector<std::shared_ptr<const ConfigAsset>>& ModelConfigLoader::Defaults()
+{
+    static const auto defaults = LoadFolder("legacy");
+    return defaults;
+}
+
+} // namespace Content::Scripts::Data::Scripts

@@ -1,0 +1,96 @@
+#pragma once
+
+#include "engine/core/Geometry.h"
+#include "engine/core/Ref.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/Template.h"
+#include "legacy/core/Config.h"
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace Content::Scripts::Units::Parameters {
+enum class AttackTypes : std::int32_t { Unknown = 0, Melee = 1, Control = 2 };
+} // namespace Content::Scripts::Units::Parameters
+
+namespace Content::Scripts::Data::Scripts {
+
+using Units::Parameters::AttackTypes;
+
+enum class ComboTypes : std::int32_t { Attack = 0, Defend = 1 };
+enum class ConstructionsType : std::int32_t { None = 0, Bed = 1, Doctor = 2, Home = 3 };
+enum class ItemSlotType : std::int32_t { None = 0, Head = 1, Body = 2, Hands = 3, Legs = 4 };
+enum class ItemType : std::int32_t { Equipment = 0, Quest = 1 };
+enum class Rarity : std::int32_t { Common = 0, Uncommon = 1, Rare = 2, Epic = 3, Legendary = 4 };
+
+/// What a location's scene component shows the models: its size on the minimap.
+class LocationView : public Engine::Component {
+public:
+    /// x minimum, y minimum, width and height.
+    virtual Engine::Rect Size() const = 0;
+};
+
+struct CurrencyEntry : DataModels::Entry {
+    /// What a newly made currency record starts with.
+    double initialValue = 0;
+};
+
+struct ConstructionEntry : DataModels::Entry {
+    std::string minimapItemKey;
+    ConstructionsType constructionType = ConstructionsType::None;
+};
+
+struct DropEntry : DataModels::Entry {
+    std::vector<std::string> rewardKeys;
+};
+
+struct LocationConfig : DataModels::Entry {
+    /// Wired by the scene that holds the location.
+    Engine::Ref<LocationView> location;
+    /// Counts as active while no location component has marked one.
+    bool defaultActive = false;
+    std::string mapKey;
+};
+
+struct MapItemConfig : DataModels::Entry {
+    bool canRotate = false;
+    float scale = 1;
+};
+
+struct MapConfig : DataModels::Entry {
+    Engine::Vec2 sizeDelta{};
+    float scale = 1;
+};
+
+struct TimedEffectEntry : DataModels::Entry {
+    /// Wired by the scene: the effect to spawn.
+    Engine::Template fx;
+    /// Seconds.
+    float lifeTime = 0;
+    bool usePooling = false;
+    /// Instances made ahead of need; also the pool's size when picking.
+    std::int32_t poolPrewarmSize = 0;
+};
+
+struct BuffEntry : DataModels::Entry {
+    AttackTypes attackType = AttackTypes::Unknown;
+    bool enableStacking = false;
+    /// 0 means no limit.
+    std::int32_t maxStacking = 0;
+    bool isInfinity = false;
+    /// The key of the timed effect played when the buff is applied.
+    std::string effectOnBuffApply;
+    float effectOnBuffApplyDuration = 0;
+};
+
+class CurrenciesModelConfig final : public Config<CurrencyEntry> {};
+class ConstructionsModelConfig final : public Config<ConstructionEntry> {};
+class DropsModelConfig final : public Config<DropEntry> {};
+class LocationsModelConfig final : public Config<LocationConfig> {};
+class MapItemsModelConfig final : public Config<MapItemConfig> {};
+class MapsModelConfig final : public Config<MapConfig> {};
+class TimedEffectsModelConfig final : public Config<TimedEffectEntry> {};
+class BuffsModelConfig final : public Config<BuffEntry> {};
+
+} // namespace Content::Scripts::Data::Scripts

@@ -1,0 +1,112 @@
+#pragma once
+
+#include "engine/reactive/Reaction.h"
+#include "engine/render/Camera.h"
+#include "foundation/services/LegacyService.h"
+#include "legacy/ui/CameraPreRender.h"
+#include "legacy/ui/MainCanvas.h"
+#include "legacy/ui/ServiceWindow.h"
+#include "legacy/ui/world/WorldUIBaseView.h"
+#include "legacy/ui/world/WorldUIElements.h"
+
+namespace Content::Scripts::UI::Helpers::New {
+
+/// The scheme of every window that keeps labels over world objects: it tracks a list of objects with one observable
+/// record each, refreshes the records every frame, binds one pooled view to each record, and places the views on the
+/// screen canvas just before the main camera renders. It is constant and stays out of the last-closed memory.
+template <class Window, class Element, class Data, class View>
+class WorldUIWindow : public ServiceWindow<Window> {
+public:
+    /// The pooled label; its anchors are at the canvas centre.
+    Engine::Template viewTemplate;
+    /// The parent of the labels.
+    Engine::Ref<Engine::RectTransform> root;
+
+    bool IsConstant() const override { return true; }
+    bool IgnoreForLastClosed() const override { return true; }
+
+    /// Starts tracking the object, once; a kind may refuse it in CanTrack.
+    void CreateView(Element& element)
+    {
+        if (tracked.Contains(element) || !CanTrack(element))
+            return;
+        std::shared_ptr<Data> record = tracked.MakeRecord();
+        record->Position.SetValue(element.Object().Position());
+        FillData(element, *record);
+        tracked.Add(element, std::move(record));
+    }
+    /// Stops tracking the object; its record is left to end with the window.
+    void RemoveView(Element& element) { tracked.Remove(element); }
+    /// The records, in the order of their objects; a reaction that reads them follows every addition and removal.
+    const std::vector<std::shared_ptr<Data>>& ElementsData() const { return tracked.ElementsData(); }
+    const std::vector<Engine::Ref<View>>& Views() const { return views; }
+
+    void OnAwake() override
+    {
+        tracked.Begin();
+        CameraPreRender().Subscribe(*this, &WorldUIWindow::OnCameraPreRender);
+    }
+    void UpdateContent() override
+    {
+        Engine::React(this->WindowLifetime(), [this] {
+            AWindow::UpdateListBaseViews<View, std::shared_ptr<Data>>(ElementsData(), views, viewTemplate, *root, 5,
+                                                                      9999);
+        });
+    }
+    void OnUpdate(AWindow::ByController) override
+    {
+        tracked.ForEach([this](Element& element, Data& record) {
+            record.Position.SetValue(element.Object().Position());
+            RefreshData(element, record);
+        });
+    }
+    void OnLateUpdate(AWindow::ByController) override { wasUpdatedThisFrame = false; }
+    void OnDispose() override
+    {
+        EndData();
+        AWindow::OnDispose();
+    }
+
+protected:
+    /// Whether a kind takes the object at all.
+    virtual bool CanTrack(Element& /*element*/) { return true; }
+    /// Fills the kind's own properties of a new record; the position is already set.
+    virtual void FillData(Element& element, Data& record) { RefreshData(element, record); }
+    /// Writes the object's current state into the kind's own properties of its record, every frame.
+    virtual void RefreshData(Element& element, Data& record) = 0;
+
+    void OnDestroy() override
+    {
+        EndData();
+        AWindow::OnDestroy();
+    }
+
+private:
+    /// Places each view at its record's point, once a frame and only for the main camera.
+    void OnCameraPreRender(Engine::Camera& camera)
+    {
+        Engine::Camera* main = Engine::Camera::Main();
+        if (&camera != main || wasUpdatedThisFrame)
+            return;
+        wasUpdatedThisFrame = true;
+        const Engine::Vec2 canvas = Utils::Service<MainCanvas>::Get()->RectTransform().Size();
+        for (View* view : views) {
+            if (!view || !view->Data())
+                continue;
+            const Engine::Vec3 viewport = main->WorldToViewportPoint(view->Data()->Position.Value() + view->Offset());
+            view->Rt().SetAnchoredPosition(
+                {canvas.x * viewport.x - canvas.x / 2, canvas.y * viewport.y - canvas.y / 2});
+        }
+    }
+    void EndData()
+    {
+        CameraPreRender().Unsubscribe(*this);
+        tracked.End();
+    }
+
+    WorldUIElements<Element, Data> tracked;
+    std::vector<Engine::Ref<View>> views;
+    bool wasUpdatedThisFrame = false;
+};
+
+} // namespace Content::Scripts::UI::Helpers::New

@@ -1,0 +1,155 @@
+#include "MeleeFightTest.h"
+
+#include "engine/core/Assets.h"
+#include "engine/core/Json.h"
+#include "engine/scripting/Read.h"
+#include "engine/scripting/Trigger.h"
+#include "legacy/melee/scripting/MeleeChoices.h"
+#include "legacy/melee/scripting/MeleeEvents.h"
+
+using namespace Melee;
+using namespace Melee::Scripting;
+using Engine::Scripting::Args;
+
+namespace {
+
+using MeleeNodes = Testing::MeleeFightTest;
+
+/// Runs the instruction and marks when it is over.
+Engine::Task<> RunThenMark(std::shared_ptr<const Engine::Scripting::Instruction> instruction, Args args, bool& done)
+{
+    co_await instruction->Run(std::move(args));
+    done = true;
+}
+
+/// Reads one node of the family from JSON.
+template <class Family>
+std::shared_ptr<const Family> Node(std::string_view json)
+{
+    return Engine::Scripting::Nodes().Read<Family>(Engine::AssetNode(Engine::Json::Parse(json), "test"));
+}
+
+TEST_F(MeleeNodes, ConditionsReadTheCharactersStanceAndGuard)
+{
+    const Args pair(&attacker.Object(), &defender.Object());
+    const auto inPhase =
+        Node<Engine::Scripting::Condition>(R"({"type": "melee-in-phase", "phases": ["Anticipation", "Strike"]})");
+    const auto blocking =
+        Node<Engine::Scripting::Condition>(R"({"type": "melee-is-blocking", "character": {"type": "target"}})");
+    const auto recentBlock = Node<Engine::Scripting::Condition>(
+        R"({"type": "melee-time-since-block", "character": {"type": "target"}, "time": 1})");
+    EXPECT_FALSE(inPhase->Run(pair));
+    attackerStance.InputExecute(MeleeKey::A);
+    Step();
+    EXPECT_TRUE(inPhase->Run(pair));
+    ASSERT_TRUE(RunToPhase(attackerStance, MeleePhase::None));
+    EXPECT_FALSE(inPhase->Run(pair));
+
+    EXPECT_FALSE(blocking->Run(pair));
+    defender.Combat().Block().Raise();
+    EXPECT_TRUE(blocking->Run(pair));
+    RunFor(0.5f);
+    EXPECT_FALSE(recentBlock->Run(pair));
+    attackerStance.InputExecute(MeleeKey::A);
+    ASSERT_TRUE(RunToPhase(attackerStance, MeleePhase::Strike));
+    EXPECT_TRUE(recentBlock->Run(pair));
+    RunFor(1.05f);
+    EXPECT_FALSE(recentBlock->Run(pair));
+    // A missing character makes every condition false.
+    EXPECT_FALSE(blocking->Run(Args(&attacker.Object())));
+}
+
+TEST_F(MeleeNodes, InputEventsRunForTheirOwnKey)
+{
+    std::vector<std::string> runs;
+    const auto record = [&](std::string what) {
+        return Engine::Scripting::InstructionList({std::make_shared<InstructionMeleeStance>(
+            what, [&runs, what](Engine::Character&, const Args&) { runs.push_back(what); })});
+    };
+    attacker.Object().Add<Engine::Scripting::Trigger>(std::make_shared<EventMeleeOnInputCharge>(MeleeKey::C),
+                                                      record("charge C"));
+    attacker.Object().Add<Engine::Scripting::Trigger>(std::make_shared<EventMeleeOnInputExecute>(MeleeKey::A),
+                                                      record("execute A"));
+    int chain = -1;
+    sword->Combo()->ReplaceOrAdd({Item(MeleeKey::B, jab, MeleeMode::Charge)}, -1, chain);
+    attackerStance.InputCharge(MeleeKey::B);
+    Step(2);
+    attackerStance.ForceCancel();
+    attackerStance.InputCharge(MeleeKey::C);
+    Step(2);
+    attackerStance.ForceCancel();
+    attackerStance.InputExecute(MeleeKey::A);
+    Step(2);
+    EXPECT_EQ(runs, (std::vector<std::string>{"charge C", "execute A"}));
+}
+
+TEST_F(MeleeNodes, AMeleeHitRunsTheStruckObjectsTriggerWithTheAttackerAsTarget)
+{
+    Engine::SceneObject* seen = nullptr;
+    defender.Object().Add<Engine::Scripting::Trigger>(
+        std::make_shared<EventMeleeHit>(),
+        Engine::Scripting::InstructionList({std::make_shared<InstructionMeleeStance>(
+            "seen", [&seen](Engine::Character&, const Args& args) { seen = args.Target(); })}));
+    attackerStance.InputExecute(MeleeKey::A);
+    ASSERT_TRUE(RunToPhase(attackerStance, MeleePhase::Strike));
+    Step();
+    EXPECT_EQ(seen, &attacker.Object());
+}
+
+TEST_F(MeleeNodes, InstructionsDriveTheStance)
+{
+    const Args pair(&attacker.Object(), &defender.Object());
+    const auto execute = Node<Engine::Scripting::Instruction>(R"({"type": "melee-input-execute", "key": "A"})");
+    const auto wait =
+        Node<Engine::Scripting::Instruction>(R"({"type": "melee-wait-skill", "until": "FinishRecovery"})");
+    const auto defense = Node<Engine::Scripting::Instruction>(
+        R"({"type": "melee-set-defense", "character": {"type": "target"}, "value": 4})");
+    EXPECT_EQ(execute->Title(), "Input Execute[A] on Player");
+    EXPECT_EQ(wait->Title(), "Wait Player until Finish Recovery");
+    // Idle, the wait is over at once; once the skill runs it lasts until the recovery is over.
+    bool done = false;
+    Engine::StartTask(scope, RunThenMark(wait, pair, done));
+    EXPECT_TRUE(done);
+    Engine::StartTask(scope, execute->Run(pair));
+    Step();
+    EXPECT_EQ(attackerStance.CurrentPhase(), MeleePhase::Anticipation);
+    done = false;
+    Engine::StartTask(scope, RunThenMark(wait, pair, done));
+    EXPECT_FALSE(done);
+    ASSERT_TRUE(RunUntil([&] { return done; }, 1));
+    EXPECT_EQ(attackerStance.CurrentPhase(), MeleePhase::None);
+    Engine::StartTask(scope, defense->Run(pair));
+    EXPECT_FLOAT_EQ(defender.Combat().Block().Defense(), 4);
+
+    using Until = InstructionMeleeWaitSkill::UntilPhase;
+    EXPECT_TRUE(InstructionMeleeWaitSkill::HasFinished(MeleePhase::Recovery, Until::FinishStrike));
+    EXPECT_FALSE(InstructionMeleeWaitSkill::HasFinished(MeleePhase::Recovery, Until::FinishRecovery));
+    EXPECT_FALSE(InstructionMeleeWaitSkill::HasFinished(MeleePhase::Anticipation, Until::FinishStrike));
+}
+
+TEST_F(MeleeNodes, PropertiesFindTheCharactersWeaponShieldAndTarget)
+{
+    const Args pair(&defender.Object(), &attacker.Object());
+    GetDirectionMeleeCharacterTarget toward;
+    toward.m_Ratio = 1.5f;
+    EXPECT_NEAR(Engine::Length(toward.Get(pair)), 1.2f, 1e-4f);
+    attacker.Combat().Targets().ClearPrimary();
+    EXPECT_EQ(toward.Get(pair), Engine::Vec3(0));
+    GetShieldMeleeCurrentWeapon current;
+    current.m_Character = Engine::Scripting::SelfObject();
+    EXPECT_EQ(current.Get(pair), shield);
+    GetWeaponMeleeCharacter equipped;
+    EXPECT_EQ(equipped.Get(pair), guard);
+    EXPECT_EQ(equipped.Get(Args(&attacker.Object())), sword);
+}
+
+TEST(MeleeInputDirection, AnInputAcrossTheTargetCountsAsBothPushAndPull)
+{
+    const Engine::Quat camera(1, 0, 0, 0);
+    EXPECT_TRUE(InputPointsAt({1, 0, 0}, {0, 0, 1}, 1, camera));
+    EXPECT_TRUE(InputPointsAt({1, 0, 0}, {0, 0, 1}, -1, camera));
+    EXPECT_TRUE(InputPointsAt({0, 0, 1}, {0, 0, 1}, 1, camera));
+    EXPECT_FALSE(InputPointsAt({0, 0, 1}, {0, 0, 1}, -1, camera));
+}
+
+} // namespace
