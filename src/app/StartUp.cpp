@@ -15,6 +15,7 @@
 #include "legacy/core/MessagePackConfigurator.h"
 #include "legacy/core/Ticker.h"
 #include "legacy/melee/scripting/MeleeValues.h"
+#include "legacy/units/InstructionRaiseAnimationDrivenHit.h"
 #include "online/backend/BackendUserAttributesProvider.h"
 #include "online/backend/IAPBootstrap.h"
 #include "online/mediation/AdjustService.h"
@@ -34,11 +35,17 @@ StartUp MakeStartUp(std::string scene)
     // Assets are loaded here and while the scene is built, so that a bad one stops the start before the save is
     // written. The save is read here too: one that cannot be read stops the start before anything is written over it.
     startUp.earliest = {
-        SceneObjectPool::Initialize,   Melee::Scripting::RegisterMeleeValues,
-        Localisation::Initialise,      Icons::Load,
-        Content::RegisterFighterBusts, Content::RegisterScenes,
-        Content::LoadAdRewardCurve,    Content::RegisterOnlineTemplates,
-        SavableCache::EnsureLoaded,    ::Content::Scripts::Cheats::UseDeveloperConsole,
+        SceneObjectPool::Initialize,
+        Melee::Scripting::RegisterMeleeValues,
+        Localisation::Initialise,
+        Icons::Load,
+        Content::RegisterFighterBusts,
+        Content::RegisterScenes,
+        Content::LoadAdRewardCurve,
+        Content::RegisterOnlineTemplates,
+        SavableCache::EnsureLoaded,
+        ::Content::Scripts::Cheats::UseDeveloperConsole,
+        ::Content::Scripts::RegisterUnitNodes,
     };
 
     // The scene is built but still inactive: the services that its objects use from their creation on.

@@ -17,14 +17,14 @@ namespace {
 
 /// The overlay canvas of every damage text, for the life of the run.
 struct Overlay {
-    Ref<Canvas> canvas;
+    Ref<Canvas> overlayCanvas;
 };
 
 } // namespace
 
 Canvas& DamageText::EnsureOverlayCanvas()
 {
-    Ref<Canvas>& overlay = Global<Overlay>().canvas;
+    Ref<Canvas>& overlay = Global<Overlay>().overlayCanvas;
     if (overlay)
         return *overlay;
     SceneObject* object = Scenes::FindByName("DamageTextOverlay");

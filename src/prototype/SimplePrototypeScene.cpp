@@ -3,6 +3,7 @@
 #include "engine/core/Strings.h"
 #include "engine/input/Inputs.h"
 #include "engine/render/Camera.h"
+#include "engine/render/DebugLines.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/Scenes.h"
 #include "prototype/ActionSimulator.h"
@@ -15,6 +16,8 @@ namespace {
 
 /// How near the player must stand to use a shape.
 constexpr float InteractRange = 2.2f;
+/// The developer's line from the player to what E and R would use.
+constexpr Color ReachLineColor{1, 0.92156863f, 0.015686275f, 1};
 
 /// The index after the prefix when it names an entry of a list of that size.
 std::optional<std::size_t> IndexAfter(std::string_view name, std::string_view prefix, std::size_t count)
@@ -71,8 +74,10 @@ void SimplePrototypeScene::OnUpdate()
     player->SetPosition(player->Position() + MoveInput() * moveSpeed * delta);
 
     const Interactable* closest = FindClosestInteractable();
-    if (closest)
+    if (closest) {
+        DebugLines::Line(player->Position(), closest->pos, ReachLineColor);
         RunActions(*closest);
+    }
     UpdateObjectInfo(closest);
     UpdatePlayerStats();
     UpdateBars();

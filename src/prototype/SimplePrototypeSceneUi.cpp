@@ -22,8 +22,8 @@ constexpr Vec2 UpperLeft{0, 1};
 constexpr float LabelOffset = 330;
 
 /// The shared plain sprite, for the life of the run.
-struct WhiteSprite {
-    Sprite sprite;
+struct SharedSprite {
+    Sprite uiWhiteSprite;
 };
 
 TextFormat Format(float size, Align alignment)
@@ -46,7 +46,7 @@ void Fill(const Ref<Image>& bar, float share)
 
 Sprite SimplePrototypeScene::GetUISprite()
 {
-    Sprite& sprite = Global<WhiteSprite>().sprite;
+    Sprite& sprite = Global<SharedSprite>().uiWhiteSprite;
     if (!sprite)
         sprite = Sprite(Texture::Paint({4, 4}, [](Vec2) { return Colors::White; }));
     return sprite;

@@ -142,6 +142,30 @@ TEST_F(SavableTest, UnreadableSaveKeepsWhatCanStillBeReadAndTakesTheRestFromTheL
     EXPECT_EQ(Files::Read(options.dataFolder / "save.json.bak"), File());
 }
 
+TEST_F(SavableTest, UnreadableSaveStaysInPlaceUntilANewFileHasReplacedIt)
+{
+    ExpectError("[Savable] Failed to load save file: ");
+    ExpectError("[Savable] Failed to save: ");
+    StartFrom(R"({"gold": 1, "gems": 2})");
+    SavableCache::EnsureLoaded();
+    const std::string damaged = "{\n  \"gold\": 5,\n  \"gems\": 1e309\n}";
+    StartFrom(damaged);
+    const auto temporary = std::filesystem::path(SavableCache::GetSaveFilePath()) += ".tmp";
+    std::filesystem::create_directory(temporary);
+
+    Savable<int>("gold").SetValue(6);
+    EXPECT_EQ(File(), damaged);
+    EXPECT_EQ(Files::Read(options.dataFolder / "save.json.damaged"), damaged);
+    EXPECT_EQ(Files::Read(options.dataFolder / "save.json.bak"), R"({"gold": 1, "gems": 2})");
+
+    // Killed before any write has worked, the next start recovers as much again.
+    Quit();
+    std::filesystem::remove(temporary);
+    Boot();
+    EXPECT_EQ(Savable<int>("gold").Value(), 5);
+    EXPECT_EQ(Savable<int>("gems").Value(), 2);
+}
+
 TEST_F(SavableTest, SaveThatHoldsNothingGivesTheLastGoodCopyIfThereIsOne)
 {
     for (const char* nothing : {"", "null", "\xEF\xBB\xBF \n"}) {

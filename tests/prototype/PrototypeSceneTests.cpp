@@ -1,5 +1,6 @@
 #include "engine/input/Inputs.h"
 #include "engine/render/Camera.h"
+#include "engine/render/DebugLines.h"
 #include "engine/scene/Scenes.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -121,9 +122,12 @@ TEST_F(PrototypeSceneTest, KeysAndStickSteerThePlayer)
 
 TEST_F(PrototypeSceneTest, TheDojoNeedsGoldAndTellsItsPrice)
 {
+    Step();
+    EXPECT_EQ(DebugLines::Count(), 0) << "nothing within reach, so no line to it";
     scene->player->SetPosition({1, 0, 7});
     Step();
     EXPECT_EQ(Info(), "Dojo\nCost: 5.0 gold\n[E] +10 Energy");
+    EXPECT_EQ(DebugLines::Count(), 1) << "a line from the player to the dojo";
     const float timeBefore = sim->globalTime;
     Press(Key::E);
     EXPECT_EQ(sim->player.dojo.uses, 0);

@@ -39,6 +39,15 @@ void WriteNew(const path& file, std::string_view contents, bool sync)
         Fail("sync", file);
 }
 
+/// The first of "<file>.damaged", "<file>.damaged-2", ... that names nothing, not even a broken link.
+path UnusedAsideName(const path& file)
+{
+    path aside = path(file) += ".damaged";
+    for (int attempt = 2; std::filesystem::exists(std::filesystem::symlink_status(aside)); ++attempt)
+        aside = path(file) += ".damaged-" + std::to_string(attempt);
+    return aside;
+}
+
 path FolderOf(const path& file)
 {
     return file.has_parent_path() ? file.parent_path() : ".";
@@ -104,10 +113,26 @@ void Sync(const path& file)
 path SetAside(const path& link)
 {
     const path file = ResolveLinks(link);
-    path aside = path(file) += ".damaged";
-    for (int attempt = 2; std::filesystem::exists(aside); ++attempt)
-        aside = path(file) += ".damaged-" + std::to_string(attempt);
+    const path aside = UnusedAsideName(file);
     std::filesystem::rename(file, aside);
+    return aside;
+}
+
+path KeepAside(const path& link)
+{
+    const path file = ResolveLinks(link);
+    const path aside = UnusedAsideName(file);
+    std::error_code error;
+    std::filesystem::create_hard_link(file, aside, error);
+    if (!error)
+        return aside;
+    // A file system without hard links: a copy, never left half made.
+    try {
+        std::filesystem::copy_file(file, aside);
+    } catch (...) {
+        std::filesystem::remove(aside, error);
+        throw;
+    }
     return aside;
 }
 

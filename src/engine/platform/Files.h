@@ -21,6 +21,9 @@ void ReplaceDurably(const std::filesystem::path& path, std::string_view contents
 void Sync(const std::filesystem::path& path);
 /// Renames a damaged file (a link's target) to an unused name beside it, which is returned.
 std::filesystem::path SetAside(const std::filesystem::path& path);
+/// Gives a damaged file (a link's target) a second, unused name beside it, which is returned, and leaves it in place,
+/// so that nothing is lost if the game ends before a Replace supersedes it.
+std::filesystem::path KeepAside(const std::filesystem::path& path);
 /// Where a chain of symbolic links ends: the path itself when it is no link. Throws for a loop.
 std::filesystem::path ResolveLinks(const std::filesystem::path& path);
 

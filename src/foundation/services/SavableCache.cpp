@@ -43,11 +43,12 @@ public:
         }
     }
 
-    /// Throws when the file cannot be written.
+    /// Throws when the file cannot be written. An unreadable file stays where it is until the new one replaces it, for
+    /// an end of the game before then must find it again.
     void Replace(std::string_view contents)
     {
         if (fileIsUnreadable && std::filesystem::exists(path))
-            Log::Warning("[Savable] The unreadable save is kept as {}", Files::SetAside(path).string());
+            Log::Warning("[Savable] The unreadable save is kept as {}", Files::KeepAside(path).string());
         fileIsUnreadable = false;
         Files::Replace(path, contents);
         needsSync = true;

@@ -56,3 +56,12 @@ void InstructionRaiseAnimationDrivenHit::Register()
 }
 
 } // namespace Content::Scripts::CustomInstructions
+
+namespace Content::Scripts {
+
+void RegisterUnitNodes()
+{
+    CustomInstructions::InstructionRaiseAnimationDrivenHit::Register();
+}
+
+} // namespace Content::Scripts

@@ -46,3 +46,10 @@ private:
 };
 
 } // namespace Content::Scripts::CustomInstructions
+
+namespace Content::Scripts {
+
+/// Makes the older units' script nodes usable from JSON; at start-up, in every run.
+void RegisterUnitNodes();
+
+} // namespace Content::Scripts

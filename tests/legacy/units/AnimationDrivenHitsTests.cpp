@@ -1,8 +1,11 @@
 #include "engine/character/Character.h"
+#include "engine/core/Assets.h"
+#include "engine/core/Json.h"
 #include "engine/platform/Platform.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scripting/Args.h"
 #include "engine/scripting/Choices.h"
+#include "engine/scripting/NodeRegistry.h"
 #include "legacy/units/AnimationDrivenHits.h"
 #include "legacy/units/InstructionRaiseAnimationDrivenHit.h"
 #include "support/EngineTest.h"
@@ -83,6 +86,21 @@ TEST_F(AnimationDrivenHitsTest, TheInstructionEmitsOnlyBetweenTwoCharactersWithA
     RunNow(instruction, Engine::Scripting::Args(&attacker.Object(), &target.Object()));
 
     EXPECT_THAT(receiver.limbs, testing::ElementsAre(""));
+}
+
+TEST_F(AnimationDrivenHitsTest, ScriptsNameTheInstructionAndItsCharactersDefaultToThePlayer)
+{
+    Content::Scripts::RegisterUnitNodes();
+    const auto read = [](std::string_view json) {
+        return Engine::Scripting::Nodes().Read<Engine::Scripting::Instruction>(
+            Engine::AssetNode(Engine::Json::Parse(json), "assets/legacy/test.json"));
+    };
+    EXPECT_EQ(read(R"({"type": "emit-animation-driven-hit", "limb": "ArmL"})")->Title(), "Raise hit with limb 'ArmL'");
+    const auto hit = std::dynamic_pointer_cast<const InstructionRaiseAnimationDrivenHit>(
+        read(R"({"type": "emit-animation-driven-hit", "target": {"type": "target"}})"));
+    ASSERT_NE(hit, nullptr);
+    EXPECT_EQ(hit->m_Self.String(), "Player");
+    EXPECT_EQ(hit->m_Target.String(), "Target");
 }
 
 TEST_F(AnimationDrivenHitsTest, NothingJoinsOrHearsWhileTheProgramQuits)

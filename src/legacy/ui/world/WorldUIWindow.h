@@ -7,10 +7,7 @@
 #include "legacy/ui/MainCanvas.h"
 #include "legacy/ui/ServiceWindow.h"
 #include "legacy/ui/world/WorldUIBaseView.h"
-
-#include <algorithm>
-#include <climits>
-#include <optional>
+#include "legacy/ui/world/WorldUIElements.h"
 
 namespace Content::Scripts::UI::Helpers::New {
 
@@ -31,37 +28,22 @@ public:
     /// Starts tracking the object, once; a kind may refuse it in CanTrack.
     void CreateView(Element& element)
     {
-        if (IndexOf(element) || !CanTrack(element))
+        if (tracked.Contains(element) || !CanTrack(element))
             return;
-        auto record = std::make_shared<Data>(dataLifetime->GetLifetime());
+        std::shared_ptr<Data> record = tracked.MakeRecord();
         record->Position.SetValue(element.Object().Position());
         FillData(element, *record);
-        elements.emplace_back(&element);
-        elementsData.push_back(std::move(record));
-        elementsVersion->Invalidate();
+        tracked.Add(element, std::move(record));
     }
     /// Stops tracking the object; its record is left to end with the window.
-    void RemoveView(Element& element)
-    {
-        const std::optional<std::size_t> index = IndexOf(element);
-        if (!index)
-            return;
-        elements.erase(elements.begin() + static_cast<std::ptrdiff_t>(*index));
-        elementsData.erase(elementsData.begin() + static_cast<std::ptrdiff_t>(*index));
-        elementsVersion->Invalidate();
-    }
+    void RemoveView(Element& element) { tracked.Remove(element); }
     /// The records, in the order of their objects; a reaction that reads them follows every addition and removal.
-    const std::vector<std::shared_ptr<Data>>& ElementsData() const
-    {
-        elementsVersion->Value();
-        return elementsData;
-    }
+    const std::vector<std::shared_ptr<Data>>& ElementsData() const { return tracked.ElementsData(); }
     const std::vector<Engine::Ref<View>>& Views() const { return views; }
 
     void OnAwake() override
     {
-        dataLifetime.emplace();
-        elementsVersion.emplace(dataLifetime->GetLifetime(), INT_MIN);
+        tracked.Begin();
         CameraPreRender().Subscribe(*this, &WorldUIWindow::OnCameraPreRender);
     }
     void UpdateContent() override
@@ -73,11 +55,10 @@ public:
     }
     void OnUpdate(AWindow::ByController) override
     {
-        for (std::size_t i = 0; i < elements.size(); ++i)
-            if (Element* element = elements[i]) {
-                elementsData[i]->Position.SetValue(element->Object().Position());
-                RefreshData(*element, *elementsData[i]);
-            }
+        tracked.ForEach([this](Element& element, Data& record) {
+            record.Position.SetValue(element.Object().Position());
+            RefreshData(element, record);
+        });
     }
     void OnLateUpdate(AWindow::ByController) override { wasUpdatedThisFrame = false; }
     void OnDispose() override
@@ -117,24 +98,13 @@ private:
                 {canvas.x * viewport.x - canvas.x / 2, canvas.y * viewport.y - canvas.y / 2});
         }
     }
-    std::optional<std::size_t> IndexOf(const Element& element) const
-    {
-        const auto found = std::find_if(elements.begin(), elements.end(),
-                                        [&element](const Engine::Ref<Element>& held) { return held == &element; });
-        if (found == elements.end())
-            return std::nullopt;
-        return static_cast<std::size_t>(found - elements.begin());
-    }
     void EndData()
     {
         CameraPreRender().Unsubscribe(*this);
-        dataLifetime.reset();
+        tracked.End();
     }
 
-    std::vector<Engine::Ref<Element>> elements;
-    std::vector<std::shared_ptr<Data>> elementsData;
-    std::optional<Engine::LifetimeController> dataLifetime;
-    std::optional<Engine::Atom<int>> elementsVersion;
+    WorldUIElements<Element, Data> tracked;
     std::vector<Engine::Ref<View>> views;
     bool wasUpdatedThisFrame = false;
 };

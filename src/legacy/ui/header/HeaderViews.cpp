@@ -1,0 +1,32 @@
+#include "legacy/ui/header/HeaderViews.h"
+
+#include "engine/reactive/Reaction.h"
+#include "foundation/text/IconUtils.h"
+#include "legacy/core/MathExtension.h"
+
+namespace Content::Scripts::UI::New::Header {
+
+namespace MathExtension = Extensions::MathExtension;
+
+void HeaderCurrencyView::OnUpdateData()
+{
+    Vardello::Utils::RawImageExtensions::ApplyIconByKey(*icon, Data()->Key());
+    Engine::React(ViewLifetime(), [this] { amount->SetText(MathExtension::Format(Data()->Amount())); });
+}
+
+void HeaderEnergyView::OnUpdateData()
+{
+    Engine::React(ViewLifetime(), [this] {
+        const auto seconds = Quillmore::Numerics::TimeSpan::FromSeconds(Data()->RemainingSecondsToCollect());
+        remainingSeconds->SetText(timeFormatterLocalized.GetLocalizedTime(seconds));
+    });
+    Engine::React(ViewLifetime(), [this] { remaining->Object().SetActive(!Data()->IsLimitReached()); });
+    Engine::React(ViewLifetime(), [this] {
+        const DataModels::EnergyModel& energy = *Data();
+        remaining->SetValue(energy.IsLimitReached() ? 1
+                                                    : 1 - energy.RemainingTimeToCollect() / energy.RegenRateSeconds());
+    });
+    Engine::React(ViewLifetime(), [this] { amount->SetText(MathExtension::Format(Data()->Amount())); });
+}
+
+} // namespace Content::Scripts::UI::New::Header

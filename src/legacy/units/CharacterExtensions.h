@@ -1,0 +1,16 @@
+#pragma once
+
+#include "engine/character/Character.h"
+#include "engine/character/CharacterCombat.h"
+#include "engine/character/CombatTargets.h"
+
+namespace Content::Scripts::Utils::CharacterExtensions {
+
+/// The primary target of the character's combat targets; false, and none, when there is none.
+inline bool TryGetPrimaryTarget(const Engine::Character& character, Engine::SceneObject*& target)
+{
+    target = character.Combat().Targets().Primary();
+    return target != nullptr;
+}
+
+} // namespace Content::Scripts::Utils::CharacterExtensions

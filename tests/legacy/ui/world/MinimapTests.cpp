@@ -1,0 +1,151 @@
+#include "engine/render/Camera.h"
+#include "foundation/services/LegacyService.h"
+#include "legacy/models/LegacyModelsTest.h"
+#include "legacy/ui/WindowsController.h"
+#include "legacy/ui/world/MapUtils.h"
+#include "legacy/ui/world/MinimapWindow.h"
+#include "legacy/units/systems/CameraRig.h"
+
+namespace Content::Scripts::UI::New::Map {
+namespace {
+
+using namespace Engine;
+using Helpers::New::WorldUIMinimapItemView;
+
+/// A location of 100 x 100 world units around the origin.
+struct Square : Data::Scripts::LocationView {
+    Rect Size() const override { return {-50, -50, 100, 100}; }
+};
+
+struct Element : Component, DataModels::IMapElement {
+    Vec3 Position() const override { return Object().Position(); }
+    Quat Rotation() const override { return Object().Rotation(); }
+    std::string MapItemKey() const override { return key; }
+    bool IsPlayer() const override { return player; }
+    void RegisterMapElement() override { Utils::Service<DataModels::IMapElementsHost>::Get()->Create(*this); }
+    void UnRegisterMapElement() override { Utils::Service<DataModels::IMapElementsHost>::Get()->Remove(*this); }
+    std::string key;
+    bool player = false;
+};
+
+class MinimapTest : public DataModels::Testing::LegacyModelsTest {
+protected:
+    MinimapTest()
+    {
+        ExpectError("[Icons] Sprite");
+        StartRootIn(square);
+        auto& mainCamera = scene.AddChild("Main Camera").Add<Cameras::MainCamera>();
+        mainCamera.originalCamera = mainCamera.Object().Add<Camera>();
+        canvas.Add<RectTransform>();
+        window.minimapRoot = canvas.Get<RectTransform>();
+        window.minimapViewTemplate = Template("Map", [](SceneObject& root) {
+            root.Add<RectTransform>();
+            MinimapView& view = root.Add<MinimapView>();
+            view.map = RectTransform::Create("Picture", root);
+            view.mapIcon = view.map->Object().Add<Image>();
+            view.minimapElementsRoot = RectTransform::Create("Icons", root);
+        });
+        window.minimapItemViewTemplate = Template("Mark", [colors = colors](SceneObject& root) {
+            WorldUIMinimapItemView& view = root.Add<WorldUIMinimapItemView>();
+            view.content = RectTransform::Create("Content", root);
+            view.icon = view.content->Object().Add<Image>();
+            view.iconColorStyle = colors;
+        });
+        controller.windows = {window};
+        scene.SetActive(true);
+        Step();
+    }
+
+    /// The older root, with the default location wired to a scene component as a scene does.
+    void StartRootIn(Square& location)
+    {
+        auto& object = SceneObject::CreateInactive("Legacy Root");
+        DataModels::Initializer& root = object.Add<DataModels::Initializer>();
+        for (auto config : Data::Scripts::ModelConfigLoader::LoadFolder("legacy/test")) {
+            if (auto* locations = dynamic_cast<const Data::Scripts::LocationsModelConfig*>(config.get())) {
+                auto wired = std::make_shared<Data::Scripts::LocationsModelConfig>(*locations);
+                for (auto& entry : wired->entries)
+                    if (entry.key == "home")
+                        entry.location = location;
+                config = wired;
+            }
+            root.configs.push_back(config);
+        }
+        object.SetActive(true);
+        rootObject = &object;
+    }
+    Element& AddElement(std::string key, Vec3 position, bool player = false)
+    {
+        Element& element = SceneObject::Create(key, &scene).Add<Element>();
+        element.key = std::move(key);
+        element.player = player;
+        element.Object().SetPosition(position);
+        element.RegisterMapElement();
+        return element;
+    }
+    WorldUIMinimapItemView& ViewOf(std::size_t index) const { return *window.ItemViews().at(index); }
+
+    std::shared_ptr<Vardello::ColorStyleAsset> colors = std::make_shared<Vardello::ColorStyleAsset>(
+        "Marks", Vardello::ColorStyleAsset::Variants{{"npc_mark", Colors::Red}});
+    Square& square = SceneObject::Create("Home").Add<Square>();
+    SceneObject& scene = SceneObject::CreateInactive("Scene");
+    Helpers::New::WindowsController& controller = scene.Add<Helpers::New::WindowsController>();
+    SceneObject& canvas = scene.AddChild("Canvas");
+    MinimapWindow& window = canvas.AddChild("Minimap").Add<MinimapWindow>();
+};
+
+TEST_F(MinimapTest, MapCoordinatesCarryTheWorldRectangleOntoTheMapRectangle)
+{
+    const Rect world{-50, -50, 100, 100}, map{-256, -128, 512, 256};
+    using Helpers::New::MapUtils::WorldToMapPosition;
+    EXPECT_EQ(WorldToMapPosition(world, map, {-50, -50}), Vec2(-256, -128));
+    EXPECT_EQ(WorldToMapPosition(world, map, {50, 50}), Vec2(256, 128));
+    EXPECT_EQ(WorldToMapPosition(world, map, {25, 0}), Vec2(128, 0));
+}
+
+TEST_F(MinimapTest, PlayerIconSettlesAtTheCentreAndTheMapAndOtherIconsMoveUnderIt)
+{
+    MinimapView& map = *window.Map();
+    EXPECT_EQ(map.MinimapRectTransform().SizeDelta(), Vec2(512, 256));
+    EXPECT_EQ(map.MinimapRectTransform().Object().LocalScale(), Vec3(2));
+    AddElement("bed_mark", {-50, 0, -50});
+    AddElement("bed_mark", {25, 0, 0}, true);
+    EXPECT_EQ(ViewOf(0).Rt().AnchoredPosition().y, 9999);
+
+    Step();
+    Step();
+    EXPECT_EQ(ViewOf(1).Rt().AnchoredPosition(), Vec2(0));
+    EXPECT_EQ(map.MinimapRectTransform().AnchoredPosition(), Vec2(-256, 0));
+    EXPECT_EQ(ViewOf(0).Rt().AnchoredPosition(), Vec2(-512 - 256, -256));
+    EXPECT_EQ(ViewOf(0).content->Object().LocalScale(), Vec3(0.5f));
+}
+
+TEST_F(MinimapTest, IconsTurnOnlyWhenTheirMapItemAllowsAndTakeTheirColourByKey)
+{
+    const Quat heading = glm::angleAxis(glm::radians(90.f), Vec3(0, 1, 0));
+    AddElement("npc_mark", {}).Object().SetRotation(heading);
+    AddElement("bed_mark", {}).Object().SetRotation(heading);
+    Step();
+    EXPECT_NEAR(ViewOf(0).Rt().Angle(), -90, 1e-3);
+    EXPECT_NEAR(ViewOf(1).Rt().Angle(), 0, 1e-3);
+    EXPECT_EQ(ViewOf(0).icon->GetColor(), Colors::Red);
+    EXPECT_EQ(ViewOf(1).icon->GetColor(), Colors::White);
+}
+
+TEST_F(MinimapTest, ElementsAreShownOnceOnlyWithAKnownMapItemAndComeBackAfterAClose)
+{
+    Element& npc = AddElement("npc_mark", {});
+    npc.RegisterMapElement();
+    AddElement("no_such_mark", {});
+    EXPECT_EQ(window.ItemViews().size(), 1u);
+
+    window.Close();
+    EXPECT_TRUE(window.ItemViews().empty() && !window.Map());
+    window.Open();
+    EXPECT_EQ(window.ItemViews().size(), 1u);
+    npc.UnRegisterMapElement();
+    EXPECT_TRUE(window.ItemViews().empty());
+}
+
+} // namespace
+} // namespace Content::Scripts::UI::New::Map
