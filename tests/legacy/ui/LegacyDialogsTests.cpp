@@ -1,13 +1,16 @@
 #include "content/legacy/ui/LegacyDialogsLayout.h"
 #include "engine/character/Character.h"
+#include "engine/physics/Collider.h"
 #include "engine/platform/Screen.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/CanvasGroup.h"
 #include "legacy/models/LegacyModelsTest.h"
 #include "legacy/models/quests/QuestsModel.h"
 #include "legacy/ui/DeathWindow.h"
+#include "legacy/ui/MainCanvas.h"
 #include "legacy/ui/WindowsController.h"
 #include "legacy/ui/quests/QuestsDialogWindow.h"
+#include "legacy/ui/world/WorldNpcTalkWindow.h"
 #include "legacy/units/IPlayer.h"
 
 namespace Content::Scripts::UI::New {
@@ -35,7 +38,10 @@ protected:
         StartRoot();
         Utils::Service<Units::IPlayer>::Set(player);
         scene.AddChild("Camera", {0, 1, -6}).Add<Engine::Camera>();
-        controller.windows = {death, dialog};
+        playerObject.Add<CapsuleCollider>();
+        playerObject.Get<Engine::Character>().SetPlayer(true);
+        talk.Object().Add<Helpers::New::MainCanvas>();
+        controller.windows = {death, dialog, talk};
         scene.SetActive(true);
         Step();
     }
@@ -47,12 +53,24 @@ protected:
         RunFor(0.3f);
     }
 
+    /// An NPC of the test configuration, with the area in which the player sees its bubble.
+    Npcs::Npc& AddNpc(std::string key, Vec3 position)
+    {
+        auto& npc = scene.AddChild(key, position).Add<Npcs::Npc>();
+        npc.npcKey = std::move(key);
+        auto& area = npc.Object().Add<SphereCollider>(2.f);
+        area.isTrigger = true;
+        npc.trigger = &area;
+        return npc;
+    }
+
     SceneObject& scene = SceneObject::CreateInactive("Scene");
     Helpers::New::WindowsController& controller = scene.Add<Helpers::New::WindowsController>();
-    std::shared_ptr<TestPlayer> player =
-        std::make_shared<TestPlayer>(scene.AddChild("Player").Add<Engine::Character>());
+    SceneObject& playerObject = scene.AddChild("Player", {10, 0, 10});
+    std::shared_ptr<TestPlayer> player = std::make_shared<TestPlayer>(playerObject.Add<Engine::Character>());
     DeathWindow& death = Vardello::Content::Legacy::AddLegacyDeathWindow(scene);
     QuestsDialogWindow& dialog = Vardello::Content::Legacy::AddLegacyQuestsDialogWindow(scene);
+    Npc::WorldNpcTalkWindow& talk = Vardello::Content::Legacy::AddLegacyNpcTalkWindow(scene);
 };
 
 TEST_F(LegacyDialogsTest, EveryCloseOfTheDeathScreenRevivesThePlayerAndIsRemembered)
@@ -98,6 +116,51 @@ TEST_F(LegacyDialogsTest, DialogHoldsThePlayerAndRunsItsActionOnContinueWithTheS
     ui.Tap("LegacyQuestsDialogWindow/Continue");
     EXPECT_FALSE(IsShown(dialog));
     EXPECT_EQ(started, 1) << "the new data dropped the earlier action";
+}
+
+class LegacyNpcTalkTest : public LegacyDialogsTest {
+protected:
+    LegacyNpcTalkTest()
+    {
+        // The NPCs come after the windows, as the scene places them.
+        scene.SetActive(false);
+        AddNpc("npc_boss", {0, 0, 0});
+        AddNpc("npc_coach", {0, 0, 6});
+        scene.SetActive(true);
+        Step();
+    }
+
+    /// Walks the player to the point, taps the one bubble shown, and returns the dialog's text.
+    std::string TalkAt(Vec3 point)
+    {
+        playerObject.SetPosition(point);
+        RunFor(0.3f);
+        ui.Tap("LegacyNpcTalkView/Content/Talk");
+        RunFor(0.3f);
+        EXPECT_TRUE(IsShown(dialog));
+        EXPECT_FALSE(player->Character().IsControllable());
+        return dialog.text->GetText();
+    }
+    DataModels::QuestModel& Quest() const { return Model<DataModels::QuestsModel>().Get("quest_second"); }
+};
+
+TEST_F(LegacyNpcTalkTest, TheBossBubbleStartsHisQuestAndTheCoachBubbleThenFinishesItsTalkStep)
+{
+    Screen::SetSize({540, 960});
+    EXPECT_FALSE(ui.IsVisible("LegacyNpcTalkView/Content")) << "no bubble while the player is away";
+    EXPECT_EQ(TalkAt({0.5f, 0, 0}), "Go and see the coach. He has been asking about you.");
+    EXPECT_EQ(dialog.npcName->GetText(), "The Boss");
+    EXPECT_FALSE(Quest().Started()) << "the quest starts as the dialog closes";
+    ui.Tap("LegacyQuestsDialogWindow/Continue");
+    EXPECT_TRUE(Quest().Started() && player->Character().IsControllable());
+
+    EXPECT_EQ(TalkAt({0.5f, 0, 6}), "So you came. Good. Let's get to work.");
+    EXPECT_EQ(dialog.npcName->GetText(), "Coach");
+    ui.Tap("LegacyQuestsDialogWindow/Continue");
+    EXPECT_TRUE(Quest().IsCompleted());
+    RunFor(0.3f);
+    Screenshot("legacy_npc_talk_540");
+    EXPECT_EQ(talk.Views().size(), 2u);
 }
 
 } // namespace

@@ -4,12 +4,15 @@
 #include "legacy/ui/DeathWindow.h"
 #include "legacy/ui/WindowCloseBtn.h"
 #include "legacy/ui/quests/QuestsDialogWindow.h"
+#include "legacy/ui/world/WorldNpcTalkWindow.h"
 
 namespace Vardello::Content::Legacy {
 
 using namespace Kit;
 using ::Content::Scripts::UI::Helpers::New::WindowCloseBtn;
 using ::Content::Scripts::UI::New::DeathWindow;
+using ::Content::Scripts::UI::New::Npc::WorldNpcTalkWindow;
+using ::Content::Scripts::UI::New::Npc::WorldUINpcTalkView;
 using ::Content::Scripts::UI::New::Quests::QuestsDialogWindow;
 
 namespace {
@@ -62,6 +65,31 @@ QuestsDialogWindow& AddLegacyQuestsDialogWindow(SceneObject& parent)
     Node prompt = AddRow(screen, Space::Tight).At(Align::LowerCenter, 0, 46);
     AddLabel(prompt, Loc("DIALOGUE_CONTINUE"), Type::Outlined(38)).Tint(Palette::Gold);
     AddIcon(prompt, "ui_right", 52);
+    root.SetActive(true);
+    return window;
+}
+
+Template LegacyNpcTalkViewTemplate()
+{
+    return Template("LegacyNpcTalkView", [](SceneObject& root) {
+        auto& view = Node(root).Add<WorldUINpcTalkView>();
+        view.offset = {0, 2.3f, 0};
+        Node content = AddNode(root, "Content");
+        const Box tail{.radius = 8, .top = Tones::Primary.dark, .outline = 6, .outlineColor = Palette::Ink};
+        AddImage(content, "Tail", tail).Size(44).CenterAt(Align::MiddleCenter, 0, 30).Rotate(45);
+        Node talk = AddButton(content, "Talk", Loc("NPC_TALK_BUTTON"), Tones::Primary, "ui_quests");
+        view.button = talk.Height(Space::Touch).At(Align::LowerCenter, 0, 24);
+        view.content = content;
+    });
+}
+
+WorldNpcTalkWindow& AddLegacyNpcTalkWindow(SceneObject& parent)
+{
+    SceneObject& root = SceneObject::CreateInactive("LegacyNpcTalkWindow", &parent);
+    Node screen = MakeScreen(root, Order::WorldOverlay + 50);
+    auto& window = root.Add<WorldNpcTalkWindow>();
+    window.root = screen;
+    window.viewTemplate = LegacyNpcTalkViewTemplate();
     root.SetActive(true);
     return window;
 }
