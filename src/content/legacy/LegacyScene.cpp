@@ -1,6 +1,7 @@
 #include "content/legacy/LegacyScene.h"
 
 #include "content/legacy/LegacyConfigs.h"
+#include "content/legacy/LegacyYard.h"
 #include "content/scenes/Arena.h"
 #include "content/world/CameraRig.h"
 #include "devtools/console/ConsoleWindow.h"
@@ -35,13 +36,14 @@ void AddRoot(SceneObject& root, DevConsole& console)
     initializer.developerConsole = console;
 }
 
-/// The home's yard, where the player starts; the cameras look at it until the player stands there.
+/// The ground with the home's yard, where the player starts; the cameras look at it until the player stands there.
 SceneObject& AddGround(SceneObject& root)
 {
     SceneObject& level = root.AddChild("Level");
     // The navigation mesh bakes the ground below it when the scene starts.
     level.Add<NavMeshSurface>();
     AddArenaGround(level);
+    AddLegacyYard(level);
 
     SceneObject& lamp = level.AddChild("YardLight");
     lamp.SetPosition({0, 3, 2});

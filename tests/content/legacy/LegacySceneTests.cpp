@@ -2,6 +2,7 @@
 #include "devtools/console/DevConsole.h"
 #include "engine/core/Assets.h"
 #include "engine/navigation/NavMesh.h"
+#include "engine/physics/Collider.h"
 #include "engine/scene/Scenes.h"
 #include "foundation/services/LegacyService.h"
 #include "legacy/core/GameData.h"
@@ -11,6 +12,7 @@
 #include "legacy/models/simple/ConstructionsModel.h"
 #include "legacy/models/simple/CurrenciesModel.h"
 #include "legacy/units/systems/CameraRig.h"
+#include "legacy/units/world/Construction.h"
 #include "support/MessagePackFiles.h"
 #include "support/game/GameTest.h"
 
@@ -48,6 +50,23 @@ TEST_F(LegacySceneTest, StartsFromAnEmptyFolderAndComesBackToTheTreeThatItSaved)
         << "the tree that was loaded is saved again at once, byte for byte";
     EXPECT_EQ(Scripts::Utils::Service<Scripts::DataModels::GameData>::Require().UserStats->SessionsCount->Value(), 2);
     RunFor(1);
+}
+
+TEST_F(LegacySceneTest, EveryConstructionOfTheYardHasItsModelAndADoorThatCanBeReachedOnFoot)
+{
+    Launch("legacy");
+    std::vector<std::string> keys;
+    for (const auto* construction : Scenes::FindAll<Scripts::Constructions::Construction>()) {
+        keys.push_back(construction->constructionKey);
+        EXPECT_TRUE(construction->Model()) << construction->constructionKey;
+        ASSERT_TRUE(construction->trigger) << construction->constructionKey;
+        const Vec3 door = construction->trigger->Object().Position();
+        const NavPath path = NavMesh::CalculatePath({0, 0, 0}, door);
+        EXPECT_EQ(path.status, NavPathStatus::Complete) << construction->constructionKey;
+        EXPECT_FALSE(NavMesh::Sample(construction->Position() + Vec3(0, 0, 1), 0.5f))
+            << construction->constructionKey << " is walked through";
+    }
+    EXPECT_THAT(keys, ::testing::UnorderedElementsAre("home", "bed", "doctor", "gym"));
 }
 
 /// Swaps the configuration of one type for another read from inline JSON, or only drops it.
