@@ -3,6 +3,9 @@
 #include "engine/core/Assets.h"
 #include "legacy/core/CoreConstants.h"
 #include "legacy/models/config/ModelConfigLoader.h"
+#include "legacy/models/units/UnitsModel.h"
+
+#include <algorithm>
 
 namespace Vardello::Content {
 
@@ -62,6 +65,35 @@ void CheckCurrencies(const ConfigFile<Scripts::CurrenciesModelConfig>& currencie
             Fail(currencies.path, entry.key, "is not a currency of the game: \"coin\" is its only one");
 }
 
+/// An item to wear needs a slot of its kind to go into.
+void CheckItems(const ConfigFile<Scripts::ItemsModelConfig>& items,
+                const ConfigFile<Scripts::ItemSlotsModelConfig>& slots)
+{
+    for (const auto& item : items.Entries()) {
+        if (item.type != Scripts::ItemType::Equipment)
+            continue;
+        const bool fits = std::ranges::any_of(slots.Entries(),
+                                              [&item](const auto& slot) { return slot.itemSlotType == item.slotType; });
+        if (item.slotType == Scripts::ItemSlotType::None || !fits)
+            Fail(items.path, item.key, "is worn, but no slot of " + slots.path + " takes it");
+    }
+}
+
+void CheckUnits(const ConfigFile<Scripts::UnitsModelConfig>& units,
+                const ConfigFile<Scripts::MapItemsModelConfig>& mapItems,
+                const ConfigFile<Scripts::TimedEffectsModelConfig>& effects,
+                const ConfigFile<Scripts::BuffsModelConfig>& buffs)
+{
+    units.Require({Keys::Units::PLAYER});
+    for (const auto& entry : units.Entries()) {
+        units.Refers(entry.key, "minimapItemKey", entry.minimapItemKey, mapItems);
+        units.Refers(entry.key, "attackNotifyEffect", entry.attackNotifyEffect, effects);
+        units.Refers(entry.key, "targetEffectOnAttack", entry.targetEffectOnAttack, effects);
+        for (const auto& [buff, stat] : entry.targetBuffsOnMeleeAttack)
+            units.Refers(entry.key, "targetBuffsOnMeleeAttack", buff.buffKey, buffs);
+    }
+}
+
 } // namespace
 
 LegacyConfigs LoadLegacyConfigs(std::string_view folder)
@@ -84,6 +116,9 @@ void CheckLegacyConfigs(const LegacyConfigs& configs, std::string_view folder)
     const auto steps = Find<Scripts::QuestStepsModelConfig>(configs, folder, "quest_steps.json");
     const auto quests = Find<Scripts::QuestsModelConfig>(configs, folder, "quests.json");
     const auto npcs = Find<Scripts::NpcsModelConfig>(configs, folder, "npcs.json");
+    const auto units = Find<Scripts::UnitsModelConfig>(configs, folder, "units.json");
+    const auto items = Find<Scripts::ItemsModelConfig>(configs, folder, "items.json");
+    const auto itemSlots = Find<Scripts::ItemSlotsModelConfig>(configs, folder, "item_slots.json");
 
     CheckCurrencies(currencies);
     constructions.Require({Keys::Construction::HOME, "bed", "doctor", "gym"});
@@ -92,6 +127,9 @@ void CheckLegacyConfigs(const LegacyConfigs& configs, std::string_view folder)
     quests.Require({"quest_test_kill_punk"});
     steps.Require({"quest_step_return_phone"});
     npcs.Require({"step_sister"});
+    itemSlots.Require({Keys::ItemSlots::HEAD, Keys::ItemSlots::BODY, Keys::ItemSlots::HANDS, Keys::ItemSlots::LEGS});
+    CheckItems(items, itemSlots);
+    CheckUnits(units, mapItems, effects, buffs);
 
     for (const auto& entry : constructions.Entries())
         constructions.Refers(entry.key, "minimapItemKey", entry.minimapItemKey, mapItems);

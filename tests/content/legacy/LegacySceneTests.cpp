@@ -98,6 +98,11 @@ TEST(LegacyConfigsTest, EveryMistakeNamesItsFileAndKey)
                                              "step": {"kind": "Dialog", "npcKey": "nobody"}}]})"),
          R"(legacy/quest_steps.json: "quest_step_return_phone" npcKey "nobody" is not in legacy/npcs.json)"},
         {Replace(Loader::ReadDrops, ""), "legacy/drops.json: the file is missing"},
+        {Replace(Loader::ReadUnits,
+                 R"({"entries": [{"key": "player", "targetBuffsOnMeleeAttack": {"slow": "Strength"}}]})"),
+         R"(legacy/units.json: "player" targetBuffsOnMeleeAttack "slow" is not in legacy/buffs.json)"},
+        {Replace(Loader::ReadItems, R"({"entries": [{"key": "item_cape"}]})"),
+         R"(legacy/items.json: "item_cape" is worn, but no slot of legacy/item_slots.json takes it)"},
     };
     ASSERT_NO_THROW(LoadLegacyConfigs());
     for (const auto& mistake : cases) {
