@@ -51,7 +51,8 @@ SceneObject& AddGround(SceneObject& root)
     light.color = Color::Hex(0xFFD9A0);
     light.intensity = 1.4f;
     light.range = 9;
-    return level.AddChild("PlayerStart");
+    // Just short of the home's door area, where the camera frames the whole of the home.
+    return level.AddChild("PlayerStart", {0, 0, 2.5f});
 }
 
 void AddCameras(SceneObject& root, SceneObject& target)
