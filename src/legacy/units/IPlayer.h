@@ -14,6 +14,8 @@ public:
     virtual Engine::Character& Character() = 0;
     /// Brings him back to life after the death screen.
     virtual void Revive() = 0;
+    /// His health when whole, as his stats give it now.
+    virtual float MaxHealth() const = 0;
 };
 
 } // namespace Content::Scripts::Units
