@@ -1,9 +1,11 @@
 #include "legacy/core/CheatsHelper.h"
 
+#include "engine/platform/Guid.h"
 #include "foundation/services/LegacyService.h"
 #include "legacy/core/CoreConstants.h"
 #include "legacy/core/GamePropertiesModel.h"
 #include "legacy/models/energy/EnergyModel.h"
+#include "legacy/models/items/ItemsModel.h"
 #include "legacy/models/quests/QuestsModel.h"
 #include "legacy/models/simple/CurrenciesModel.h"
 
@@ -59,6 +61,7 @@ void CheatsHelper::OnInitialize()
     buttons.RegisterAction(lifetime, "Complete All Active Quests", &CheatsHelper::CompleteAllActiveQuests);
     buttons.RegisterAction(lifetime, "Start All Quests", &CheatsHelper::StartAllQuests);
     buttons.RegisterAction(lifetime, "Reset Energy", &CheatsHelper::ResetEnergy);
+    buttons.RegisterAction(lifetime, "Give All Items", &CheatsHelper::GiveAllItems);
 }
 
 void CheatsHelper::SetSpeedHack(bool on)
@@ -97,6 +100,13 @@ void CheatsHelper::ResetEnergy()
 {
     auto& energy = Utils::Service<DataModels::EnergyModel>::Require();
     energy.Spend(energy.Amount());
+}
+
+void CheatsHelper::GiveAllItems()
+{
+    auto& items = Utils::Service<DataModels::ItemsModel>::Require();
+    for (const auto& entry : items.GetConfig().Entries())
+        items.CreateChild(Engine::NewGuid(), entry.key);
 }
 
 } // namespace Content::Scripts::Helpers

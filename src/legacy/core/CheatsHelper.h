@@ -36,6 +36,8 @@ public:
     static void StartAllQuests();
     /// Spends the whole energy amount.
     static void ResetEnergy();
+    /// Gives one new item of every kind of the inventory's configuration, in its order.
+    static void GiveAllItems();
 
 private:
     Engine::Ref<Engine::Component> developerConsole;

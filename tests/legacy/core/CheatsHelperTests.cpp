@@ -8,9 +8,12 @@
 #include "legacy/core/UserDataStatics.h"
 #include "legacy/models/config/ModelConfigLoader.h"
 #include "legacy/models/energy/EnergyModel.h"
+#include "legacy/models/items/ItemsModel.h"
 #include "legacy/models/quests/QuestsModel.h"
 #include "legacy/models/simple/CurrenciesModel.h"
 #include "support/EngineTest.h"
+
+#include <set>
 
 namespace Content::Scripts::Helpers {
 namespace {
@@ -50,7 +53,7 @@ TEST_F(CheatsHelperTest, TheConsoleListsTheBoundVariablesInOrderAndWritesReachTh
                                                "Show Unit Visibility Gizmo", "Show Strikers Debug View On Attack",
                                                "Toggle Auto Use Combos", "Speed Hack", "Add All Currencies 1000",
                                                "Clear currencies", "Complete All Active Quests", "Start All Quests",
-                                               "Reset Energy"}));
+                                               "Reset Energy", "Give All Items"}));
 
     auto& properties = Utils::Service<GamePropertiesModel>::Require();
     console.Variable("time_days_offset").Set(2.f);
@@ -101,6 +104,25 @@ TEST_F(CheatsHelperTest, TheButtonsFillAndEmptyTheWalletAndTheEnergyAndRunEveryQ
     EXPECT_TRUE(quests.ActiveQuests().empty());
     for (const auto& quest : quests.All())
         EXPECT_TRUE(quest->IsCompleted()) << quest->Entry().key;
+}
+
+TEST_F(CheatsHelperTest, GiveAllItemsAddsANewItemOfEveryKindInConfigurationOrder)
+{
+    auto& console = EnabledConsole();
+    StartRoot(&console);
+    const auto& items = Utils::Service<DataModels::ItemsModel>::Require();
+    const std::size_t before = items.All().size();
+    console.Run("Give All Items");
+    console.Run("Give All Items");
+    std::vector<std::string> kinds;
+    std::set<std::string> guids;
+    for (std::size_t i = before; i < items.All().size(); ++i) {
+        kinds.push_back(items.All()[i]->Key());
+        guids.insert(*items.All()[i]->Data().Key());
+    }
+    EXPECT_EQ(kinds, (std::vector<std::string>{"item_cap", "item_helmet", "item_ring", "item_cap", "item_helmet",
+                                               "item_ring"}));
+    EXPECT_EQ(guids.size(), 6u) << "each item is a new one under a guid of its own";
 }
 
 TEST_F(CheatsHelperTest, WithoutAnEnabledConsoleNothingIsRegisteredAndNothingFails)
