@@ -5,10 +5,12 @@
 #include "legacy/melee/RunMeleeSequence.h"
 #include "legacy/melee/SkillParts.h"
 
+#include <functional>
 #include <memory>
 #include <string>
 
 namespace Engine {
+class AssetNode;
 class Character;
 class Reaction;
 } // namespace Engine
@@ -26,6 +28,21 @@ public:
     static constexpr int LAYER_TIME_SCALE = 999;
 
     Skill();
+
+    /// What a stored skill names by name: its clips and its reactions. Each lookup throws for a name it lacks.
+    struct Sources {
+        std::function<Engine::AnimationClipPtr(const Engine::AssetNode&)> clip;
+        std::function<std::shared_ptr<Engine::Reaction>(const Engine::AssetNode&)> reaction;
+    };
+    /// Reads {"name", "title", "description", "icon", "color", "animation", "charge": {"state", "layer"},
+    /// "strike": {"direction", "predictions", "useStrikers", "ids"}, "trail": {"active", "length", "quads"},
+    /// "effects": {"soundUse", "soundStrike", "soundHit", "soundBlocked", "soundParried", "hitPause",
+    /// "hitPauseTimeScale", "hitPauseDelay", "hitPauseDuration", "timeScale"}, "motion", "syncReaction",
+    /// "canFallback", "allowMultiHit", "allowMultiTargetHit", "disableCollisionBetweenChars", "gravity",
+    /// "transitionIn", "transitionOut", "sequence", "speedAnticipation", "speedStrike", "speedRecovery", "canBlock",
+    /// "canParry", "poiseArmor", "poiseDamage", "power", "onStart", "onFinish", "canHit", "onHit"}; what is left out
+    /// keeps its default.
+    static std::shared_ptr<Skill> Read(const Engine::AssetNode& node, const Sources& sources);
 
     /// The asset's name, as the sequence's runner is titled.
     std::string name;
