@@ -25,11 +25,11 @@ using Engine::Scripting::ReadProperty;
 
 namespace {
 
-void ReadCharge(const Engine::AssetNode& node, SkillCharge& charge, const Skill::Sources& sources)
+void ReadCharge(const Engine::AssetNode& node, SkillCharge& charge, const AssetLookup& lookup)
 {
     node.AllowOnly({"state", "layer"});
     if (const auto state = node.Find("state"))
-        charge.m_State = sources.clip(*state);
+        charge.m_State = lookup.clip(*state);
     node.Read("layer", charge.m_Layer);
 }
 
@@ -75,7 +75,7 @@ void ReadEffects(const Engine::AssetNode& node, SkillEffects& effects)
 
 } // namespace
 
-std::shared_ptr<Skill> Skill::Read(const Engine::AssetNode& node, const Sources& sources)
+std::shared_ptr<Skill> Skill::Read(const Engine::AssetNode& node, const AssetLookup& lookup)
 {
     node.AllowOnly({"name",
                     "title",
@@ -116,9 +116,9 @@ std::shared_ptr<Skill> Skill::Read(const Engine::AssetNode& node, const Sources&
     skill->m_Icon = ReadProperty(node, "icon", std::move(skill->m_Icon));
     skill->m_Color = ReadProperty(node, "color", std::move(skill->m_Color));
     if (const auto animation = node.Find("animation"))
-        skill->m_Animation = sources.clip(*animation);
+        skill->m_Animation = lookup.clip(*animation);
     if (const auto charge = node.Find("charge"))
-        ReadCharge(*charge, skill->m_Charge, sources);
+        ReadCharge(*charge, skill->m_Charge, lookup);
     if (const auto strike = node.Find("strike"))
         ReadStrike(*strike, skill->m_Strike);
     if (const auto trail = node.Find("trail"))
@@ -127,7 +127,7 @@ std::shared_ptr<Skill> Skill::Read(const Engine::AssetNode& node, const Sources&
         ReadEffects(*effects, skill->m_Effects);
     skill->m_Motion = ReadEnum(node, "motion", skill->m_Motion);
     if (const auto reaction = node.Find("syncReaction"))
-        skill->m_SyncReaction = sources.reaction(*reaction);
+        skill->m_SyncReaction = lookup.reaction(*reaction);
     node.Read("canFallback", skill->m_CanFallback);
     node.Read("allowMultiHit", skill->m_AllowMultiHit);
     node.Read("allowMultiTargetHit", skill->m_AllowMultiTargetHit);

@@ -2,10 +2,10 @@
 
 #include "engine/animation/ClipOverlay.h"
 #include "engine/scripting/Instruction.h"
+#include "legacy/melee/AssetLookup.h"
 #include "legacy/melee/RunMeleeSequence.h"
 #include "legacy/melee/SkillParts.h"
 
-#include <functional>
 #include <memory>
 #include <string>
 
@@ -29,11 +29,6 @@ public:
 
     Skill();
 
-    /// What a stored skill names by name: its clips and its reactions. Each lookup throws for a name it lacks.
-    struct Sources {
-        std::function<Engine::AnimationClipPtr(const Engine::AssetNode&)> clip;
-        std::function<std::shared_ptr<Engine::Reaction>(const Engine::AssetNode&)> reaction;
-    };
     /// Reads {"name", "title", "description", "icon", "color", "animation", "charge": {"state", "layer"},
     /// "strike": {"direction", "predictions", "useStrikers", "ids"}, "trail": {"active", "length", "quads"},
     /// "effects": {"soundUse", "soundStrike", "soundHit", "soundBlocked", "soundParried", "hitPause",
@@ -41,8 +36,8 @@ public:
     /// "canFallback", "allowMultiHit", "allowMultiTargetHit", "disableCollisionBetweenChars", "gravity",
     /// "transitionIn", "transitionOut", "sequence", "speedAnticipation", "speedStrike", "speedRecovery", "canBlock",
     /// "canParry", "poiseArmor", "poiseDamage", "power", "onStart", "onFinish", "canHit", "onHit"}; what is left out
-    /// keeps its default.
-    static std::shared_ptr<Skill> Read(const Engine::AssetNode& node, const Sources& sources);
+    /// keeps its default. Clips and reactions are looked up by name.
+    static std::shared_ptr<Skill> Read(const Engine::AssetNode& node, const AssetLookup& lookup);
 
     /// The asset's name, as the sequence's runner is titled.
     std::string name;

@@ -17,7 +17,7 @@ std::shared_ptr<Skill> ReadSkill(std::string_view json, const std::shared_ptr<En
 {
     auto clip = std::make_shared<Engine::AnimationClip>();
     clip->length = 0.8f;
-    const Skill::Sources sources{
+    const AssetLookup lookup{
         [clip](const Engine::AssetNode& name) {
             if (name.As<std::string>() != "Uppercut")
                 throw std::runtime_error("no clip " + name.As<std::string>());
@@ -25,7 +25,7 @@ std::shared_ptr<Skill> ReadSkill(std::string_view json, const std::shared_ptr<En
         },
         [stagger](const Engine::AssetNode&) { return stagger; },
     };
-    return Skill::Read(Engine::AssetNode(Engine::Json::Parse(json), "uppercut.json"), sources);
+    return Skill::Read(Engine::AssetNode(Engine::Json::Parse(json), "uppercut.json"), lookup);
 }
 
 TEST_F(SkillRead, AStoredSkillKeepsItsSettingsAndFightsAsItSays)
@@ -70,6 +70,59 @@ TEST_F(SkillRead, AStoredSkillKeepsItsSettingsAndFightsAsItSays)
     Step();
     EXPECT_EQ(TakeEvents(), (std::vector<std::string>{"attacker use-hit -1", "defender before-hit right hand",
                                                       "defender hit 1", "defender after-hit"}));
+}
+
+TEST_F(SkillRead, AStoredWeaponWithItsShieldAndCombosIsEquippedAndFought)
+{
+    const auto recoil = Flinch(0.4f);
+    const AssetLookup lookup{
+        nullptr,
+        [recoil](const Engine::AssetNode&) { return recoil; },
+        [this](const Engine::AssetNode& name) { return name.As<std::string>() == "jab" ? jab : cross; },
+        [](const Engine::AssetNode& node) {
+            return Shield::Read(node, {nullptr, [](const Engine::AssetNode&) { return nullptr; }, nullptr, nullptr});
+        },
+    };
+    const auto read = [&](std::string_view json) {
+        return MeleeWeapon::Read(Engine::AssetNode(Engine::Json::Parse(json), "arms.json"), lookup);
+    };
+    const auto staff = read(R"({
+        "name": "Staff", "parriedReaction": "recoil", "layer": 4,
+        "combos": {
+            "m_Data": {"m_Keys": [3, 5], "m_Values": [
+                {"m_Id": 3, "m_Value": {"key": "B", "skills": ["jab"]}},
+                {"m_Id": 5, "m_Value": {"key": "B", "skills": ["cross"]}}]},
+            "m_Nodes": {"m_Keys": [3, 5], "m_Values": [
+                {"m_Id": 3, "m_Parent": -1, "m_Children": [5]}, {"m_Id": 5, "m_Parent": 3}]},
+            "m_Roots": [3]}
+    })");
+    const auto buckler = read(R"({"name": "Buckler", "shield": {
+        "name": "Round Shield", "angle": 90, "parryTime": 0, "defense": 1.5, "priority": 2,
+        "block": {"instructions": []}
+    }})");
+    EXPECT_EQ(staff->name, "Staff");
+    EXPECT_EQ(staff->parriedReaction, recoil);
+    ASSERT_TRUE(buckler->m_Shield);
+    EXPECT_EQ(buckler->m_Shield->Name(), "Round Shield");
+    EXPECT_EQ(buckler->m_Shield->Priority(), 2);
+    EXPECT_FLOAT_EQ(buckler->m_Shield->GetAngle(defender), 90);
+    EXPECT_EQ(staff->Combo()->GetCandidates(3), std::vector<int>{5});
+
+    Engine::StartTask(scope, attacker.Combat().Unequip(sword));
+    Engine::StartTask(scope, attacker.Combat().Equip(staff));
+    Engine::StartTask(scope, defender.Combat().Unequip(guard));
+    Engine::StartTask(scope, defender.Combat().Equip(buckler));
+    Step(2);
+    defender.Combat().Block().Raise();
+    RunFor(0.5f);
+    // A defence of 1.5 takes one blow of power 1 and breaks at the next; the staff's chain plays B, B.
+    for (const auto& [skill, outcome] :
+         {std::pair(jab, Engine::BlockType::Block), std::pair(cross, Engine::BlockType::Break)}) {
+        attackerStance.InputExecute(MeleeKey::B);
+        ASSERT_TRUE(RunUntil([&] { return attackerStance.Attacks().ComboSkill == skill; }, 1));
+        ASSERT_TRUE(RunToPhase(attackerStance, MeleePhase::Recovery));
+        EXPECT_EQ(defender.Combat().Block().IsBlocking(), outcome == Engine::BlockType::Block);
+    }
 }
 
 TEST_F(SkillRead, AMistakeIsReportedWithWhereItLies)
