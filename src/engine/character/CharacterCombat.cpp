@@ -74,7 +74,8 @@ Task<> CharacterCombat::RunEquip(Ref<Character> owner, std::shared_ptr<Weapon> w
         equipping->done.Complete();
     });
     co_await weapon->RunOnEquip(owner, std::move(args));
-    if (owner && owner->Combat().IsEquipped(*weapon))
+    // An unequip meanwhile abandons this equip, even when a newer equip has put the weapon back.
+    if (owner && std::ranges::find(owner->Combat().pending, equipping) != owner->Combat().pending.end())
         owner->Combat().EventEquip.Raise(weapon);
 }
 
@@ -85,13 +86,17 @@ Task<> CharacterCombat::Unequip(std::shared_ptr<Weapon> weapon, Scripting::Args 
         return Done();
     EquippedWeapon removed = *held;
     equipped.erase(held);
+    // An equip still under way is abandoned, so that a new one starts afresh.
+    std::erase_if(pending, [&](const auto& equipping) { return equipping->weapon == weapon; });
     return RunUnequip(&owner, std::move(removed), OwnPair(std::move(args)));
 }
 
 Task<> CharacterCombat::RunUnequip(Ref<Character> owner, EquippedWeapon removed, Scripting::Args args)
 {
     co_await removed.weapon->RunOnUnequip(owner, std::move(args));
-    LetGo(removed);
+    // A given model that a newer equip holds again stays where it is.
+    if (!owner || owner->Combat().Prop(*removed.weapon) != removed.prop.Get())
+        LetGo(removed);
     if (owner)
         owner->Combat().EventUnequip.Raise(removed.weapon);
 }

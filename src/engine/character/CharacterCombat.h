@@ -59,8 +59,9 @@ public:
     /// own part and then raises EventEquip. Equipping an equipped weapon changes nothing, but waits for it to be ready.
     /// A pair without a self stands for (the character, its primary target).
     Task<> Equip(std::shared_ptr<Weapon> weapon, SceneObject* model = nullptr, Scripting::Args args = {});
-    /// Takes the weapon out of the list at once, runs its own part, removes the prop and raises EventUnequip.
-    /// Unequipping a weapon that is not equipped changes nothing.
+    /// Takes the weapon out of the list at once, runs its own part, removes the prop and raises EventUnequip. An
+    /// equip of it still under way is abandoned and raises nothing. Unequipping a weapon that is not equipped changes
+    /// nothing.
     Task<> Unequip(std::shared_ptr<Weapon> weapon, Scripting::Args args = {});
     bool IsEquipped(const Weapon& weapon) const;
     /// In the order equipped.

@@ -11,11 +11,13 @@
 #include "legacy/models/effects/BuffsModel.h"
 #include "legacy/models/effects/TimedEffectsModel.h"
 #include "legacy/models/energy/EnergyModel.h"
+#include "legacy/models/items/ItemsModel.h"
 #include "legacy/models/quests/NpcsModel.h"
 #include "legacy/models/simple/ConstructionsModel.h"
 #include "legacy/models/simple/CurrenciesModel.h"
 #include "legacy/models/simple/DropsModel.h"
 #include "legacy/models/simple/MinimapModels.h"
+#include "legacy/models/units/UnitsModel.h"
 
 #include <map>
 
@@ -62,7 +64,10 @@ const std::map<std::string_view, Maker>& Makers()
         {"CurrenciesModel", KeyedMaker<CurrenciesModel, Data::Scripts::CurrenciesModelConfig>()},
         {"DropsModel", KeyedMaker<DropsModel, Data::Scripts::DropsModelConfig>()},
         {"TimedEffectsModel", KeyedMaker<TimedEffectsModel, Data::Scripts::TimedEffectsModelConfig>()},
+        {"UnitsModel", KeyedMaker<UnitsModel, Data::Scripts::UnitsModelConfig>()},
         {"BuffsModel", KeyedMaker<BuffsModel, Data::Scripts::BuffsModelConfig>()},
+        {"ItemsModel", KeyedMaker<ItemsModel, Data::Scripts::ItemsModelConfig>()},
+        {"ItemSlotsModel", KeyedMaker<ItemSlotsModel, Data::Scripts::ItemSlotsModelConfig>()},
         {"ConstructionsModel", KeyedMaker<ConstructionsModel, Data::Scripts::ConstructionsModelConfig>()},
         {"QuestStepsModel", KeyedMaker<QuestStepsModel, Data::Scripts::QuestStepsModelConfig>()},
         {"NpcsModel", KeyedMaker<NpcsModel, Data::Scripts::NpcsModelConfig>()},

@@ -1,16 +1,13 @@
 #pragma once
 
+#include "legacy/models/config/ModelConfigs.h"
 #include "legacy/models/stats/StatContainer.h"
 #include "legacy/models/stats/StatParameters.h"
-
-#include <cstdint>
 
 namespace Content::Scripts::Units::Parameters {
 
 using Stats::StatParameters;
-
-/// Which resist a blow meets.
-enum class AttackTypes : std::int32_t { Unknown = 0, Melee = 1, Control = 2 };
+// AttackTypes, which resist a blow meets, is declared with the models' entries, which name it.
 
 /// A unit's resists, as fractions.
 struct AttackResists {

@@ -108,6 +108,27 @@ TEST_F(CombatTest, EquippingIsIdempotentAndEndsInALaterFrame)
     EXPECT_EQ(fighter.Object().FindChild("Hand")->Children().size(), 1u) << "the built prop went with the weapon";
 }
 
+TEST_F(CombatTest, TheLastOfQuickEquipsAndUnequipsHolds)
+{
+    Character& fighter = MakeCharacter({0, 0, 0});
+    CharacterCombat& combat = fighter.Combat();
+    auto blade = std::make_shared<TestWeapon>();
+    std::vector<std::string> heard;
+    combat.EventEquip.Subscribe(scope, [&](const std::shared_ptr<Weapon>&) { heard.push_back("+"); });
+    combat.EventUnequip.Subscribe(scope, [&](const std::shared_ptr<Weapon>&) { heard.push_back("-"); });
+
+    // As a unit that leaves and re-enters its fighting state within one frame does.
+    StartTask(scope, combat.Equip(blade));
+    StartTask(scope, combat.Unequip(blade));
+    TaskHandle again = StartTask(scope, combat.Equip(blade));
+    ASSERT_TRUE(RunUntil([&] { return !again.IsRunning(); }, 1));
+    Step(2);
+    EXPECT_TRUE(combat.IsEquipped(*blade));
+    EXPECT_EQ(blade->pairs.size(), 2u) << "the weapon's own part runs for the new equip";
+    EXPECT_EQ(heard, (std::vector<std::string>{"-", "+"})) << "the abandoned equip tells nobody";
+    EXPECT_EQ(fighter.Object().FindChild("Hand")->Children().size(), 1u) << "one prop, the new one";
+}
+
 TEST_F(CombatTest, AGivenModelIsHeldAndLetGo)
 {
     Character& fighter = MakeCharacter({0, 0, 0});
@@ -123,6 +144,14 @@ TEST_F(CombatTest, AGivenModelIsHeldAndLetGo)
     Step(3);
     EXPECT_FALSE(model.IsInside(fighter.Object()));
     EXPECT_TRUE(model.IsActiveInHierarchy());
+
+    // Taken up again before the unequip has ended, it stays in hand.
+    StartTask(scope, fighter.Combat().Equip(blade, &model));
+    StartTask(scope, fighter.Combat().Unequip(blade));
+    StartTask(scope, fighter.Combat().Equip(blade, &model));
+    Step(3);
+    EXPECT_EQ(fighter.Combat().Prop(*blade), &model);
+    EXPECT_TRUE(model.IsInside(fighter.Object()));
 }
 
 TEST_F(CombatTest, PoiseBreaksAtOrBelowZero)

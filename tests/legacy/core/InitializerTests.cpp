@@ -16,6 +16,7 @@
 #include "legacy/core/UserDataStatics.h"
 #include "legacy/models/config/ModelConfigLoader.h"
 #include "support/EngineTest.h"
+#include "support/MessagePackFiles.h"
 
 namespace Content::Scripts::DataModels {
 namespace {
@@ -45,19 +46,7 @@ protected:
     GameData& Data() const { return *Utils::Service<GameData>::Get(); }
 
     /// The "data" entry of the saved file, as it is stored.
-    Bytes SavedData() const
-    {
-        const auto contents = Engine::Files::Read(mainFile).value_or("");
-        const Bytes file(contents.begin(), contents.end());
-        MessagePack::Reader reader(file);
-        for (std::uint32_t left = reader.ReadMapHeader(); left > 0; --left) {
-            const bool isData = reader.ReadString() == "data";
-            const auto raw = reader.ReadRaw();
-            if (isData)
-                return Bytes(raw.begin(), raw.end());
-        }
-        return {};
-    }
+    Bytes SavedData() const { return Testing::StoredMapEntry(mainFile, "data"); }
     std::string SavedSalt() const { return Engine::Files::Read(mainFile).value_or("").substr(14, 14); }
 
     Engine::Ref<Engine::SceneObject> rootObject;
@@ -101,14 +90,17 @@ TEST_F(InitializerTest, ModelsAndHelpersAreMarkedUnderTheRootInCreationOrder)
     std::vector<std::string> markers;
     for (const auto* child : root.Object().Children())
         markers.push_back(child->Name());
-    EXPECT_EQ(markers, (std::vector<std::string>{
-                           "[Model] GamePropertiesModel", "[Model] TimeModel", "[Model] GameControllerModel",
-                           "[Model] EnergyModel", "[KeyedModel] CurrencyModel", "[KeyedModel] DropModel",
-                           "[KeyedModel] TimedEffectModel", "[KeyedModel] BuffModel", "[KeyedModel] ConstructionModel",
-                           "[KeyedModel] QuestStepModel", "[KeyedModel] NpcModel", "[KeyedModel] QuestModel",
-                           "[KeyedModel] MapItemModel", "[KeyedModel] MapModel", "[KeyedModel] LocationModel",
-                           "[Helper] CheatsHelper", "[Helper] FloatingTextHelper"}));
-    ASSERT_EQ(root.Models().size(), 15u);
+    EXPECT_EQ(markers, (std::vector<std::string>{"[Model] GamePropertiesModel",    "[Model] TimeModel",
+                                                 "[Model] GameControllerModel",    "[Model] EnergyModel",
+                                                 "[KeyedModel] CurrencyModel",     "[KeyedModel] DropModel",
+                                                 "[KeyedModel] TimedEffectModel",  "[KeyedModel] UnitModel",
+                                                 "[KeyedModel] BuffModel",         "[KeyedModel] ItemModel",
+                                                 "[KeyedModel] ConstructionModel", "[KeyedModel] QuestStepModel",
+                                                 "[KeyedModel] NpcModel",          "[KeyedModel] QuestModel",
+                                                 "[KeyedModel] MapItemModel",      "[KeyedModel] MapModel",
+                                                 "[KeyedModel] LocationModel",     "[KeyedModel] ItemSlotModel",
+                                                 "[Helper] CheatsHelper",          "[Helper] FloatingTextHelper"}));
+    ASSERT_EQ(root.Models().size(), 18u);
     EXPECT_EQ(Utils::Service<TimeModel>::Get(), root.Models()[1].get());
     EXPECT_EQ(Utils::Service<Initializer>::Get(), &root);
 }

@@ -93,7 +93,8 @@ TEST_F(LootTest, AFarPickupWaitsItsShowTimeThenReachesThePlayerWhereverItWalks)
 TEST_F(LootTest, AnImmediateCollectionPaysTheDropWithNoPickup)
 {
     const double before = Coins();
-    system->CollectImmediate("camp_loot");
+    // The quests pay their drops through the slot that the system fills.
+    Utils::Service<ILootSpawnSystem>::Require().CollectImmediate("camp_loot");
     system->CollectImmediate("no_such_drop");
     EXPECT_EQ(Coins(), before + 2);
     RunFor(0.5f);

@@ -157,6 +157,52 @@ NpcsModelConfig ModelConfigLoader::ReadNpcs(const Engine::AssetNode& document)
                                         });
 }
 
+UnitsModelConfig ModelConfigLoader::ReadUnits(const Engine::AssetNode& document)
+{
+    return ReadEntries<UnitsModelConfig>(
+        document,
+        {"key", "spawnAnimationDuration", "unitType", "isCrowdMember", "group", "minimapItemKey", "attackNotifyEffect",
+         "targetEffectOnAttack", "canFallback", "targetBuffsOnMeleeAttack", "comboKeys"},
+        [](const Engine::AssetNode& node, UnitEntry& entry) {
+            node.Read("spawnAnimationDuration", entry.spawnAnimationDuration);
+            if (const auto type = node.Find("unitType"))
+                entry.unitType = Vardello::Utils::EnumNames<UnitEntry::UnitTypes>::Read(*type);
+            node.Read("isCrowdMember", entry.isCrowdMember);
+            std::int32_t group = 0;
+            for (const Engine::AssetNode& flag : node.Items("group"))
+                group |= static_cast<std::int32_t>(Vardello::Utils::EnumNames<Units::UnitGroupFlags>::Read(flag));
+            entry.group = static_cast<Units::UnitGroupFlags>(group);
+            node.Read("minimapItemKey", entry.minimapItemKey);
+            node.Read("attackNotifyEffect", entry.attackNotifyEffect);
+            node.Read("targetEffectOnAttack", entry.targetEffectOnAttack);
+            node.Read("canFallback", entry.canFallback);
+            if (const auto buffs = node.Find("targetBuffsOnMeleeAttack"))
+                for (const Engine::AssetNode& buff : buffs->Members())
+                    entry.targetBuffsOnMeleeAttack[BuffKey{buff.Key()}] =
+                        Vardello::Utils::EnumNames<Stats::StatParameters>::Read(buff);
+            node.Read("comboKeys", entry.comboKeys);
+        });
+}
+
+ItemsModelConfig ModelConfigLoader::ReadItems(const Engine::AssetNode& document)
+{
+    return ReadEntries<ItemsModelConfig>(document, {"key", "type", "slotType"},
+                                         [](const Engine::AssetNode& node, ItemEntry& entry) {
+                                             if (const auto type = node.Find("type"))
+                                                 entry.type = Vardello::Utils::EnumNames<ItemType>::Read(*type);
+                                             if (const auto slot = node.Find("slotType"))
+                                                 entry.slotType = Vardello::Utils::EnumNames<ItemSlotType>::Read(*slot);
+                                         });
+}
+
+ItemSlotsModelConfig ModelConfigLoader::ReadItemSlots(const Engine::AssetNode& document)
+{
+    return ReadEntries<ItemSlotsModelConfig>(
+        document, {"key", "itemSlotType"}, [](const Engine::AssetNode& node, ItemSlotEntry& entry) {
+            entry.itemSlotType = Vardello::Utils::EnumNames<ItemSlotType>::Read(node["itemSlotType"]);
+        });
+}
+
 std::vector<std::shared_ptr<const ConfigAsset>> ModelConfigLoader::LoadFolder(std::string_view folder)
 {
     std::vector<std::shared_ptr<const ConfigAsset>> configs;
@@ -171,6 +217,9 @@ std::vector<std::shared_ptr<const ConfigAsset>> ModelConfigLoader::LoadFolder(st
     LoadIfPresent<QuestStepsModelConfig>(configs, folder, "quest_steps.json", ReadQuestSteps);
     LoadIfPresent<QuestsModelConfig>(configs, folder, "quests.json", ReadQuests);
     LoadIfPresent<NpcsModelConfig>(configs, folder, "npcs.json", ReadNpcs);
+    LoadIfPresent<UnitsModelConfig>(configs, folder, "units.json", ReadUnits);
+    LoadIfPresent<ItemsModelConfig>(configs, folder, "items.json", ReadItems);
+    LoadIfPresent<ItemSlotsModelConfig>(configs, folder, "item_slots.json", ReadItemSlots);
     return configs;
 }
 

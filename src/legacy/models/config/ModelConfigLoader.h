@@ -3,6 +3,7 @@
 #include "engine/core/Assets.h"
 #include "legacy/models/config/ModelConfigs.h"
 #include "legacy/models/quests/NpcsModel.h"
+#include "legacy/models/units/UnitsModel.h"
 
 #include <memory>
 #include <string_view>
@@ -16,7 +17,8 @@ namespace ModelConfigLoader {
 
 /// Every configuration of the folder below the assets folder that has its file: "currencies.json",
 /// "constructions.json", "drops.json", "locations.json", "maps.json", "map_items.json", "timed_effects.json",
-/// "buffs.json", "quest_steps.json", "quests.json" and "npcs.json".
+/// "buffs.json", "quest_steps.json", "quests.json", "npcs.json",
+/// "units.json", "items.json" and "item_slots.json".
 /// A quest step's "step" is {"kind": "Dialog", "npcKey": ...}; without one the step only grants its drop.
 std::vector<std::shared_ptr<const ConfigAsset>> LoadFolder(std::string_view folder);
 
@@ -45,6 +47,10 @@ BuffsModelConfig ReadBuffs(const Engine::AssetNode& document);
 QuestStepsModelConfig ReadQuestSteps(const Engine::AssetNode& document);
 QuestsModelConfig ReadQuests(const Engine::AssetNode& document);
 NpcsModelConfig ReadNpcs(const Engine::AssetNode& document);
+/// A unit's "group" is a list of flag names; its "targetBuffsOnMeleeAttack" an object from buff key to stat name.
+UnitsModelConfig ReadUnits(const Engine::AssetNode& document);
+ItemsModelConfig ReadItems(const Engine::AssetNode& document);
+ItemSlotsModelConfig ReadItemSlots(const Engine::AssetNode& document);
 
 } // namespace ModelConfigLoader
 

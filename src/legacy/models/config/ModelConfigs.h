@@ -84,6 +84,15 @@ struct BuffEntry : DataModels::Entry {
     float effectOnBuffApplyDuration = 0;
 };
 
+struct ItemEntry : DataModels::Entry {
+    ItemType type = ItemType::Equipment;
+    ItemSlotType slotType = ItemSlotType::None;
+};
+
+struct ItemSlotEntry : DataModels::Entry {
+    ItemSlotType itemSlotType = ItemSlotType::None;
+};
+
 class CurrenciesModelConfig final : public Config<CurrencyEntry> {};
 class ConstructionsModelConfig final : public Config<ConstructionEntry> {};
 class DropsModelConfig final : public Config<DropEntry> {};
@@ -92,5 +101,7 @@ class MapItemsModelConfig final : public Config<MapItemConfig> {};
 class MapsModelConfig final : public Config<MapConfig> {};
 class TimedEffectsModelConfig final : public Config<TimedEffectEntry> {};
 class BuffsModelConfig final : public Config<BuffEntry> {};
+class ItemsModelConfig final : public Config<ItemEntry> {};
+class ItemSlotsModelConfig final : public Config<ItemSlotEntry> {};
 
 } // namespace Content::Scripts::Data::Scripts

@@ -1,6 +1,5 @@
 #include "legacy/models/simple/ConstructionsModel.h"
 
-#include "legacy/core/UserDataService.h"
 #include "legacy/models/balance/Balance.h"
 #include "legacy/models/simple/CurrenciesModel.h"
 
@@ -43,11 +42,7 @@ bool ConstructionModel::TryUpgrade()
     Engine::Log::Info("model " + Key() + " on upgrade construction");
     if (Level() >= MaxLevel() || UpgradeAvailability().Type != Availability::AvailabilityType::Available)
         return false;
-    Utils::Service<CurrenciesModel>::Require().Waste(UpgradePrice());
-    Data().Level->SetValue(Level() + 1);
-    // The payment has saved the new balance; save the level it bought too, so that a kill now loses nothing paid.
-    if (auto* service = Utils::Service<IUserDataService>::Get())
-        service->SaveUserData();
+    Utils::Service<CurrenciesModel>::Require().PayForLevel(UpgradePrice(), *Data().Level);
     return true;
 }
 

@@ -95,6 +95,13 @@ void CurrenciesModel::Waste(const Utils::Price& price)
         Get(currency).SubtractCurrency(amount, true);
 }
 
+void CurrenciesModel::PayForLevel(const Utils::Price& price, DataVariants::UserDataVal<std::int32_t>& level)
+{
+    Waste(price);
+    level.SetValue(level.Value() + 1);
+    RequestSave(true);
+}
+
 void CurrenciesModel::AddForAll(const Utils::Price& price)
 {
     for (const auto& [currency, amount] : price.Values())

@@ -51,6 +51,8 @@ public:
     bool HasEnough(const Utils::Price& price) const;
     /// Pays the price, saving after each currency, when it is covered; otherwise nothing.
     void Waste(const Utils::Price& price);
+    /// Pays the price, then raises the level by one and saves again, so that a kill between the two loses nothing paid.
+    void PayForLevel(const Utils::Price& price, DataVariants::UserDataVal<std::int32_t>& level);
     /// Adds each amount to its currency, saving each; currencies without a child are skipped.
     void AddForAll(const Utils::Price& price);
     /// Adds the amount to every currency, saving each.

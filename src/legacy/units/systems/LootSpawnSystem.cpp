@@ -28,6 +28,7 @@ constexpr float MaxShift = 3;
 void LootSpawnSystem::OnCreate()
 {
     Utils::Service<LootSpawnSystem>::Set(this);
+    Utils::Service<ILootSpawnSystem>::Set(this);
 }
 
 template <class Visit>

@@ -4,6 +4,7 @@
 #include "engine/core/Math.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Template.h"
+#include "legacy/models/quests/QuestServices.h"
 
 #include <deque>
 #include <memory>
@@ -17,8 +18,8 @@ class Loot;
 namespace Content::Scripts::Systems::Loot {
 
 /// Turns the drops of dead enemies into pickups, one at a time a fixed interval apart, and pays quest drops out at
-/// once. Stores itself in its slot when created.
-class LootSpawnSystem final : public Engine::Component {
+/// once. Stores itself in its slot, and in the quests' slot of ILootSpawnSystem, when created.
+class LootSpawnSystem final : public Engine::Component, public ILootSpawnSystem {
 public:
     struct LootSpawnRequest {
         std::shared_ptr<Scripts::Loot::BaseLootData> Data;
@@ -44,7 +45,7 @@ public:
     /// Queues one pickup per reward of the drop; nothing for an empty or unknown key.
     void CreateRequest(const std::string& dropKey, Engine::Vec3 spawnPosition);
     /// Pays every reward of the drop now, with no pickup; nothing for an empty or unknown key.
-    void CollectImmediate(const std::string& dropKey);
+    void CollectImmediate(const std::string& dropKey) override;
     /// The loot of one reward, or none for a key that names nothing.
     static std::shared_ptr<Scripts::Loot::BaseLootData> ConfigureLootData(const std::string& rewardKey,
                                                                           double quantity);

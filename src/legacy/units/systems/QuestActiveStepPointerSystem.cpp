@@ -1,0 +1,116 @@
+#include "legacy/units/systems/QuestActiveStepPointerSystem.h"
+
+#include "engine/character/Character.h"
+#include "engine/scene/ObjectPool.h"
+#include "engine/scene/SceneObject.h"
+#include "foundation/services/LegacyService.h"
+#include "legacy/models/quests/QuestStepsModel.h"
+#include "legacy/units/systems/CameraCalcBoundsSystem.h"
+
+#include <vector>
+
+namespace Content::Scripts::Systems {
+
+using Signs::QuestStepPointer;
+
+namespace {
+
+Engine::SceneObject* PlayerObject()
+{
+    Engine::Character* player = Engine::Character::Player();
+    return player ? &player->Object() : nullptr;
+}
+
+} // namespace
+
+void QuestActiveStepPointerSystem::OnCreate()
+{
+    Utils::Service<QuestActiveStepPointerSystem>::Set(this);
+    Utils::Service<IQuestPointers>::Set(this);
+}
+
+void QuestActiveStepPointerSystem::OnUpdate()
+{
+    ProcessPointerCreationQueue();
+    const Engine::SceneObject* player = PlayerObject();
+    if (!player)
+        return;
+    for (const auto& [guid, pointer] : pointers)
+        if (pointer)
+            Place(*pointer, *player);
+}
+
+void QuestActiveStepPointerSystem::ProcessPointerCreationQueue()
+{
+    DataModels::QuestStepsModel* steps = Utils::Service<DataModels::QuestStepsModel>::Get();
+    if (!steps || !PlayerObject())
+        return;
+    std::string guid;
+    while (steps->TryDequeuePointerCreation(guid))
+        CreatePointerImmediately(guid);
+}
+
+void QuestActiveStepPointerSystem::CreatePointerImmediately(const std::string& stepGuid)
+{
+    const DataModels::QuestStepsModel* steps = Utils::Service<DataModels::QuestStepsModel>::Get();
+    Engine::SceneObject* player = PlayerObject();
+    if (pointers.contains(stepGuid) || !steps || !player)
+        return;
+    const auto step = steps->TryGetByGuid(stepGuid);
+    if (!step)
+        return;
+    auto* pointer = Engine::ObjectPool::Pick<QuestStepPointer>(
+        pointerTemplate, player->Position(), Engine::Quat(1, 0, 0, 0), PoolSize, Engine::ObjectPool::Forever, player);
+    if (!pointer)
+        throw std::logic_error("The quest pointer template has no QuestStepPointer: " + pointerTemplate.Name());
+    pointer->StepModel = step;
+    pointers.emplace(stepGuid, pointer);
+}
+
+void QuestActiveStepPointerSystem::Place(QuestStepPointer& pointer, const Engine::SceneObject& player) const
+{
+    const std::optional<Engine::Vec3> target =
+        pointer.StepModel ? pointer.StepModel->Step().TargetLocator() : std::nullopt;
+    const CameraCalcBoundsSystem* bounds = Utils::Service<CameraCalcBoundsSystem>::Get();
+    // The bounds test answers true for a target in view.
+    const bool inView = target && bounds && bounds->IsBoxOutsideCameraBounds(*target, targetLocatorBoundsSize);
+    Engine::SceneObject& arrow = pointer.Object();
+    arrow.SetActive(target && !inView);
+    if (!target || inView)
+        return;
+    const Engine::Vec3 origin = player.Position();
+    const Engine::Vec3 toTarget = *target - origin;
+    const Engine::Vec3 along = glm::length(toTarget) > 1e-5f ? glm::normalize(toTarget) : Engine::Vec3(0);
+    arrow.SetPosition(origin + along * distanceFromPlayer + Engine::Vec3(0, 1, 0) * yOffsetModificator);
+    if (glm::length(toTarget) > 1e-5f)
+        arrow.SetRotation(Engine::LookRotation(toTarget));
+}
+
+void QuestActiveStepPointerSystem::RemovePointer(const std::string& stepGuid)
+{
+    const auto found = pointers.find(stepGuid);
+    if (found == pointers.end())
+        return;
+    const Engine::Ref<QuestStepPointer> pointer = found->second;
+    pointers.erase(found);
+    if (pointer)
+        Engine::ObjectPool::Release(pointer->Object(), pointerTemplate);
+}
+
+QuestStepPointer* QuestActiveStepPointerSystem::Pointer(const std::string& stepGuid) const
+{
+    const auto found = pointers.find(stepGuid);
+    return found == pointers.end() ? nullptr : found->second.Get();
+}
+
+void QuestActiveStepPointerSystem::OnDestroy()
+{
+    std::vector<std::string> guids;
+    for (const auto& [guid, pointer] : pointers)
+        if (pointer)
+            guids.push_back(guid);
+    for (const std::string& guid : guids)
+        RemovePointer(guid);
+}
+
+} // namespace Content::Scripts::Systems
