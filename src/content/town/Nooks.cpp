@@ -70,7 +70,7 @@ private:
     }
 
     int size;
-    std::vector<bool> flags;
+    std::vector<std::uint8_t> flags;
 };
 
 Vec2 CenterOf(Vec2i cell)
@@ -78,42 +78,70 @@ Vec2 CenterOf(Vec2i cell)
     return (Vec2(cell) + 0.5f) * CellSize;
 }
 
+/// The cells that a straight walk from a cell's centre passes, in order, as offsets from that cell: the same for
+/// every cell, so that a walk only adds and looks up.
+using Walk = std::vector<Vec2i>;
+
+/// The eight walks out of a cell, at every 45 degrees.
+const std::array<Walk, 8>& WalksOut()
+{
+    static const std::array<Walk, 8> walks = [] {
+        constexpr float Stride = CellSize / 2;
+        std::array<Walk, 8> made;
+        for (int way = 0; way < 8; ++way) {
+            const float angle = glm::radians(45.f * static_cast<float>(way));
+            const Vec2 direction(std::cos(angle), std::sin(angle));
+            for (float along = Stride; along <= WayOut; along += Stride) {
+                const Vec2i passed = glm::floor(Vec2(0.5f) + direction * (along / CellSize));
+                if (made[way].empty() || made[way].back() != passed)
+                    made[way].push_back(passed);
+            }
+        }
+        return made;
+    }();
+    return walks;
+}
+
 /// How many of eight straight walks from the cell stay off the blocked cells all the way.
 int WaysOut(const Raster& blocked, Vec2i cell)
 {
-    constexpr float Stride = CellSize / 2;
     int ways = 0;
-    for (int way = 0; way < 8; ++way) {
-        const float angle = glm::radians(45.f * static_cast<float>(way));
-        const Vec2 direction(std::cos(angle), std::sin(angle));
-        bool clear = true;
-        for (float along = Stride; clear && along <= WayOut; along += Stride) {
-            const Vec2i passed = glm::floor(CenterOf(cell) / CellSize + direction * (along / CellSize));
-            clear = blocked.Contains(passed) && !blocked.At(passed);
-        }
-        ways += clear;
-    }
+    for (const Walk& walk : WalksOut())
+        ways += std::ranges::all_of(
+            walk, [&](Vec2i offset) { return blocked.Contains(cell + offset) && !blocked.At(cell + offset); });
     return ways;
 }
 
 /// Fills the spots among props where a fighter can stand but hardly walk away from.
 void FillDeadEnds(Raster& solid, const Raster& surroundings)
 {
+    // A fill changes the ways out only of the spots whose walks pass near it, so a later pass looks only there.
+    constexpr int WalkReach = static_cast<int>(WayOut / CellSize) + BodyReach + 2;
+    Raster candidates = surroundings;
     for (int pass = 0; pass < FillPasses; ++pass) {
         const Raster blocked = solid.Grown(BodyReach, false);
         std::vector<Vec2i> deadEnds;
         for (int z = 0; z < solid.Size(); ++z)
             for (int x = 0; x < solid.Size(); ++x)
-                if (surroundings.At({x, z}) && !blocked.At({x, z}) && WaysOut(blocked, {x, z}) < 2)
+                if (candidates.At({x, z}) && !blocked.At({x, z}) && WaysOut(blocked, {x, z}) < 2)
                     deadEnds.emplace_back(x, z);
         if (deadEnds.empty())
             return;
         // With a margin, as the mesh's outline cuts corners that the cells keep.
+        Raster filled(solid.Size());
         for (const Vec2i& cell : deadEnds)
             for (int dz = -1; dz <= 1; ++dz)
                 for (int dx = -1; dx <= 1; ++dx)
-                    if (solid.Contains(cell + Vec2i(dx, dz)))
+                    if (solid.Contains(cell + Vec2i(dx, dz))) {
                         solid.Set(cell + Vec2i(dx, dz));
+                        filled.Set(cell + Vec2i(dx, dz));
+                    }
+        const Raster nearFills = filled.Grown(WalkReach, false);
+        candidates = Raster(solid.Size());
+        for (int z = 0; z < solid.Size(); ++z)
+            for (int x = 0; x < solid.Size(); ++x)
+                if (surroundings.At({x, z}) && nearFills.At({x, z}))
+                    candidates.Set({x, z});
     }
 }
 
