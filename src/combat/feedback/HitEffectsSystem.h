@@ -9,6 +9,9 @@ class Unit;
 
 namespace Vardello::Systems {
 
+/// One hit effect that is playing, and the time that it has left.
+using HitEffectsData = PlayingEffects::Effect;
+
 /// Shows the attacker's hit effect on every unit that is hurt, and where a strike meets only air.
 class HitEffectsSystem : public Component {
 public:

@@ -14,6 +14,18 @@ namespace Vardello::Systems {
 /// its time is up.
 class PlayingEffects {
 public:
+    /// One effect that is playing, and the time that it has left.
+    struct Effect {
+        Ref<ParticleSystem> particle;
+        float duration = 0;
+        Clock clock = Clock::Scaled;
+        Clock ownClock = Clock::Scaled;
+        /// The objects that were moved to another layer, each with its own.
+        std::vector<std::pair<Ref<SceneObject>, int>> ownLayers;
+
+        bool UseUnscaledTime() const { return clock == Clock::Unscaled; }
+    };
+
     struct Options {
         SceneObject* parent = nullptr;
         /// Negative: until the particles have run out.
@@ -33,15 +45,6 @@ public:
     void InterruptAll();
 
 private:
-    struct Effect {
-        Ref<ParticleSystem> particle;
-        float duration = 0;
-        Clock clock = Clock::Scaled;
-        Clock ownClock = Clock::Scaled;
-        /// The objects that were moved to another layer, each with its own.
-        std::vector<std::pair<Ref<SceneObject>, int>> ownLayers;
-    };
-
     static void MoveToLayer(SceneObject& object, int layer, Effect& effect);
     void ReturnAt(std::size_t index);
 

@@ -7,6 +7,8 @@ namespace Vardello::Systems {
 /// Plays pooled particle effects for a limited time. Found through its service slot.
 class TimedEffectsSystem : public Component {
 public:
+    using TimedEffectData = PlayingEffects::Effect;
+
     /// Plays the template at a world pose, following the parent if there is one. A negative lifetime leaves the length
     /// to the particles, and a negative layer keeps the template's. Logs an error and returns null for a template that
     /// is empty or has no particle system on its root.

@@ -23,6 +23,9 @@ public:
     /// The value once every modifier's owner has made its next upgrade.
     double UpgradedValue() const;
     operator double() const { return Value(); }
+    /// The value, for a stat read as a number or as a percentage: the output type changes only how it is shown.
+    double ValueAsNumber() const { return Value(); }
+    double ValueAsPercent() const { return Value(); }
     StatOutputType OutputType() const { return outputType; }
 
     /// Each adds a modifier that can be switched off. Without a lifetime it stays until it is removed by category.

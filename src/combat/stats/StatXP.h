@@ -30,6 +30,8 @@ public:
     /// All three are observable, so a Stat that reads them follows by itself.
     float Exp() const { return exp.Value(); }
     float Value() const { return Exp(); }
+    /// The value is read from the experience whenever it is asked for, so recomputing it is reading it.
+    float RecalcValue() const { return Value(); }
     int Level() const { return LevelFromExp(); }
 
     /// Ignores an amount that is not above 0.

@@ -59,6 +59,8 @@ public:
 
     /// Moves along the navigation mesh, and logs the move under the reason.
     void ChangePosition(Vec3 delta, std::string_view reason);
+    /// The input action that walks the hero, which Inputs::Move reads.
+    static constexpr std::string_view MoveActionName = "Move";
     /// A stick's deflection as a level direction, as seen by the main camera.
     static Vec3 InputToWorldDirection(Vec2 input);
     /// The same of the player's stick now.

@@ -3,6 +3,7 @@
 #include "content/economy/BuildingContent.h"
 #include "content/town/Architecture.h"
 #include "content/town/Ground.h"
+#include "content/town/Nooks.h"
 #include "content/town/Props.h"
 #include "content/town/TownChecks.h"
 #include "content/town/TownDressing.h"
@@ -16,6 +17,8 @@ namespace Vardello::Content {
 namespace {
 
 constexpr float WallHeight = 4;
+/// Taller than the shrubs that fill a nook, enough to stop a fighter.
+constexpr float NookHeight = 1.5f;
 
 void AddSolid(SceneObject& object, Vec3 size, Vec3 center)
 {
@@ -38,16 +41,30 @@ std::shared_ptr<Mesh> BuildDistrictMesh(const District& district, const TownGrid
     return mesh.Build();
 }
 
-void AddScenery(SceneObject& scenery, const TownPlan& plan, const TownGrid& grid)
+/// Low shrubs that fill the nooks, so that what stops the hero there is seen.
+std::shared_ptr<Mesh> BuildNookMesh(const std::vector<Rect>& nooks, const TownGrid& grid)
+{
+    constexpr float ShrubHeight = 0.6f;
+    MeshBuilder mesh;
+    for (const Rect& nook : nooks) {
+        const Color foliage = grid.At(nook.Center()).district->palette.foliage;
+        mesh.Paint(foliage.Shaded(0.55f), foliage.Shaded(0.9f));
+        mesh.Block(OnGround(nook.Center()), OnGround(nook.Size(), ShrubHeight), Vec2(0.9f));
+    }
+    return mesh.Build();
+}
+
+void AddScenery(SceneObject& scenery, const TownPlan& plan, const TownGrid& grid, const std::vector<Rect>& nooks)
 {
     scenery.Add<StaticBatch>();
+    scenery.AddChild("Shrubs").Add<MeshRenderer>(BuildNookMesh(nooks, grid));
     // Ground last: what stands on it has then already hidden much of it.
     for (const District& district : plan.districts)
         scenery.AddChild(district.name + " scenery").Add<MeshRenderer>(BuildDistrictMesh(district, grid));
     scenery.AddChild("Ground").Add<MeshRenderer>(BuildGroundMesh(plan, grid));
 }
 
-void AddColliders(SceneObject& level, const TownPlan& plan, const TownGrid& grid)
+void AddColliders(SceneObject& level, const TownPlan& plan, const TownGrid& grid, const std::vector<Rect>& nooks)
 {
     const Vec2 size(plan.size);
     AddSolid(level.AddChild("Floor"), OnGround(size, 1), OnGround(size / 2.f, -0.5f));
@@ -60,12 +77,17 @@ void AddColliders(SceneObject& level, const TownPlan& plan, const TownGrid& grid
     for (const District& district : plan.districts)
         for (const PropPlacement& placement : district.props) {
             const Prop& prop = *FindProp(placement.kind);
-            if (prop.Radius() == 0 || !grid.At(placement.position).IsWalkable())
+            if (!BlocksWalking(placement, grid))
                 continue;
             SceneObject& object = props.AddChild(placement.kind, OnGround(placement.position));
             object.SetLocalRotation(Euler(0, placement.yaw, 0));
             AddSolid(object, OnGround(prop.footprint, prop.height), {0, prop.height / 2, 0});
         }
+
+    // Kept apart from the props, which are each a thing that the player sees.
+    SceneObject& fillings = level.AddChild("Nooks");
+    for (const Rect& nook : nooks)
+        AddSolid(fillings, OnGround(nook.Size(), NookHeight), OnGround(nook.Center(), NookHeight / 2));
 }
 
 void AddObjects(SceneObject& parent, const AssetNode& lists)
@@ -92,12 +114,13 @@ Town::Town() : plan(LoadTownPlan()), grid(plan)
 {
     CheckTownObjects(plan.districts);
     DressTown(plan, grid);
+    nooks = FindNooks(plan, grid);
 }
 
 void Town::Build(SceneObject& level) const
 {
-    AddScenery(level.AddChild("Scenery"), plan, grid);
-    AddColliders(level, plan, grid);
+    AddScenery(level.AddChild("Scenery"), plan, grid, nooks);
+    AddColliders(level, plan, grid, nooks);
     for (const District& district : plan.districts)
         AddObjects(level.AddChild(district.name), district.objects);
 }

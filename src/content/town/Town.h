@@ -31,6 +31,8 @@ public:
 private:
     TownPlan plan;
     TownGrid grid;
+    /// The gaps beside props that the level fills with shrubs, so that nobody gets boxed in there.
+    std::vector<Rect> nooks;
 };
 
 } // namespace Vardello::Content

@@ -102,25 +102,7 @@ float TownGrid::HeadRoom(const Rect& footprint) const
 
 std::vector<Rect> TownGrid::Obstacles() const
 {
-    // Each run of a row either continues a rectangle of the row below, or begins one.
-    std::vector<Rect> obstacles;
-    for (int z = 0; z < size; ++z)
-        for (int x = 0; x < size; ++x) {
-            const int start = x;
-            while (x < size && !At({x, z}).IsWalkable())
-                ++x;
-            if (x == start)
-                continue;
-            const Rect run = Rect::FromMinMax(Vec2(start, z), Vec2(x, z + 1));
-            const auto below = std::ranges::find_if(obstacles, [&run](const Rect& rect) {
-                return rect.x == run.x && rect.width == run.width && rect.Max().y == run.y;
-            });
-            if (below == obstacles.end())
-                obstacles.push_back(run);
-            else
-                ++below->height;
-        }
-    return obstacles;
+    return CoverCells(Vec2i(size), 1, [this](Vec2i cell) { return !At(cell).IsWalkable(); });
 }
 
 } // namespace Vardello::Content

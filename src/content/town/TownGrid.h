@@ -66,6 +66,31 @@ void ForEachCell(const Rect& rect, F visit)
             visit(Vec2i(x, z));
 }
 
+/// Rectangles that together cover the cells of a raster, of so many metres each, for which a test holds.
+template <class F>
+std::vector<Rect> CoverCells(Vec2i size, float cellSize, F covered)
+{
+    // Each run of a row either continues a rectangle of the row below, or begins one.
+    std::vector<Rect> rects;
+    for (int z = 0; z < size.y; ++z)
+        for (int x = 0; x < size.x; ++x) {
+            const int start = x;
+            while (x < size.x && covered(Vec2i(x, z)))
+                ++x;
+            if (x == start)
+                continue;
+            const Rect run = Rect::FromMinMax(Vec2(start, z) * cellSize, Vec2(x, z + 1) * cellSize);
+            const auto below = std::ranges::find_if(rects, [&run](const Rect& rect) {
+                return rect.x == run.x && rect.width == run.width && rect.Max().y == run.y;
+            });
+            if (below == rects.end())
+                rects.push_back(run);
+            else
+                below->height += cellSize;
+        }
+    return rects;
+}
+
 inline Vec2 CellCenter(Vec2i cell)
 {
     return Vec2(cell) + 0.5f;

@@ -25,7 +25,7 @@ struct CueReader {
 
     DialogueCueTargetReference ReadTarget(const AssetNode& node, TargetType fallback) const
     {
-        DialogueCueTargetReference target{.targetType = fallback};
+        auto target = DialogueCueTargetReference::FromLegacy(fallback);
         if (const auto type = node.Find("target"))
             target.targetType = EnumNames<TargetType>::Read(*type);
         if (const auto npc = node.Find("npc")) {
@@ -34,7 +34,7 @@ struct CueReader {
         } else if (const auto point = node.Find("point")) {
             target.targetType = TargetType::FocusCameraPoint;
             target.focusCameraPointKey = book.Require(Need::Kind::FocusPoint, *point);
-        } else if (target.targetType == TargetType::SpecificNpc || target.targetType == TargetType::FocusCameraPoint) {
+        } else if (target.IsSpecificNpc() || target.IsFocusCameraPoint()) {
             node.Fail("must name its \"npc\" or \"point\"");
         }
         if (const auto step = node.Find("step")) {
@@ -60,8 +60,8 @@ struct CueReader {
     {
         node.AllowOnly({"kind", "npc", "delay"});
         auto cue = std::make_shared<DialogueCueAction>();
-        cue->targetToDestroy = {.targetType = TargetType::SpecificNpc,
-                                .specificNpcKey = book.Require(Need::Kind::Npc, node["npc"])};
+        cue->targetToDestroy = DialogueCueTargetReference::FromLegacy(TargetType::SpecificNpc)
+                                   .WithSpecificNpcKey(book.Require(Need::Kind::Npc, node["npc"]));
         node.Read("delay", cue->destroyDelay);
         return cue;
     }

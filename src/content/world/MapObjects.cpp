@@ -55,7 +55,8 @@ SceneObject& AddBarrier(MapZone& zone, SceneObject& parent, const AssetNode& ent
     parts.walls.emplace_back(AddWall(root, {width, 1}));
 
     for (const float side : {-1.f, 1.f})
-        AddFootprint(AddModel(root, "Post", {side * width / 2, 0, 0}, WorldModels::BarrierPost(color)), {0.6f, 0.6f});
+        AddFootprint(AddModel(root, "Post", {side * width / 2, 0, 0}, WorldModels::BarrierPost(color)),
+                     Vec2(WorldModels::BarrierPostFootprint));
     const int count = std::max(1, RoundToInt(width / RoadBlockWidth));
     const float blockWidth = (width - 0.8f) / count;
     const WorldModels::MeshPtr block = WorldModels::RoadBlock(blockWidth, color);

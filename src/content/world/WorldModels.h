@@ -17,6 +17,9 @@ inline constexpr float CampfireRadius = 1.05f;
 
 /// A street lamp, whose lantern is a white glowing part centred at LanternHeight.
 inline constexpr float LanternHeight = 3.3f;
+/// The square that its post keeps walkers out of: wider than the post, as the navigation mesh rounds a small hole
+/// inwards, and the hero should stop at the post.
+inline constexpr float LampFootprint = 0.9f;
 MeshPtr StreetLamp();
 
 MeshPtr Gong();
@@ -26,6 +29,8 @@ MeshPtr RoadBlock(float width, Color color);
 /// The sheet of light over a barrier, for a blended material.
 MeshPtr BarrierField(float width, Color color);
 MeshPtr BarrierPost(Color color);
+/// The square of ground that a barrier's post keeps walkers out of.
+inline constexpr float BarrierPostFootprint = 0.6f;
 MeshPtr Padlock();
 
 /// The posts and roof around an opening, and the bars that close it.

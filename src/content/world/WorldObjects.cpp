@@ -92,8 +92,7 @@ SceneObject& AddLamp(SceneObject& parent, const AssetNode& entry)
     entry.AllowOnly({"position", "yaw", "color", "on", "light"});
     SceneObject& root = AddPlaced(parent, "Lamp", entry);
     root.Add<MeshRenderer>(WorldModels::StreetLamp());
-    // Wider than the post: the mesh's outline rounds a small hole inwards, and the hero should stop at the post.
-    AddFootprint(root, {0.9f, 0.9f});
+    AddFootprint(root, Vec2(WorldModels::LampFootprint));
     auto& glow = root.Add<Effects::LampGlow>();
     entry.Read("color", glow.onColor);
     entry.Read("on", glow.startOn);

@@ -157,9 +157,14 @@ void SavableCache::EnsureLoaded()
     Store().Document();
 }
 
+const SaveDocument& SavableCache::Cache()
+{
+    return Store().Document();
+}
+
 const Json* SavableCache::Find(std::string_view key)
 {
-    return Store().Document().Find(key);
+    return Cache().Find(key);
 }
 
 void SavableCache::Put(std::string_view key, Json token)

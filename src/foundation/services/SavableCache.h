@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Json.h"
+#include "foundation/services/SaveDocument.h"
 
 #include <filesystem>
 #include <string_view>
@@ -16,6 +17,8 @@ public:
     /// good copy; it is logged and set aside by the first write. Throws, having written nothing, when a file cannot be
     /// read for another reason than what it holds.
     static void EnsureLoaded();
+    /// The whole save in memory, loaded first when need be; good until the store next changes.
+    static const SaveDocument& Cache();
     static bool Contains(std::string_view key) { return Find(key) != nullptr; }
     /// The key's token, or null; good until the store next changes.
     static const Engine::Json* Find(std::string_view key);

@@ -79,25 +79,43 @@ int WaysOut(Vec3 place)
     return ways;
 }
 
-// A nook beside a building that the mesh lets the hero into, but only one straight walk leads out of, is where a
-// player who steers towards the quest arrow stays boxed in.
-TEST_F(Walking, EverySpotAroundABuildingOrAStationHasTwoStraightWaysOut)
+/// Every spot of the mesh within a few metres of the place that fewer than two straight walks lead out of.
+std::vector<Vec3> Pockets(Vec3 place, int& spots)
+{
+    constexpr float Around = 3, Spacing = 0.5f;
+    std::vector<Vec3> pockets;
+    for (float dz = -Around; dz <= Around; dz += Spacing)
+        for (float dx = -Around; dx <= Around; dx += Spacing) {
+            const auto spot = NavMesh::Sample(place + Vec3(dx, 0, dz), 0.1f);
+            if (!spot)
+                continue;
+            ++spots;
+            if (WaysOut(*spot) < 2)
+                pockets.push_back(*spot);
+        }
+    return pockets;
+}
+
+// A nook beside a building or among props that the mesh lets the hero into, but only one straight walk leads out of,
+// is where a player who steers towards the quest arrow stays boxed in.
+TEST_F(Walking, EverySpotAroundABuildingAStationOrAPropHasTwoStraightWaysOut)
 {
     Launch();
-    constexpr float Around = 3, Spacing = 0.5f;
-    const std::vector<ABuilding*> buildings = Scenes::FindAll<ABuilding>();
-    ASSERT_GT(buildings.size(), 5u);
+    std::vector<const SceneObject*> places;
+    for (const ABuilding* building : Scenes::FindAll<ABuilding>())
+        places.push_back(&building->Object());
+    const std::size_t buildings = places.size();
+    const SceneObject* props = Scenes::FindByName("Props");
+    ASSERT_NE(props, nullptr);
+    places.insert(places.end(), props->Children().begin(), props->Children().end());
+    ASSERT_GT(buildings, 5u);
+    ASSERT_GT(places.size() - buildings, 50u);
+
     int spots = 0;
-    for (const ABuilding* building : buildings)
-        for (float dz = -Around; dz <= Around; dz += Spacing)
-            for (float dx = -Around; dx <= Around; dx += Spacing) {
-                const auto spot = NavMesh::Sample(building->Object().Position() + Vec3(dx, 0, dz), 0.1f);
-                if (!spot)
-                    continue;
-                ++spots;
-                EXPECT_GE(WaysOut(*spot), 2) << building->Object().Path() << " at " << spot->x << ", " << spot->z;
-            }
-    EXPECT_GT(spots, 200);
+    for (const SceneObject* place : places)
+        for (const Vec3& pocket : Pockets(place->Position(), spots))
+            ADD_FAILURE() << place->Path() << " at " << pocket.x << ", " << pocket.z;
+    EXPECT_GT(spots, 2000);
 }
 
 } // namespace

@@ -86,7 +86,7 @@ RuntimeQuestStep* DialogueCueContext::ResolveStep(const DialogueCueTargetReferen
         Log::Error("[DialogueCueContext] Quest is missing runtime steps.");
         return nullptr;
     }
-    if (reference.relativeStep == DialogueCueRelativeStep::Specific)
+    if (reference.IsSpecific())
         return ResolveSpecificStep(*quest, reference.questStepKey);
 
     const int lastIndex = static_cast<int>(quest->Steps().size()) - 1;

@@ -34,6 +34,23 @@ struct DialogueCueTargetReference {
     std::string questStepKey;
     std::string specificNpcKey;
     std::string focusCameraPointKey;
+
+    /// A reference of that type with everything else at its defaults.
+    static DialogueCueTargetReference FromLegacy(DialogueCueTargetType type) { return {.targetType = type}; }
+    /// The same reference naming that NPC; the same one for an empty key. The focus point's key is not kept.
+    DialogueCueTargetReference WithSpecificNpcKey(const std::string& npcKey) const
+    {
+        if (npcKey.empty())
+            return *this;
+        return {.targetType = targetType,
+                .relativeStep = relativeStep,
+                .questStepKey = questStepKey,
+                .specificNpcKey = npcKey};
+    }
+
+    bool IsSpecific() const { return relativeStep == DialogueCueRelativeStep::Specific; }
+    bool IsSpecificNpc() const { return targetType == DialogueCueTargetType::SpecificNpc; }
+    bool IsFocusCameraPoint() const { return targetType == DialogueCueTargetType::FocusCameraPoint; }
 };
 
 /// What one dialogue is about; it turns the cues' target references into scene objects.

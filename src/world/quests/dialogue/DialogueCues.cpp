@@ -59,8 +59,8 @@ void DialogueCueAction::Play(const DialogueCueContext* context, const DialogueEn
     for (const VfxData& data : vfxByTarget) {
         if (!data.vfx)
             continue;
-        const SceneObject* target = context->Resolve(data.target, &entry);
-        if (!CheckTarget(target, data.target, Cue))
+        const SceneObject* target = context->Resolve(data.Reference(), &entry);
+        if (!CheckTarget(target, data.Reference(), Cue))
             continue;
         AfterDelay(*target, data.startDelay, [target, data] {
             if (auto* effects = Service<Systems::TimedEffectsSystem>::Get())
@@ -103,9 +103,8 @@ void DialogueCueFocusCamera::Play(const DialogueCueContext* context, const Dialo
     if (!CheckContext(context, Cue))
         return;
     const DialogueCueContext::CameraTarget view =
-        target.targetType == DialogueCueTargetType::FocusCameraPoint
-            ? context->ResolveFocusCameraPointWithCamera(target)
-            : DialogueCueContext::CameraTarget{context->Resolve(target, &entry)};
+        target.IsFocusCameraPoint() ? context->ResolveFocusCameraPointWithCamera(target)
+                                    : DialogueCueContext::CameraTarget{context->Resolve(target, &entry)};
     auto* window = Service<Systems::IFocusCameraWindow>::Get();
     if (!CheckTarget(view.target, target, Cue) || !window)
         return;

@@ -28,6 +28,8 @@ public:
         /// Negative leaves it to the particles.
         float lifetime = -1;
         float startDelay = 0;
+
+        const DialogueCueTargetReference& Reference() const { return target; }
     };
 
     std::vector<VfxData> vfxByTarget;

@@ -22,6 +22,9 @@ struct ZoneSpawnPreset {
     std::string unitKey = "enemy_girl";
     int count = 1;
     EnemySpawnParams enemyParams;
+
+    /// One enemy girl with the default enemy settings.
+    static ZoneSpawnPreset DefaultPreset() { return {}; }
 };
 
 /// One wave.
@@ -29,6 +32,9 @@ struct ZoneSpawnSegment {
     /// After the wave before it; the first wave comes at once.
     float intervalSeconds = 0;
     std::vector<ZoneSpawnPreset> presets;
+
+    /// The preset that a new entry of the wave starts from.
+    static ZoneSpawnPreset AddDefaultPreset() { return ZoneSpawnPreset::DefaultPreset(); }
 };
 
 /// An area in which a timed step is fought out. While active it sends waves of enemies and ticks the step's action.
