@@ -1,5 +1,6 @@
 #include "content/legacy/ui/LegacyDialogsLayout.h"
 
+#include "content/legacy/ui/LegacyWorldLabels.h"
 #include "content/ui/kit/Kit.h"
 #include "legacy/ui/DeathWindow.h"
 #include "legacy/ui/WindowCloseBtn.h"
@@ -85,13 +86,8 @@ Template LegacyNpcTalkViewTemplate()
 
 WorldNpcTalkWindow& AddLegacyNpcTalkWindow(SceneObject& parent)
 {
-    SceneObject& root = SceneObject::CreateInactive("LegacyNpcTalkWindow", &parent);
-    Node screen = MakeScreen(root, Order::WorldOverlay + 50);
-    auto& window = root.Add<WorldNpcTalkWindow>();
-    window.root = screen;
-    window.viewTemplate = LegacyNpcTalkViewTemplate();
-    root.SetActive(true);
-    return window;
+    return AddLegacyWorldLabels<WorldNpcTalkWindow>(parent, "LegacyNpcTalkWindow", Order::WorldOverlay + 50,
+                                                    LegacyNpcTalkViewTemplate(), true);
 }
 
 } // namespace Vardello::Content::Legacy
