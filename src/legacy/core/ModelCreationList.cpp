@@ -18,6 +18,7 @@
 #include "legacy/models/simple/DropsModel.h"
 #include "legacy/models/simple/MinimapModels.h"
 #include "legacy/models/units/UnitsModel.h"
+#include "legacy/models/upgrades/UpgradesModel.h"
 
 #include <map>
 
@@ -68,6 +69,7 @@ const std::map<std::string_view, Maker>& Makers()
         {"BuffsModel", KeyedMaker<BuffsModel, Data::Scripts::BuffsModelConfig>()},
         {"ItemsModel", KeyedMaker<ItemsModel, Data::Scripts::ItemsModelConfig>()},
         {"ItemSlotsModel", KeyedMaker<ItemSlotsModel, Data::Scripts::ItemSlotsModelConfig>()},
+        {"UpgradesModel", KeyedMaker<UpgradesModel, Data::Scripts::UpgradesModelConfig>()},
         {"ConstructionsModel", KeyedMaker<ConstructionsModel, Data::Scripts::ConstructionsModelConfig>()},
         {"QuestStepsModel", KeyedMaker<QuestStepsModel, Data::Scripts::QuestStepsModelConfig>()},
         {"NpcsModel", KeyedMaker<NpcsModel, Data::Scripts::NpcsModelConfig>()},

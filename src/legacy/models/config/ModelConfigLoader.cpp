@@ -203,6 +203,21 @@ ItemSlotsModelConfig ModelConfigLoader::ReadItemSlots(const Engine::AssetNode& d
         });
 }
 
+UpgradesModelConfig ModelConfigLoader::ReadUpgrades(const Engine::AssetNode& document)
+{
+    return ReadEntries<UpgradesModelConfig>(document,
+                                            {"key", "constructionKey", "unitUpgradeKey", "trainingUpgradeKey",
+                                             "comboUpgradeKey", "upgradeEffect", "rewardComboKeyAtUpgrade"},
+                                            [](const Engine::AssetNode& node, UpgradeEntry& entry) {
+                                                node.Read("constructionKey", entry.constructionKey);
+                                                node.Read("unitUpgradeKey", entry.unitUpgradeKey);
+                                                node.Read("trainingUpgradeKey", entry.trainingUpgradeKey);
+                                                node.Read("comboUpgradeKey", entry.comboUpgradeKey);
+                                                node.Read("upgradeEffect", entry.upgradeEffect);
+                                                node.Read("rewardComboKeyAtUpgrade", entry.rewardComboKeyAtUpgrade);
+                                            });
+}
+
 std::vector<std::shared_ptr<const ConfigAsset>> ModelConfigLoader::LoadFolder(std::string_view folder)
 {
     std::vector<std::shared_ptr<const ConfigAsset>> configs;
@@ -220,6 +235,7 @@ std::vector<std::shared_ptr<const ConfigAsset>> ModelConfigLoader::LoadFolder(st
     LoadIfPresent<UnitsModelConfig>(configs, folder, "units.json", ReadUnits);
     LoadIfPresent<ItemsModelConfig>(configs, folder, "items.json", ReadItems);
     LoadIfPresent<ItemSlotsModelConfig>(configs, folder, "item_slots.json", ReadItemSlots);
+    LoadIfPresent<UpgradesModelConfig>(configs, folder, "upgrades.json", ReadUpgrades);
     return configs;
 }
 

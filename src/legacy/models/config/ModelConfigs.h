@@ -93,6 +93,19 @@ struct ItemSlotEntry : DataModels::Entry {
     ItemSlotType itemSlotType = ItemSlotType::None;
 };
 
+struct UpgradeEntry : DataModels::Entry {
+    /// The construction whose level gates the upgrade; empty for none.
+    std::string constructionKey;
+    /// The unit kind whose stats it raises.
+    std::string unitUpgradeKey;
+    std::string trainingUpgradeKey;
+    std::string comboUpgradeKey;
+    /// The timed effect played on a level-up.
+    std::string upgradeEffect;
+    /// The combo granted on a level-up.
+    std::string rewardComboKeyAtUpgrade;
+};
+
 class CurrenciesModelConfig final : public Config<CurrencyEntry> {};
 class ConstructionsModelConfig final : public Config<ConstructionEntry> {};
 class DropsModelConfig final : public Config<DropEntry> {};
@@ -103,5 +116,6 @@ class TimedEffectsModelConfig final : public Config<TimedEffectEntry> {};
 class BuffsModelConfig final : public Config<BuffEntry> {};
 class ItemsModelConfig final : public Config<ItemEntry> {};
 class ItemSlotsModelConfig final : public Config<ItemSlotEntry> {};
+class UpgradesModelConfig final : public Config<UpgradeEntry> {};
 
 } // namespace Content::Scripts::Data::Scripts
