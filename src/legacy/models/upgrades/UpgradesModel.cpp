@@ -6,6 +6,7 @@
 #include "legacy/models/effects/TimedEffectsModel.h"
 #include "legacy/models/energy/EnergyModel.h"
 #include "legacy/models/simple/CurrenciesModel.h"
+#include "legacy/models/trainings/TrainingsModel.h"
 #include "legacy/models/units/UnitsModel.h"
 
 #include <fmt/format.h>
@@ -60,6 +61,9 @@ void UpgradeModel::OnInitialize()
     if (!UnitUpgradeKey().empty())
         Utils::Service<UnitsModel>::Require().ApplyParametersByKey(Lifetime(), UnitUpgradeKey(),
                                                                    UnitAppliedParameters(), info);
+    if (const auto& training = Entry().trainingUpgradeKey; !training.empty())
+        Utils::Service<TrainingsModel>::Require().ApplyParametersByKey(Lifetime(), training,
+                                                                       TrainingAppliedParameters(), info);
     if (const auto energy = EnergyAppliedParameters(); !energy.empty())
         Utils::Service<EnergyModel>::Require().ApplyParameters(Lifetime(), energy, info);
 }
