@@ -2,6 +2,7 @@
 
 #include "content/balance/BalanceTools.h"
 #include "content/combat/CombatSystems.h"
+#include "content/legacy/LegacyScene.h"
 #include "content/scenes/DevScene.h"
 #include "content/scenes/GameScene.h"
 #include "content/scenes/PrototypeScene.h"
@@ -45,6 +46,7 @@ std::vector<Template> LaunchSceneTemplates()
     return {
         {"main", BuildMainScene},       {"dev", BuildDevScene},           {"autoplay", BuildAutoplayScene},
         {"balance", BuildBalanceScene}, {"workshop", BuildWorkshopScene}, {"prototype", BuildPrototypeScene},
+        {"legacy", BuildLegacyScene},
     };
 }
 

@@ -9,12 +9,13 @@ namespace Vardello::Content {
 
 namespace {
 
-constexpr float FocusDistance = 23;
 // The top of the view must still meet the ground, or the footprint by which units are hidden runs off to the horizon.
 static_assert(CameraPitch > FieldOfView / 2);
 constexpr Vec3 LookOffset{0, LookHeight, 0};
 
-VirtualCamera& AddShot(SceneObject& rig, std::string name, SceneObject& target, float distance, float damping)
+} // namespace
+
+VirtualCamera& AddCameraShot(SceneObject& rig, std::string name, SceneObject& target, float distance, float damping)
 {
     const Quat rotation = Euler(CameraPitch, 0, 0);
     const Vec3 offset = LookOffset - rotation * Axis::Forward * distance;
@@ -31,15 +32,13 @@ VirtualCamera& AddShot(SceneObject& rig, std::string name, SceneObject& target, 
     return shot;
 }
 
-} // namespace
-
 void AddCameraRig(SceneObject& root, SceneObject& player)
 {
     SceneObject& rig = root.AddChild("CameraRig");
-    VirtualCamera& followShot = AddShot(rig, "FollowShot", player, FollowDistance, 0.18f);
+    VirtualCamera& followShot = AddCameraShot(rig, "FollowShot", player, FollowDistance, 0.18f);
 
     SceneObject& focusTarget = rig.AddChild("FocusTarget");
-    VirtualCamera& focusShot = AddShot(rig, "FocusShot", focusTarget, FocusDistance, 0);
+    VirtualCamera& focusShot = AddCameraShot(rig, "FocusShot", focusTarget, FocusDistance, 0);
     focusShot.SetEnabled(false);
     focusShot.Object().Add<Cameras::FocusCamera>().trackingTarget = focusTarget;
 

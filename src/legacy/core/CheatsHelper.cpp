@@ -1,8 +1,15 @@
 #include "legacy/core/CheatsHelper.h"
 
+#include "engine/platform/Guid.h"
 #include "foundation/services/LegacyService.h"
 #include "legacy/core/CoreConstants.h"
 #include "legacy/core/GamePropertiesModel.h"
+#include "legacy/models/energy/EnergyModel.h"
+#include "legacy/models/items/ItemsModel.h"
+#include "legacy/models/quests/QuestsModel.h"
+#include "legacy/models/simple/CurrenciesModel.h"
+
+#include <limits>
 
 namespace Content::Scripts::Helpers {
 
@@ -47,11 +54,59 @@ void CheatsHelper::OnInitialize()
         lifetime, Properties::Booleans::SpeedHack.Name,
         [] { return Utils::Service<GamePropertiesModel>::Require().Get(Properties::Booleans::SpeedHack); },
         &CheatsHelper::SetSpeedHack);
+
+    auto& buttons = Utils::Service<ICheatButtonsRegistry>::Require();
+    buttons.RegisterAction(lifetime, "Add All Currencies 1000", &CheatsHelper::AllCurrencies);
+    buttons.RegisterAction(lifetime, "Clear currencies", &CheatsHelper::ClearCurrencies);
+    buttons.RegisterAction(lifetime, "Complete All Active Quests", &CheatsHelper::CompleteAllActiveQuests);
+    buttons.RegisterAction(lifetime, "Start All Quests", &CheatsHelper::StartAllQuests);
+    buttons.RegisterAction(lifetime, "Reset Energy", &CheatsHelper::ResetEnergy);
+    buttons.RegisterAction(lifetime, "Give All Items", &CheatsHelper::GiveAllItems);
 }
 
 void CheatsHelper::SetSpeedHack(bool on)
 {
     Utils::Service<GamePropertiesModel>::Require().Data().SetBool(Properties::Booleans::SpeedHack, on);
+}
+
+void CheatsHelper::AllCurrencies()
+{
+    Utils::Service<DataModels::CurrenciesModel>::Require().AddForAll(1000);
+}
+
+void CheatsHelper::ClearCurrencies()
+{
+    for (const auto& currency : Utils::Service<DataModels::CurrenciesModel>::Require().All())
+        currency->SubtractCurrency(currency->Amount(), true);
+}
+
+void CheatsHelper::CompleteAllActiveQuests()
+{
+    // A copy: each quest that ends leaves the list of active quests.
+    const auto active = Utils::Service<DataModels::QuestsModel>::Require().ActiveQuests();
+    for (const auto& quest : active)
+        if (!quest->IsCompleted())
+            quest->AddProgress(std::numeric_limits<float>::max());
+}
+
+void CheatsHelper::StartAllQuests()
+{
+    for (const auto& quest : Utils::Service<DataModels::QuestsModel>::Require().All())
+        if (!quest->Started())
+            quest->StartQuest();
+}
+
+void CheatsHelper::ResetEnergy()
+{
+    auto& energy = Utils::Service<DataModels::EnergyModel>::Require();
+    energy.Spend(energy.Amount());
+}
+
+void CheatsHelper::GiveAllItems()
+{
+    auto& items = Utils::Service<DataModels::ItemsModel>::Require();
+    for (const auto& entry : items.GetConfig().Entries())
+        items.CreateChild(Engine::NewGuid(), entry.key);
 }
 
 } // namespace Content::Scripts::Helpers

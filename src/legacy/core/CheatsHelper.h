@@ -25,6 +25,20 @@ public:
     /// The "Speed Hack" switch: stores the property, which the units' states read on entry.
     static void SetSpeedHack(bool on);
 
+    // The buttons. Each takes its model from its slot when it runs.
+    /// Adds 1000 to every currency, each up to its cap and saved at once.
+    static void AllCurrencies();
+    /// Takes every currency's whole amount away, saving each that held some.
+    static void ClearCurrencies();
+    /// Pours the largest progress into every running quest, so that each ends.
+    static void CompleteAllActiveQuests();
+    /// Starts every quest that has not started.
+    static void StartAllQuests();
+    /// Spends the whole energy amount.
+    static void ResetEnergy();
+    /// Gives one new item of every kind of the inventory's configuration, in its order.
+    static void GiveAllItems();
+
 private:
     Engine::Ref<Engine::Component> developerConsole;
 };

@@ -75,7 +75,7 @@ public:
             {
                 Advance();
             }
-            const std::shared_ptr<TChild>& operator*() const { return parent->Children()[position]; }
+            const std::shared_ptr<TChild>& operator*() const { return parent->ChildModels()[position]; }
             Iterator& operator++()
             {
                 ++position;
@@ -83,12 +83,15 @@ public:
                 return *this;
             }
             void operator++(int) { ++*this; }
-            bool operator==(std::default_sentinel_t) const { return !parent || position >= parent->Children().size(); }
+            bool operator==(std::default_sentinel_t) const
+            {
+                return !parent || position >= parent->ChildModels().size();
+            }
 
         private:
             void Advance()
             {
-                const auto& children = parent->Children();
+                const auto& children = parent->ChildModels();
                 while (position < children.size() && parent->KeySelector(children[position]->Data()) != key)
                     ++position;
             }

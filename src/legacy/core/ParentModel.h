@@ -140,8 +140,8 @@ protected:
         const auto found = models.find(key);
         return found == models.end() ? nullptr : found->second.child;
     }
-    /// The child of each record, in the order of the children.
-    const std::vector<std::shared_ptr<TModel>>& Children() const { return childModels; }
+    /// The children in creation order, without tracking.
+    const std::vector<std::shared_ptr<TModel>>& ChildModels() const { return childModels; }
 
 private:
     struct Child {

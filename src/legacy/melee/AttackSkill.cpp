@@ -210,20 +210,23 @@ void AttackSkill::ForceCancel()
     Attacks().ToNone();
 }
 
+std::shared_ptr<ComboTree> AttackSkill::WeaponTree() const
+{
+    if (Attacks().Combos)
+        return Attacks().Combos;
+    return Attacks().Weapon ? Attacks().Weapon->Combo() : nullptr;
+}
+
 void AttackSkill::RaiseUseHit()
 {
-    if (!Attacks().Weapon || !Attacks().Combos)
-        return;
-    const ComboTree& tree = *Attacks().Combos;
-    Stance().OnUseHit(tree.GetFirstParentId(Attacks().ComboId), tree.GetDepth(Attacks().ComboId));
+    if (const std::shared_ptr<ComboTree> tree = WeaponTree())
+        Stance().OnUseHit(tree->GetFirstParentId(Attacks().ComboId), tree->GetDepth(Attacks().ComboId));
 }
 
 void AttackSkill::RaisePlayHit()
 {
-    if (!Attacks().Weapon || !Attacks().Combos)
-        return;
-    const ComboTree& tree = *Attacks().Combos;
-    Stance().OnPlayHit(tree.GetFirstParentId(Attacks().ComboId), tree.GetDepth(Attacks().ComboId));
+    if (const std::shared_ptr<ComboTree> tree = WeaponTree())
+        Stance().OnPlayHit(tree->GetFirstParentId(Attacks().ComboId), tree->GetDepth(Attacks().ComboId));
 }
 
 void AttackSkill::OnStrikeStart()

@@ -51,6 +51,9 @@ private:
     /// The blow of the skill on the object; its point and limb come from the striker or the caller.
     void Resolve(const std::shared_ptr<Skill>& skill, Engine::SceneObject& struck, Engine::Vec3 point,
                  const std::string& limb, bool fromStriker);
+    /// The tree that names the combo position: the matched one, else the weapon's own (a skill played outside its
+    /// combos); null without a weapon.
+    std::shared_ptr<ComboTree> WeaponTree() const;
     /// The stance events of the combo position, for a skill of a weapon.
     void RaiseUseHit();
     void RaisePlayHit();

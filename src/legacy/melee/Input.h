@@ -30,7 +30,7 @@ class Input;
 /// One kind of buffered input (charges or executes): keeps only the newest key, and remembers what it last handed out.
 class InputControl {
 public:
-    explicit InputControl(const Melee::Input& input) : input(input) {}
+    explicit InputControl(const Melee::Input& input) : m_Input(input) {}
 
     /// Buffers the key, replacing any older one.
     void Input(MeleeKey key);
@@ -42,9 +42,9 @@ public:
     void Cancel();
 
     /// The key handed out last, also once cleared.
-    MeleeKey ConsumeKey() const { return consumeKey.Value(); }
+    MeleeKey ConsumeKey() const { return m_ConsumeKey.Value(); }
     /// Character time of the last hand-out; -1 before any since the last cancel.
-    float ConsumeTime() const { return consumeTime >= 0 ? consumeTime : -1; }
+    float ConsumeTime() const { return m_ConsumeTime >= 0 ? m_ConsumeTime : -1; }
 
     /// Engine frame of the last hand-out; -1 before any.
     std::int64_t ActiveFrame = -1;
@@ -52,11 +52,11 @@ public:
     float ElapseBetweenInputs = -1;
 
 private:
-    const Melee::Input& input;
-    Key inputKey;
-    Key consumeKey;
-    float inputTime = -1;
-    float consumeTime = -1;
+    const Melee::Input& m_Input;
+    Key m_InputKey;
+    Key m_ConsumeKey;
+    float m_InputTime = -1;
+    float m_ConsumeTime = -1;
 };
 
 /// The input buffer of a melee stance: the newest charge and the newest execute, each usable for BufferWindow
@@ -81,13 +81,13 @@ public:
     bool ConsumeExecute(float& chargeDuration);
     void Cancel();
 
-    bool HasChargeInQueue() const { return charge.HasInQueue(); }
-    bool HasExecuteInQueue() const { return execute.HasInQueue(); }
-    MeleeKey ChargeKey() const { return charge.ConsumeKey(); }
-    MeleeKey ExecuteKey() const { return execute.ConsumeKey(); }
-    std::int64_t ChargeActiveFrame() const { return charge.ActiveFrame; }
-    std::int64_t ExecuteActiveFrame() const { return execute.ActiveFrame; }
-    float TimeBetweenExecutions() const { return execute.ElapseBetweenInputs; }
+    bool HasChargeInQueue() const { return m_InputCharge.HasInQueue(); }
+    bool HasExecuteInQueue() const { return m_InputExecute.HasInQueue(); }
+    MeleeKey ChargeKey() const { return m_InputCharge.ConsumeKey(); }
+    MeleeKey ExecuteKey() const { return m_InputExecute.ConsumeKey(); }
+    std::int64_t ChargeActiveFrame() const { return m_InputCharge.ActiveFrame; }
+    std::int64_t ExecuteActiveFrame() const { return m_InputExecute.ActiveFrame; }
+    float TimeBetweenExecutions() const { return m_InputExecute.ElapseBetweenInputs; }
 
     /// How long an input stays usable, in seconds.
     float BufferWindow = BUFFER_WINDOW;
@@ -99,8 +99,8 @@ public:
 
 private:
     std::function<float()> clock;
-    InputControl charge{*this};
-    InputControl execute{*this};
+    InputControl m_InputCharge{*this};
+    InputControl m_InputExecute{*this};
 };
 
 } // namespace Melee

@@ -2,7 +2,9 @@
 
 #include "engine/character/Character.h"
 #include "engine/character/CharacterStates.h"
+#include "engine/core/Assets.h"
 #include "engine/scripting/Choices.h"
+#include "engine/scripting/Read.h"
 #include "legacy/melee/Shield.h"
 
 #include <stdexcept>
@@ -29,6 +31,30 @@ ComboSelector ComboSelector::CreateClone() const
 }
 
 MeleeWeapon::MeleeWeapon() : m_Layer(Engine::Scripting::Constant(Engine::CharacterStates::WeaponLayer)) {}
+
+std::shared_ptr<MeleeWeapon> MeleeWeapon::Read(const Engine::AssetNode& node, const AssetLookup& lookup)
+{
+    node.AllowOnly(
+        {"name", "description", "color", "hitReaction", "parriedReaction", "shield", "state", "layer", "combos"});
+    auto weapon = std::make_shared<MeleeWeapon>();
+    node.Read("name", weapon->name);
+    node.Read("description", weapon->description);
+    node.Read("color", weapon->color);
+    if (const auto reaction = node.Find("hitReaction"))
+        weapon->hitReaction = lookup.reaction(*reaction);
+    if (const auto reaction = node.Find("parriedReaction"))
+        weapon->parriedReaction = lookup.reaction(*reaction);
+    if (const auto shield = node.Find("shield"))
+        weapon->m_Shield = lookup.shield(*shield);
+    if (const auto state = node.Find("state"))
+        weapon->m_State = lookup.clip(*state);
+    weapon->m_Layer = Engine::Scripting::ReadProperty(node, "layer", std::move(weapon->m_Layer));
+    if (const auto combos = node.Find("combos")) {
+        weapon->m_Combos.m_CombosFrom = ComboSelector::CombosFrom::Embedded;
+        weapon->m_Combos.m_CombosEmbed = ComboTree::Read(*combos, lookup.skill);
+    }
+    return weapon;
+}
 
 std::shared_ptr<Engine::Weapon> MeleeWeapon::Clone() const
 {

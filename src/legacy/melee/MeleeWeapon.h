@@ -4,6 +4,7 @@
 #include "engine/character/Reaction.h"
 #include "engine/character/Weapon.h"
 #include "engine/scripting/Kinds.h"
+#include "legacy/melee/AssetLookup.h"
 #include "legacy/melee/ComboTree.h"
 #include "legacy/melee/MeleeSequence.h"
 
@@ -51,6 +52,11 @@ public:
     static constexpr float TRANSITION = 0.25f;
 
     MeleeWeapon();
+
+    /// Reads {"name", "description", "color", "hitReaction", "parriedReaction", "shield", "state", "layer", "combos"};
+    /// "combos" is a combo tree of the weapon's own. What is left out keeps its default; reactions, the shield, the
+    /// state clip and the combo items' skills are looked up by name.
+    static std::shared_ptr<MeleeWeapon> Read(const Engine::AssetNode& node, const AssetLookup& lookup);
 
     /// The tree that input is matched against; none without one.
     std::shared_ptr<ComboTree> Combo() const { return m_Combos.Get(); }

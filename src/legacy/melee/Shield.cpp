@@ -3,9 +3,11 @@
 #include "engine/character/Character.h"
 #include "engine/character/CharacterCombat.h"
 #include "engine/character/CharacterStates.h"
+#include "engine/core/Assets.h"
 #include "engine/scene/ObjectPool.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scripting/Choices.h"
+#include "engine/scripting/Read.h"
 #include "legacy/melee/SkillParts.h"
 
 #include <algorithm>
@@ -34,6 +36,18 @@ float AngleBetween(Engine::Vec3 a, Engine::Vec3 b)
     return std::acos(std::clamp(glm::dot(a, b) / lengths, -1.f, 1.f)) * Engine::RadToDeg;
 }
 
+void ReadResponse(const Engine::AssetNode& parent, std::string_view member, TShieldResponse& response,
+                  const AssetLookup& lookup)
+{
+    const auto node = parent.Find(member);
+    if (!node)
+        return;
+    node->AllowOnly({"reaction", "instructions"});
+    if (const auto reaction = node->Find("reaction"))
+        response.m_Reaction = lookup.reaction(*reaction);
+    response.m_InstructionsList = Engine::Scripting::ReadInstructions(*node, "instructions");
+}
+
 } // namespace
 
 void TShieldResponse::Run(const Engine::Scripting::Args& args, const Engine::ShieldOutput& output,
@@ -54,6 +68,31 @@ Shield::Shield()
     : m_Angle(Constant(180.0)), m_ParryTime(Constant(0.25)), m_Defense(Constant(10.0)), m_Cooldown(Constant(1.0)),
       m_Recovery(Constant(1.0)), m_Speed(Constant(1.0))
 {
+}
+
+std::shared_ptr<Shield> Shield::Read(const Engine::AssetNode& node, const AssetLookup& lookup)
+{
+    using Engine::Scripting::ReadProperty;
+    node.AllowOnly({"name", "priority", "angle", "parryTime", "defense", "cooldown", "recovery", "state", "layer",
+                    "speed", "transitionIn", "transitionOut", "block", "parry", "break"});
+    auto shield = std::make_shared<Shield>();
+    node.Read("name", shield->name);
+    node.Read("priority", shield->m_Priority);
+    shield->m_Angle = ReadProperty(node, "angle", std::move(shield->m_Angle));
+    shield->m_ParryTime = ReadProperty(node, "parryTime", std::move(shield->m_ParryTime));
+    shield->m_Defense = ReadProperty(node, "defense", std::move(shield->m_Defense));
+    shield->m_Cooldown = ReadProperty(node, "cooldown", std::move(shield->m_Cooldown));
+    shield->m_Recovery = ReadProperty(node, "recovery", std::move(shield->m_Recovery));
+    if (const auto state = node.Find("state"))
+        shield->m_State = lookup.clip(*state);
+    node.Read("layer", shield->m_Layer);
+    shield->m_Speed = ReadProperty(node, "speed", std::move(shield->m_Speed));
+    node.Read("transitionIn", shield->m_TransitionIn);
+    node.Read("transitionOut", shield->m_TransitionOut);
+    ReadResponse(node, "block", shield->m_Block, lookup);
+    ReadResponse(node, "parry", shield->m_Parry, lookup);
+    ReadResponse(node, "break", shield->m_Break, lookup);
+    return shield;
 }
 
 float Shield::GetDefense(Engine::Character& character) const

@@ -5,6 +5,7 @@
 #include "engine/scene/Template.h"
 #include "engine/scripting/Instruction.h"
 #include "engine/scripting/Kinds.h"
+#include "legacy/melee/AssetLookup.h"
 
 #include <memory>
 #include <string>
@@ -39,6 +40,11 @@ class ShieldResponseBreak final : public TShieldResponse {};
 class Shield final : public Engine::IShield {
 public:
     Shield();
+
+    /// Reads {"name", "priority", "angle", "parryTime", "defense", "cooldown", "recovery", "state", "layer", "speed",
+    /// "transitionIn", "transitionOut", "block", "parry", "break": {"reaction", "instructions"}}; what is left out
+    /// keeps its default. The state clip and the responses' reactions are looked up by name.
+    static std::shared_ptr<Shield> Read(const Engine::AssetNode& node, const AssetLookup& lookup);
 
     std::string name = "Shield";
 

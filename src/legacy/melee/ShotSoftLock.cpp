@@ -23,7 +23,7 @@ ShotSystemSoftLock::ShotSystemSoftLock()
 
 void ShotSystemSoftLock::SetRotation(float pitch, float yaw)
 {
-    target = current = {pitch, yaw};
+    m_OrbitAnglesTarget = m_OrbitAnglesCurrent = {pitch, yaw};
 }
 
 float ShotSystemSoftLock::WideningRatio(Engine::Vec3 first, Engine::Vec3 second, Engine::Vec3 cameraForward) const
@@ -68,24 +68,24 @@ Engine::Vec3 ShotSystemSoftLock::Update(float dt, bool active, const Engine::Scr
     if (active && m_InputOrbit) {
         const Engine::Vec2 input = m_InputOrbit();
         if (glm::dot(input, input) >= 1e-10f) {
-            target.x += input.y * static_cast<float>(m_InputSensitivityY.Get(args)) * dt;
-            target.y += input.x * static_cast<float>(m_InputSensitivityX.Get(args)) * dt;
+            m_OrbitAnglesTarget.x += input.y * static_cast<float>(m_InputSensitivityY.Get(args)) * dt;
+            m_OrbitAnglesTarget.y += input.x * static_cast<float>(m_InputSensitivityX.Get(args)) * dt;
         }
     }
     if (dt > Tiny)
         m_CurrentRatio = Engine::SmoothDamp(m_CurrentRatio, wideningRatio, m_RatioVelocity, m_SmoothTime, dt);
     const float r = Engine::Clamp01(m_CurrentRatio);
     const float radius = m_Radius + m_ExtraRadius * r;
-    target.x = Engine::Clamp(target.x, -m_MaxPitch / 2, m_MaxPitch / 2);
-    if (target.y < 0)
-        target.y += 360;
-    else if (target.y >= 360)
-        target.y -= 360;
-    current.x = DampAngle(current.x, target.x, m_VelocityX, dt);
-    current.y = DampAngle(current.y, target.y, m_VelocityY, dt);
+    m_OrbitAnglesTarget.x = Engine::Clamp(m_OrbitAnglesTarget.x, -m_MaxPitch / 2, m_MaxPitch / 2);
+    if (m_OrbitAnglesTarget.y < 0)
+        m_OrbitAnglesTarget.y += 360;
+    else if (m_OrbitAnglesTarget.y >= 360)
+        m_OrbitAnglesTarget.y -= 360;
+    m_OrbitAnglesCurrent.x = DampAngle(m_OrbitAnglesCurrent.x, m_OrbitAnglesTarget.x, m_VelocityX, dt);
+    m_OrbitAnglesCurrent.y = DampAngle(m_OrbitAnglesCurrent.y, m_OrbitAnglesTarget.y, m_VelocityY, dt);
     if (lookPoint)
         m_LastTargetPosition = *lookPoint + Engine::Axis::Up * Height();
-    const Engine::Quat rotation = Engine::Euler(current.x, current.y, 0);
+    const Engine::Quat rotation = Engine::Euler(m_OrbitAnglesCurrent.x, m_OrbitAnglesCurrent.y, 0);
     return m_LastTargetPosition - radius * (rotation * Engine::Axis::Forward);
 }
 

@@ -31,13 +31,13 @@ public:
 
     ShotSystemSoftLock();
 
-    float Pitch() const { return target.x; }
-    float Yaw() const { return target.y; }
-    void SetPitch(float value) { target.x = value; }
-    void SetYaw(float value) { target.y = value; }
+    float Pitch() const { return m_OrbitAnglesTarget.x; }
+    float Yaw() const { return m_OrbitAnglesTarget.y; }
+    void SetPitch(float value) { m_OrbitAnglesTarget.x = value; }
+    void SetYaw(float value) { m_OrbitAnglesTarget.y = value; }
     /// Sets where the orbit is and where it is going at once.
     void SetRotation(float pitch, float yaw);
-    void AddRotation(float pitch, float yaw) { target += Engine::Vec2(pitch, yaw); }
+    void AddRotation(float pitch, float yaw) { m_OrbitAnglesTarget += Engine::Vec2(pitch, yaw); }
 
     /// How far the orbit has widened for a pair seen along the camera's forward axis: 0 to 1.
     float WideningRatio(Engine::Vec3 first, Engine::Vec3 second, Engine::Vec3 cameraForward) const;
@@ -47,7 +47,7 @@ public:
     Engine::Vec3 Update(float dt, bool active, const Engine::Scripting::Args& args,
                         std::optional<Engine::Vec3> lookPoint, float wideningRatio);
 
-    Engine::Vec2 CurrentAngles() const { return current; }
+    Engine::Vec2 CurrentAngles() const { return m_OrbitAnglesCurrent; }
     float CurrentRatio() const { return m_CurrentRatio; }
 
 private:
@@ -57,8 +57,8 @@ private:
 
     Engine::Vec3 m_LastTargetPosition{0};
     /// Pitch, yaw in degrees.
-    Engine::Vec2 current{45, 0};
-    Engine::Vec2 target{45, 0};
+    Engine::Vec2 m_OrbitAnglesCurrent{45, 0};
+    Engine::Vec2 m_OrbitAnglesTarget{45, 0};
     float m_CurrentRatio = 0;
     float m_RatioVelocity = 0;
     float m_VelocityX = 0;

@@ -4,18 +4,153 @@
 #include "engine/character/Character.h"
 #include "engine/character/CharacterCombat.h"
 #include "engine/character/CharacterGestures.h"
+#include "engine/core/Assets.h"
 #include "engine/core/Random.h"
 #include "engine/scene/ObjectPool.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scripting/Choices.h"
 #include "engine/scripting/Humanize.h"
+#include "engine/scripting/Read.h"
 #include "engine/tasks/Task.h"
+#include "legacy/melee/MeleeNames.h"
 #include "legacy/melee/MeleeStance.h"
 #include "legacy/melee/MeleeWeapon.h"
 
 namespace Melee {
 
 using Engine::Scripting::Constant;
+using Engine::Scripting::ReadConditions;
+using Engine::Scripting::ReadInstructions;
+using Engine::Scripting::ReadProperty;
+
+namespace {
+
+void ReadCharge(const Engine::AssetNode& node, SkillCharge& charge, const AssetLookup& lookup)
+{
+    node.AllowOnly({"state", "layer"});
+    if (const auto state = node.Find("state"))
+        charge.m_State = lookup.clip(*state);
+    node.Read("layer", charge.m_Layer);
+}
+
+void ReadStrike(const Engine::AssetNode& node, SkillStrike& strike)
+{
+    node.AllowOnly({"direction", "predictions", "useStrikers", "ids"});
+    strike.m_Direction = ReadEnum(node, "direction", strike.m_Direction);
+    node.Read("predictions", strike.m_Predictions);
+    strike.m_UseStrikers = ReadEnum(node, "useStrikers", strike.m_UseStrikers);
+    std::vector<std::string> ids;
+    for (const Engine::AssetNode& id : node.Items("ids"))
+        ids.push_back(id.As<std::string>());
+    strike.SetupStrikers(ids);
+}
+
+void ReadTrail(const Engine::AssetNode& node, SkillTrail& trail)
+{
+    node.AllowOnly({"active", "length", "quads"});
+    node.Read("active", trail.m_IsActive);
+    if (const auto length = node.Find("length"))
+        trail.m_Length = length->As<float>();
+    if (const auto quads = node.Find("quads"))
+        trail.m_Quads = quads->As<int>();
+}
+
+void ReadEffects(const Engine::AssetNode& node, SkillEffects& effects)
+{
+    node.AllowOnly({"soundUse", "soundStrike", "soundHit", "soundBlocked", "soundParried", "hitPause",
+                    "hitPauseTimeScale", "hitPauseDelay", "hitPauseDuration", "timeScale"});
+    effects.m_SoundUse = ReadProperty(node, "soundUse", std::move(effects.m_SoundUse));
+    effects.m_SoundStrike = ReadProperty(node, "soundStrike", std::move(effects.m_SoundStrike));
+    effects.m_SoundHit = ReadProperty(node, "soundHit", std::move(effects.m_SoundHit));
+    effects.m_SoundBlocked = ReadProperty(node, "soundBlocked", std::move(effects.m_SoundBlocked));
+    effects.m_SoundParried = ReadProperty(node, "soundParried", std::move(effects.m_SoundParried));
+    node.Read("hitPause", effects.m_HitPause);
+    node.Read("hitPauseTimeScale", effects.m_HitPauseTimeScale);
+    node.Read("hitPauseDelay", effects.m_HitPauseDelay);
+    node.Read("hitPauseDuration", effects.m_HitPauseDuration);
+    static constexpr std::array<std::string_view, 2> timeModes{"Unscaled", "CasterTime"};
+    if (const auto timeScale = node.Find("timeScale"))
+        effects.m_TimeScale = static_cast<SkillEffects::SkillTimeMode>(timeScale->IndexIn(timeModes));
+}
+
+} // namespace
+
+std::shared_ptr<Skill> Skill::Read(const Engine::AssetNode& node, const AssetLookup& lookup)
+{
+    node.AllowOnly({"name",
+                    "title",
+                    "description",
+                    "icon",
+                    "color",
+                    "animation",
+                    "charge",
+                    "strike",
+                    "trail",
+                    "effects",
+                    "motion",
+                    "syncReaction",
+                    "canFallback",
+                    "allowMultiHit",
+                    "allowMultiTargetHit",
+                    "disableCollisionBetweenChars",
+                    "gravity",
+                    "transitionIn",
+                    "transitionOut",
+                    "sequence",
+                    "speedAnticipation",
+                    "speedStrike",
+                    "speedRecovery",
+                    "canBlock",
+                    "canParry",
+                    "poiseArmor",
+                    "poiseDamage",
+                    "power",
+                    "onStart",
+                    "onFinish",
+                    "canHit",
+                    "onHit"});
+    auto skill = std::make_shared<Skill>();
+    node.Read("name", skill->name);
+    skill->m_Title = ReadProperty(node, "title", std::move(skill->m_Title));
+    skill->m_Description = ReadProperty(node, "description", std::move(skill->m_Description));
+    skill->m_Icon = ReadProperty(node, "icon", std::move(skill->m_Icon));
+    skill->m_Color = ReadProperty(node, "color", std::move(skill->m_Color));
+    if (const auto animation = node.Find("animation"))
+        skill->m_Animation = lookup.clip(*animation);
+    if (const auto charge = node.Find("charge"))
+        ReadCharge(*charge, skill->m_Charge, lookup);
+    if (const auto strike = node.Find("strike"))
+        ReadStrike(*strike, skill->m_Strike);
+    if (const auto trail = node.Find("trail"))
+        ReadTrail(*trail, skill->m_Trail);
+    if (const auto effects = node.Find("effects"))
+        ReadEffects(*effects, skill->m_Effects);
+    skill->m_Motion = ReadEnum(node, "motion", skill->m_Motion);
+    if (const auto reaction = node.Find("syncReaction"))
+        skill->m_SyncReaction = lookup.reaction(*reaction);
+    node.Read("canFallback", skill->m_CanFallback);
+    node.Read("allowMultiHit", skill->m_AllowMultiHit);
+    node.Read("allowMultiTargetHit", skill->m_AllowMultiTargetHit);
+    node.Read("disableCollisionBetweenChars", skill->m_DisableCollisionBetweenChars);
+    node.Read("gravity", skill->m_Gravity);
+    node.Read("transitionIn", skill->m_TransitionIn);
+    node.Read("transitionOut", skill->m_TransitionOut);
+    if (const auto sequence = node.Find("sequence"))
+        skill->m_MeleeSequence = RunMeleeSequence(MeleeSequence::Read(*sequence));
+    skill->m_SpeedAnticipation = ReadProperty(node, "speedAnticipation", std::move(skill->m_SpeedAnticipation));
+    skill->m_SpeedStrike = ReadProperty(node, "speedStrike", std::move(skill->m_SpeedStrike));
+    skill->m_SpeedRecovery = ReadProperty(node, "speedRecovery", std::move(skill->m_SpeedRecovery));
+    skill->m_CanBlock = ReadConditions(node, "canBlock");
+    skill->m_CanParry = ReadConditions(node, "canParry");
+    skill->m_PoiseArmor = ReadProperty(node, "poiseArmor", std::move(skill->m_PoiseArmor));
+    skill->m_PoiseDamage = ReadProperty(node, "poiseDamage", std::move(skill->m_PoiseDamage));
+    skill->m_Power = ReadProperty(node, "power", std::move(skill->m_Power));
+    skill->m_OnStart = ReadInstructions(node, "onStart");
+    skill->m_OnFinish = ReadInstructions(node, "onFinish");
+    skill->m_CanHit = ReadConditions(node, "canHit");
+    skill->m_OnHit = ReadInstructions(node, "onHit");
+    return skill;
+}
 
 Skill::Skill()
     : m_Title(Constant(std::string("Skill"))), m_Color(Constant(Engine::Colors::White)),

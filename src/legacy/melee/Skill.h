@@ -2,6 +2,7 @@
 
 #include "engine/animation/ClipOverlay.h"
 #include "engine/scripting/Instruction.h"
+#include "legacy/melee/AssetLookup.h"
 #include "legacy/melee/RunMeleeSequence.h"
 #include "legacy/melee/SkillParts.h"
 
@@ -9,6 +10,7 @@
 #include <string>
 
 namespace Engine {
+class AssetNode;
 class Character;
 class Reaction;
 } // namespace Engine
@@ -26,6 +28,16 @@ public:
     static constexpr int LAYER_TIME_SCALE = 999;
 
     Skill();
+
+    /// Reads {"name", "title", "description", "icon", "color", "animation", "charge": {"state", "layer"},
+    /// "strike": {"direction", "predictions", "useStrikers", "ids"}, "trail": {"active", "length", "quads"},
+    /// "effects": {"soundUse", "soundStrike", "soundHit", "soundBlocked", "soundParried", "hitPause",
+    /// "hitPauseTimeScale", "hitPauseDelay", "hitPauseDuration", "timeScale"}, "motion", "syncReaction",
+    /// "canFallback", "allowMultiHit", "allowMultiTargetHit", "disableCollisionBetweenChars", "gravity",
+    /// "transitionIn", "transitionOut", "sequence", "speedAnticipation", "speedStrike", "speedRecovery", "canBlock",
+    /// "canParry", "poiseArmor", "poiseDamage", "power", "onStart", "onFinish", "canHit", "onHit"}; what is left out
+    /// keeps its default. Clips and reactions are looked up by name.
+    static std::shared_ptr<Skill> Read(const Engine::AssetNode& node, const AssetLookup& lookup);
 
     /// The asset's name, as the sequence's runner is titled.
     std::string name;

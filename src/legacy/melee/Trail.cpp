@@ -120,18 +120,43 @@ void TrailArc::UpdateOutput()
 Trail::Trail() = default;
 Trail::~Trail() = default;
 
+void TrailMesh::Attach(Engine::SceneObject& holder)
+{
+    mesh = &holder.AddChild("Trail").Add<Engine::StripRenderer>();
+}
+
+void TrailMesh::Clear()
+{
+    if (Engine::StripRenderer* strip = mesh.Get())
+        strip->Clear();
+}
+
+void TrailMesh::Update()
+{
+    Engine::StripRenderer* strip = mesh.Get();
+    if (!strip)
+        return;
+    strip->Clear();
+    // Without a material there is nothing to draw with.
+    if (!trail.Material())
+        return;
+    const std::vector<Segment>& segments = trail.Segments();
+    const auto last = static_cast<float>(segments.size() > 1 ? segments.size() - 1 : 1);
+    for (std::size_t k = 0; k < segments.size(); ++k)
+        strip->AddPair(segments[k].A, segments[k].B, static_cast<float>(k) / last);
+}
+
 void Trail::Attach(Striker& striker)
 {
     m_Striker = &striker;
-    Engine::SceneObject& holder = striker.Object().AddChild("Trail");
-    mesh = &holder.Add<Engine::StripRenderer>();
+    m_TrailMesh.Attach(striker.Object());
 }
 
 void Trail::Start(Engine::Character& character, std::shared_ptr<const Skill> skill)
 {
     m_Character = &character;
     m_Skill = std::move(skill);
-    if (Engine::StripRenderer* strip = mesh.Get())
+    if (Engine::StripRenderer* strip = m_TrailMesh.Mesh())
         if (auto material = Material())
             strip->material = std::move(material);
     m_TrailArc.Start();
@@ -150,14 +175,12 @@ void Trail::Stop()
 
 void Trail::Update()
 {
-    Engine::StripRenderer* strip = mesh.Get();
     if (m_State == State::Inactive) {
-        if (strip)
-            strip->Clear();
+        m_TrailMesh.Clear();
         return;
     }
     m_TrailArc.Update();
-    BuildMesh();
+    m_TrailMesh.Update();
     float fade = 1;
     if (m_State == State::Fading) {
         const float since = Time() - m_FadeTime;
@@ -165,23 +188,8 @@ void Trail::Update()
         if (since >= m_FadeDuration)
             m_State = State::Inactive;
     }
-    if (strip)
+    if (Engine::StripRenderer* strip = m_TrailMesh.Mesh())
         strip->alpha = Engine::Clamp01(fade);
-}
-
-void Trail::BuildMesh()
-{
-    Engine::StripRenderer* strip = mesh.Get();
-    if (!strip)
-        return;
-    strip->Clear();
-    // Without a material there is nothing to draw with.
-    if (!Material())
-        return;
-    const std::vector<Segment>& segments = Segments();
-    const auto last = static_cast<float>(segments.size() > 1 ? segments.size() - 1 : 1);
-    for (std::size_t k = 0; k < segments.size(); ++k)
-        strip->AddPair(segments[k].A, segments[k].B, static_cast<float>(k) / last);
 }
 
 Engine::Vec3 Trail::EdgeA() const

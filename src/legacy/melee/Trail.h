@@ -8,6 +8,7 @@
 
 namespace Engine {
 class Character;
+class SceneObject;
 class StripRenderer;
 struct Material;
 } // namespace Engine
@@ -60,6 +61,24 @@ private:
     std::vector<Segment> output;
 };
 
+/// The strip of a trail: a pair of vertices per sample of its path, oldest first, drawn in world space.
+class TrailMesh {
+public:
+    explicit TrailMesh(const Melee::Trail& trail) : trail(trail) {}
+
+    /// Makes the strip under the holder.
+    void Attach(Engine::SceneObject& holder);
+    /// Refills the strip from the trail's samples; without a material it is left empty.
+    void Update();
+    void Clear();
+    /// The strip, or null before it is attached.
+    Engine::StripRenderer* Mesh() const { return mesh.Get(); }
+
+private:
+    const Melee::Trail& trail;
+    Engine::Ref<Engine::StripRenderer> mesh;
+};
+
 /// The ribbon drawn behind a striker while it strikes, fading out over a moment when the strike ends. A skill may
 /// switch it off or change its resolution, length and material.
 class Trail {
@@ -101,11 +120,9 @@ public:
     float Visibility() const;
     const std::vector<Segment>& Segments() const { return m_TrailArc.Output(); }
     /// The ribbon, or null before it is attached.
-    Engine::StripRenderer* Mesh() const { return mesh.Get(); }
+    Engine::StripRenderer* Mesh() const { return m_TrailMesh.Mesh(); }
 
 private:
-    void BuildMesh();
-
     Engine::Ref<Striker> m_Striker;
     Engine::Ref<Engine::Character> m_Character;
     std::shared_ptr<const Skill> m_Skill;
@@ -113,7 +130,7 @@ private:
     float m_FadeTime = 0;
     float m_FadeDuration = FADE_TIME;
     TrailArc m_TrailArc{*this};
-    Engine::Ref<Engine::StripRenderer> mesh;
+    TrailMesh m_TrailMesh{*this};
 };
 
 } // namespace Melee

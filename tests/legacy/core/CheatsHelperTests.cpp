@@ -5,7 +5,15 @@
 #include "legacy/core/CoreConstants.h"
 #include "legacy/core/GamePropertiesModel.h"
 #include "legacy/core/Initializer.h"
+#include "legacy/core/UserDataStatics.h"
+#include "legacy/models/config/ModelConfigLoader.h"
+#include "legacy/models/energy/EnergyModel.h"
+#include "legacy/models/items/ItemsModel.h"
+#include "legacy/models/quests/QuestsModel.h"
+#include "legacy/models/simple/CurrenciesModel.h"
 #include "support/EngineTest.h"
+
+#include <set>
 
 namespace Content::Scripts::Helpers {
 namespace {
@@ -22,6 +30,7 @@ protected:
         auto& object = Engine::SceneObject::CreateInactive("Legacy Root");
         auto& root = object.Add<DataModels::Initializer>();
         root.developerConsole = console;
+        root.configs = Data::Scripts::ModelConfigLoader::LoadFolder("legacy/test");
         object.SetActive(true);
         return root;
     }
@@ -42,7 +51,9 @@ TEST_F(CheatsHelperTest, TheConsoleListsTheBoundVariablesInOrderAndWritesReachTh
         names.push_back(entry.name);
     EXPECT_EQ(names, (std::vector<std::string>{"time_hours_offset", "time_days_offset", "draw_unit_debug_states",
                                                "Show Unit Visibility Gizmo", "Show Strikers Debug View On Attack",
-                                               "Toggle Auto Use Combos", "Speed Hack"}));
+                                               "Toggle Auto Use Combos", "Speed Hack", "Add All Currencies 1000",
+                                               "Clear currencies", "Complete All Active Quests", "Start All Quests",
+                                               "Reset Energy", "Give All Items"}));
 
     auto& properties = Utils::Service<GamePropertiesModel>::Require();
     console.Variable("time_days_offset").Set(2.f);
@@ -55,6 +66,63 @@ TEST_F(CheatsHelperTest, TheConsoleListsTheBoundVariablesInOrderAndWritesReachTh
     root.Object().DestroyNow();
     Step();
     EXPECT_TRUE(console.Entries().empty()) << "the entries end with the older root";
+}
+
+TEST_F(CheatsHelperTest, TheButtonsFillAndEmptyTheWalletAndTheEnergyAndRunEveryQuest)
+{
+    auto& console = EnabledConsole();
+    StartRoot(&console);
+    auto& coin = Utils::Service<DataModels::CurrenciesModel>::Require().Coin();
+    coin.SubtractCurrency(coin.Amount() - 5, false);
+    const auto mainFile = DataModels::UserDataStatics::UserDataFilePath();
+    ASSERT_FALSE(std::filesystem::exists(mainFile));
+
+    console.Run("Add All Currencies 1000");
+    EXPECT_EQ(coin.Amount(), 1005);
+    EXPECT_TRUE(std::filesystem::exists(mainFile)) << "each currency is saved at once";
+    console.Run("Clear currencies");
+    EXPECT_EQ(coin.Amount(), 0);
+    std::filesystem::remove(mainFile);
+    console.Run("Clear currencies");
+    EXPECT_FALSE(std::filesystem::exists(mainFile)) << "a currency already at 0 is not saved again";
+
+    auto& energy = Utils::Service<DataModels::EnergyModel>::Require();
+    energy.Gain(3);
+    ASSERT_GT(energy.Amount(), 0);
+    console.Run("Reset Energy");
+    EXPECT_EQ(energy.Amount(), 0);
+
+    const auto& quests = Utils::Service<DataModels::QuestsModel>::Require();
+    quests.All().front()->StartQuest();
+    quests.All().front()->AddProgress(1);
+    const auto firstStep = quests.All().front()->StepIndex();
+    console.Run("Start All Quests");
+    for (const auto& quest : quests.All())
+        EXPECT_TRUE(quest->Started()) << quest->Entry().key;
+    EXPECT_EQ(quests.All().front()->StepIndex(), firstStep) << "a started quest is not started again";
+    console.Run("Complete All Active Quests");
+    EXPECT_TRUE(quests.ActiveQuests().empty());
+    for (const auto& quest : quests.All())
+        EXPECT_TRUE(quest->IsCompleted()) << quest->Entry().key;
+}
+
+TEST_F(CheatsHelperTest, GiveAllItemsAddsANewItemOfEveryKindInConfigurationOrder)
+{
+    auto& console = EnabledConsole();
+    StartRoot(&console);
+    const auto& items = Utils::Service<DataModels::ItemsModel>::Require();
+    const std::size_t before = items.All().size();
+    console.Run("Give All Items");
+    console.Run("Give All Items");
+    std::vector<std::string> kinds;
+    std::set<std::string> guids;
+    for (std::size_t i = before; i < items.All().size(); ++i) {
+        kinds.push_back(items.All()[i]->Key());
+        guids.insert(*items.All()[i]->Data().Key());
+    }
+    EXPECT_EQ(kinds, (std::vector<std::string>{"item_cap", "item_helmet", "item_ring", "item_cap", "item_helmet",
+                                               "item_ring"}));
+    EXPECT_EQ(guids.size(), 6u) << "each item is a new one under a guid of its own";
 }
 
 TEST_F(CheatsHelperTest, WithoutAnEnabledConsoleNothingIsRegisteredAndNothingFails)

@@ -16,6 +16,7 @@
 #include "legacy/core/UserDataStatics.h"
 #include "legacy/models/config/ModelConfigLoader.h"
 #include "support/EngineTest.h"
+#include "support/MessagePackFiles.h"
 
 namespace Content::Scripts::DataModels {
 namespace {
@@ -45,19 +46,7 @@ protected:
     GameData& Data() const { return *Utils::Service<GameData>::Get(); }
 
     /// The "data" entry of the saved file, as it is stored.
-    Bytes SavedData() const
-    {
-        const auto contents = Engine::Files::Read(mainFile).value_or("");
-        const Bytes file(contents.begin(), contents.end());
-        MessagePack::Reader reader(file);
-        for (std::uint32_t left = reader.ReadMapHeader(); left > 0; --left) {
-            const bool isData = reader.ReadString() == "data";
-            const auto raw = reader.ReadRaw();
-            if (isData)
-                return Bytes(raw.begin(), raw.end());
-        }
-        return {};
-    }
+    Bytes SavedData() const { return Testing::StoredMapEntry(mainFile, "data"); }
     std::string SavedSalt() const { return Engine::Files::Read(mainFile).value_or("").substr(14, 14); }
 
     Engine::Ref<Engine::SceneObject> rootObject;

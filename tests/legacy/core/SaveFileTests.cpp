@@ -7,6 +7,9 @@
 
 #include <fstream>
 
+#include <sys/inotify.h>
+#include <unistd.h>
+
 namespace Content::Scripts::DataModels {
 namespace {
 
@@ -32,6 +35,34 @@ struct Envelope {
     std::int64_t salt = 0;
     Bytes data;
     std::string hash;
+};
+
+/// What happens to the names of a folder while it is watched: one line per event, "deleted NAME" or "renamed to NAME".
+class FolderWatch {
+public:
+    explicit FolderWatch(const fs::path& folder) : descriptor(inotify_init1(IN_NONBLOCK))
+    {
+        inotify_add_watch(descriptor, folder.c_str(), IN_DELETE | IN_MOVED_TO);
+    }
+    ~FolderWatch() { close(descriptor); }
+    FolderWatch(const FolderWatch&) = delete;
+    FolderWatch& operator=(const FolderWatch&) = delete;
+
+    std::vector<std::string> Events() const
+    {
+        std::vector<std::string> events;
+        alignas(inotify_event) char buffer[4096];
+        for (ssize_t count; (count = read(descriptor, buffer, sizeof buffer)) > 0;)
+            for (ssize_t at = 0; at < count;) {
+                const auto* event = reinterpret_cast<const inotify_event*>(buffer + at);
+                events.push_back(std::string(event->mask & IN_DELETE ? "deleted " : "renamed to ") + event->name);
+                at += static_cast<ssize_t>(sizeof(inotify_event) + event->len);
+            }
+        return events;
+    }
+
+private:
+    int descriptor;
 };
 
 class SaveFileTest : public Testing::EngineTest {
@@ -115,6 +146,28 @@ TEST_F(SaveFileTest, EnvelopeHoldsItsFiveEntriesInTheirExactForms)
     hashed.insert(hashed.end(), suffix.Bytes().begin(), suffix.Bytes().end());
     EXPECT_EQ(envelope.hash, Engine::HexText(Engine::Md5::Of(hashed), "-"));
     EXPECT_FALSE(fs::exists(Temp()));
+}
+
+TEST_F(SaveFileTest, ASaveReplacesTheMainFileByARenameAndNeverDeletesItFirst)
+{
+    SaveWithCoins(1);
+    const FolderWatch watch(UserDataStatics::UserDataFolder());
+    Save();
+    EXPECT_EQ(watch.Events(), std::vector<std::string>{"renamed to " + Main().filename().string()})
+        << "at every moment a whole main file is on the disk";
+}
+
+TEST_F(SaveFileTest, TheMainFileIsSyncedWhenTheProgramPausesOrQuits)
+{
+    // A file that cannot be opened makes the sync fail, and the failure is logged: the sync can be seen to run.
+    const auto provider = Load();
+    fs::create_symlink(Main().filename(), Main());
+    ExpectError("Failed to sync UserData");
+    runtime->SetFocused(false);
+    EXPECT_EQ(CountLogged("Failed to sync UserData"), 1);
+    runtime->SetFocused(true);
+    Quit();
+    EXPECT_EQ(CountLogged("Failed to sync UserData"), 2);
 }
 
 TEST_F(SaveFileTest, FirstStartWritesNothingUntilItsFirstSaveAndTwoSavesDifferOnlyInTheEnvelope)

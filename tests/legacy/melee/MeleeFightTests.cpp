@@ -183,3 +183,30 @@ TEST_F(MeleeFight, ClearedStrikesAndBlowsWithoutAStrikerLandAgain)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(MeleeFight, ASkillPlayedOutsideTheCombosOfItsWeaponStillReportsItsStrikeAndRecovery)
+{
+    // The combo position is none (-1), which no chain of the weapon answers to; without a weapon nothing is told.
+    struct Case {
+        std::shared_ptr<MeleeWeapon> weapon;
+        Events expected;
+    };
+    const Case cases[] = {
+        {sword,
+         {"attacker use-hit -1", "defender before-hit right hand", "defender hit 1", "defender after-hit",
+          "attacker play-hit -1"}},
+        {nullptr, {}},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.weapon ? "sword" : "none");
+        attackerStance.PlaySkill(test.weapon, jab, nullptr);
+        ASSERT_TRUE(RunToPhase(attackerStance, MeleePhase::None));
+        EXPECT_EQ(TakeEvents(), test.expected);
+        RunFor(0.5f);
+        TakeEvents();
+    }
+}
+
+} // namespace

@@ -83,6 +83,33 @@ TEST_F(MeleeNodes, InputEventsRunForTheirOwnKey)
     EXPECT_EQ(runs, (std::vector<std::string>{"charge C", "execute A"}));
 }
 
+TEST_F(MeleeNodes, EquipEventsRunOnlyForMeleeWeaponsAndOnlyWhileEnabled)
+{
+    std::vector<std::string> runs;
+    const auto record = [&](std::string what) {
+        return Engine::Scripting::InstructionList({std::make_shared<InstructionMeleeStance>(
+            what, [&runs, what](Engine::Character& character, const Args& args) {
+                runs.push_back(what + (args.Target() == &character.Object() ? " on self" : " elsewhere"));
+            })});
+    };
+    auto& onEquip = attacker.Object().AddChild("Sheath").Add<Engine::Scripting::Trigger>(
+        std::make_shared<EventMeleeEquipWeapon>(), record("equip"));
+    attacker.Object().Add<Engine::Scripting::Trigger>(std::make_shared<EventMeleeUnequipWeapon>(), record("unequip"));
+    auto dagger = std::make_shared<MeleeWeapon>();
+    auto torch = std::make_shared<Engine::Weapon>();
+    for (const std::shared_ptr<Engine::Weapon>& weapon : std::vector<std::shared_ptr<Engine::Weapon>>{dagger, torch}) {
+        Engine::StartTask(scope, attacker.Combat().Equip(weapon));
+        Step(2);
+        Engine::StartTask(scope, attacker.Combat().Unequip(weapon));
+        Step(2);
+    }
+    onEquip.SetEnabled(false);
+    Engine::StartTask(scope, attacker.Combat().Equip(dagger));
+    Step(2);
+    EXPECT_TRUE(attacker.Combat().IsEquipped(*dagger));
+    EXPECT_EQ(runs, (std::vector<std::string>{"equip on self", "unequip on self"}));
+}
+
 TEST_F(MeleeNodes, AMeleeHitRunsTheStruckObjectsTriggerWithTheAttackerAsTarget)
 {
     Engine::SceneObject* seen = nullptr;

@@ -1,8 +1,10 @@
+#include "engine/scripting/GlobalVariables.h"
 #include "engine/scripting/ValueTypes.h"
 #include "legacy/melee/MeleeWeapon.h"
 #include "legacy/melee/Shield.h"
 #include "legacy/melee/Skill.h"
 #include "legacy/melee/scripting/MeleeValues.h"
+#include "legacy/melee/scripting/MeleeVariables.h"
 #include "support/EngineTest.h"
 
 using namespace Melee;
@@ -57,6 +59,30 @@ TEST_F(MeleeValuesTest, TheRegistryKnowsTheThreeKindsByIdClassAndAsset)
         EXPECT_EQ(Engine::Scripting::Values().FindByClass(test.valueClass), type);
         EXPECT_FALSE(Engine::Scripting::Values().Create(test.id)->Get().has_value());
     }
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(MeleeValuesTest, VariableChoicesOfEachKindReadAndWriteOnlyTheirOwnKind)
+{
+    using Engine::Scripting::Globals;
+    using Engine::Scripting::Values;
+    Globals().Names("gear").Declare("move", Values().Create("skill"));
+    Globals().Names("gear").Declare("guard", Values().Create("shield"));
+    auto skill = std::make_shared<Skill>();
+    const Engine::Scripting::Args args;
+
+    SetSkillGlobalName("gear", "move").Set(skill, args);
+    EXPECT_EQ(GetSkillGlobalName("gear", "move").Get(args), skill);
+    EXPECT_EQ(GetSkillGlobalName("gear", "move").String(), "gear.move");
+    // A variable of another kind, or one that is missing, gives none and takes nothing.
+    EXPECT_EQ(GetShieldGlobalName("gear", "move").Get(args), nullptr);
+    EXPECT_EQ(GetSkillGlobalName("gear", "guard").Get(args), nullptr);
+    SetMeleeWeaponGlobalName("gear", "move").Set(std::make_shared<MeleeWeapon>(), args);
+    EXPECT_EQ(GetSkillGlobalName("gear", "move").Get(args), skill);
+    EXPECT_EQ(GetMeleeWeaponGlobalName("gear", "move").Get(args), nullptr);
 }
 
 } // namespace

@@ -21,6 +21,12 @@ class Skill;
 
 namespace Melee::Scripting {
 
+/// The bases of every choice that gives or stores a skill. The variable choices ("global-name", "global-list",
+/// "local-name", "local-list") are the framework's own, limited to the "skill" variable type.
+using PropertyTypeGetSkill = Engine::Scripting::PropertyTypeGet<std::shared_ptr<Skill>>;
+using PropertyTypeSetSkill = Engine::Scripting::PropertyTypeSet<std::shared_ptr<Skill>>;
+/// Stores the skill nowhere; the default of a skill set-property.
+using SetSkillNone = Engine::Scripting::SetNone<std::shared_ptr<Skill>>;
 using PropertyGetSkill = Engine::Scripting::PropertyGet<std::shared_ptr<Skill>>;
 using PropertySetSkill = Engine::Scripting::PropertySet<std::shared_ptr<Skill>>;
 using PropertyGetShield = Engine::Scripting::PropertyGet<std::shared_ptr<Shield>>;

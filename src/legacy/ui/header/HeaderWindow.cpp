@@ -1,28 +1,21 @@
 #include "legacy/ui/header/HeaderWindow.h"
 
+#include "legacy/ui/SharedModel.h"
+
 namespace Content::Scripts::UI::New::Header {
 
-namespace {
-
-/// The model in its slot, held as a share so that a view never outlives it.
-template <class Model>
-std::shared_ptr<Model> Shared(Model& model)
-{
-    return std::static_pointer_cast<Model>(model.shared_from_this());
-}
-
-} // namespace
+using Helpers::SharedModel;
 
 void HeaderWindow::OnStart(ByController call)
 {
-    currenciesModel = Shared(Utils::Service<DataModels::CurrenciesModel>::Require());
-    energyModel = Shared(Utils::Service<DataModels::EnergyModel>::Require());
+    currenciesModel = SharedModel(Utils::Service<DataModels::CurrenciesModel>::Require());
+    energyModel = SharedModel(Utils::Service<DataModels::EnergyModel>::Require());
     ServiceWindow::OnStart(call);
 }
 
 void HeaderWindow::UpdateContent()
 {
-    UpdateBaseSoloView<HeaderCurrencyView>(Shared(currenciesModel->Coin()), coinView, headerCurrencyViewTemplate,
+    UpdateBaseSoloView<HeaderCurrencyView>(SharedModel(currenciesModel->Coin()), coinView, headerCurrencyViewTemplate,
                                            *holder, 1);
     UpdateBaseSoloView<HeaderEnergyView>(energyModel, energyView, headerEnergyViewTemplate, *holder, 1);
 }

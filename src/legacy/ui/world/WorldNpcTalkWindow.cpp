@@ -1,0 +1,77 @@
+#include "legacy/ui/world/WorldNpcTalkWindow.h"
+
+#include "legacy/models/quests/NpcsModel.h"
+#include "legacy/ui/SharedModel.h"
+#include "legacy/ui/quests/QuestsDialogWindow.h"
+
+namespace Content::Scripts::UI::New::Npc {
+
+using DataModels::NpcModel;
+using DataModels::QuestModel;
+
+namespace {
+
+/// The quest that the dialog is about, and what closing it does.
+struct Talk {
+    std::shared_ptr<QuestModel> quest;
+    std::function<void()> onClose;
+};
+
+std::optional<Talk> TalkOf(NpcModel& npc)
+{
+    if (const std::shared_ptr<QuestModel> quest = npc.Quest(); quest && quest->IsAvailableToStart())
+        return Talk{quest, [model = Helpers::SharedModel(npc)] { model->StartQuest(); }};
+    if (npc.DialogueSteps.empty() || !npc.DialogueSteps.front())
+        return std::nullopt;
+    const auto step = npc.DialogueSteps.front();
+    std::shared_ptr<QuestModel> owner = step->Owner();
+    if (!owner)
+        return std::nullopt;
+    return Talk{owner, [owner, step] { owner->AddProgress(step->RequiredToComplete()); }};
+}
+
+} // namespace
+
+void WorldUINpcTalkView::OnClick()
+{
+    Npcs::Npc* npc = Data()->Npc.Value();
+    NpcModel* model = npc ? npc->Model() : nullptr;
+    auto* dialog = Utils::Service<Quests::QuestsDialogWindow>::Get();
+    if (!model || !dialog)
+        return;
+    std::optional<Talk> talk = TalkOf(*model);
+    if (!talk)
+        return;
+    dialog->SetData(talk->quest->Key(), model->Key(), std::move(talk->onClose));
+    dialog->Open();
+}
+
+void WorldUINpcTalkView::OnUpdateData()
+{
+    Engine::React(ViewLifetime(), [this] { content->Object().SetActive(Data()->IsVisible.Value()); });
+    Engine::React(ViewLifetime(), [this] {
+        button->OnClick.Clear();
+        button->OnClick.Subscribe(*this, &WorldUINpcTalkView::OnClick);
+    });
+}
+
+void WorldNpcTalkWindow::RegisterService()
+{
+    WorldUIWindow::RegisterService();
+    Utils::Service<Npcs::INpcTalkBubbles>::Set(this);
+}
+
+void WorldNpcTalkWindow::RefreshData(Npcs::Npc& npc, WorldUINpcTalkData& record)
+{
+    record.Npc.SetValue(Engine::Ref<Npcs::Npc>(npc));
+    record.IsVisible.SetValue(npc.ShowTalkView());
+}
+
+void WorldNpcTalkWindow::OnDestroy()
+{
+    if (Utils::Service<Npcs::INpcTalkBubbles>::Get() == this)
+        Utils::Service<Npcs::INpcTalkBubbles>::Set(nullptr);
+    WorldUIWindow::OnDestroy();
+}
+
+} // namespace Content::Scripts::UI::New::Npc

@@ -1,0 +1,51 @@
+#pragma once
+
+#include "engine/ui/Button.h"
+#include "legacy/ui/world/WorldUIWindow.h"
+#include "legacy/units/world/Npc.h"
+
+namespace Content::Scripts::UI::New::Npc {
+
+/// What a talk bubble shows of one NPC.
+class WorldUINpcTalkData : public Helpers::New::WorldUIBaseData {
+public:
+    explicit WorldUINpcTalkData(Engine::Lifetime lifetime)
+        : WorldUIBaseData(lifetime), IsVisible(lifetime, false), Npc(lifetime, Engine::Ref<Npcs::Npc>())
+    {
+    }
+    /// The player stands at the NPC, and it could talk when he came.
+    Engine::Atom<bool> IsVisible;
+    Engine::Atom<Engine::Ref<Npcs::Npc>> Npc;
+};
+
+/// The clickable bubble over an NPC's head: a press opens the dialog of its quest to start, or of the first dialogue
+/// step that waits for it.
+class WorldUINpcTalkView : public Helpers::New::WorldUIBaseView<WorldUINpcTalkData> {
+public:
+    Engine::Ref<Engine::Button> button;
+    /// Shown or hidden as a whole.
+    Engine::Ref<Engine::RectTransform> content;
+
+    /// Opens the dialog; nothing when the NPC has neither a quest to start nor a step waiting.
+    void OnClick();
+
+protected:
+    void OnUpdateData() override;
+};
+
+/// The talk bubbles over the scene's NPCs, which add and remove themselves through its slot.
+class WorldNpcTalkWindow
+    : public Helpers::New::WorldUIWindow<WorldNpcTalkWindow, Npcs::Npc, WorldUINpcTalkData, WorldUINpcTalkView>,
+      public Npcs::INpcTalkBubbles {
+public:
+    /// Also fills the slot through which NPCs reach their bubbles.
+    void RegisterService() override;
+    void AddBubble(Npcs::Npc& npc) override { CreateView(npc); }
+    void RemoveBubble(Npcs::Npc& npc) override { RemoveView(npc); }
+
+protected:
+    void RefreshData(Npcs::Npc& npc, WorldUINpcTalkData& record) override;
+    void OnDestroy() override;
+};
+
+} // namespace Content::Scripts::UI::New::Npc

@@ -1,0 +1,21 @@
+#pragma once
+
+namespace Engine {
+class Character;
+}
+
+namespace Content::Scripts::Units {
+
+/// What the older screens ask of the player; the player fills its slot with himself.
+class IPlayer {
+public:
+    virtual ~IPlayer() = default;
+    /// His framework character, whose control a dialog takes away while it is open.
+    virtual Engine::Character& Character() = 0;
+    /// Brings him back to life after the death screen.
+    virtual void Revive() = 0;
+    /// His health when whole, as his stats give it now.
+    virtual float MaxHealth() const = 0;
+};
+
+} // namespace Content::Scripts::Units

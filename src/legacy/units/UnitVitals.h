@@ -1,0 +1,50 @@
+#pragma once
+
+#include "legacy/units/UnitParameters.h"
+
+namespace Content::Scripts::Units {
+
+/// A unit's health and mana over its current fighting values: what a blow, a buff and a recomputation change, apart
+/// from the scene, so that the unit only has to tell of it.
+class UnitVitals {
+public:
+    using UnitParameters = Parameters::UnitParameters;
+    using Stats = Scripts::Stats::StatContainer<Scripts::Stats::StatParameters>;
+
+    /// What a blow did.
+    enum class DamageOutcome {
+        /// The unit is immortal: nothing changed and nobody is to be told.
+        Ignored,
+        /// Health fell and some is left.
+        Hurt,
+        /// Health reached 0.
+        Died,
+    };
+
+    /// The current values, with the buffs' additions.
+    UnitParameters parameters;
+    /// The combined additions of the active buffs.
+    UnitParameters::Additive buffParametersAdditive;
+    /// Between 0 and MaxHealth.
+    double Health = 0;
+    /// At most MaxMana.
+    double Mana = 0;
+    /// Damage is ignored while set.
+    bool IsImmortal = false;
+
+    double MaxHealth() const { return parameters.maxHealth + 10 * parameters.stamina; }
+    double MaxMana() const { return parameters.maxMana + 10 * parameters.intelligence; }
+
+    /// Forgets the buffs' additions, recomputes and fills health and mana: a unit that starts afresh.
+    void Setup(Stats& stats);
+    /// Refills health and mana.
+    void ResetUnit();
+    /// Refills the values from the stats with the buffs' additions; health and mana above their new maximum are
+    /// cut down to it.
+    void ComputeParameters(Stats& stats);
+    /// Removes the damage less the resist against its type (none for a pure hit); health never falls below 0, and a
+    /// resist above 1 stops the blow rather than heal.
+    DamageOutcome ApplyDamage(double damage, Parameters::AttackTypes attackType, bool forcePureHit);
+};
+
+} // namespace Content::Scripts::Units

@@ -1,0 +1,121 @@
+#include "content/legacy/LegacyConfigs.h"
+#include "devtools/console/DevConsole.h"
+#include "engine/core/Assets.h"
+#include "engine/navigation/NavMesh.h"
+#include "engine/physics/Collider.h"
+#include "engine/scene/Scenes.h"
+#include "foundation/services/LegacyService.h"
+#include "legacy/core/GameData.h"
+#include "legacy/core/Initializer.h"
+#include "legacy/core/UserDataStatics.h"
+#include "legacy/models/config/ModelConfigLoader.h"
+#include "legacy/models/simple/ConstructionsModel.h"
+#include "legacy/models/simple/CurrenciesModel.h"
+#include "legacy/units/systems/CameraRig.h"
+#include "legacy/units/world/Construction.h"
+#include "support/MessagePackFiles.h"
+#include "support/game/GameTest.h"
+
+namespace Vardello::Content {
+namespace {
+
+namespace Scripts = ::Content::Scripts;
+
+using LegacySceneTest = Testing::GameTest;
+
+TEST_F(LegacySceneTest, StartsFromAnEmptyFolderAndComesBackToTheTreeThatItSaved)
+{
+    Launch("legacy");
+    ASSERT_TRUE(Scenes::FindFirst<Scripts::DataModels::Initializer>());
+    const auto saveFile = options.dataFolder / "user_data_storage" / "ud_data.dat";
+    EXPECT_EQ(Scripts::DataModels::UserDataStatics::UserDataFilePath(), saveFile);
+    EXPECT_EQ(Scripts::Utils::Service<Scripts::DataModels::CurrenciesModel>::Require().Get("coin").Amount(), 50);
+    for (const char* construction : {"home", "bed", "doctor", "gym"})
+        EXPECT_TRUE(Scripts::Utils::Service<Scripts::DataModels::ConstructionsModel>::Require().TryGet(construction))
+            << construction;
+    EXPECT_TRUE(Scripts::Utils::Service<Scripts::Cameras::MainCamera>::Get());
+    EXPECT_TRUE(Scripts::Utils::Service<Scripts::Cameras::FocusCamera>::Get());
+    const auto ground = NavMesh::Sample({6, 1, 6}, 2);
+    ASSERT_TRUE(ground);
+    EXPECT_NEAR(ground->y, 0, 0.05f);
+    EXPECT_NO_THROW(Service<DevConsole>::Get()->Variable("Speed Hack")) << "the older entries are in the console";
+
+    RunFor(3);
+    Quit();
+    const auto saved = Testing::StoredMapEntry(saveFile, "data");
+    ASSERT_FALSE(saved.empty());
+
+    Relaunch();
+    EXPECT_EQ(Testing::StoredMapEntry(saveFile, "data"), saved)
+        << "the tree that was loaded is saved again at once, byte for byte";
+    EXPECT_EQ(Scripts::Utils::Service<Scripts::DataModels::GameData>::Require().UserStats->SessionsCount->Value(), 2);
+    RunFor(1);
+}
+
+TEST_F(LegacySceneTest, EveryConstructionOfTheYardHasItsModelAndADoorThatCanBeReachedOnFoot)
+{
+    Launch("legacy");
+    std::vector<std::string> keys;
+    for (const auto* construction : Scenes::FindAll<Scripts::Constructions::Construction>()) {
+        keys.push_back(construction->constructionKey);
+        EXPECT_TRUE(construction->Model()) << construction->constructionKey;
+        ASSERT_TRUE(construction->trigger) << construction->constructionKey;
+        const Vec3 door = construction->trigger->Object().Position();
+        const NavPath path = NavMesh::CalculatePath({0, 0, 0}, door);
+        EXPECT_EQ(path.status, NavPathStatus::Complete) << construction->constructionKey;
+        EXPECT_FALSE(NavMesh::Sample(construction->Position() + Vec3(0, 0, 1), 0.5f))
+            << construction->constructionKey << " is walked through";
+    }
+    EXPECT_THAT(keys, ::testing::UnorderedElementsAre("home", "bed", "doctor", "gym"));
+}
+
+/// Swaps the configuration of one type for another read from inline JSON, or only drops it.
+template <class TConfig>
+std::function<void(LegacyConfigs&)> Replace(TConfig (*read)(const AssetNode&), std::string json)
+{
+    return [read, json](LegacyConfigs& configs) {
+        std::erase_if(configs, [](const auto& config) { return dynamic_cast<const TConfig*>(config.get()); });
+        if (!json.empty())
+            configs.push_back(std::make_shared<const TConfig>(read(AssetNode(Json::Parse(json), "test"))));
+    };
+}
+
+TEST(LegacyConfigsTest, EveryMistakeNamesItsFileAndKey)
+{
+    namespace Loader = Scripts::Data::Scripts::ModelConfigLoader;
+    const struct {
+        std::function<void(LegacyConfigs&)> edit;
+        std::string message;
+    } cases[] = {
+        {Replace(Loader::ReadCurrencies, R"({"entries": [{"key": "coin"}, {"key": "gem"}]})"),
+         R"(legacy/currencies.json: "gem" is not a currency)"},
+        {Replace(Loader::ReadConstructions, R"({"entries": [{"key": "home"}, {"key": "bed"}, {"key": "doctor"}]})"),
+         R"(legacy/constructions.json: "gym" is missing)"},
+        {Replace(Loader::ReadNpcs, R"({"entries": [{"key": "step_sister", "questKey": "quest_nowhere"}]})"),
+         R"(legacy/npcs.json: "step_sister" questKey "quest_nowhere" is not in legacy/quests.json)"},
+        {Replace(Loader::ReadQuestSteps,
+                 R"({"entries": [{"key": "quest_step_kill_punk"}, {"key": "quest_step_return_phone",
+                                             "step": {"kind": "Dialog", "npcKey": "nobody"}}]})"),
+         R"(legacy/quest_steps.json: "quest_step_return_phone" npcKey "nobody" is not in legacy/npcs.json)"},
+        {Replace(Loader::ReadDrops, ""), "legacy/drops.json: the file is missing"},
+        {Replace(Loader::ReadUnits,
+                 R"({"entries": [{"key": "player", "targetBuffsOnMeleeAttack": {"slow": "Strength"}}]})"),
+         R"(legacy/units.json: "player" targetBuffsOnMeleeAttack "slow" is not in legacy/buffs.json)"},
+        {Replace(Loader::ReadItems, R"({"entries": [{"key": "item_cape"}]})"),
+         R"(legacy/items.json: "item_cape" is worn, but no slot of legacy/item_slots.json takes it)"},
+    };
+    ASSERT_NO_THROW(LoadLegacyConfigs());
+    for (const auto& mistake : cases) {
+        LegacyConfigs configs = LoadLegacyConfigs();
+        mistake.edit(configs);
+        try {
+            CheckLegacyConfigs(configs, "legacy");
+            ADD_FAILURE() << "no error for: " << mistake.message;
+        } catch (const AssetError& error) {
+            EXPECT_THAT(error.what(), ::testing::HasSubstr(mistake.message));
+        }
+    }
+}
+
+} // namespace
+} // namespace Vardello::Content
