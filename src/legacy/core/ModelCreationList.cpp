@@ -17,7 +17,9 @@
 #include "legacy/models/simple/CurrenciesModel.h"
 #include "legacy/models/simple/DropsModel.h"
 #include "legacy/models/simple/MinimapModels.h"
+#include "legacy/models/trainings/TrainingsModel.h"
 #include "legacy/models/units/UnitsModel.h"
+#include "legacy/models/upgrades/UpgradesModel.h"
 
 #include <map>
 
@@ -68,6 +70,8 @@ const std::map<std::string_view, Maker>& Makers()
         {"BuffsModel", KeyedMaker<BuffsModel, Data::Scripts::BuffsModelConfig>()},
         {"ItemsModel", KeyedMaker<ItemsModel, Data::Scripts::ItemsModelConfig>()},
         {"ItemSlotsModel", KeyedMaker<ItemSlotsModel, Data::Scripts::ItemSlotsModelConfig>()},
+        {"TrainingsModel", KeyedMaker<TrainingsModel, Data::Scripts::TrainingsModelConfig>()},
+        {"UpgradesModel", KeyedMaker<UpgradesModel, Data::Scripts::UpgradesModelConfig>()},
         {"ConstructionsModel", KeyedMaker<ConstructionsModel, Data::Scripts::ConstructionsModelConfig>()},
         {"QuestStepsModel", KeyedMaker<QuestStepsModel, Data::Scripts::QuestStepsModelConfig>()},
         {"NpcsModel", KeyedMaker<NpcsModel, Data::Scripts::NpcsModelConfig>()},

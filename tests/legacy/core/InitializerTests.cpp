@@ -93,14 +93,15 @@ TEST_F(InitializerTest, ModelsAndHelpersAreMarkedUnderTheRootInCreationOrder)
     EXPECT_EQ(markers, (std::vector<std::string>{"[Model] GamePropertiesModel",    "[Model] TimeModel",
                                                  "[Model] GameControllerModel",    "[Model] EnergyModel",
                                                  "[KeyedModel] CurrencyModel",     "[KeyedModel] DropModel",
-                                                 "[KeyedModel] TimedEffectModel",  "[KeyedModel] UnitModel",
-                                                 "[KeyedModel] BuffModel",         "[KeyedModel] ItemModel",
+                                                 "[KeyedModel] TimedEffectModel",  "[KeyedModel] TrainingModel",
+                                                 "[KeyedModel] UnitModel",         "[KeyedModel] BuffModel",
+                                                 "[KeyedModel] ItemModel",         "[KeyedModel] UpgradeModel",
                                                  "[KeyedModel] ConstructionModel", "[KeyedModel] QuestStepModel",
                                                  "[KeyedModel] NpcModel",          "[KeyedModel] QuestModel",
                                                  "[KeyedModel] MapItemModel",      "[KeyedModel] MapModel",
                                                  "[KeyedModel] LocationModel",     "[KeyedModel] ItemSlotModel",
                                                  "[Helper] CheatsHelper",          "[Helper] FloatingTextHelper"}));
-    ASSERT_EQ(root.Models().size(), 18u);
+    ASSERT_EQ(root.Models().size(), 20u);
     EXPECT_EQ(Utils::Service<TimeModel>::Get(), root.Models()[1].get());
     EXPECT_EQ(Utils::Service<Initializer>::Get(), &root);
 }

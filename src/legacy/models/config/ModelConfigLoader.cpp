@@ -203,6 +203,44 @@ ItemSlotsModelConfig ModelConfigLoader::ReadItemSlots(const Engine::AssetNode& d
         });
 }
 
+TrainingsModelConfig ModelConfigLoader::ReadTrainings(const Engine::AssetNode& document)
+{
+    return ReadEntries<TrainingsModelConfig>(document,
+                                             {"key", "upgradeKey", "hasReward", "constructionKey", "nextTrainingKey",
+                                              "description", "isUnlimited", "animationSet", "trainingMode"},
+                                             [](const Engine::AssetNode& node, TrainingEntry& entry) {
+                                                 node.Read("upgradeKey", entry.upgradeKey);
+                                                 node.Read("hasReward", entry.hasReward);
+                                                 node.Read("constructionKey", entry.constructionKey);
+                                                 node.Read("nextTrainingKey", entry.nextTrainingKey);
+                                                 node.Read("description", entry.description);
+                                                 node.Read("isUnlimited", entry.isUnlimited);
+                                                 if (const auto set = node.Find("animationSet")) {
+                                                     set->AllowOnly({"idleTrigger", "actionTrigger"});
+                                                     set->Read("idleTrigger", entry.animationSet.idleTrigger);
+                                                     set->Read("actionTrigger", entry.animationSet.actionTrigger);
+                                                 }
+                                                 if (const auto mode = node.Find("trainingMode"))
+                                                     entry.trainingMode =
+                                                         Vardello::Utils::EnumNames<TrainingMode>::Read(*mode);
+                                             });
+}
+
+UpgradesModelConfig ModelConfigLoader::ReadUpgrades(const Engine::AssetNode& document)
+{
+    return ReadEntries<UpgradesModelConfig>(document,
+                                            {"key", "constructionKey", "unitUpgradeKey", "trainingUpgradeKey",
+                                             "comboUpgradeKey", "upgradeEffect", "rewardComboKeyAtUpgrade"},
+                                            [](const Engine::AssetNode& node, UpgradeEntry& entry) {
+                                                node.Read("constructionKey", entry.constructionKey);
+                                                node.Read("unitUpgradeKey", entry.unitUpgradeKey);
+                                                node.Read("trainingUpgradeKey", entry.trainingUpgradeKey);
+                                                node.Read("comboUpgradeKey", entry.comboUpgradeKey);
+                                                node.Read("upgradeEffect", entry.upgradeEffect);
+                                                node.Read("rewardComboKeyAtUpgrade", entry.rewardComboKeyAtUpgrade);
+                                            });
+}
+
 std::vector<std::shared_ptr<const ConfigAsset>> ModelConfigLoader::LoadFolder(std::string_view folder)
 {
     std::vector<std::shared_ptr<const ConfigAsset>> configs;
@@ -220,6 +258,8 @@ std::vector<std::shared_ptr<const ConfigAsset>> ModelConfigLoader::LoadFolder(st
     LoadIfPresent<UnitsModelConfig>(configs, folder, "units.json", ReadUnits);
     LoadIfPresent<ItemsModelConfig>(configs, folder, "items.json", ReadItems);
     LoadIfPresent<ItemSlotsModelConfig>(configs, folder, "item_slots.json", ReadItemSlots);
+    LoadIfPresent<TrainingsModelConfig>(configs, folder, "trainings.json", ReadTrainings);
+    LoadIfPresent<UpgradesModelConfig>(configs, folder, "upgrades.json", ReadUpgrades);
     return configs;
 }
 

@@ -18,7 +18,7 @@ namespace ModelConfigLoader {
 /// Every configuration of the folder below the assets folder that has its file: "currencies.json",
 /// "constructions.json", "drops.json", "locations.json", "maps.json", "map_items.json", "timed_effects.json",
 /// "buffs.json", "quest_steps.json", "quests.json", "npcs.json",
-/// "units.json", "items.json" and "item_slots.json".
+/// "units.json", "items.json", "item_slots.json", "trainings.json" and "upgrades.json".
 /// A quest step's "step" is {"kind": "Dialog", "npcKey": ...}; without one the step only grants its drop.
 std::vector<std::shared_ptr<const ConfigAsset>> LoadFolder(std::string_view folder);
 
@@ -51,6 +51,9 @@ NpcsModelConfig ReadNpcs(const Engine::AssetNode& document);
 UnitsModelConfig ReadUnits(const Engine::AssetNode& document);
 ItemsModelConfig ReadItems(const Engine::AssetNode& document);
 ItemSlotsModelConfig ReadItemSlots(const Engine::AssetNode& document);
+/// A training's "animationSet" is {"idleTrigger": ..., "actionTrigger": ...}.
+TrainingsModelConfig ReadTrainings(const Engine::AssetNode& document);
+UpgradesModelConfig ReadUpgrades(const Engine::AssetNode& document);
 
 } // namespace ModelConfigLoader
 

@@ -93,6 +93,41 @@ struct ItemSlotEntry : DataModels::Entry {
     ItemSlotType itemSlotType = ItemSlotType::None;
 };
 
+enum class TrainingMode : std::int32_t { Business = 0, MiniGame = 1 };
+
+/// The animator triggers of a training's station; the screens play them.
+struct TrainingAnimationSet {
+    std::string idleTrigger;
+    std::string actionTrigger;
+};
+
+struct TrainingEntry : DataModels::Entry {
+    /// The upgrade that a finished run grants experience; empty for none.
+    std::string upgradeKey;
+    /// Whether a finished run pays coins.
+    bool hasReward = false;
+    std::string constructionKey;
+    std::string nextTrainingKey;
+    std::string description;
+    /// Whether the all-time progress has no cap.
+    bool isUnlimited = false;
+    TrainingAnimationSet animationSet;
+    TrainingMode trainingMode = TrainingMode::Business;
+};
+
+struct UpgradeEntry : DataModels::Entry {
+    /// The construction whose level gates the upgrade; empty for none.
+    std::string constructionKey;
+    /// The unit kind whose stats it raises.
+    std::string unitUpgradeKey;
+    std::string trainingUpgradeKey;
+    std::string comboUpgradeKey;
+    /// The timed effect played on a level-up.
+    std::string upgradeEffect;
+    /// The combo granted on a level-up.
+    std::string rewardComboKeyAtUpgrade;
+};
+
 class CurrenciesModelConfig final : public Config<CurrencyEntry> {};
 class ConstructionsModelConfig final : public Config<ConstructionEntry> {};
 class DropsModelConfig final : public Config<DropEntry> {};
@@ -103,5 +138,7 @@ class TimedEffectsModelConfig final : public Config<TimedEffectEntry> {};
 class BuffsModelConfig final : public Config<BuffEntry> {};
 class ItemsModelConfig final : public Config<ItemEntry> {};
 class ItemSlotsModelConfig final : public Config<ItemSlotEntry> {};
+class TrainingsModelConfig final : public Config<TrainingEntry> {};
+class UpgradesModelConfig final : public Config<UpgradeEntry> {};
 
 } // namespace Content::Scripts::Data::Scripts

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "engine/core/Math.h"
+
+namespace Content::Scripts {
+
+/// What the models need of the older player: the units' player fills Service<IPlayerCharacter> while it lives.
+class IPlayerCharacter {
+public:
+    virtual ~IPlayerCharacter() = default;
+    /// Where the player's character stands.
+    virtual Engine::Vec3 Position() const = 0;
+};
+
+} // namespace Content::Scripts
