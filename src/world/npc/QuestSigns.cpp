@@ -1,6 +1,5 @@
 #include "world/npc/QuestSigns.h"
 
-#include "engine/tween/Tween.h"
 #include "foundation/services/SceneObjectPool.h"
 #include "world/npc/Npc.h"
 
@@ -36,20 +35,6 @@ void NpcQuestSignHandlerSystem::ShowSign(Npc& npc, QuestSignState state) const
     if (const Template sign = SignFor(state))
         npc.questSign =
             SceneObjectPool::Instantiate(sign, npc.Position() + Axis::Up * yPositionOffset, {}, &npc.Object());
-}
-
-void QuestSign::OnEnable()
-{
-    startPosition = Object().LocalPosition();
-    Tweens::LocalMove(Object(), startPosition + Axis::Up * BOUNCE_HEIGHT, BOUNCE_SPEED)
-        .SetEase(Ease::InOutSine)
-        .SetLoops(Tween::Forever, LoopType::Yoyo)
-        .LinkTo(WhileEnabled());
-}
-
-void QuestSign::OnDisable()
-{
-    Object().SetLocalPosition(startPosition);
 }
 
 } // namespace Vardello

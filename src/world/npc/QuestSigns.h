@@ -1,6 +1,7 @@
 #pragma once
 
 #include "foundation/Prelude.h"
+#include "foundation/ui/BobbingSign.h"
 
 namespace Vardello {
 
@@ -23,18 +24,7 @@ private:
     void ShowSign(Npc& npc, QuestSignState state) const;
 };
 
-/// Makes a sign bob up and down while it is enabled.
-class QuestSign : public Component {
-public:
-    static constexpr float BOUNCE_HEIGHT = 0.5f;
-    /// Seconds for each way of the bounce.
-    static constexpr float BOUNCE_SPEED = 1;
-
-private:
-    void OnEnable() override;
-    void OnDisable() override;
-
-    Vec3 startPosition;
-};
+/// The sign over an NPC, which bobs while it is shown.
+class QuestSign : public BobbingSign {};
 
 } // namespace Vardello

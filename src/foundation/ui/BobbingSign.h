@@ -1,0 +1,24 @@
+#pragma once
+
+#include "engine/core/Math.h"
+#include "engine/scene/Component.h"
+
+namespace Vardello {
+
+/// Bobs its object up and down while enabled, from where it stood when enabled, and puts it back there when disabled,
+/// so that an object taken again from a pool starts from its placed height. The signs over NPCs and the markers over
+/// quest targets, of both generations, are these.
+class BobbingSign : public Engine::Component {
+public:
+    static constexpr float BOUNCE_HEIGHT = 0.5f;
+    /// Seconds for each way of the bounce.
+    static constexpr float BOUNCE_SPEED = 1;
+
+private:
+    void OnEnable() override;
+    void OnDisable() override;
+
+    Engine::Vec3 startPosition{};
+};
+
+} // namespace Vardello
