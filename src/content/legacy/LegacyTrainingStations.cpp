@@ -37,12 +37,13 @@ void BuildBenchPress(MeshBuilder& mesh)
 void BuildKitchenStall(MeshBuilder& mesh)
 {
     mesh.Paint(Color::Hex(0x4E7BD9)).Box({0, 0.01f, 0}, {3.2f, 0.02f, 2.4f});
-    mesh.Paint(Color::Hex(0xE8DCC4)).BevelledBox({0, 0.5f, 0.7f}, {2.4f, 1, 0.6f}, 0.06f);
-    mesh.Paint(Color::Hex(0x3A3F52)).Cylinder({-0.5f, 1, 0.7f}, {-0.5f, 1.12f, 0.7f}, 0.25f, 10);
-    mesh.Paint(Color::Hex(0xF2A93B)).Glow(0.4f).Sphere({0.5f, 1.1f, 0.7f}, 0.14f).Glow(0);
+    // The counter stands before the cook, towards the yard, with the awning over both.
+    mesh.Paint(Color::Hex(0xE8DCC4)).BevelledBox({0, 0.45f, -0.7f}, {2.4f, 0.9f, 0.6f}, 0.06f);
+    mesh.Paint(Color::Hex(0x3A3F52)).Cylinder({-0.5f, 0.9f, -0.7f}, {-0.5f, 1.02f, -0.7f}, 0.25f, 10);
+    mesh.Paint(Color::Hex(0xF2A93B)).Glow(0.4f).Sphere({0.5f, 1, -0.7f}, 0.14f).Glow(0);
     for (const float side : {-1.1f, 1.1f})
-        mesh.Paint(Color::Hex(0x8A5A3B)).Cylinder({side, 0, 1}, {side, 2.4f, 1}, 0.06f);
-    mesh.Paint(Color::Hex(0xF0384A)).Wedge({0, 2.5f, 0.9f}, {2.6f, 0.3f, 0.9f});
+        mesh.Paint(Color::Hex(0x8A5A3B)).Cylinder({side, 0, 0.9f}, {side, 2.6f, 0.9f}, 0.06f);
+    mesh.Paint(Color::Hex(0xF0384A)).Wedge({0, 2.7f, 0.3f}, {2.6f, 0.3f, 1.4f});
 }
 
 /// The fighter's states, with a way into each of the training's from wherever the figure is.
@@ -62,7 +63,9 @@ AnimatorControllerPtr StagedController(const StationPlan& plan)
 Animator& AddStage(TrainingBase& station, SceneObject& object, const StationPlan& plan)
 {
     SceneObject& stage = object.AddChild("Stage");
+    // Turned to face the yard's camera.
     SceneObject& figure = stage.AddChild("Figure");
+    figure.SetLocalRotation(Euler(0, 180, 0));
     FighterModel model = AddFighterModel(figure, "player");
     model.animator.SetController(StagedController(plan));
     station.enableOnStart = {stage};
@@ -70,11 +73,12 @@ Animator& AddStage(TrainingBase& station, SceneObject& object, const StationPlan
     return model.animator;
 }
 
-/// A close shot of the figure from the yard's side, which wins over the main shot while it is active.
+/// A close shot of the figure from the yard's side, which wins over the main shot while it is active. It aims before
+/// the figure, so that he stands in the upper half of the screen, clear of the training's panel.
 void AddStagedCamera(TrainingBase& station, SceneObject& object)
 {
-    SceneObject& target = object.AddChild("StagedTarget", {0, 1, 0});
-    VirtualCamera& shot = AddCameraShot(object, "StagedCamera", target, 4.5f, 0);
+    SceneObject& target = object.AddChild("StagedTarget", {0, 0, -2.2f});
+    VirtualCamera& shot = AddCameraShot(object, "StagedCamera", target, 7, 0);
     shot.priority = ::Content::Scripts::Cameras::LivePriority + 10;
     station.virtualCamera = shot.Object();
     shot.Object().SetActive(false);

@@ -250,6 +250,8 @@ BusinessWindow& AddLegacyBusinessWindow(SceneObject& parent)
     SceneObject& root = SceneObject::CreateInactive("LegacyBusinessWindow", &parent);
     const Frame dialog = AddDialog(MakeScreen(root, Order::Window + 20), Loc("BUSINESS_WINDOW_TITLE"),
                                    {.closing = Closing::None, .tone = Tones::Orange});
+    // Low on the screen, so that the staged work shows above it.
+    dialog.panel.At(Align::LowerCenter, 0, 60);
     auto& window = root.Add<BusinessWindow>();
     window.currentRankText = AddLabel(dialog.body, {}, Type::Heading).Named("Rank").Tint(Palette::Gold);
 
