@@ -19,6 +19,7 @@
 #include "legacy/ui/trainings/TrainingsPopup.h"
 #include "legacy/units/CharacterUnitCache.h"
 #include "legacy/units/IPlayer.h"
+#include "legacy/units/Unit.h"
 
 namespace Content::Scripts::UI {
 namespace {
@@ -39,6 +40,9 @@ public:
     Ref<Engine::Character> character;
 };
 
+/// A unit of no particular kind, for the registry.
+class PlayerUnit final : public Units::Unit {};
+
 /// The training screens as the older scene lays them out, with the header as the HUD, a gym and a kitchen station
 /// each with its staged camera, figure and scenery, and the player standing away from both.
 class TrainingScreensTest : public DataModels::Testing::LegacyModelsTest {
@@ -50,6 +54,7 @@ protected:
         scene.AddChild("Camera", {0, 1, -6}).Add<Engine::Camera>();
         playerObject.Add<CapsuleCollider>();
         playerObject.Get<Engine::Character>().SetPlayer(true);
+        playerUnit.character = player->character;
         controller.windows = {header, popup, training, business, levelUp, reward};
         controller.hudObjects = {header.Object()};
         controller.joystick = scene.AddChild("Joystick");
@@ -101,6 +106,7 @@ protected:
     Helpers::New::WindowsController& controller = scene.Add<Helpers::New::WindowsController>();
     SceneObject& playerObject = scene.AddChild("Player", {10, 0, 10});
     std::shared_ptr<StandingPlayer> player = std::make_shared<StandingPlayer>(playerObject.Add<Engine::Character>());
+    PlayerUnit& playerUnit = playerObject.Add<PlayerUnit>();
     New::Header::HeaderWindow& header = AddLegacyHeaderWindow(scene);
     TrainingsPopup& popup = AddLegacyTrainingsPopup(scene);
     Stats::TrainingWindow& training = AddLegacyTrainingWindow(scene);
@@ -116,6 +122,8 @@ TEST_F(TrainingScreensTest, AGymTrainingPlaysByTouchChargesItsEnergyOnceAndGives
     const float energy = Energy().Amount();
     const double coins = Coins();
     const float runs = bar.AllProgress();
+    auto& units = Utils::CharacterUnitCache::Cache();
+    units.Register(&player->Character(), playerUnit);
     Screen::SetSize({540, 960});
     WalkTo({0.5f, 0, 0});
     ASSERT_TRUE(IsShown(popup)) << "stepping onto the station opens its offer";
@@ -131,6 +139,7 @@ TEST_F(TrainingScreensTest, AGymTrainingPlaysByTouchChargesItsEnergyOnceAndGives
     EXPECT_FALSE(playerObject.IsActiveSelf() || IsShown(header) || controller.joystick->IsActiveSelf());
     EXPECT_TRUE(gym.virtualCamera->IsActiveSelf() && gym.characterAnimator->Object().IsActiveSelf());
     EXPECT_TRUE(gym.characterAnimator->GetBool("bar_idle"));
+    EXPECT_FALSE(units.Get(&player->Character())) << "no enemy sees him while he trains";
     EXPECT_FALSE(scene.FindChild("gymScenery")->IsActiveSelf());
     RunFor(0.5f);
 
@@ -152,6 +161,7 @@ TEST_F(TrainingScreensTest, AGymTrainingPlaysByTouchChargesItsEnergyOnceAndGives
     EXPECT_EQ(Coins(), coins + 10) << "paid once";
     EXPECT_FLOAT_EQ(bar.AllProgress(), runs + 2) << "the run's progress, and one for the run";
     EXPECT_TRUE(playerObject.IsActiveSelf() && IsShown(header) && controller.joystick->IsActiveSelf());
+    EXPECT_EQ(units.Get(&player->Character()), &playerUnit);
     EXPECT_FALSE(gym.virtualCamera->IsActiveSelf() || gym.characterAnimator->Object().IsActiveSelf());
     EXPECT_TRUE(scene.FindChild("gymScenery")->IsActiveSelf());
     EXPECT_FALSE(IsShown(popup)) << "standing on the station again is no new step onto it";

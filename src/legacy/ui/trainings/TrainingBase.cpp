@@ -10,6 +10,7 @@
 #include "legacy/ui/trainings/TrainingsPopup.h"
 #include "legacy/units/CharacterUnitCache.h"
 #include "legacy/units/IPlayer.h"
+#include "legacy/units/Unit.h"
 
 #include <stdexcept>
 #include <utility>
@@ -188,7 +189,11 @@ void TrainingBase::SetPlayerPresent(bool present)
         return;
     Engine::Character& character = player->Character();
     auto& cache = Content::Scripts::Utils::CharacterUnitCache::Cache();
-    if (!present)
+    if (!present) {
+        playerUnit = cache.Get(&character);
         cache.Unregister(&character);
+    }
     character.Object().SetActive(present);
+    if (present && playerUnit)
+        cache.Register(&character, *playerUnit);
 }

@@ -11,6 +11,9 @@
 namespace Content::Scripts::DataModels {
 class TrainingModel;
 }
+namespace Content::Scripts::Units {
+class Unit;
+}
 
 /// A training station: the construction where the player trains. Interacting opens the training popup; while a
 /// training runs, the station swaps the world for its staged scene, with its own camera and figure and the player
@@ -63,6 +66,8 @@ private:
     void SetPlayerPresent(bool present);
     void SetStaged(bool staged);
 
+    /// The player's unit, held while he is out of the registry.
+    Engine::Ref<Content::Scripts::Units::Unit> playerUnit;
     bool started = false;
     bool hidHud = false;
     bool playerReturning = false;
