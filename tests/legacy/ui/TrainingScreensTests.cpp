@@ -167,9 +167,11 @@ TEST_F(TrainingScreensTest, AGymTrainingPlaysByTouchChargesItsEnergyOnceAndGives
     EXPECT_FALSE(IsShown(popup)) << "standing on the station again is no new step onto it";
 }
 
-TEST_F(TrainingScreensTest, StopsScoreByTheirZoneAndTheProgressStopsAtAFullBar)
+TEST_F(TrainingScreensTest, StopsScoreByTheirZoneAndARunThatRaisesTheLevelEndsOnTheLevelUp)
 {
     AddStation("gym", {0, 0, 0});
+    // The experience of this run reaches the next level.
+    Training("bar").Data().AllTimeProgress->SetValue(9);
     popup.SetData("gym", false);
     popup.Open();
     ui.Tap("LegacyTrainingsPopup/Start");
@@ -185,8 +187,16 @@ TEST_F(TrainingScreensTest, StopsScoreByTheirZoneAndTheProgressStopsAtAFullBar)
     EXPECT_TRUE(training.miniGameView->IsFinished());
     EXPECT_FALSE(training.miniGameView->IsMoving()) << "the pointer stays where it stopped";
     ui.Tap("LegacyTrainingWindow/Finish");
-    RunFor(0.3f);
+    RunFor(0.5f);
     EXPECT_FALSE(IsShown(training));
+    ASSERT_TRUE(IsShown(levelUp));
+    EXPECT_EQ(ui.TextOf("LegacyTrainingLevelUpWindow/Rank"), "2 LVL");
+    EXPECT_FALSE(ui.IsVisible("LegacyTrainingLevelUpWindow/BusinessStat")) << "a gym shows its level";
+    Screen::SetSize({540, 960});
+    RunFor(0.3f);
+    Screenshot("legacy_training_level_up_540");
+    ui.Tap("LegacyTrainingLevelUpWindow/Continue");
+    EXPECT_FALSE(IsShown(levelUp));
 }
 
 TEST_F(TrainingScreensTest, ABusinessShiftFillsInFiveSecondsFliesItsExperienceAndShowsThePay)
@@ -248,6 +258,21 @@ TEST_F(TrainingScreensTest, ThePriceTurnsRedAndTheStartDoesNothingWithoutTheEner
     popup.Refresh();
     EXPECT_TRUE(popup.startButton->Interactable());
     EXPECT_EQ(popup.startButton->priceText->GetColor(), Color(1, 1, 1, 1));
+}
+
+TEST_F(TrainingScreensTest, ABusinessOfferShowsThePayOfTheNextLevelUntilTheLast)
+{
+    AddStation("business_kitchen", {6, 0, 0});
+    auto& upgrade = Model<DataModels::UpgradesModel>().Get("training_kitchen_upgrade");
+    popup.SetData("business_kitchen", true);
+    popup.Open();
+    EXPECT_EQ(ui.TextOf("LegacyTrainingsPopup/TrainingStat/Value"),
+              "50<sprite name=coin> > 100<sprite name=coin> (2lvl)");
+    EXPECT_EQ(ui.TextOf("LegacyTrainingsPopup/TrainingStat/StatName"), "coin");
+    upgrade.Data().Level->SetValue(upgrade.MaxLevel());
+    popup.Refresh();
+    EXPECT_EQ(ui.TextOf("LegacyTrainingsPopup/TrainingStat/Value"),
+              Utils::Price("coin", upgrade.MaxLevel() * 50.0).ToFormattedString());
 }
 
 TEST_F(TrainingScreensTest, TheLastStationOfAKeyAnswersUntilItIsDestroyedAndAKeyWithoutTrainingIsAnError)
