@@ -10,10 +10,12 @@
 #include "legacy/models/simple/CurrenciesModel.h"
 #include "legacy/models/trainings/TrainingsModel.h"
 #include "legacy/models/upgrades/UpgradesModel.h"
+#include "legacy/ui/SharedModel.h"
 #include "legacy/ui/WindowsController.h"
 #include "legacy/ui/header/HeaderWindow.h"
 #include "legacy/ui/stats/TrainingWindow.h"
 #include "legacy/ui/trainings/BusinessWindow.h"
+#include "legacy/ui/trainings/ConstructionTrainingView.h"
 #include "legacy/ui/trainings/TrainingBase.h"
 #include "legacy/ui/trainings/TrainingResultWindows.h"
 #include "legacy/ui/trainings/TrainingsPopup.h"
@@ -297,6 +299,44 @@ TEST_F(TrainingScreensTest, TheLastStationOfAKeyAnswersUntilItIsDestroyedAndAKey
             }
         },
         std::runtime_error);
+}
+
+TEST_F(TrainingScreensTest, ATrainingPanelCountsTheRunsToTheCapAndThenPointsToTheNextTraining)
+{
+    SceneObject& panel = scene.AddChild("Panel");
+    const auto text = [&panel](const char* name) -> Ref<Text> { return panel.AddChild(name).Add<Text>(); };
+    auto& view = panel.Add<ConstructionTrainingView>();
+    SceneObject& start = panel.AddChild("Start");
+    view.startButton = start.Add<PriceButton>();
+    view.startButton->button = start.Add<Button>();
+    view.startButton->priceText = text("Price");
+    view.description = text("Description");
+    view.progress = text("Progress");
+    view.trainingLevel = text("Level");
+    view.skillDamage = text("Damage");
+    view.progressExpValue = text("Exp");
+    view.trainingName = text("Name");
+    view.trainingExpProgress = panel.AddChild("ExpBar").Add<Slider>();
+    int starts = 0;
+    auto bar = UI::Helpers::SharedModel(Training("bar"));
+    bar->Data().AllTimeProgress->SetValue(3);
+    view.SetData(bar, true, [&] { ++starts; });
+    EXPECT_EQ(view.progress->GetText(), "3/10");
+    EXPECT_EQ(view.trainingLevel->GetText(), "Level: 1");
+    EXPECT_EQ(view.startButton->priceText->GetText(), "<sprite name=energy> 19");
+    view.startButton->Button().Click();
+    EXPECT_EQ(starts, 1);
+
+    bar->Data().AllTimeProgress->SetValue(10);
+    Step();
+    EXPECT_EQ(view.progress->GetText(), "MAX");
+    EXPECT_EQ(view.description->GetText(), "Train in reading_room skill push_ups");
+    EXPECT_FALSE(start.IsActiveSelf());
+
+    view.SetData(UI::Helpers::SharedModel(Training("push_ups")), false, {});
+    EXPECT_EQ(view.progress->GetText(), "") << "an unlimited training has no cap";
+    EXPECT_EQ(view.trainingLevel->GetText(), "");
+    EXPECT_FALSE(view.startButton->Interactable());
 }
 
 } // namespace
