@@ -6,6 +6,7 @@
 #include "engine/render/Camera.h"
 #include "engine/ui/CanvasGroup.h"
 #include "legacy/models/LegacyModelsTest.h"
+#include "legacy/models/balance/Balance.h"
 #include "legacy/models/energy/EnergyModel.h"
 #include "legacy/models/simple/CurrenciesModel.h"
 #include "legacy/models/trainings/TrainingsModel.h"
@@ -209,6 +210,10 @@ TEST_F(TrainingScreensTest, ABusinessShiftFillsInFiveSecondsFliesItsExperienceAn
     const float price = shift.PricePerTrainingAmount();
     const float energy = Energy().Amount();
     const double coins = Coins();
+    // What the three icons carry between them.
+    const float shownExp =
+        upgrade.Exp() + Balance::Balance::Trainings::GetTrainingExpFinalValue("business_kitchen", shift.AllProgress());
+    ASSERT_GT(shownExp, upgrade.Exp());
     Screen::SetSize({1080, 2400});
     WalkTo({6.5f, 0, 0});
     ASSERT_TRUE(IsShown(popup));
@@ -230,7 +235,10 @@ TEST_F(TrainingScreensTest, ABusinessShiftFillsInFiveSecondsFliesItsExperienceAn
     ASSERT_TRUE(RunUntil([&] { return business.progressSlider->Value() >= 0.97f; }, 3));
     ui.Tap("LegacyBusinessWindow/Finish");
     EXPECT_TRUE(IsShown(business)) << "the finish button waits out the last second";
-    RunFor(1.2f);
+    RunFor(0.8f);
+    EXPECT_EQ(business.businessExpText->GetText(), fmt::format("{} / {}", shownExp, upgrade.RequiredExpToNextLevel()))
+        << "every icon has arrived";
+    RunFor(0.4f);
 
     EXPECT_FALSE(shift.IsStarted() || IsShown(business));
     EXPECT_EQ(Coins(), coins + 50);
