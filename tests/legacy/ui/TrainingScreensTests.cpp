@@ -168,6 +168,9 @@ TEST_F(TrainingScreensTest, AGymTrainingPlaysByTouchChargesItsEnergyOnceAndGives
     EXPECT_FALSE(gym.virtualCamera->IsActiveSelf() || gym.characterAnimator->Object().IsActiveSelf());
     EXPECT_TRUE(scene.FindChild("gymScenery")->IsActiveSelf());
     EXPECT_FALSE(IsShown(popup)) << "standing on the station again is no new step onto it";
+    WalkTo({4, 0, 0});
+    WalkTo({0.5f, 0, 0});
+    EXPECT_TRUE(IsShown(popup)) << "but stepping onto it again is";
 }
 
 TEST_F(TrainingScreensTest, StopsScoreByTheirZoneAndARunThatRaisesTheLevelEndsOnTheLevelUp)

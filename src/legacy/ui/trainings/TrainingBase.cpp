@@ -77,6 +77,7 @@ void TrainingBase::OnStart()
     trainingModel = FirstTrainingOf(constructionKey);
     // Stepping onto the station is the interaction; the player shown again on it at a run's end has not stepped on.
     WatchPlayer([this](bool inside) {
+        playerInside = inside;
         const bool returning = std::exchange(playerReturning, false);
         if (inside && !returning && !started)
             OnInteract();
@@ -96,6 +97,7 @@ void TrainingBase::StartTrainingFlow(const std::string& trainingKey)
 {
     auto& model = Service<TrainingsModel>::Require().Get(trainingKey);
     started = true;
+    playerInsideAtStart = playerInside;
     SetPlayerPresent(false);
     SetStaged(true);
     StageFigure(model);
@@ -139,7 +141,7 @@ void TrainingBase::FinishTrainingFlow()
         characterAnimator->Object().SetActive(false);
     }
     SetStaged(false);
-    playerReturning = true;
+    playerReturning = playerInsideAtStart;
     SetPlayerPresent(true);
     started = false;
     if (hidHud) {

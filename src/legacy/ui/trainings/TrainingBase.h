@@ -70,6 +70,8 @@ private:
     Engine::Ref<Content::Scripts::Units::Unit> playerUnit;
     bool started = false;
     bool hidHud = false;
+    bool playerInside = false;
+    bool playerInsideAtStart = false;
     bool playerReturning = false;
     std::shared_ptr<Content::Scripts::DataModels::TrainingModel> trainingModel;
 };
