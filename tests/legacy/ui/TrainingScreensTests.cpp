@@ -288,6 +288,23 @@ TEST_F(TrainingScreensTest, ABusinessOfferShowsThePayOfTheNextLevelUntilTheLast)
               Utils::Price("coin", upgrade.MaxLevel() * 50.0).ToFormattedString());
 }
 
+TEST_F(TrainingScreensTest, ABusinessLevelUpShowsTheRankAndWhatEachShiftNowPaysMore)
+{
+    auto& upgrade = Model<DataModels::UpgradesModel>().Get("training_kitchen_upgrade");
+    upgrade.Data().Level->SetValue(2);
+    levelUp.SetData("business_kitchen");
+    levelUp.Open();
+    Screen::SetSize({1080, 2400});
+    RunFor(0.3f);
+    EXPECT_EQ(ui.TextOf("LegacyTrainingLevelUpWindow/Rank"), "Rank: grand master chef");
+    EXPECT_FALSE(ui.IsVisible("LegacyTrainingLevelUpWindow/TrainingStat"));
+    EXPECT_EQ(ui.TextOf("LegacyTrainingLevelUpWindow/BusinessStat/Value"),
+              "<color=#03D470>+50<sprite name=coin> <color=white>Income");
+    Screenshot("legacy_business_level_up_1080");
+    ui.Tap("LegacyTrainingLevelUpWindow/Continue");
+    EXPECT_FALSE(IsShown(levelUp));
+}
+
 TEST_F(TrainingScreensTest, TheLastStationOfAKeyAnswersUntilItIsDestroyedAndAKeyWithoutTrainingIsAnError)
 {
     TrainingBase& first = AddStation("gym", {0, 0, 0});
