@@ -9,19 +9,32 @@
 #include "foundation/services/LegacyService.h"
 #include "legacy/melee/MeleeStance.h"
 #include "legacy/melee/MeleeWeapon.h"
+#include "legacy/models/combos/ComboModel.h"
 #include "legacy/models/effects/BuffsModel.h"
 #include "legacy/units/CharacterUnitCache.h"
 #include "legacy/units/states/StateMachineExtensions.h"
 
 namespace Content::Scripts::Units {
 
+using DataModels::ComboModel;
 using DataModels::IMapElementsHost;
+
+namespace {
+
+/// The unit of the character that the stance fights, or null.
+Unit* StanceTargetUnit(Melee::MeleeStance& stance)
+{
+    auto* target = stance.Args().Target();
+    return target ? Utils::CharacterUnitCache::GetUnit(Engine::Character::Owning(*target)) : nullptr;
+}
+
+} // namespace
 
 Unit::Unit() : unitBuffs(std::make_unique<Scripts::Buffs::UnitBuffs>(*this)) {}
 
 Unit::~Unit() = default;
 
-Melee::MeleeStance* Unit::MeleeStance() const
+Melee::MeleeStance* Unit::MeleeStance()
 {
     return character ? &character->Combat().RequestStance<Melee::MeleeStance>() : nullptr;
 }
@@ -78,7 +91,6 @@ void Unit::Setup(std::shared_ptr<DataModels::UnitModel> unitModel, Engine::Ref<S
     Spawner = spawner;
     if (!meleeWeapon && model->WeaponTemplate())
         meleeWeapon = std::static_pointer_cast<Melee::MeleeWeapon>(model->WeaponTemplate()->Clone());
-    EquipWeapon();
     unitBuffs->Reset();
     buffsModel = Utils::Service<DataModels::BuffsModel>::Get();
     UnitVitals::Setup(model->Stats());
@@ -91,15 +103,9 @@ void Unit::SubscribeToCharacter()
 {
     // Every use of a pooled unit subscribes once: these end with the next disable.
     Engine::Scope& whileEnabled = WhileEnabled();
-    (void)whileEnabled;
+    character->Combat().Targets().EventChangeTarget.Subscribe(
+        whileEnabled, [this](Engine::SceneObject* target) { CheckCombosState(target); });
     Utils::AnimationDrivenHits::SubscribeOnAnimationDrivenHits(*this);
-}
-
-void Unit::EquipWeapon()
-{
-    // The clone is the weapon that the stance matches input against; the combos place their chains in its tree.
-    if (meleeWeapon && !character->Combat().IsEquipped(*meleeWeapon))
-        Engine::StartTask(WhileEnabled(), character->Combat().Equip(meleeWeapon));
 }
 
 void Unit::ShowAlive()
@@ -158,9 +164,37 @@ void Unit::ApplyDamage(double damage, float ragdollForceMultiplier, AttackTypes 
     if (Health() > 0)
         return;
     EventOnUnitDie.Raise(*this);
+    // The death states take over from here.
     (void)ragdollForceMultiplier;
     (void)attacker;
     (void)impactVelocity;
+}
+
+float Unit::GetClosestNotAvailableComboCooldown() const
+{
+    float closest = std::numeric_limits<float>::max();
+    for (const auto& combo : combos) {
+        if (combo->IsAvailableToUse())
+            return 0;
+        closest = std::min(closest, combo->Cooldown());
+    }
+    return closest;
+}
+
+void Unit::CheckCombosState(Engine::SceneObject*)
+{
+    // The stance's own target counts, which follows the primary one.
+    const Unit* target = StanceTargetUnit(*MeleeStance());
+    for (const auto& combo : combos)
+        combo->SetIsOwnerTargetValidForCombo(!target || combo->IsInTargetGroup(target->model->GroupFlags()));
+}
+
+bool Unit::CanInterruptAttackByHit() const
+{
+    if (!LastUsedCombo)
+        return true;
+    const auto next = LastUsedCombo->NextHit();
+    return !next || !next->OwnerCantFallbackWhenUse();
 }
 
 void Unit::ForceAttackStop()
