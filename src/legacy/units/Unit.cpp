@@ -9,17 +9,46 @@
 #include "foundation/services/LegacyService.h"
 #include "legacy/melee/MeleeStance.h"
 #include "legacy/melee/MeleeWeapon.h"
+#include "legacy/models/combos/ComboModel.h"
 #include "legacy/models/effects/BuffsModel.h"
 #include "legacy/units/CharacterUnitCache.h"
+#include "legacy/units/UnitHitHandler.h"
+#include "legacy/units/states/AttackState.h"
+#include "legacy/units/states/EnemyDeathState.h"
+#include "legacy/units/states/IdleState.h"
+#include "legacy/units/states/PlayerDeathState.h"
 #include "legacy/units/states/StateMachineExtensions.h"
+#include "legacy/units/states/UnitStates.h"
 
 namespace Content::Scripts::Units {
 
+using DataModels::ComboModel;
 using DataModels::IMapElementsHost;
+using States::UnitStates;
+using namespace States::StateVariants;
 
-Unit::Unit() : unitBuffs(std::make_unique<Scripts::Buffs::UnitBuffs>(*this)) {}
+namespace {
+
+/// The unit of the character that the stance fights, or null.
+Unit* StanceTargetUnit(Melee::MeleeStance& stance)
+{
+    auto* target = stance.Args().Target();
+    return target ? Utils::CharacterUnitCache::GetUnit(Engine::Character::Owning(*target)) : nullptr;
+}
+
+} // namespace
+
+Unit::Unit()
+    : hits(std::make_unique<UnitHitHandler>(*this)), unitBuffs(std::make_unique<Scripts::Buffs::UnitBuffs>(*this))
+{
+}
 
 Unit::~Unit() = default;
+
+Melee::MeleeStance* Unit::MeleeStance()
+{
+    return std::as_const(*this).MeleeStance();
+}
 
 Melee::MeleeStance* Unit::MeleeStance() const
 {
@@ -78,11 +107,12 @@ void Unit::Setup(std::shared_ptr<DataModels::UnitModel> unitModel, Engine::Ref<S
     Spawner = spawner;
     if (!meleeWeapon && model->WeaponTemplate())
         meleeWeapon = std::static_pointer_cast<Melee::MeleeWeapon>(model->WeaponTemplate()->Clone());
-    EquipWeapon();
     unitBuffs->Reset();
     buffsModel = Utils::Service<DataModels::BuffsModel>::Get();
     UnitVitals::Setup(model->Stats());
     ShowAlive();
+    if (UnitType() == UnitTypes::Player)
+        ForceChangeState(UnitStates::Idle(), std::make_shared<IdleStateData>());
     Utils::CharacterUnitCache::Cache().Register(Engine::Ref<Engine::Character>(character), *this);
     RegisterMapElement();
 }
@@ -91,15 +121,10 @@ void Unit::SubscribeToCharacter()
 {
     // Every use of a pooled unit subscribes once: these end with the next disable.
     Engine::Scope& whileEnabled = WhileEnabled();
-    (void)whileEnabled;
+    hits->Subscribe(whileEnabled, *MeleeStance());
+    character->Combat().Targets().EventChangeTarget.Subscribe(
+        whileEnabled, [this](Engine::SceneObject* target) { CheckCombosState(target); });
     Utils::AnimationDrivenHits::SubscribeOnAnimationDrivenHits(*this);
-}
-
-void Unit::EquipWeapon()
-{
-    // The clone is the weapon that the stance matches input against; the combos place their chains in its tree.
-    if (meleeWeapon && !character->Combat().IsEquipped(*meleeWeapon))
-        Engine::StartTask(WhileEnabled(), character->Combat().Equip(meleeWeapon));
 }
 
 void Unit::ShowAlive()
@@ -158,9 +183,76 @@ void Unit::ApplyDamage(double damage, float ragdollForceMultiplier, AttackTypes 
     if (Health() > 0)
         return;
     EventOnUnitDie.Raise(*this);
-    (void)ragdollForceMultiplier;
-    (void)attacker;
-    (void)impactVelocity;
+    switch (UnitType()) {
+    case UnitTypes::Enemy: {
+        auto data = std::make_shared<EnemyDeathStateData>();
+        data->Spawner = Spawner;
+        data->DeathPosition = Position();
+        data->DisappearingTimer = 3;
+        data->Attacker = attacker;
+        data->ImpactVelocity = impactVelocity;
+        data->RagdollForceMultiplier = ragdollForceMultiplier;
+        ForceChangeState(UnitStates::EnemyDeath(), std::move(data));
+        break;
+    }
+    case UnitTypes::Player: {
+        auto data = std::make_shared<PlayerDeathStateData>();
+        data->Attacker = attacker;
+        data->ImpactVelocity = impactVelocity;
+        ForceChangeState(UnitStates::PlayerDeath(), std::move(data));
+        break;
+    }
+    case UnitTypes::Training:
+        // A practice dummy stays standing at 0 health.
+        break;
+    }
+}
+
+void Unit::TryManualAttack(std::shared_ptr<ComboModel> combo)
+{
+    if (!combo)
+        return;
+    Unit* target = nullptr;
+    const auto nextHit = combo->NextHit();
+    if (!nextHit || !nextHit->NonTarget()) {
+        target = StanceTargetUnit(*MeleeStance());
+        if (!target)
+            return;
+    }
+    if (!combo->IsAvailableToAttack(target))
+        return;
+    auto data = std::make_shared<AttackStateData>();
+    data->ComboType = DataModels::ComboTypes::Attack;
+    data->Target = target;
+    data->Combo = std::move(combo);
+    ChangeState(UnitStates::Attack(), std::move(data));
+}
+
+float Unit::GetClosestNotAvailableComboCooldown() const
+{
+    float closest = std::numeric_limits<float>::max();
+    for (const auto& combo : combos) {
+        if (combo->IsAvailableToUse())
+            return 0;
+        closest = std::min(closest, combo->Cooldown());
+    }
+    return closest;
+}
+
+void Unit::CheckCombosState(Engine::SceneObject*)
+{
+    // The stance's own target counts, which follows the primary one.
+    const Unit* target = StanceTargetUnit(*MeleeStance());
+    for (const auto& combo : combos)
+        combo->SetIsOwnerTargetValidForCombo(!target || combo->IsInTargetGroup(target->model->GroupFlags()));
+}
+
+bool Unit::CanInterruptAttackByHit() const
+{
+    if (!LastUsedCombo)
+        return true;
+    const auto next = LastUsedCombo->NextHit();
+    return !next || !next->OwnerCantFallbackWhenUse();
 }
 
 void Unit::ForceAttackStop()
@@ -200,10 +292,7 @@ void Unit::UnRegisterMapElement()
 
 void Unit::OnReceiveAnimationDrivenHit(Utils::AnimationDrivenHitData data)
 {
-    // Every receiver hears every hit.
-    if (!data.Self || data.Target != character.Get())
-        return;
-    Melee::StanceOf(&data.Self->Object())->RegisterNonStrikeHit(*character, data.Limb);
+    hits->OnReceiveAnimationDrivenHit(data);
 }
 
 } // namespace Content::Scripts::Units

@@ -4,6 +4,7 @@
 #include "engine/scene/Component.h"
 #include "legacy/melee/MeleeTypes.h"
 #include "legacy/models/IMapElement.h"
+#include "legacy/models/combos/IComboOwner.h"
 #include "legacy/models/units/UnitsModel.h"
 #include "legacy/units/AnimationDrivenHits.h"
 #include "legacy/units/UnitBuffs.h"
@@ -29,11 +30,14 @@ class MeleeWeapon;
 
 namespace Content::Scripts::DataModels {
 class BuffsModel;
-class ComboModel;
-} // namespace Content::Scripts::DataModels
+}
 
 namespace Content::Scripts::Spawners {
 class Spawner;
+}
+
+namespace Content::Scripts::Units {
+class UnitHitHandler;
 }
 
 namespace Content::Scripts::Units {
@@ -47,7 +51,8 @@ class Unit : public Engine::Component,
              public States::IStateMachine<Unit>,
              public Utils::IAnimationDrivenHitsReceiver,
              public DataModels::IMapElement,
-             public Scripts::Buffs::IBuffTarget {
+             public Scripts::Buffs::IBuffTarget,
+             public DataModels::IComboOwner {
 public:
     using UnitTypes = DataModels::UnitModel::UnitTypes;
     using AttackTypes = Parameters::AttackTypes;
@@ -102,21 +107,23 @@ public:
     std::vector<std::shared_ptr<DataModels::ComboModel>> combos;
 
     /// The weapon template's clone, the unit's own; a pooled unit keeps it across spawns. Null without a template.
-    std::shared_ptr<Melee::MeleeWeapon> MeleeWeapon() const { return meleeWeapon; }
+    std::shared_ptr<Melee::MeleeWeapon> MeleeWeapon() const override { return meleeWeapon; }
     /// Combos cost no mana while set; a developer cheat flips it.
-    bool IsFreeManaCost() const { return isFreeManaCost; }
+    bool IsFreeManaCost() const override { return isFreeManaCost; }
     void SetIsFreeManaCost(bool value) { isFreeManaCost = value; }
-    std::vector<Melee::MeleeKey>& FreeMeleeKeys() { return freeMeleeKeys; }
-    std::vector<std::shared_ptr<DataModels::ComboModel>>& Combos() { return combos; }
+    std::vector<Melee::MeleeKey>& FreeMeleeKeys() override { return freeMeleeKeys; }
+    std::vector<std::shared_ptr<DataModels::ComboModel>>& Combos() override { return combos; }
     /// The unit's kind; null before Setup.
-    const DataModels::UnitModel* Model() const { return model.get(); }
-    double GetParameterValueByKey(Scripts::Stats::StatParameters parameter) const
+    const DataModels::UnitModel* Model() const override { return model.get(); }
+    double GetParameterValueByKey(Scripts::Stats::StatParameters parameter) const override
     {
         return parameters.GetParameterValueByKey(parameter);
     }
     /// Whether the current state has the name.
-    bool StateIs(std::string_view stateName) const;
-    void ClearLastUsedCombo() { LastUsedCombo = nullptr; }
+    bool StateIs(std::string_view stateName) const override;
+    /// Whether the current state has the name of the state.
+    bool StateIs(const States::IFsmStateBase<Unit>& state) const { return StateIs(std::string_view(state.Name())); }
+    void ClearLastUsedCombo() override { LastUsedCombo = nullptr; }
 
     Engine::Character& Character() const { return *character; }
     Engine::SceneObject* OriginalRoot() const { return originalRoot; }
@@ -124,6 +131,7 @@ public:
     Engine::SceneObject* ModelRootObject() const { return modelRootObject; }
     const std::vector<Engine::Ref<Engine::Renderer>>& Renderers() const { return renderers; }
     /// The melee stance of the character, made on the first request; null without a character.
+    Melee::MeleeStance* MeleeStance() override;
     Melee::MeleeStance* MeleeStance() const;
     /// The unit's active buffs and what they change.
     Scripts::Buffs::UnitBuffs& ActiveBuffs() { return *unitBuffs; }
@@ -147,6 +155,17 @@ public:
                      Engine::Vec3 impactVelocity, bool forcePureHit);
     /// Cancels the stance's attack at once.
     void ForceAttackStop();
+    /// Attacks with the combo, as a combo button does: against the stance's target unit unless the combo's next hit
+    /// needs none, and only when the combo may attack it. A state that only ends itself ignores the request.
+    void TryManualAttack(std::shared_ptr<DataModels::ComboModel> combo);
+    /// 0 as soon as one combo is ready; else the shortest cooldown; the largest float without combos.
+    float GetClosestNotAvailableComboCooldown() const;
+    /// Marks each combo as usable or not against the stance's current target unit; every combo is usable without one.
+    void CheckCombosState(Engine::SceneObject* target);
+    /// Whether a hit may break into the unit's attack: unless the next hit of its combo forbids it.
+    bool CanInterruptAttackByHit() const;
+    /// How the unit takes the strikes that reach it.
+    UnitHitHandler& Hits() { return *hits; }
 
     // The minimap element.
     Engine::Vec3 Position() const override;
@@ -163,6 +182,8 @@ public:
     /// Whether its character is dead.
     bool IsDead() const override;
     double Health() const override { return UnitVitals::Health(); }
+    double Mana() const override { return UnitVitals::Mana(); }
+    void SetMana(double value) override { UnitVitals::SetMana(value); }
     double MaxHealth() const override { return UnitVitals::MaxHealth(); }
     Engine::SceneObject& Body() const override { return Object(); }
     /// A blow of a buff, from nobody.
@@ -180,9 +201,9 @@ protected:
 
 private:
     void SubscribeToCharacter();
-    void EquipWeapon();
     void ShowAlive();
 
+    std::unique_ptr<UnitHitHandler> hits;
     std::shared_ptr<Melee::MeleeWeapon> meleeWeapon;
     bool isFreeManaCost = false;
     std::unique_ptr<Scripts::Buffs::UnitBuffs> unitBuffs;
