@@ -38,7 +38,7 @@ public:
     explicit StandingPlayer(Engine::Character& character) : character(character) {}
     Engine::Character& Character() override { return *character; }
     void Revive() override {}
-    float MaxHealth() const override { return 100; }
+    double MaxHealth() const override { return 100; }
 
     Ref<Engine::Character> character;
 };
