@@ -1,9 +1,12 @@
 #include "engine/animation/AnimationClip.h"
+#include "engine/core/Json.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scripting/Choices.h"
 #include "legacy/melee/Striker.h"
 #include "legacy/melee/StrikerShape.h"
 #include "legacy/models/combos/CombosTest.h"
+
+#include <gmock/gmock.h>
 
 namespace Content::Scripts::SkillHits {
 namespace {
@@ -111,6 +114,25 @@ TEST_F(SkillHitsModelTest, TheFirstShapeConfigurationOfTheStrikersKeyIsFound)
     EXPECT_EQ(Hit("hit_jab").TryGetStrikerShapeConfig(fist), configs[1]);
     EXPECT_EQ(Hit("hit_jab").TryGetStrikerShapeConfig(elbow), nullptr);
     EXPECT_EQ(Hit("hit_kick").TryGetStrikerShapeConfig(fist), nullptr);
+}
+
+TEST(SkillHitsConfigTest, AMisspeltLimbOrFieldFailsAtLoadNamingItsPlace)
+{
+    for (const auto& [json, message] : {
+             std::pair{R"({"entries": [{"key": "hit_jab", "limbs": ["Arms", "Arm"]}]})", "limbs[1]"},
+             {R"({"entries": [{"key": "hit_jab", "meleeMode": "Hold"}]})", "meleeMode"},
+             {R"({"entries": [{"key": "hit_jab", "limb": ["Arms"]}]})", "limb"},
+         }) {
+        SCOPED_TRACE(json);
+        try {
+            Data::Scripts::ModelConfigLoader::ReadSkillHits(
+                Engine::AssetNode(Engine::Json::Parse(json), "legacy/skill_hits.json"));
+            ADD_FAILURE() << "no error";
+        } catch (const Engine::AssetError& error) {
+            EXPECT_THAT(error.what(), ::testing::HasSubstr("legacy/skill_hits.json"));
+            EXPECT_THAT(error.what(), ::testing::HasSubstr(message));
+        }
+    }
 }
 
 } // namespace
