@@ -48,6 +48,15 @@ CombosModel::CombosModel(Engine::Lifetime lifetime, std::shared_ptr<const Config
 {
 }
 
+const CombosModel::Combos& CombosModel::UnequippedPlayerCombos() const
+{
+    if (IComboOwner* player = PlayerComboOwner::Get(); player != seenPlayer.Get()) {
+        seenPlayer = player;
+        unequippedPlayerCombos.Invalidate();
+    }
+    return unequippedPlayerCombos.Value();
+}
+
 void CombosModel::RegisterFactory()
 {
     SetChildFactory(

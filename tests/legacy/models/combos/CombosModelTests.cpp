@@ -309,11 +309,12 @@ TEST_F(CombosModelTest, DamageEstimatesShareTheComboTermBetweenTheHitsWithHalfFo
 TEST_F(CombosModelTest, UnequippedPlayerCombosAreThoseThePlayersLimbsCanPlay)
 {
     StartCombos();
+    auto& jab = Create("combo_armL");
     EXPECT_TRUE(Combos().UnequippedPlayerCombos().empty());
     auto player = Player();
     player->parameters = {{StatParameters::Arms, 1}};
     PlayerComboOwner::Set(Engine::Ref<IComboOwner>(player.get()));
-    auto& jab = Create("combo_armL");
+    EXPECT_EQ(Combos().UnequippedPlayerCombos().size(), 1u) << "a player who comes later is seen at the next read";
     auto& mixed = Create("combo_armR");
     Create("combo_legL"); // not for the player
     EXPECT_EQ(Combos().UnequippedPlayerCombos(), std::vector<std::shared_ptr<ComboModel>>{Combos().All()[0]});
