@@ -12,7 +12,14 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Lighting.h"
 #include "legacy/core/Initializer.h"
+#include "legacy/units/systems/CameraCalcBoundsSystem.h"
 #include "legacy/units/systems/CameraRig.h"
+#include "legacy/units/systems/CrowdSystem.h"
+#include "legacy/units/systems/UnitFlickerSystem.h"
+#include "legacy/units/systems/UnitVisionsSystem.h"
+#include "legacy/units/systems/UnitsRegenSystem.h"
+#include "legacy/units/systems/UnitsSpawnSystem.h"
+#include "legacy/units/systems/UnitsVisibilitySystem.h"
 
 namespace Vardello::Content {
 
@@ -76,6 +83,20 @@ void AddCameras(SceneObject& root, SceneObject& target)
     Audio::SetListener(&target);
 }
 
+/// The scene systems that watch the older units. They come before every unit of the scene: the flash starts listening
+/// on its first frame and hears only the units that register after it, and the player registers on his.
+void AddUnitSystems(SceneObject& root)
+{
+    SceneObject& systems = root.AddChild("UnitSystems");
+    systems.Add<::Content::Scripts::Systems::UnitFlickerSystem>().color = Color::Hex(0xFFF2E0);
+    systems.Add<::Content::Scripts::Systems::CameraCalcBoundsSystem>();
+    systems.Add<::Content::Scripts::Systems::UnitsVisibilitySystem>();
+    systems.Add<::Content::Scripts::Systems::UnitVisionsSystem>();
+    systems.Add<::Content::Scripts::Systems::UnitsRegenSystem>();
+    systems.Add<::Content::Scripts::Systems::UnitsSpawnSystem>();
+    systems.Add<::Content::Scripts::Crowd::CrowdSystem>();
+}
+
 } // namespace
 
 // Objects are created in the order in which they are added: the console comes before the root, whose helper puts the
@@ -84,6 +105,7 @@ void BuildLegacyScene(SceneObject& root)
 {
     DevConsole& console = AddConsole(root);
     AddRoot(root, console);
+    AddUnitSystems(root);
     SceneObject& start = AddGround(root);
     AddCameras(root, start);
 }
