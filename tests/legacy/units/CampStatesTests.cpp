@@ -1,8 +1,10 @@
 #include "engine/character/CharacterCombat.h"
 #include "engine/character/CharacterMotion.h"
+#include "engine/input/Inputs.h"
 #include "engine/physics/Collider.h"
 #include "legacy/units/LegacyCampTest.h"
 #include "legacy/units/states/CombatEnemyState.h"
+#include "legacy/units/states/CombatState.h"
 #include "legacy/units/states/EnemyDeathState.h"
 #include "legacy/units/states/EnemyReturnToSpawnerState.h"
 #include "legacy/units/states/IdleState.h"
@@ -53,6 +55,19 @@ TEST_F(CampStatesTest, ACampEnemyRestsAndPatrolsItsCampUntilThePlayerComesNear)
 
     player->Character().Motion().Warp(enemy.Position() + Engine::Vec3(1.5f, 0, 0));
     ASSERT_TRUE(RunUntil([&] { return StateIs(enemy, UnitStates::CombatEnemy()); }, 2)) << "a target ends the patrol";
+}
+
+TEST_F(CampStatesTest, ThePlayerStaysAtRestWhileHeWalksEvenWithATarget)
+{
+    Spawner* camp = nullptr;
+    Enemy& enemy = SpawnGirl(camp);
+    player->Character().Motion().Warp(enemy.Position() + Engine::Vec3(1.5f, 0, 0));
+    Engine::Inputs::SetOnScreenStick({0, 1});
+    ASSERT_TRUE(RunUntil([&] { return player->HasActiveTarget(); }, 2));
+    Step(3);
+    EXPECT_TRUE(StateIs(*player, UnitStates::Idle()));
+    Engine::Inputs::SetOnScreenStick({0, 0});
+    ASSERT_TRUE(RunUntil([&] { return StateIs(*player, UnitStates::Combat()); }, 1));
 }
 
 TEST_F(CampStatesTest, AStrayWalksBackToItsCampAndRests)

@@ -3,6 +3,7 @@
 #include "legacy/units/states/AttackState.h"
 #include "legacy/units/states/CombatEnemyState.h"
 #include "legacy/units/states/MoveState.h"
+#include "legacy/units/systems/CrowdSystem.h"
 
 namespace Content::Scripts::DataModels::Testing {
 namespace {
@@ -59,6 +60,19 @@ TEST_F(CombatEnemyStateTest, AWaitingCrowdMemberPlansAPlaceOnTheRingOutsideTheTa
     enemy.Object().SetPosition({0, 0, 6});
     CombatEnemyState::UpdateTargetPosition(enemy, player, data, true, 2);
     EXPECT_NEAR(Engine::Length(data.TargetPosition), 2, 1e-4f);
+}
+
+TEST_F(CombatEnemyStateTest, AttackersKeepTheirDistanceFromEachOther)
+{
+    PlainUnit& first = SetUpIdle("police_fatman", {-1, 0, 3}, "First");
+    PlainUnit& second = SetUpIdle("police_fatman", {1, 0, 3}, "Second");
+    auto& attackers = Crowd::CrowdSystem::CurrentAttackers();
+    attackers = {&first, &second};
+    CombatEnemyStateData data;
+    CombatEnemyState::UpdateTargetPosition(first, player, data, true, 2);
+    // Planned 2 from the player, then pushed 0.3 by the ally and 0.5 by the other attacker, both 2 to its right.
+    EXPECT_NEAR(Engine::Length(data.TargetPosition - Engine::Vec3(-0.8f, 0, 0)), 2, 1e-4f);
+    attackers.clear();
 }
 
 TEST_F(CombatEnemyStateTest, AlliesCloseByPushAPlannedPlaceAwayFromThem)
