@@ -3,6 +3,7 @@
 #include "content/legacy/LegacyConfigs.h"
 #include "content/legacy/LegacyYard.h"
 #include "content/legacy/ui/LegacyHudLayout.h"
+#include "content/legacy/ui/LegacyMainWindowLayout.h"
 #include "content/legacy/ui/LegacyTrainingsLayout.h"
 #include "content/scenes/Arena.h"
 #include "content/ui/kit/Kit.h"
@@ -16,12 +17,15 @@
 #include "engine/render/Lighting.h"
 #include "legacy/core/Initializer.h"
 #include "legacy/ui/MainCanvas.h"
+#include "legacy/ui/MainWindow.h"
 #include "legacy/ui/WindowsController.h"
 #include "legacy/ui/header/HeaderWindow.h"
 #include "legacy/ui/stats/TrainingWindow.h"
+#include "legacy/ui/stats/UnitStatsWindow.h"
 #include "legacy/ui/trainings/BusinessWindow.h"
 #include "legacy/ui/trainings/TrainingResultWindows.h"
 #include "legacy/ui/trainings/TrainingsPopup.h"
+#include "legacy/ui/world/WorldUnitHealthBarWindow.h"
 #include "legacy/units/systems/CameraCalcBoundsSystem.h"
 #include "legacy/units/systems/CameraRig.h"
 #include "legacy/units/systems/CrowdSystem.h"
@@ -102,9 +106,14 @@ void AddWindows(SceneObject& root)
     canvas.Add<::Content::Scripts::UI::Helpers::New::MainCanvas>();
 
     auto& controller = ui.Add<::Content::Scripts::UI::Helpers::New::WindowsController>();
+    auto& healthBars = Legacy::AddLegacyHealthBarWindow(ui);
     auto& header = Legacy::AddLegacyHeaderWindow(ui);
+    auto& hud = Legacy::AddLegacyMainWindow(ui);
     controller.windows = {
+        healthBars,
         header,
+        hud,
+        Legacy::AddLegacyUnitStatsWindow(ui),
         Legacy::AddLegacyTrainingsPopup(ui),
         Legacy::AddLegacyTrainingWindow(ui),
         Legacy::AddLegacyBusinessWindow(ui),
@@ -112,7 +121,7 @@ void AddWindows(SceneObject& root)
         Legacy::AddLegacyBusinessRewardWindow(ui),
         Legacy::AddLegacyRewardWindow(ui),
     };
-    controller.hudObjects = {header.Object()};
+    controller.hudObjects = {header.Object(), hud.Object()};
 }
 
 /// The scene systems that watch the older units. They come before every unit of the scene: the flash starts listening

@@ -1,0 +1,177 @@
+#include "content/legacy/ui/LegacyMainWindowLayout.h"
+
+#include "content/legacy/ui/LegacyWorldLabels.h"
+#include "content/ui/ComboParts.h"
+#include "content/ui/kit/Kit.h"
+#include "legacy/ui/MainWindow.h"
+#include "legacy/ui/WindowCloseBtn.h"
+#include "legacy/ui/stats/UnitStatsWindow.h"
+#include "legacy/ui/world/WorldUnitHealthBarWindow.h"
+#include "ui/hud/effects/UIViewAutoScaler.h"
+
+#include <numbers>
+
+namespace Vardello::Content::Legacy {
+
+using namespace Kit;
+using ::Content::Scripts::UI::Helpers::New::WindowCloseBtn;
+using ::Content::Scripts::UI::New::MainWindow;
+using ::Content::Scripts::UI::New::Combos::ComboSlotEmptyView;
+using ::Content::Scripts::UI::New::Combos::ComboSlotView;
+using ::Content::Scripts::UI::New::Stats::UnitStatsWindow;
+using ::Content::Scripts::UI::New::Stats::UnitStatView;
+using ::Content::Scripts::UI::New::Unit::WorldUIUnitHealthBarView;
+using ::Content::Scripts::UI::New::Unit::WorldUnitHealthBarWindow;
+
+namespace {
+
+constexpr float SlotSize = 200;
+
+/// A button that keeps its colours while it cannot be pressed, over the whole slot.
+Node AddSlotFace(SceneObject& root, Sprite look)
+{
+    Node design = AddNode(Node(root).Size(SlotSize), "Design");
+    root.Add<UI::UIViewAutoScaler>().referenceSize = Vec2(SlotSize);
+    Node face = AddImage(design, "Button", std::move(look)).Stretch().AsButton();
+    face.Get<Button>().greyWhenDisabled = false;
+    return face;
+}
+
+/// A fill bar: a dark track with a coloured image that the view fills from the left, and its numbers over it.
+Image& AddFillBar(Node parent, std::string name, const Tone& tone, float height, Ref<Text>& numbers)
+{
+    Box look = Looks::BarTrack();
+    look.outline = 3;
+    Node track = AddImage(parent, std::move(name), look).FillWidth().Height(height);
+    auto& fill = AddImage(track, "Fill", Looks::BarFill(tone)).Stretch(look.outline).Get<Image>();
+    fill.SetFill(FillMethod::Horizontal, FillOrigin::Left);
+    numbers = AddLabel(track, {}, Type::Outlined(height * 0.7f)).Named("Numbers").Stretch();
+    return fill;
+}
+
+/// A window button with its caption at its foot; the caption is the key's text, or one that the window writes.
+Node AddMenuButton(Node menu, const char* name, const char* icon, const Tone& tone, Ref<Text>& caption,
+                   const Caption& text = {})
+{
+    Node button = AddIconButton(menu, name, icon, tone, 132);
+    button["Icon"].At(Align::MiddleCenter, 0, 14);
+    caption = AddLabel(button, text, Type::Outlined(30)).MaxWidth(170).CenterAt(Align::LowerCenter, 0, 6);
+    return button;
+}
+
+/// Slot A lies under the right thumb, and B to D on the arc that the thumb sweeps.
+void AddSlotRoots(Node screen, MainWindow& window)
+{
+    constexpr Vec2 Thumb{-190, 230};
+    constexpr float Reach = 292;
+    const auto addRoot = [&screen](std::string name, float size, Vec2 place) -> Ref<RectTransform> {
+        return AddNode(screen, std::move(name)).Size(size).CenterAt(Align::LowerRight, place.x, place.y);
+    };
+    AddNode(screen, "ThumbRest").Size(520).At(Align::LowerRight).BlockTouches();
+    window.aSlotRoot = addRoot("SlotA", 270, Thumb);
+    Ref<RectTransform>* arc[] = {&window.bSlotRoot, &window.cSlotRoot, &window.dSlotRoot};
+    const char* names[] = {"SlotB", "SlotC", "SlotD"};
+    for (int index = 0; index < 3; ++index) {
+        const float angle = (194 - 38.f * index) * std::numbers::pi_v<float> / 180;
+        *arc[index] = addRoot(names[index], 180, Thumb + Vec2(std::cos(angle), std::sin(angle)) * Reach);
+    }
+}
+
+} // namespace
+
+Template LegacyComboSlotViewTemplate()
+{
+    return Template("LegacyComboSlotView", [](SceneObject& root) {
+        Node face = AddSlotFace(root, {});
+        auto& view = root.Add<ComboSlotView>();
+        view.button = face;
+        view.backgroundStyle = &static_cast<ImageSpriteStyle&>(
+            AddRarityStyle<ImageSpriteStyle>(face, [](const Tone& tone) { return Looks::Raised(tone, Box::Round); }));
+        view.icon = AddIcon(face, {}, 136).At(Align::MiddleCenter, 0, 6);
+        Node shade = AddRadialFill(face, "Cooldown", Looks::Flat(Palette::Dim, Box::Round)).Stretch(4);
+        view.cooldownFill = shade;
+        view.cooldownFill->SetFill(FillMethod::Radial, FillOrigin::Top, false);
+        view.cooldown = AddLabel(shade, {}, Type::Outlined(84)).Named("Seconds").Stretch(20);
+        Node block = AddImage(face, "InvalidTarget", Looks::Flat(Palette::Ink.WithAlpha(0.55f), Box::Round)).Stretch(4);
+        AddIcon(block, "ui_target", 90).Alpha(0.8f);
+        view.invalidTargetBlock = block;
+    });
+}
+
+Template LegacyComboSlotEmptyViewTemplate()
+{
+    return Template("LegacyComboSlotEmptyView", [](SceneObject& root) {
+        Box socket = Looks::Glass(Box::Round);
+        socket.top = socket.bottom = Palette::Ink.WithAlpha(0.38f);
+        socket.outline = 6;
+        Node face = AddSlotFace(root, socket).Stretch(12);
+        AddImage(face, "Socket", Looks::Ring(Palette::Light.WithAlpha(0.2f), 6)).Size(64);
+        root.Add<ComboSlotEmptyView>().button = face;
+    });
+}
+
+MainWindow& AddLegacyMainWindow(SceneObject& parent)
+{
+    SceneObject& root = SceneObject::CreateInactive("LegacyMainWindow", &parent);
+    Node screen = MakeScreen(root, Order::Hud);
+    auto& window = root.Add<MainWindow>();
+    AddSlotRoots(screen, window);
+    window.comboSlotViewTemplate = LegacyComboSlotViewTemplate();
+    window.comboSlotEmptyViewTemplate = LegacyComboSlotEmptyViewTemplate();
+
+    Node menu = AddColumn(screen, 34).Named("Menu").At(Align::UpperRight, -Space::Margin, -220);
+    window.questBtn = AddMenuButton(menu, "Quests", "ui_quests", Tones::Purple, window.questsLabel);
+    window.inventoryBtn = AddMenuButton(menu, "Inventory", "ui_bag", Tones::Blue, window.inventoryLabel);
+    Ref<Text> statsLabel;
+    window.statsBtn = AddMenuButton(menu, "Stats", "ui_info", Tones::Teal, statsLabel, Loc("STATS_INFO_TITLE"));
+    root.SetActive(true);
+    return window;
+}
+
+Template LegacyUnitStatViewTemplate()
+{
+    return Template("LegacyUnitStatView", [](SceneObject& root) {
+        Node row = AddCard(Node(root).Size(900, 120)).Named("Row").Stretch();
+        auto& view = root.Add<UnitStatView>();
+        view.statName =
+            AddLabel(row, {}, Type::Body).Named("Name").StretchX(32, 420).StretchY().AlignText(Align::MiddleLeft);
+        view.value =
+            AddLabel(row, {}, Type::Heading).Named("Value").StretchX(480, 160).StretchY().AlignText(Align::MiddleRight);
+        view.detailsBtn =
+            AddIconButton(row, "Details", "ui_info", Tones::Secondary, 120).At(Align::MiddleRight, -16, 0);
+    });
+}
+
+UnitStatsWindow& AddLegacyUnitStatsWindow(SceneObject& parent)
+{
+    SceneObject& root = SceneObject::CreateInactive("LegacyUnitStatsWindow", &parent);
+    const Frame sheet =
+        AddSheet(MakeScreen(root, Order::Window), Loc("STATS_INFO_TITLE"), {.closing = Closing::ByOwner});
+    sheet.close.Add<WindowCloseBtn>();
+    auto& window = root.Add<UnitStatsWindow>();
+    window.statsRoot = AddColumn(sheet.body, Space::Tight).Named("Stats").FillWidth();
+    window.unitStatViewTemplate = LegacyUnitStatViewTemplate();
+    root.SetActive(true);
+    return window;
+}
+
+Template LegacyHealthBarViewTemplate()
+{
+    return Template("LegacyHealthBarView", [](SceneObject& root) {
+        auto& view = Node(root).Size(240, 70).Add<WorldUIUnitHealthBarView>();
+        view.offset = Vec3(0, 2.3f, 0);
+        Node content = AddColumn(Node(root), 4).Named("Content").Width(240);
+        view.content = content;
+        view.healthFill = &AddFillBar(content, "Health", Tones::Green, 34, view.health);
+        view.manaFill = &AddFillBar(content, "Mana", Tones::Blue, 22, view.mana);
+        view.debugInfo = AddLabel(content, {}, Type::Outlined(22)).Named("Debug").FillWidth();
+    });
+}
+
+WorldUnitHealthBarWindow& AddLegacyHealthBarWindow(SceneObject& parent)
+{
+    return AddLegacyWorldLabels<WorldUnitHealthBarWindow>(parent, "LegacyHealthBarWindow", Order::WorldOverlay + 20,
+                                                          LegacyHealthBarViewTemplate(), false);
+}
+
+} // namespace Vardello::Content::Legacy

@@ -1,0 +1,113 @@
+#include "legacy/ui/world/WorldUnitHealthBarWindow.h"
+
+#include "engine/character/Character.h"
+#include "legacy/core/CoreConstants.h"
+#include "legacy/core/GamePropertiesModel.h"
+#include "legacy/core/MathExtension.h"
+#include "legacy/units/CharacterUnitCache.h"
+
+#include <fmt/format.h>
+
+namespace Content::Scripts::UI::New::Unit {
+
+namespace MathExtension = Extensions::MathExtension;
+using Utils::CharacterUnitCache;
+
+namespace {
+
+/// Up to five decimals, without trailing zeros, whatever the locale.
+std::string Trimmed(double value)
+{
+    std::string text = fmt::format("{:.5f}", value);
+    text.erase(text.find_last_not_of('0') + 1);
+    if (text.back() == '.')
+        text.pop_back();
+    return text == "-0" ? "0" : text;
+}
+
+bool DrawDebugStates()
+{
+    const auto& name = Utils::CoreConstants::GameProperties::Booleans::DrawUnitDebugStates;
+    const auto* properties = Utils::Service<DataModels::GamePropertiesModel>::Get();
+    return properties ? properties->Get(name) : name.DefaultValue;
+}
+
+std::string Fraction(float current, float max)
+{
+    return MathExtension::Format(current) + " / " + MathExtension::Format(max);
+}
+
+} // namespace
+
+std::string WorldUnitHealthBarWindow::DebugText(const Units::Unit& unit)
+{
+    const auto* state = unit.CurrentState();
+    const float cooldown = unit.GetClosestNotAvailableComboCooldown();
+    return fmt::format("{}\n{} | {}\n{} | {}\n{}", state ? std::string(state->Name()) : std::string(),
+                       cooldown == 0 ? std::string("Available") : Trimmed(cooldown), unit.Mana(),
+                       Trimmed(unit.CrowdPriority), unit.IsCrowdAttacker() ? "True" : "False",
+                       Trimmed(unit.AlertDelayBeforeAttack));
+}
+
+void WorldUnitHealthBarWindow::OnAwake()
+{
+    WorldUIWindow::OnAwake();
+    CharacterUnitCache::Cache().OnRegister.Subscribe(*this, [this](Units::Unit& unit) { CreateView(unit); });
+    CharacterUnitCache::Cache().OnUnregister.Subscribe(*this, [this](Units::Unit& unit) { RemoveView(unit); });
+}
+
+void WorldUnitHealthBarWindow::OnUpdate(ByController by)
+{
+    drawDebugStates = DrawDebugStates();
+    WorldUIWindow::OnUpdate(by);
+    for (Units::Unit* unit : deadUnits)
+        if (unit)
+            RemoveView(*unit);
+    deadUnits.clear();
+}
+
+void WorldUnitHealthBarWindow::FillData(Units::Unit& unit, WorldUIUnitHealthBarData& record)
+{
+    record.IsVisible.SetValue(unit.IsVisible);
+    record.CurrentHealth.SetValue(static_cast<float>(unit.Health()));
+    record.MaxHealth.SetValue(static_cast<float>(unit.MaxHealth()));
+    record.CurrentMana.SetValue(static_cast<float>(unit.Mana()));
+    record.MaxMana.SetValue(static_cast<float>(unit.MaxMana()));
+}
+
+void WorldUnitHealthBarWindow::RefreshData(Units::Unit& unit, WorldUIUnitHealthBarData& record)
+{
+    if (unit.Character().IsDead()) {
+        deadUnits.emplace_back(&unit);
+        return;
+    }
+    FillData(unit, record);
+    record.DebugInfo.SetValue(drawDebugStates ? DebugText(unit) : std::string());
+}
+
+void WorldUnitHealthBarWindow::Unsubscribe()
+{
+    CharacterUnitCache::Cache().OnRegister.Unsubscribe(*this);
+    CharacterUnitCache::Cache().OnUnregister.Unsubscribe(*this);
+}
+
+void WorldUnitHealthBarWindow::OnDestroy()
+{
+    Unsubscribe();
+    WorldUIWindow::OnDestroy();
+}
+
+void WorldUIUnitHealthBarView::OnUpdateData()
+{
+    const Engine::Lifetime lifetime = ViewLifetime();
+    Engine::React(lifetime, [this] { content->Object().SetActive(Data()->IsVisible.Value()); });
+    Engine::React(lifetime,
+                  [this] { health->SetText(Fraction(Data()->CurrentHealth.Value(), Data()->MaxHealth.Value())); });
+    Engine::React(lifetime,
+                  [this] { healthFill->SetFillAmount(Data()->CurrentHealth.Value() / Data()->MaxHealth.Value()); });
+    Engine::React(lifetime, [this] { mana->SetText(Fraction(Data()->CurrentMana.Value(), Data()->MaxMana.Value())); });
+    Engine::React(lifetime, [this] { manaFill->SetFillAmount(Data()->CurrentMana.Value() / Data()->MaxMana.Value()); });
+    Engine::React(lifetime, [this] { debugInfo->SetText(Data()->DebugInfo.Value().value_or("")); });
+}
+
+} // namespace Content::Scripts::UI::New::Unit

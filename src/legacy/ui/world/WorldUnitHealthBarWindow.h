@@ -1,0 +1,71 @@
+#pragma once
+
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "legacy/ui/world/WorldUIWindow.h"
+#include "legacy/units/Unit.h"
+
+#include <optional>
+#include <string>
+
+namespace Content::Scripts::UI::New::Unit {
+
+/// What the bar over one unit shows.
+class WorldUIUnitHealthBarData : public Helpers::New::WorldUIBaseData {
+public:
+    explicit WorldUIUnitHealthBarData(Engine::Lifetime lifetime)
+        : WorldUIBaseData(lifetime), CurrentHealth(lifetime, 0.0f), MaxHealth(lifetime, 0.0f),
+          CurrentMana(lifetime, 0.0f), MaxMana(lifetime, 0.0f), DebugInfo(lifetime, std::nullopt),
+          IsVisible(lifetime, false)
+    {
+    }
+    Engine::Atom<float> CurrentHealth;
+    Engine::Atom<float> MaxHealth;
+    Engine::Atom<float> CurrentMana;
+    Engine::Atom<float> MaxMana;
+    /// The developer lines; none until the first refresh, empty while they are switched off.
+    Engine::Atom<std::optional<std::string>> DebugInfo;
+    Engine::Atom<bool> IsVisible;
+};
+
+/// Health and mana, as numbers and fills, over the unit's head; the values show at once, without easing.
+class WorldUIUnitHealthBarView : public Helpers::New::WorldUIBaseView<WorldUIUnitHealthBarData> {
+public:
+    /// Shown or hidden as a whole with the unit's visibility.
+    Engine::Ref<Engine::RectTransform> content;
+    Engine::Ref<Engine::Text> health;
+    Engine::Ref<Engine::Image> healthFill;
+    Engine::Ref<Engine::Text> mana;
+    Engine::Ref<Engine::Image> manaFill;
+    Engine::Ref<Engine::Text> debugInfo;
+
+protected:
+    void OnUpdateData() override;
+};
+
+/// The bars over every older unit in the unit registry, from its registration until it leaves the registry or its
+/// character dies. Units registered before the window woke get none.
+class WorldUnitHealthBarWindow
+    : public Helpers::New::WorldUIWindow<WorldUnitHealthBarWindow, Units::Unit, WorldUIUnitHealthBarData,
+                                         WorldUIUnitHealthBarView> {
+public:
+    void OnAwake() override;
+    /// Refreshes every bar, then drops the units whose character died.
+    void OnUpdate(ByController) override;
+
+    /// The developer lines of a unit: its state, its nearest cooldown and mana, its crowd role and its alert delay.
+    static std::string DebugText(const Units::Unit& unit);
+
+protected:
+    void FillData(Units::Unit& unit, WorldUIUnitHealthBarData& record) override;
+    void RefreshData(Units::Unit& unit, WorldUIUnitHealthBarData& record) override;
+    void OnDestroy() override;
+
+private:
+    void Unsubscribe();
+
+    std::vector<Engine::Ref<Units::Unit>> deadUnits;
+    bool drawDebugStates = false;
+};
+
+} // namespace Content::Scripts::UI::New::Unit
