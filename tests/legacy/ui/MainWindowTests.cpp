@@ -1,0 +1,192 @@
+#include "content/legacy/ui/LegacyMainWindowLayout.h"
+#include "engine/character/CharacterCombat.h"
+#include "engine/render/Camera.h"
+#include "engine/scene/ObjectPool.h"
+#include "engine/scripting/TestNodes.h"
+#include "legacy/models/combos/CombosModel.h"
+#include "legacy/ui/MainWindow.h"
+#include "legacy/ui/WindowsController.h"
+#include "legacy/units/LegacyUnitTest.h"
+#include "legacy/units/Player.h"
+#include "legacy/units/PlayerHouse.h"
+#include "legacy/units/states/AttackState.h"
+#include "legacy/units/states/IdleState.h"
+#include "legacy/units/states/UnitStates.h"
+
+#include <fmt/format.h>
+
+namespace Content::Scripts::UI::New {
+namespace {
+
+using Combos::ComboSlotEmptyView;
+using Combos::ComboSlotView;
+using DataModels::ComboModel;
+using DataModels::ComboSlotsModel;
+using DataModels::CombosModel;
+using Units::Player;
+
+/// A unit of no particular kind, to stand beside the player as his target.
+class Dummy final : public Units::Unit {};
+
+/// The HUD as the older scene lays it out, over a fresh player at his house, who starts with one combo on slot A.
+class MainWindowTest : public DataModels::Testing::LegacyUnitTest {
+protected:
+    MainWindowTest()
+    {
+        Engine::SceneObject& house = Engine::SceneObject::CreateInactive("House");
+        const Engine::Scripting::InstructionList none(
+            std::vector<std::shared_ptr<const Engine::Scripting::Instruction>>{});
+        house.Add<Utils::PlayerHouse>().trigger = &house.Add<Engine::Scripting::Trigger>(
+            std::make_shared<::Testing::Scripting::SignalEvent>(never, "never"), none);
+        house.SetActive(true);
+        scene.AddChild("Camera", {0, 1, -6}).Add<Engine::Camera>();
+        controller.windows = {window};
+        scene.SetActive(true);
+        player.Character().SetPlayer(true);
+        player.Object().SetActive(true);
+        Step();
+    }
+
+    ComboSlotsModel& Slots() const { return Model<ComboSlotsModel>(); }
+    std::shared_ptr<ComboModel> Equip(const std::string& kind)
+    {
+        auto combo = Model<CombosModel>().CreateCombo(fmt::format("extra-{}", player.combos.size()), kind, false);
+        combo->TryEquip(player);
+        return combo;
+    }
+    /// A dummy of the kind right beside the player, as his target.
+    Dummy& Target(const std::string& kind)
+    {
+        Dummy& dummy = MakeUnit<Dummy>(player.Position() + Engine::Vec3(0, 0, 1), "Dummy");
+        dummy.Setup(UnitModelOf(kind), nullptr);
+        player.Character().Combat().Targets().AddCandidate(dummy.Object());
+        player.Character().Combat().Targets().SetPrimary(&dummy.Object());
+        return dummy;
+    }
+
+    Engine::Event<> never;
+    Engine::SceneObject& scene = Engine::SceneObject::CreateInactive("Scene");
+    Helpers::New::WindowsController& controller = scene.Add<Helpers::New::WindowsController>();
+    MainWindow& window = Vardello::Content::Legacy::AddLegacyMainWindow(scene);
+    Player& player = MakeInactiveUnit<Player>({-2, 0, 2}, "Player");
+};
+
+TEST_F(MainWindowTest, EachSlotShowsTheViewOfWhatItHolds)
+{
+    EXPECT_NE(dynamic_cast<ComboSlotView*>(window.SlotViewAt(0)), nullptr) << "the first session's combo sits on A";
+    for (int slot = 1; slot < 4; ++slot)
+        EXPECT_NE(dynamic_cast<ComboSlotEmptyView*>(window.SlotViewAt(slot)), nullptr) << slot;
+    EXPECT_EQ(window.questsLabel->GetText(), "Quests");
+    EXPECT_EQ(window.inventoryLabel->GetText(), "Inventory");
+}
+
+TEST_F(MainWindowTest, TappingAFilledSlotMakesThePlayerAttackWithItsCombo)
+{
+    Target("punks_girl");
+    player.SetIsFreeManaCost(true);
+    const auto combo = Slots().SlotA().Combo();
+    ASSERT_NE(combo, nullptr);
+    ASSERT_TRUE(dynamic_cast<ComboSlotView&>(*window.SlotViewAt(0)).button->IsInteractable());
+
+    ui.Tap(dynamic_cast<ComboSlotView&>(*window.SlotViewAt(0)).button->Object());
+    EXPECT_FALSE(player.StateIs(States::UnitStates::Idle())) << "the attack ran, or what it handed over to";
+}
+
+TEST_F(MainWindowTest, EveryComboOnAnySlotAttacksThroughItsOwnButton)
+{
+    // B, C and D are filled in turn; the empty ones cannot be pressed at all.
+    for (const char* kind : {"combo_armL", "combo_armR", "combo_long_full"})
+        Equip(kind);
+    Step();
+    Target("punks_girl");
+    player.SetIsFreeManaCost(true);
+    for (int index = 0; index < 4; ++index) {
+        auto* view = dynamic_cast<ComboSlotView*>(window.SlotViewAt(index));
+        ASSERT_NE(view, nullptr) << index;
+        ASSERT_TRUE(view->button->IsInteractable()) << index;
+        player.ForceChangeState(States::UnitStates::Idle(), std::make_shared<States::StateVariants::IdleStateData>());
+        ui.Tap(view->button->Object());
+        EXPECT_FALSE(player.StateIs(States::UnitStates::Idle())) << index;
+    }
+}
+
+TEST_F(MainWindowTest, ClosingStopsTheButtonsAndGivesEveryViewBack)
+{
+    window.Close();
+    for (auto* slot : {&Slots().SlotA(), &Slots().SlotB(), &Slots().SlotC(), &Slots().SlotD()})
+        EXPECT_EQ(slot->OnNotEmptySlotClick(), nullptr);
+    for (int slot = 0; slot < 4; ++slot)
+        EXPECT_EQ(window.SlotViewAt(slot), nullptr) << slot;
+
+    window.Open();
+    EXPECT_NE(Slots().SlotA().OnNotEmptySlotClick(), nullptr) << "opening again rebuilds the actions";
+    EXPECT_NE(dynamic_cast<ComboSlotView*>(window.SlotViewAt(0)), nullptr);
+}
+
+TEST_F(MainWindowTest, ASlotThatEmptiesWhileOpenSwapsToTheEmptyView)
+{
+    ComboSlotView& filled = dynamic_cast<ComboSlotView&>(*window.SlotViewAt(0));
+    // A second filled view on the same slot, which nothing swaps out: its reactions hear the slot empty.
+    auto& bystander = Vardello::Content::Legacy::LegacyComboSlotViewTemplate().Instantiate(&scene).Get<ComboSlotView>();
+    bystander.UpdateData(filled.Data());
+    const auto combo = Slots().SlotA().Combo();
+
+    combo->SetIsEquipped(false);
+    EXPECT_NE(dynamic_cast<ComboSlotEmptyView*>(window.SlotViewAt(0)), nullptr);
+    EXPECT_FALSE(filled.Object().IsActiveSelf()) << "the filled view went back to the pool";
+    EXPECT_FALSE(bystander.button->IsInteractable()) << "nothing to attack with";
+
+    combo->SetIsEquipped(true);
+    EXPECT_NE(dynamic_cast<ComboSlotView*>(window.SlotViewAt(0)), nullptr);
+}
+
+/// A filled view's face: its counter, overlay, block and whether it can be pressed.
+TEST_F(MainWindowTest, TheFilledViewFollowsItsCombosCooldownAndTarget)
+{
+    ComboSlotView& view = dynamic_cast<ComboSlotView&>(*window.SlotViewAt(0));
+    const auto combo = Slots().SlotA().Combo();
+    const float max = combo->MaxCooldown();
+    ASSERT_GT(max, 4);
+    struct Case {
+        float seconds;
+        const char* shown;
+    };
+    for (const Case& c : {Case{2.5f, "2"}, Case{3.5f, "4"}, Case{0, "0"}}) {
+        combo->SetCooldownTimer(c.seconds);
+        EXPECT_EQ(view.cooldown->GetText(), c.shown) << c.seconds;
+        EXPECT_EQ(view.cooldownFill->Object().IsActiveSelf(), c.seconds > 0) << c.seconds;
+    }
+    combo->SetCooldownTimer(max / 2);
+    EXPECT_FLOAT_EQ(view.cooldownFill->FillAmount(), 0.5f);
+    EXPECT_FALSE(view.button->IsInteractable()) << "in cooldown";
+    combo->SetCooldownTimer(0);
+    EXPECT_TRUE(view.button->IsInteractable());
+
+    combo->SetIsOwnerTargetValidForCombo(false);
+    EXPECT_TRUE(view.invalidTargetBlock->Object().IsActiveSelf());
+    EXPECT_FALSE(view.button->IsInteractable());
+}
+
+TEST_F(MainWindowTest, ADefendComboIsNeverPressable)
+{
+    const auto defend = Equip("combo_legL");
+    ASSERT_EQ(Slots().SlotB().Combo(), defend);
+    const auto& view = dynamic_cast<ComboSlotView&>(*window.SlotViewAt(1));
+    EXPECT_TRUE(defend->IsOwnerTargetValidForCombo());
+    EXPECT_FALSE(view.button->IsInteractable());
+}
+
+TEST_F(MainWindowTest, AnEmptySlotIsPressableOnlyWithAClickActionSetBeforeBinding)
+{
+    auto& empty = dynamic_cast<ComboSlotEmptyView&>(*window.SlotViewAt(1));
+    EXPECT_FALSE(empty.button->IsInteractable());
+    std::vector<Melee::MeleeKey> clicked;
+    empty.SetClickAction([&clicked](Melee::MeleeKey key) { clicked.push_back(key); });
+    EXPECT_FALSE(empty.button->IsInteractable()) << "until the next binding";
+    empty.UpdateData(empty.Data());
+    ui.Tap(empty.button->Object());
+    EXPECT_EQ(clicked, std::vector<Melee::MeleeKey>{Slots().SlotB().SlotType()});
+}
+
+} // namespace
+} // namespace Content::Scripts::UI::New
