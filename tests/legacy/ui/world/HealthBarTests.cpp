@@ -1,0 +1,123 @@
+#include "content/legacy/ui/LegacyMainWindowLayout.h"
+#include "engine/character/Character.h"
+#include "engine/platform/Screen.h"
+#include "engine/render/Camera.h"
+#include "legacy/core/CoreConstants.h"
+#include "legacy/core/GamePropertiesModel.h"
+#include "legacy/core/MathExtension.h"
+#include "legacy/models/combos/CombosModel.h"
+#include "legacy/ui/MainCanvas.h"
+#include "legacy/ui/WindowsController.h"
+#include "legacy/ui/world/WorldUnitHealthBarWindow.h"
+#include "legacy/units/CharacterUnitCache.h"
+#include "legacy/units/LegacyUnitTest.h"
+#include "legacy/units/systems/CameraRig.h"
+
+namespace Content::Scripts::UI::New::Unit {
+namespace {
+
+using namespace Engine;
+
+/// A unit of no particular kind.
+class Dummy final : public Units::Unit {};
+
+/// The bars over the older units as the scene lays them out, under the main camera.
+class HealthBarTest : public DataModels::Testing::LegacyUnitTest {
+protected:
+    HealthBarTest()
+    {
+        SceneObject& cameraObject = scene.AddChild("Camera", {0, 2, -8});
+        cameraObject.Add<Camera>();
+        cameraObject.Add<Cameras::MainCamera>().originalCamera = cameraObject.Get<Camera>();
+        window.Object().Add<Helpers::New::MainCanvas>();
+        controller.windows = {window};
+        scene.SetActive(true);
+        Step();
+    }
+
+    Dummy& Spawn(Vec3 position, std::string name)
+    {
+        Dummy& unit = MakeUnit<Dummy>(position, std::move(name));
+        unit.Setup(UnitModelOf("punks_girl"), nullptr);
+        unit.IsVisible = true;
+        return unit;
+    }
+    const WorldUIUnitHealthBarView& BarOf(std::size_t index) const { return *window.Views().at(index); }
+    Vec2 Projected(Vec3 point) const
+    {
+        const Camera& camera = *Camera::Main();
+        const Vec2 size = window.Object().Get<RectTransform>().Size();
+        const Vec3 viewport = camera.WorldToViewportPoint(point);
+        return {size.x * viewport.x - size.x / 2, size.y * viewport.y - size.y / 2};
+    }
+
+    SceneObject& scene = SceneObject::CreateInactive("Scene");
+    Helpers::New::WindowsController& controller = scene.Add<Helpers::New::WindowsController>();
+    WorldUnitHealthBarWindow& window = Vardello::Content::Legacy::AddLegacyHealthBarWindow(scene);
+};
+
+TEST_F(HealthBarTest, EachRegisteredUnitCarriesOneBarThatFollowsItsHealthAndPlace)
+{
+    Dummy& first = Spawn({-1, 0, 0}, "First");
+    window.CreateView(first);
+    Step();
+    ASSERT_EQ(window.Views().size(), 1u) << "registering twice gives one bar";
+
+    const double max = first.MaxHealth();
+    ASSERT_GT(max, 0);
+    first.SetHealth(max * 0.75);
+    Step();
+    EXPECT_FLOAT_EQ(BarOf(0).healthFill->FillAmount(), 0.75f);
+    EXPECT_EQ(BarOf(0).health->GetText(), Extensions::MathExtension::Format(static_cast<float>(max * 0.75)) + " / " +
+                                              Extensions::MathExtension::Format(static_cast<float>(max)));
+    EXPECT_TRUE(BarOf(0).content->Object().IsActiveSelf());
+
+    for (Vec3 point : {Vec3{1, 0, 0}, Vec3{-3, 0, 20}}) {
+        first.Object().SetPosition(point);
+        Step();
+        EXPECT_NEAR(Length(BarOf(0).Rt().AnchoredPosition() - Projected(point + BarOf(0).Offset())), 0, 0.01f);
+    }
+
+    first.IsVisible = false;
+    Step();
+    EXPECT_FALSE(BarOf(0).content->Object().IsActiveSelf()) << "hidden with its unit";
+}
+
+TEST_F(HealthBarTest, AUnitThatDiesLosesItsBarInTheSameFrameAndTheOthersMoveUp)
+{
+    Dummy& first = Spawn({-1, 0, 0}, "First");
+    Dummy& second = Spawn({1, 0, 0}, "Second");
+    Step();
+    ASSERT_EQ(window.ElementsData().size(), 2u);
+    first.Character().SetDead(true);
+    Step();
+    ASSERT_EQ(window.ElementsData().size(), 1u);
+    EXPECT_EQ(window.ElementsData()[0]->Position.Value(), second.Object().Position());
+
+    Utils::CharacterUnitCache::Cache().Unregister(Ref<Character>(&second.Character()));
+    Step();
+    EXPECT_TRUE(window.ElementsData().empty()) << "leaving the registry drops the bar";
+}
+
+TEST_F(HealthBarTest, TheDeveloperLinesShowOnlyWhileTheirPropertyIsOn)
+{
+    Dummy& unit = Spawn({0, 0, 0}, "Unit");
+    Step();
+    EXPECT_EQ(BarOf(0).debugInfo->GetText(), "");
+
+    Model<DataModels::GamePropertiesModel>().Data().SetBool(
+        Utils::CoreConstants::GameProperties::Booleans::DrawUnitDebugStates, true);
+    unit.CrowdPriority = 1.25f;
+    unit.AlertDelayBeforeAttack = 0.5f;
+    Step();
+    // No state yet, so the text starts with the line break; a ready combo reads "Available".
+    EXPECT_EQ(BarOf(0).debugInfo->GetText(),
+              fmt::format("\n{} | 220\n1.25 | False\n0.5", "340282346638528859811704183484516925440"))
+        << "without combos the nearest cooldown is the largest float";
+    Model<DataModels::CombosModel>().CreateCombo("ready", "combo_long_full", false)->TryEquip(unit);
+    Step();
+    EXPECT_EQ(BarOf(0).debugInfo->GetText(), "\nAvailable | 220\n1.25 | False\n0.5");
+}
+
+} // namespace
+} // namespace Content::Scripts::UI::New::Unit
