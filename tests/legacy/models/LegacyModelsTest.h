@@ -75,6 +75,6 @@ protected:
     Engine::Ref<Engine::SceneObject> rootObject;
 };
 
-using LegacyModelsTest = LegacyModelsTestOn<>;
+class LegacyModelsTest : public LegacyModelsTestOn<> {};
 
 } // namespace Content::Scripts::DataModels::Testing

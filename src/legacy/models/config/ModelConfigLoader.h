@@ -19,7 +19,8 @@ namespace ModelConfigLoader {
 /// "constructions.json", "drops.json", "locations.json", "maps.json", "map_items.json", "timed_effects.json",
 /// "buffs.json", "quest_steps.json", "quests.json", "npcs.json",
 /// "units.json", "items.json", "item_slots.json", "trainings.json" and "upgrades.json".
-/// A quest step's "step" is {"kind": "Dialog", "npcKey": ...}; without one the step only grants its drop.
+/// A quest step's "step" is {"kind": "Dialog", "npcKey": ...}, {"kind": "CollectItem", "itemKeyToCollect": ...} or
+/// {"kind": "KillEnemy", "unitKey": ...}; without one the step only grants its drop.
 std::vector<std::shared_ptr<const ConfigAsset>> LoadFolder(std::string_view folder);
 
 /// The game's own configuration of assets/legacy, loaded at the first call.

@@ -45,7 +45,7 @@ protected:
     void TearDown() override
     {
         Utils::Service<IPlayerCharacter>::Set(nullptr);
-        Testing::LegacyModelsTest::TearDown();
+        LegacyModelsTest::TearDown();
     }
 };
 
