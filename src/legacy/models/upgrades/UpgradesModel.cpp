@@ -1,8 +1,10 @@
 #include "legacy/models/upgrades/UpgradesModel.h"
 
+#include "engine/platform/Guid.h"
 #include "foundation/util/FloatingTextHelper.h"
 #include "legacy/models/PlayerCharacter.h"
 #include "legacy/models/balance/Balance.h"
+#include "legacy/models/combos/CombosModel.h"
 #include "legacy/models/effects/TimedEffectsModel.h"
 #include "legacy/models/energy/EnergyModel.h"
 #include "legacy/models/simple/CurrenciesModel.h"
@@ -38,10 +40,10 @@ UpgradeModel::UpgradeModel(Engine::Lifetime lifetime, std::shared_ptr<const Upgr
       unlockCondition(lifetime,
                       [this] {
                           if (Level() <= 0)
-                              return UpgradeUnlockCondition{Condition::LockByStart};
+                              return UpgradeUnlockCondition::LockByStart();
                           if (!ConstructionKey().empty() && ConstructionLevel() < RequiredConstructionLevelToUnlock())
-                              return UpgradeUnlockCondition{Condition::LockByConstructionLevel};
-                          return UpgradeUnlockCondition{Condition::Unlocked};
+                              return UpgradeUnlockCondition::LockByConstructionLevel();
+                          return UpgradeUnlockCondition::Unlocked();
                       }),
       upgradeAvailability(lifetime, [this] {
           if (AtMaxLevel())
@@ -61,6 +63,8 @@ void UpgradeModel::OnInitialize()
     if (!UnitUpgradeKey().empty())
         Utils::Service<UnitsModel>::Require().ApplyParametersByKey(Lifetime(), UnitUpgradeKey(),
                                                                    UnitAppliedParameters(), info);
+    if (const auto& combo = Entry().comboUpgradeKey; !combo.empty())
+        Utils::Service<CombosModel>::Require().ApplyParametersByKey(Lifetime(), combo, ComboAppliedParameters(), info);
     if (const auto& training = Entry().trainingUpgradeKey; !training.empty())
         Utils::Service<TrainingsModel>::Require().ApplyParametersByKey(Lifetime(), training,
                                                                        TrainingAppliedParameters(), info);
@@ -167,17 +171,20 @@ void UpgradeModel::DoLevelUp(bool withFloatingText)
 
 void UpgradeModel::OnLevelRaised(bool withFloatingText) const
 {
-    // Without a player in the scene there is nowhere to show the level-up.
+    // Without a player in the scene there is nowhere to show the level-up; its reward combo is still granted.
     const auto* player = Utils::Service<IPlayerCharacter>::Get();
-    if (!player)
-        return;
-    const Engine::Vec3 position = player->Position();
-    if (const auto* texts = Utils::Service<Helpers::FloatingTextHelper>::Get(); texts && withFloatingText)
-        texts->Spawn(position, fmt::format("{0} level({1}) up!", Key(), Level()), LevelUpColor);
+    if (player && withFloatingText)
+        if (const auto* texts = Utils::Service<Helpers::FloatingTextHelper>::Get())
+            texts->Spawn(player->Position(), fmt::format("{0} level({1}) up!", Key(), Level()), LevelUpColor);
     if (UpgradeEffect().empty() || RewardComboKeyAtUpgrade().empty())
         return;
-    if (const auto effect = Utils::Service<TimedEffectsModel>::Require().TryGet(UpgradeEffect()))
+    if (const auto effect = Utils::Service<TimedEffectsModel>::Require().TryGet(UpgradeEffect()); effect && player) {
+        const Engine::Vec3 position = player->Position();
         effect->PlayEffect({position.x, 0.1f, position.z}, Engine::Quat(1, 0, 0, 0));
+    }
+    auto& combos = Utils::Service<CombosModel>::Require();
+    if (combos.GetConfig().TryGetConfigByKey(RewardComboKeyAtUpgrade()))
+        combos.CreateCombo(Engine::NewGuid(), RewardComboKeyAtUpgrade(), true);
 }
 
 void UpgradesModel::ConfigureData(const UpgradeEntry& childEntry, UpgradeData& childData, bool created)
