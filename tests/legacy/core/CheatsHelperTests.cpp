@@ -6,6 +6,7 @@
 #include "legacy/core/GamePropertiesModel.h"
 #include "legacy/core/Initializer.h"
 #include "legacy/core/UserDataStatics.h"
+#include "legacy/models/combos/CombosModel.h"
 #include "legacy/models/config/ModelConfigLoader.h"
 #include "legacy/models/energy/EnergyModel.h"
 #include "legacy/models/items/ItemsModel.h"
@@ -52,8 +53,9 @@ TEST_F(CheatsHelperTest, TheConsoleListsTheBoundVariablesInOrderAndWritesReachTh
     EXPECT_EQ(names, (std::vector<std::string>{"time_hours_offset", "time_days_offset", "draw_unit_debug_states",
                                                "Show Unit Visibility Gizmo", "Show Strikers Debug View On Attack",
                                                "Toggle Auto Use Combos", "Speed Hack", "Add All Currencies 1000",
-                                               "Clear currencies", "Complete All Active Quests", "Start All Quests",
-                                               "Reset Energy", "Give All Items"}));
+                                               "Clear currencies", "Give all player combos", "Give preset combos",
+                                               "Complete All Active Quests", "Start All Quests", "Reset Energy",
+                                               "Give All Items"}));
 
     auto& properties = Utils::Service<GamePropertiesModel>::Require();
     console.Variable("time_days_offset").Set(2.f);
@@ -123,6 +125,23 @@ TEST_F(CheatsHelperTest, GiveAllItemsAddsANewItemOfEveryKindInConfigurationOrder
     EXPECT_EQ(kinds, (std::vector<std::string>{"item_cap", "item_helmet", "item_ring", "item_cap", "item_helmet",
                                                "item_ring"}));
     EXPECT_EQ(guids.size(), 6u) << "each item is a new one under a guid of its own";
+}
+
+TEST_F(CheatsHelperTest, TheComboButtonsGiveEveryKindOrThePresetOnesUnsaved)
+{
+    auto& console = EnabledConsole();
+    StartRoot(&console);
+    const auto& combos = Utils::Service<DataModels::CombosModel>::Require();
+    const std::size_t before = combos.All().size();
+    console.Run("Give all player combos");
+    console.Run("Give preset combos");
+    std::vector<std::string> kinds;
+    for (std::size_t i = before; i < combos.All().size(); ++i) {
+        kinds.push_back(combos.All()[i]->ComboKey());
+        EXPECT_FALSE(combos.All()[i]->Data().ShouldBeSerialized());
+    }
+    EXPECT_EQ(kinds, (std::vector<std::string>{"combo_armL", "combo_armR", "combo_legL", "combo_long_full",
+                                               "combo_long_full"}));
 }
 
 TEST_F(CheatsHelperTest, WithoutAnEnabledConsoleNothingIsRegisteredAndNothingFails)
