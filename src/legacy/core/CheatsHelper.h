@@ -30,9 +30,9 @@ public:
     static void AllCurrencies();
     /// Takes every currency's whole amount away, saving each that held some.
     static void ClearCurrencies();
-    /// Gives the player an unsaved combo of every configured kind.
+    /// Gives an unsaved combo of every configured kind.
     static void GiveAllPlayerCombos();
-    /// Gives the player an unsaved combo of each kind of the preset set.
+    /// Gives an unsaved combo of each kind of the preset set.
     static void GivePresetCombos();
     /// Pours the largest progress into every running quest, so that each ends.
     static void CompleteAllActiveQuests();

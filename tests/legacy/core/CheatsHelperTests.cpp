@@ -108,6 +108,24 @@ TEST_F(CheatsHelperTest, TheButtonsFillAndEmptyTheWalletAndTheEnergyAndRunEveryQ
         EXPECT_TRUE(quest->IsCompleted()) << quest->Entry().key;
 }
 
+TEST_F(CheatsHelperTest, TheComboButtonsGiveThePresetAndThenEveryKind)
+{
+    auto& console = EnabledConsole();
+    StartRoot(&console);
+    const auto& combos = Utils::Service<DataModels::CombosModel>::Require();
+    console.Run("Give preset combos");
+    EXPECT_EQ(combos.All().size(), 1u);
+    console.Run("Give all player combos");
+    EXPECT_EQ(combos.All().size(), 1u + combos.GetConfig().Entries().size());
+    std::vector<std::string> kinds;
+    for (const auto& combo : combos.All()) {
+        kinds.push_back(combo->ComboKey());
+        EXPECT_FALSE(combo->Data().ShouldBeSerialized()) << "a cheat's combo is not saved";
+    }
+    EXPECT_EQ(kinds, (std::vector<std::string>{"combo_long_full", "combo_armL", "combo_armR", "combo_legL",
+                                               "combo_long_full"}));
+}
+
 TEST_F(CheatsHelperTest, GiveAllItemsAddsANewItemOfEveryKindInConfigurationOrder)
 {
     auto& console = EnabledConsole();
@@ -125,23 +143,6 @@ TEST_F(CheatsHelperTest, GiveAllItemsAddsANewItemOfEveryKindInConfigurationOrder
     EXPECT_EQ(kinds, (std::vector<std::string>{"item_cap", "item_helmet", "item_ring", "item_cap", "item_helmet",
                                                "item_ring"}));
     EXPECT_EQ(guids.size(), 6u) << "each item is a new one under a guid of its own";
-}
-
-TEST_F(CheatsHelperTest, TheComboButtonsGiveEveryKindOrThePresetOnesUnsaved)
-{
-    auto& console = EnabledConsole();
-    StartRoot(&console);
-    const auto& combos = Utils::Service<DataModels::CombosModel>::Require();
-    const std::size_t before = combos.All().size();
-    console.Run("Give all player combos");
-    console.Run("Give preset combos");
-    std::vector<std::string> kinds;
-    for (std::size_t i = before; i < combos.All().size(); ++i) {
-        kinds.push_back(combos.All()[i]->ComboKey());
-        EXPECT_FALSE(combos.All()[i]->Data().ShouldBeSerialized());
-    }
-    EXPECT_EQ(kinds, (std::vector<std::string>{"combo_armL", "combo_armR", "combo_legL", "combo_long_full",
-                                               "combo_long_full"}));
 }
 
 TEST_F(CheatsHelperTest, WithoutAnEnabledConsoleNothingIsRegisteredAndNothingFails)

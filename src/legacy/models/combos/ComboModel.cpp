@@ -117,6 +117,19 @@ bool ComboModel::IsAvailableToUse() const
            (owner->IsFreeManaCost() || owner->Mana() >= ManaCostUsage());
 }
 
+void ComboModel::SetOwnerUnit(IComboOwner* unit)
+{
+    ownerUnit.SetValue(unit);
+    const auto* tracked = dynamic_cast<const Engine::Tracked*>(unit);
+    if (!tracked)
+        return;
+    // A destroyed unit reads as none without a write: those who follow the owner are woken when it goes.
+    tracked->WhenEnded([this, alive = weak_from_this()] {
+        if (!alive.expired() && !Lifetime().IsDisposed())
+            ownerUnit.Invalidate();
+    });
+}
+
 Melee::MeleeKey ComboModel::MeleeKey() const
 {
     return Utils::EnumNames<Melee::MeleeKey>::GetValue(Data().MeleeKey->Value().value_or("A"));

@@ -59,9 +59,10 @@ public:
     /// The place of the last used hit in the chain; START_HIT_INDEX before the first.
     std::int32_t LastUsedHitIndex() const { return lastUsedHitIndex.Value(); }
     void SetLastUsedHitIndex(std::int32_t index) { lastUsedHitIndex.SetValue(index); }
-    /// The unit it is equipped on; null when not equipped, not yet re-equipped after loading, or destroyed.
+    /// The unit it is equipped on; null when not equipped, not yet re-equipped after loading, or destroyed. Its
+    /// readers learn of its destruction too.
     IComboOwner* OwnerUnit() const { return ownerUnit.Value().Get(); }
-    void SetOwnerUnit(IComboOwner* unit) { ownerUnit.SetValue(unit); }
+    void SetOwnerUnit(IComboOwner* unit);
     /// Written by the owner as it checks its target; read by the combo screens.
     bool IsOwnerTargetValidForCombo() const { return isOwnerTargetValidForCombo.Value(); }
     void SetIsOwnerTargetValidForCombo(bool valid) { isOwnerTargetValidForCombo.SetValue(valid); }

@@ -36,14 +36,25 @@ CombosModel::CombosModel(Engine::Lifetime lifetime, std::shared_ptr<const Config
                                });
                            }),
       unequippedPlayerCombos(lifetime, [this] {
+          // The children are read first, so that the list follows them also while there is no player.
+          const Combos& all = Values();
           const IComboOwner* player = PlayerComboOwner::Get();
           if (!player)
               return Combos{};
-          return Filtered(Values(), [player](const ComboModel& combo) {
+          return Filtered(all, [player](const ComboModel& combo) {
               return combo.IsAvailableToEquip(*player) && combo.IsAvailableForPlayer();
           });
       })
 {
+}
+
+const CombosModel::Combos& CombosModel::UnequippedPlayerCombos() const
+{
+    if (IComboOwner* player = PlayerComboOwner::Get(); player != seenPlayer.Get()) {
+        seenPlayer = player;
+        unequippedPlayerCombos.Invalidate();
+    }
+    return unequippedPlayerCombos.Value();
 }
 
 void CombosModel::RegisterFactory()

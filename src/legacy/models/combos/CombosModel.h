@@ -18,7 +18,7 @@ public:
     /// The equipped combos that the player owns.
     const Combos& EquippedPlayerCombos() const { return equippedPlayerCombos.Value(); }
     /// The combos that the player could equip and may have; none while there is no player.
-    const Combos& UnequippedPlayerCombos() const { return unequippedPlayerCombos.Value(); }
+    const Combos& UnequippedPlayerCombos() const;
     /// A new unequipped common combo of the kind under the guid, written to the file at the next save only with
     /// withSave; null, making nothing, for a kind that the configuration lacks.
     std::shared_ptr<ComboModel> CreateCombo(const std::string& guid, const std::string& entryKey, bool withSave);
@@ -43,6 +43,8 @@ private:
 
     Engine::Computed<Combos> equippedPlayerCombos;
     Engine::Computed<Combos> unequippedPlayerCombos;
+    /// The player that unequippedPlayerCombos was last read for: its slot tells nobody when it changes.
+    mutable Engine::Ref<IComboOwner> seenPlayer;
 };
 
 } // namespace Content::Scripts::DataModels

@@ -2,6 +2,7 @@
 
 #include "engine/platform/Guid.h"
 #include "foundation/util/FloatingTextHelper.h"
+#include "legacy/core/UserDataService.h"
 #include "legacy/models/PlayerCharacter.h"
 #include "legacy/models/balance/Balance.h"
 #include "legacy/models/combos/CombosModel.h"
@@ -159,7 +160,10 @@ bool UpgradeModel::TryUpgrade()
     if (Availability().Type != UpgradeAvailability::AvailabilityType::Available)
         return false;
     Utils::Service<CurrenciesModel>::Require().PayForLevel(UpgradePrice(), *Data().Level);
-    OnLevelRaised(false);
+    // The paid level is on the disk already; a combo that it grants must not be lost to a kill either.
+    if (OnLevelRaised(false))
+        if (auto* saves = Utils::Service<IUserDataService>::Get())
+            saves->SaveUserData();
     return true;
 }
 
@@ -169,7 +173,7 @@ void UpgradeModel::DoLevelUp(bool withFloatingText)
     OnLevelRaised(withFloatingText);
 }
 
-void UpgradeModel::OnLevelRaised(bool withFloatingText) const
+bool UpgradeModel::OnLevelRaised(bool withFloatingText) const
 {
     // Without a player in the scene there is nowhere to show the level-up; its reward combo is still granted.
     const auto* player = Utils::Service<IPlayerCharacter>::Get();
@@ -177,14 +181,13 @@ void UpgradeModel::OnLevelRaised(bool withFloatingText) const
         if (const auto* texts = Utils::Service<Helpers::FloatingTextHelper>::Get())
             texts->Spawn(player->Position(), fmt::format("{0} level({1}) up!", Key(), Level()), LevelUpColor);
     if (UpgradeEffect().empty() || RewardComboKeyAtUpgrade().empty())
-        return;
+        return false;
     if (const auto effect = Utils::Service<TimedEffectsModel>::Require().TryGet(UpgradeEffect()); effect && player) {
         const Engine::Vec3 position = player->Position();
         effect->PlayEffect({position.x, 0.1f, position.z}, Engine::Quat(1, 0, 0, 0));
     }
     auto& combos = Utils::Service<CombosModel>::Require();
-    if (combos.GetConfig().TryGetConfigByKey(RewardComboKeyAtUpgrade()))
-        combos.CreateCombo(Engine::NewGuid(), RewardComboKeyAtUpgrade(), true);
+    return combos.CreateCombo(Engine::NewGuid(), RewardComboKeyAtUpgrade(), true) != nullptr;
 }
 
 void UpgradesModel::ConfigureData(const UpgradeEntry& childEntry, UpgradeData& childData, bool created)

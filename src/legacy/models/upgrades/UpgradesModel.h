@@ -50,7 +50,7 @@ public:
     /// Adds experience to an unlocked upgrade below its cap, rising as many levels as it covers up to the cap; true
     /// when it rose.
     bool AddExp(float amount);
-    /// Pays and raises one level, saving the raised level at once; false when not available.
+    /// Pays and raises one level, saving the raised level and its reward combo at once; false when not available.
     bool TryUpgrade();
     /// Raises one level, with the floating text when asked.
     void DoLevelUp(bool withFloatingText);
@@ -62,8 +62,9 @@ public:
     void OnInitialize() override;
 
 private:
-    /// What follows a raised level: the text, and with both keys set, the effect and the combo.
-    void OnLevelRaised(bool withFloatingText) const;
+    /// What follows a raised level: the text, and with both keys set, the effect and the combo; true when it granted
+    /// a combo.
+    bool OnLevelRaised(bool withFloatingText) const;
 
     Engine::Computed<std::int32_t> level;
     Engine::Computed<float> exp;
