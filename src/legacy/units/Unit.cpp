@@ -12,12 +12,20 @@
 #include "legacy/models/combos/ComboModel.h"
 #include "legacy/models/effects/BuffsModel.h"
 #include "legacy/units/CharacterUnitCache.h"
+#include "legacy/units/UnitHitHandler.h"
+#include "legacy/units/states/AttackState.h"
+#include "legacy/units/states/EnemyDeathState.h"
+#include "legacy/units/states/IdleState.h"
+#include "legacy/units/states/PlayerDeathState.h"
 #include "legacy/units/states/StateMachineExtensions.h"
+#include "legacy/units/states/UnitStates.h"
 
 namespace Content::Scripts::Units {
 
 using DataModels::ComboModel;
 using DataModels::IMapElementsHost;
+using States::UnitStates;
+using namespace States::StateVariants;
 
 namespace {
 
@@ -30,11 +38,19 @@ Unit* StanceTargetUnit(Melee::MeleeStance& stance)
 
 } // namespace
 
-Unit::Unit() : unitBuffs(std::make_unique<Scripts::Buffs::UnitBuffs>(*this)) {}
+Unit::Unit()
+    : hits(std::make_unique<UnitHitHandler>(*this)), unitBuffs(std::make_unique<Scripts::Buffs::UnitBuffs>(*this))
+{
+}
 
 Unit::~Unit() = default;
 
 Melee::MeleeStance* Unit::MeleeStance()
+{
+    return std::as_const(*this).MeleeStance();
+}
+
+Melee::MeleeStance* Unit::MeleeStance() const
 {
     return character ? &character->Combat().RequestStance<Melee::MeleeStance>() : nullptr;
 }
@@ -95,6 +111,8 @@ void Unit::Setup(std::shared_ptr<DataModels::UnitModel> unitModel, Engine::Ref<S
     buffsModel = Utils::Service<DataModels::BuffsModel>::Get();
     UnitVitals::Setup(model->Stats());
     ShowAlive();
+    if (UnitType() == UnitTypes::Player)
+        ForceChangeState(UnitStates::Idle(), std::make_shared<IdleStateData>());
     Utils::CharacterUnitCache::Cache().Register(Engine::Ref<Engine::Character>(character), *this);
     RegisterMapElement();
 }
@@ -103,6 +121,7 @@ void Unit::SubscribeToCharacter()
 {
     // Every use of a pooled unit subscribes once: these end with the next disable.
     Engine::Scope& whileEnabled = WhileEnabled();
+    hits->Subscribe(whileEnabled, *MeleeStance());
     character->Combat().Targets().EventChangeTarget.Subscribe(
         whileEnabled, [this](Engine::SceneObject* target) { CheckCombosState(target); });
     Utils::AnimationDrivenHits::SubscribeOnAnimationDrivenHits(*this);
@@ -164,10 +183,49 @@ void Unit::ApplyDamage(double damage, float ragdollForceMultiplier, AttackTypes 
     if (Health() > 0)
         return;
     EventOnUnitDie.Raise(*this);
-    // The death states take over from here.
-    (void)ragdollForceMultiplier;
-    (void)attacker;
-    (void)impactVelocity;
+    switch (UnitType()) {
+    case UnitTypes::Enemy: {
+        auto data = std::make_shared<EnemyDeathStateData>();
+        data->Spawner = Spawner;
+        data->DeathPosition = Position();
+        data->DisappearingTimer = 3;
+        data->Attacker = attacker;
+        data->ImpactVelocity = impactVelocity;
+        data->RagdollForceMultiplier = ragdollForceMultiplier;
+        ForceChangeState(UnitStates::EnemyDeath(), std::move(data));
+        break;
+    }
+    case UnitTypes::Player: {
+        auto data = std::make_shared<PlayerDeathStateData>();
+        data->Attacker = attacker;
+        data->ImpactVelocity = impactVelocity;
+        ForceChangeState(UnitStates::PlayerDeath(), std::move(data));
+        break;
+    }
+    case UnitTypes::Training:
+        // A practice dummy stays standing at 0 health.
+        break;
+    }
+}
+
+void Unit::TryManualAttack(std::shared_ptr<ComboModel> combo)
+{
+    if (!combo)
+        return;
+    Unit* target = nullptr;
+    const auto nextHit = combo->NextHit();
+    if (!nextHit || !nextHit->NonTarget()) {
+        target = StanceTargetUnit(*MeleeStance());
+        if (!target)
+            return;
+    }
+    if (!combo->IsAvailableToAttack(target))
+        return;
+    auto data = std::make_shared<AttackStateData>();
+    data->ComboType = DataModels::ComboTypes::Attack;
+    data->Target = target;
+    data->Combo = std::move(combo);
+    ChangeState(UnitStates::Attack(), std::move(data));
 }
 
 float Unit::GetClosestNotAvailableComboCooldown() const
@@ -234,10 +292,7 @@ void Unit::UnRegisterMapElement()
 
 void Unit::OnReceiveAnimationDrivenHit(Utils::AnimationDrivenHitData data)
 {
-    // Every receiver hears every hit.
-    if (!data.Self || data.Target != character.Get())
-        return;
-    Melee::StanceOf(&data.Self->Object())->RegisterNonStrikeHit(*character, data.Limb);
+    hits->OnReceiveAnimationDrivenHit(data);
 }
 
 } // namespace Content::Scripts::Units

@@ -37,6 +37,10 @@ class Spawner;
 }
 
 namespace Content::Scripts::Units {
+class UnitHitHandler;
+}
+
+namespace Content::Scripts::Units {
 
 /// The older generation's fighter, beside a framework character: it binds the character to its unit model, holds
 /// health and mana over the model's stats and its buffs, runs its state, hears the hits that its melee stance reports
@@ -128,6 +132,7 @@ public:
     const std::vector<Engine::Ref<Engine::Renderer>>& Renderers() const { return renderers; }
     /// The melee stance of the character, made on the first request; null without a character.
     Melee::MeleeStance* MeleeStance() override;
+    Melee::MeleeStance* MeleeStance() const;
     /// The unit's active buffs and what they change.
     Scripts::Buffs::UnitBuffs& ActiveBuffs() { return *unitBuffs; }
     const Scripts::Buffs::Buffs& Buffs() const { return unitBuffs->Buffs; }
@@ -150,12 +155,17 @@ public:
                      Engine::Vec3 impactVelocity, bool forcePureHit);
     /// Cancels the stance's attack at once.
     void ForceAttackStop();
+    /// Attacks with the combo, as a combo button does: against the stance's target unit unless the combo's next hit
+    /// needs none, and only when the combo may attack it. A state that only ends itself ignores the request.
+    void TryManualAttack(std::shared_ptr<DataModels::ComboModel> combo);
     /// 0 as soon as one combo is ready; else the shortest cooldown; the largest float without combos.
     float GetClosestNotAvailableComboCooldown() const;
     /// Marks each combo as usable or not against the stance's current target unit; every combo is usable without one.
     void CheckCombosState(Engine::SceneObject* target);
     /// Whether a hit may break into the unit's attack: unless the next hit of its combo forbids it.
     bool CanInterruptAttackByHit() const;
+    /// How the unit takes the strikes that reach it.
+    UnitHitHandler& Hits() { return *hits; }
 
     // The minimap element.
     Engine::Vec3 Position() const override;
@@ -193,6 +203,7 @@ private:
     void SubscribeToCharacter();
     void ShowAlive();
 
+    std::unique_ptr<UnitHitHandler> hits;
     std::shared_ptr<Melee::MeleeWeapon> meleeWeapon;
     bool isFreeManaCost = false;
     std::unique_ptr<Scripts::Buffs::UnitBuffs> unitBuffs;
