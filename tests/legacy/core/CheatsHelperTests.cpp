@@ -50,12 +50,12 @@ TEST_F(CheatsHelperTest, TheConsoleListsTheBoundVariablesInOrderAndWritesReachTh
     std::vector<std::string> names;
     for (const auto& entry : console.Entries())
         names.push_back(entry.name);
-    EXPECT_EQ(names, (std::vector<std::string>{"time_hours_offset", "time_days_offset", "draw_unit_debug_states",
-                                               "Show Unit Visibility Gizmo", "Show Strikers Debug View On Attack",
-                                               "Toggle Auto Use Combos", "Speed Hack", "Add All Currencies 1000",
-                                               "Clear currencies", "Give all player combos", "Give preset combos",
-                                               "Complete All Active Quests", "Start All Quests", "Reset Energy",
-                                               "Give All Items"}));
+    EXPECT_EQ(names, (std::vector<std::string>{
+                         "time_hours_offset", "time_days_offset", "draw_unit_debug_states",
+                         "Show Unit Visibility Gizmo", "Show Strikers Debug View On Attack", "Toggle Auto Use Combos",
+                         "Speed Hack", "Add All Currencies 1000", "Clear currencies", "Immortality", "Infinity Mana",
+                         "Reset Current Player Spawner", "Give all player combos", "Give preset combos",
+                         "Complete All Active Quests", "Start All Quests", "Reset Energy", "Give All Items"}));
 
     auto& properties = Utils::Service<GamePropertiesModel>::Require();
     console.Variable("time_days_offset").Set(2.f);
