@@ -19,6 +19,7 @@
 #include "legacy/units/states/PlayerDeathState.h"
 #include "legacy/units/states/StateMachineExtensions.h"
 #include "legacy/units/states/UnitStates.h"
+#include "legacy/units/systems/UnitQuestTargets.h"
 
 namespace Content::Scripts::Units {
 
@@ -113,6 +114,7 @@ void Unit::Setup(std::shared_ptr<DataModels::UnitModel> unitModel, Engine::Ref<S
     ShowAlive();
     if (UnitType() == UnitTypes::Player)
         ForceChangeState(UnitStates::Idle(), std::make_shared<IdleStateData>());
+    Systems::UnitQuestTargets::Install();
     Utils::CharacterUnitCache::Cache().Register(Engine::Ref<Engine::Character>(character), *this);
     RegisterMapElement();
 }
