@@ -19,6 +19,7 @@
 #include "legacy/units/states/PlayerDeathState.h"
 #include "legacy/units/states/StateMachineExtensions.h"
 #include "legacy/units/states/UnitStates.h"
+#include "legacy/units/systems/CrowdSystem.h"
 #include "legacy/units/systems/UnitQuestTargets.h"
 
 #include <utility>
@@ -66,6 +67,11 @@ Unit::UnitTypes Unit::UnitType() const
 bool Unit::HasActiveTarget() const
 {
     return character && character->Combat().Targets().HasPrimary();
+}
+
+bool Unit::IsCrowdAttacker() const
+{
+    return Crowd::CrowdSystem::IsCurrentAttacker(*this);
 }
 
 bool Unit::IsPlayer() const

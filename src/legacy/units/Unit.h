@@ -141,6 +141,8 @@ public:
     UnitTypes UnitType() const;
     /// Whether the character's combat targets have a primary target.
     bool HasActiveTarget() const;
+    /// Whether the crowd counts the unit among its current attackers.
+    bool IsCrowdAttacker() const;
 
     /// Binds the unit to its model and makes it whole: subscriptions, weapon clone, parameters, health and mana, the
     /// registry and the minimap. A player is forced into "Idle"; the spawner puts an enemy into "Spawn" itself.

@@ -1,9 +1,11 @@
 #include "content/legacy/LegacyConfigs.h"
 #include "devtools/console/DevConsole.h"
+#include "engine/character/CharacterTestBase.h"
 #include "engine/core/Assets.h"
 #include "engine/navigation/NavMesh.h"
 #include "engine/physics/Collider.h"
 #include "engine/platform/Screen.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/scene/Scenes.h"
 #include "foundation/services/LegacyService.h"
 #include "legacy/core/GameData.h"
@@ -19,7 +21,11 @@
 #include "legacy/ui/stats/TrainingWindow.h"
 #include "legacy/ui/trainings/BusinessWindow.h"
 #include "legacy/ui/trainings/TrainingBase.h"
+#include "legacy/units/Player.h"
 #include "legacy/units/systems/CameraRig.h"
+#include "legacy/units/systems/CrowdSystem.h"
+#include "legacy/units/systems/UnitFlickerSystem.h"
+#include "legacy/units/systems/UnitsSpawnSystem.h"
 #include "legacy/units/world/Construction.h"
 #include "support/MessagePackFiles.h"
 #include "support/game/GameTest.h"
@@ -131,6 +137,26 @@ TEST_F(LegacySceneTest, EachTrainingStationOfTheYardStagesItsRunByTouchAndGivesT
         RunFor(0.5f);
         EXPECT_FALSE(training.IsStarted() || station->virtualCamera->IsActiveSelf()) << each.trainingKey;
     }
+}
+
+TEST_F(LegacySceneTest, TheUnitSystemsStartBeforeThePlayerSoThatHisHitsFlash)
+{
+    Launch("legacy");
+    EXPECT_TRUE(Scripts::Utils::Service<Scripts::Systems::UnitsSpawnSystem>::Get());
+    EXPECT_TRUE(Scripts::Utils::Service<Scripts::Crowd::CrowdSystem>::Get());
+    auto* flicker = Scenes::FindFirst<Scripts::Systems::UnitFlickerSystem>();
+    ASSERT_TRUE(flicker);
+
+    // The player comes after the systems, as every unit of the scene does, and registers on his first frame.
+    Character& character = Testing::MakeInactiveCharacter({0, 0, 2.5f}, "Player");
+    character.SetPlayer(true);
+    auto& player = character.Object().Add<Scripts::Units::Player>();
+    player.character = &character;
+    player.renderers.emplace_back(&character.Object().AddChild("Body").Add<MeshRenderer>());
+    character.Object().SetActive(true);
+    RunFor(0.1f);
+    player.ApplyDamage(1, 0, Scripts::Units::Unit::AttackTypes::Unknown, nullptr, {}, true);
+    EXPECT_TRUE(flicker->ActiveFlicker(player));
 }
 
 /// Swaps the configuration of one type for another read from inline JSON, or only drops it.
