@@ -22,7 +22,14 @@
 #include "legacy/ui/trainings/BusinessWindow.h"
 #include "legacy/ui/trainings/TrainingResultWindows.h"
 #include "legacy/ui/trainings/TrainingsPopup.h"
+#include "legacy/units/systems/CameraCalcBoundsSystem.h"
 #include "legacy/units/systems/CameraRig.h"
+#include "legacy/units/systems/CrowdSystem.h"
+#include "legacy/units/systems/UnitFlickerSystem.h"
+#include "legacy/units/systems/UnitVisionsSystem.h"
+#include "legacy/units/systems/UnitsRegenSystem.h"
+#include "legacy/units/systems/UnitsSpawnSystem.h"
+#include "legacy/units/systems/UnitsVisibilitySystem.h"
 
 namespace Vardello::Content {
 
@@ -108,6 +115,20 @@ void AddWindows(SceneObject& root)
     controller.hudObjects = {header.Object()};
 }
 
+/// The scene systems that watch the older units. They come before every unit of the scene: the flash starts listening
+/// on its first frame and hears only the units that register after it, and the player registers on his.
+void AddUnitSystems(SceneObject& root)
+{
+    SceneObject& systems = root.AddChild("UnitSystems");
+    systems.Add<::Content::Scripts::Systems::UnitFlickerSystem>().color = Color::Hex(0xFFF2E0);
+    systems.Add<::Content::Scripts::Systems::CameraCalcBoundsSystem>();
+    systems.Add<::Content::Scripts::Systems::UnitsVisibilitySystem>();
+    systems.Add<::Content::Scripts::Systems::UnitVisionsSystem>();
+    systems.Add<::Content::Scripts::Systems::UnitsRegenSystem>();
+    systems.Add<::Content::Scripts::Systems::UnitsSpawnSystem>();
+    systems.Add<::Content::Scripts::Crowd::CrowdSystem>();
+}
+
 } // namespace
 
 // Objects are created in the order in which they are added: the console comes before the root, whose helper puts the
@@ -118,6 +139,7 @@ void BuildLegacyScene(SceneObject& root)
     DevConsole& console = AddConsole(root);
     AddWindows(root);
     AddRoot(root, console);
+    AddUnitSystems(root);
     SceneObject& start = AddGround(root);
     AddCameras(root, start);
 }

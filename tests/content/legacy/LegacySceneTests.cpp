@@ -1,23 +1,31 @@
 #include "content/legacy/LegacyConfigs.h"
 #include "devtools/console/DevConsole.h"
+#include "engine/character/CharacterTestBase.h"
 #include "engine/core/Assets.h"
 #include "engine/navigation/NavMesh.h"
 #include "engine/physics/Collider.h"
 #include "engine/platform/Screen.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/scene/Scenes.h"
 #include "foundation/services/LegacyService.h"
 #include "legacy/core/GameData.h"
 #include "legacy/core/Initializer.h"
 #include "legacy/core/UserDataStatics.h"
+#include "legacy/models/combos/CombosModel.h"
 #include "legacy/models/config/ModelConfigLoader.h"
 #include "legacy/models/energy/EnergyModel.h"
+#include "legacy/models/quests/QuestsModel.h"
 #include "legacy/models/simple/ConstructionsModel.h"
 #include "legacy/models/simple/CurrenciesModel.h"
 #include "legacy/models/trainings/TrainingsModel.h"
 #include "legacy/ui/stats/TrainingWindow.h"
 #include "legacy/ui/trainings/BusinessWindow.h"
 #include "legacy/ui/trainings/TrainingBase.h"
+#include "legacy/units/Player.h"
 #include "legacy/units/systems/CameraRig.h"
+#include "legacy/units/systems/CrowdSystem.h"
+#include "legacy/units/systems/UnitFlickerSystem.h"
+#include "legacy/units/systems/UnitsSpawnSystem.h"
 #include "legacy/units/world/Construction.h"
 #include "support/MessagePackFiles.h"
 #include "support/game/GameTest.h"
@@ -55,6 +63,29 @@ TEST_F(LegacySceneTest, StartsFromAnEmptyFolderAndComesBackToTheTreeThatItSaved)
     EXPECT_EQ(Testing::StoredMapEntry(saveFile, "data"), saved)
         << "the tree that was loaded is saved again at once, byte for byte";
     EXPECT_EQ(Scripts::Utils::Service<Scripts::DataModels::GameData>::Require().UserStats->SessionsCount->Value(), 2);
+    RunFor(1);
+}
+
+TEST_F(LegacySceneTest, TheOlderCheatsRunFromTheScenesConsole)
+{
+    Launch("legacy");
+    const DevConsole& console = *Service<DevConsole>::Get();
+    auto& coin = Scripts::Utils::Service<Scripts::DataModels::CurrenciesModel>::Require().Get("coin");
+    const auto& combos = Scripts::Utils::Service<Scripts::DataModels::CombosModel>::Require();
+    const auto& quests = Scripts::Utils::Service<Scripts::DataModels::QuestsModel>::Require();
+    const std::size_t combosBefore = combos.All().size();
+    for (const char* button :
+         {"Add All Currencies 1000", "Immortality", "Infinity Mana", "Reset Current Player Spawner",
+          "Give all player combos", "Give preset combos", "Start All Quests", "Reset Energy", "Give All Items"})
+        console.Run(button);
+    EXPECT_EQ(coin.Amount(), 1050);
+    EXPECT_GT(combos.All().size(), combosBefore);
+    EXPECT_TRUE(quests.All().front()->Started());
+    console.Run("Complete All Active Quests");
+    EXPECT_TRUE(quests.All().front()->IsCompleted());
+    console.Run("Clear currencies");
+    EXPECT_EQ(coin.Amount(), 0);
+    console.Variable("Speed Hack").Set(true);
     RunFor(1);
 }
 
@@ -106,6 +137,26 @@ TEST_F(LegacySceneTest, EachTrainingStationOfTheYardStagesItsRunByTouchAndGivesT
         RunFor(0.5f);
         EXPECT_FALSE(training.IsStarted() || station->virtualCamera->IsActiveSelf()) << each.trainingKey;
     }
+}
+
+TEST_F(LegacySceneTest, TheUnitSystemsStartBeforeThePlayerSoThatHisHitsFlash)
+{
+    Launch("legacy");
+    EXPECT_TRUE(Scripts::Utils::Service<Scripts::Systems::UnitsSpawnSystem>::Get());
+    EXPECT_TRUE(Scripts::Utils::Service<Scripts::Crowd::CrowdSystem>::Get());
+    auto* flicker = Scenes::FindFirst<Scripts::Systems::UnitFlickerSystem>();
+    ASSERT_TRUE(flicker);
+
+    // The player comes after the systems, as every unit of the scene does, and registers on his first frame.
+    Character& character = Testing::MakeInactiveCharacter({0, 0, 2.5f}, "Player");
+    character.SetPlayer(true);
+    auto& player = character.Object().Add<Scripts::Units::Player>();
+    player.character = &character;
+    player.renderers.emplace_back(&character.Object().AddChild("Body").Add<MeshRenderer>());
+    character.Object().SetActive(true);
+    RunFor(0.1f);
+    player.ApplyDamage(1, 0, Scripts::Units::Unit::AttackTypes::Unknown, nullptr, {}, true);
+    EXPECT_TRUE(flicker->ActiveFlicker(player));
 }
 
 /// Swaps the configuration of one type for another read from inline JSON, or only drops it.
