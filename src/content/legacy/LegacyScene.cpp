@@ -2,7 +2,10 @@
 
 #include "content/legacy/LegacyConfigs.h"
 #include "content/legacy/LegacyYard.h"
+#include "content/legacy/ui/LegacyConstructionsLayout.h"
+#include "content/legacy/ui/LegacyHudLayout.h"
 #include "content/scenes/Arena.h"
+#include "content/ui/kit/Kit.h"
 #include "content/world/CameraRig.h"
 #include "devtools/console/ConsoleWindow.h"
 #include "devtools/console/DevConsole.h"
@@ -12,6 +15,11 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Lighting.h"
 #include "legacy/core/Initializer.h"
+#include "legacy/ui/MainCanvas.h"
+#include "legacy/ui/WindowsController.h"
+#include "legacy/ui/constructions/ConstructionWindow.h"
+#include "legacy/ui/header/HeaderWindow.h"
+#include "legacy/ui/world/WorldConstructionPopupWindow.h"
 #include "legacy/units/systems/CameraRig.h"
 
 namespace Vardello::Content {
@@ -76,13 +84,33 @@ void AddCameras(SceneObject& root, SceneObject& target)
     Audio::SetListener(&target);
 }
 
+/// The screen canvas that world-space windows measure, and the windows, driven in the order of the controller's list.
+void AddWindows(SceneObject& root)
+{
+    SceneObject& ui = root.AddChild("UI");
+    SceneObject& canvas = ui.AddChild("MainCanvas");
+    Kit::MakeScreen(canvas, Kit::Order::WorldOverlay);
+    canvas.Add<::Content::Scripts::UI::Helpers::New::MainCanvas>();
+
+    auto& controller = ui.Add<::Content::Scripts::UI::Helpers::New::WindowsController>();
+    auto& header = Legacy::AddLegacyHeaderWindow(ui);
+    controller.windows = {
+        header,
+        Legacy::AddLegacyConstructionPopupWindow(ui),
+        Legacy::AddLegacyConstructionWindow(ui),
+    };
+    controller.hudObjects = {header.Object()};
+}
+
 } // namespace
 
 // Objects are created in the order in which they are added: the console comes before the root, whose helper puts the
-// older entries into it.
+// older entries into it. The windows read the models only from their first frame on, and come before the root so that
+// their bindings end before its models do.
 void BuildLegacyScene(SceneObject& root)
 {
     DevConsole& console = AddConsole(root);
+    AddWindows(root);
     AddRoot(root, console);
     SceneObject& start = AddGround(root);
     AddCameras(root, start);
