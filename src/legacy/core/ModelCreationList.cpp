@@ -13,6 +13,7 @@
 #include "legacy/models/energy/EnergyModel.h"
 #include "legacy/models/items/ItemsModel.h"
 #include "legacy/models/quests/NpcsModel.h"
+#include "legacy/models/shield/ShieldModel.h"
 #include "legacy/models/simple/ConstructionsModel.h"
 #include "legacy/models/simple/CurrenciesModel.h"
 #include "legacy/models/simple/DropsModel.h"
@@ -62,6 +63,10 @@ const std::map<std::string_view, Maker>& Makers()
         {"EnergyModel",
          [](Initializer& root, const Engine::Lifetime& lifetime) {
              return InitializersFactory::Model<EnergyModel>(root.Object(), lifetime, *root.GetGameData().Energy);
+         }},
+        {"ShieldModel",
+         [](Initializer& root, const Engine::Lifetime& lifetime) {
+             return InitializersFactory::Model<ShieldModel>(root.Object(), lifetime);
          }},
         {"CurrenciesModel", KeyedMaker<CurrenciesModel, Data::Scripts::CurrenciesModelConfig>()},
         {"DropsModel", KeyedMaker<DropsModel, Data::Scripts::DropsModelConfig>()},

@@ -32,8 +32,10 @@ private:
     std::function<void()> onSave;
 };
 
-/// A scene holding the older root with the small test configuration of assets/legacy/test.
-class LegacyModelsTest : public ::Testing::EngineTest {
+/// A scene holding the older root with the small test configuration of assets/legacy/test, over a test base of the
+/// engine's.
+template <class TestBase = ::Testing::EngineTest>
+class LegacyModelsTestOn : public TestBase {
 protected:
     Initializer& StartRoot()
     {
@@ -49,7 +51,7 @@ protected:
     void EndRoot()
     {
         rootObject->DestroyNow();
-        Step();
+        this->Step();
     }
     void RestartRoot()
     {
@@ -72,5 +74,7 @@ protected:
 
     Engine::Ref<Engine::SceneObject> rootObject;
 };
+
+using LegacyModelsTest = LegacyModelsTestOn<>;
 
 } // namespace Content::Scripts::DataModels::Testing
