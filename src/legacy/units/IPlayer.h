@@ -10,16 +10,16 @@ namespace Content::Scripts::Units {
 class IPlayer {
 public:
     virtual ~IPlayer() = default;
+    /// His health now, between 0 and MaxHealth.
+    virtual double Health() const = 0;
+    /// Sets his health now, as a rest does; the caller keeps it within 0 and MaxHealth.
+    virtual void SetHealth(double value) = 0;
     /// His framework character, whose control a dialog takes away while it is open.
     virtual Engine::Character& Character() = 0;
     /// Brings him back to life after the death screen.
     virtual void Revive() = 0;
     /// His health when whole, as his stats give it now.
     virtual float MaxHealth() const = 0;
-    /// His health now, between 0 and MaxHealth.
-    virtual double Health() const = 0;
-    /// Sets his health now, as a rest does; the caller keeps it within 0 and MaxHealth.
-    virtual void SetHealth(double value) = 0;
 };
 
 } // namespace Content::Scripts::Units
