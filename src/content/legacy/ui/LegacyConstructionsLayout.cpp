@@ -38,17 +38,21 @@ void AddBuildingCard(Node body, ConstructionWindow& window)
     window.upgradePrice = upgrade["Price"];
 }
 
-/// A dim cover with a lock over the whole card, and the note of what it waits for.
-Node AddLockCover(Node card, ConstructionUpgradesItemView& view)
+/// What a locked upgrade shows instead of its level and button: the note of the building level that it waits for,
+/// and a dark lid with a lock over the button.
+Node AddLock(Node card, ConstructionUpgradesItemView& view)
 {
-    Node cover = AddImage(card, "Lock", Looks::Flat(Tones::Night.dark.WithAlpha(0.94f), 30))
-                     .Stretch()
-                     .AsRow(Space::Gap)
-                     .Pad(Space::Wide, 0);
-    cover.BlockTouches();
-    AddIcon(cover, "lock_icon", 90);
-    view.lockText = AddParagraph(cover, {}, Type::Label).Named("LockText").FillWidth().AlignText(Align::MiddleLeft);
-    return cover;
+    Node lock = AddNode(card, "Lock").Stretch();
+    Node lid = AddImage(lock, "Lid", Looks::Flat(Tones::Night.dark, 34)).Size(292, 140);
+    lid.At(Align::MiddleRight, -Space::Wide + 6, 0).BlockTouches();
+    AddIcon(lid, "lock_icon", 84).At(Align::MiddleCenter);
+    view.lockText = AddLabel(lock, {}, Type::Small)
+                        .Named("LockText")
+                        .Tint(Palette::Muted)
+                        .StretchX(158, 340)
+                        .StretchY(90, 30)
+                        .AlignText(Align::MiddleLeft);
+    return lock;
 }
 
 /// A dark card that stands on the popup's point, shown and hidden as the popup's content.
@@ -85,7 +89,7 @@ Template LegacyConstructionUpgradeViewTemplate()
         Node upgrade = AddPriceButton(card, "Upgrade", Loc("UPGRADE_BUY")).Width(280);
         view.upgradeBtn = upgrade;
         view.upgradePrice = upgrade["Price"];
-        view.lockRoot = AddLockCover(Node(root), view);
+        view.lockRoot = AddLock(Node(root), view);
     });
 }
 

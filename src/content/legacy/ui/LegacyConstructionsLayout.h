@@ -9,8 +9,8 @@ class WorldConstructionPopupWindow;
 
 namespace Vardello::Content::Legacy {
 
-/// One upgrade of a building: a card with its name and level, the button that buys its next level, and a dim cover
-/// with the building level that it waits for.
+/// One upgrade of a building: a card with its name and level and the button that buys its next level; while the
+/// building's level keeps it locked, a lid with a lock over the button and the level that it waits for.
 Engine::Template LegacyConstructionUpgradeViewTemplate();
 /// A building's own window on a screen canvas of its own under the parent: a dialog with the building's icon, level and
 /// upgrade button over the list of its upgrades.
