@@ -22,7 +22,7 @@ namespace {
 
 constexpr Vec2 UpgradeRowSize{856, 170};
 /// Over the middle of a building's front, a little above the player's head.
-constexpr Vec3 PopupOffset{0, 2.6f, -3.2f};
+constexpr Vec3 PopupOffset{0, 2.1f, -3.2f};
 
 /// The building's icon on a tile, its level, and the button that buys the next level.
 void AddBuildingCard(Node body, ConstructionWindow& window)
@@ -128,15 +128,16 @@ Template LegacyDoctorPopupTemplate()
     return Template("LegacyDoctorPopup", [](SceneObject& root) {
         auto& view = root.Add<WorldUIConstructionDoctorView>();
         Node card = AddPopupCard(root, view, 720);
-        view.header = AddPopupHeader(card, "doctor");
-        view.levelText = AddLabel(card, {}, Type::Small).Named("Level").Tint(Palette::Gold);
+        Node heading = AddRow(card, Space::Gap).FillWidth();
+        view.header = AddPopupHeader(heading, "doctor");
+        AddSpacer(heading);
+        view.levelText = AddLabel(heading, {}, Type::Small).Named("Level").Tint(Palette::Gold);
 
         Node upgradeRow = AddRow(card, Space::Gap).FillWidth();
         view.upgradeDesc = AddParagraph(upgradeRow, {}, Type::Note).Named("UpgradeDesc").FillWidth();
         Node upgrade = AddPriceButton(upgradeRow, "Upgrade", Loc("CONSTRUCTION_POPUP_UPGRADE")).Width(260);
         view.upgradeBtn = upgrade;
         view.upgradePrice = upgrade["Price"];
-        AddDivider(card);
 
         view.exchangeDesc = AddParagraph(card, {}, Type::Note).Named("ExchangeDesc").FillWidth();
         Node exchangeRow = AddRow(card, Space::Gap).FillWidth();
