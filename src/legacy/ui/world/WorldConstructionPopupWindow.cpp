@@ -29,9 +29,7 @@ Engine::Template WorldConstructionPopupWindow::TemplateFor(const WorldUIConstruc
     case ConstructionsType::Home:
         return worldUIConstructionHomeViewTemplate;
     default:
-        throw std::invalid_argument(fmt::format("The value of argument 'type' ({0}) is invalid for Enum type '{1}'.",
-                                                static_cast<std::int32_t>(type),
-                                                Utils::EnumNames<ConstructionsType>::GetName(type)));
+        throw std::invalid_argument("Invalid construction type: " + Utils::EnumNames<ConstructionsType>::GetName(type));
     }
 }
 

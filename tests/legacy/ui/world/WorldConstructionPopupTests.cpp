@@ -150,6 +150,16 @@ TEST_F(WorldConstructionPopupTest, EveryBuildingKeepsOnePopupOfItsKindShownOnlyW
     EXPECT_NO_THROW(ViewAt<WorldUIConstructionHomeView>(1)) << "the home's record gets a home popup in its new place";
 }
 
+TEST_F(WorldConstructionPopupTest, ABuildingOfNoKindIsAnErrorThatLeavesTheOthersTheirPopups)
+{
+    ExpectError("Invalid construction type: None");
+    AddBuilding("shed");
+    Step(2);
+    EXPECT_EQ(popups.ElementsData().size(), 4u);
+    ASSERT_EQ(popups.Views().size(), 3u);
+    EXPECT_NO_THROW(ViewAt<WorldUIConstructionHomeView>(2));
+}
+
 TEST_F(WorldConstructionPopupTest, TheBedRestsForEnergyOnlyWhileThePlayerIsHurtAndTheEnergyCoversIt)
 {
     ModelOf("bed").Data().Level->SetValue(0);
