@@ -2,6 +2,7 @@
 
 #include "engine/reactive/Reaction.h"
 #include "legacy/core/LocalizationUtils.h"
+#include "legacy/ui/ButtonListeners.h"
 
 #include <fmt/format.h>
 
@@ -17,10 +18,7 @@ void ConstructionUpgradesItemView::OnUpdateData()
     upgradeName->SetText(Localize("UPGRADE_NAME_" + Data()->Key()));
     upgradeBtn->OnClick.Clear();
     upgradeBtn->OnClick.Subscribe(*this, [this] { Data()->TryUpgrade(); });
-    ViewLifetime().Register([button = upgradeBtn] {
-        if (button)
-            button->OnClick.Clear();
-    });
+    Helpers::ClearListenersOnEnd(ViewLifetime(), upgradeBtn);
 
     const Engine::Lifetime lifetime = ViewLifetime();
     Engine::React(lifetime, [this] {

@@ -3,6 +3,7 @@
 #include "engine/reactive/Reaction.h"
 #include "foundation/text/IconUtils.h"
 #include "legacy/core/LocalizationUtils.h"
+#include "legacy/ui/ButtonListeners.h"
 
 #include <algorithm>
 #include <fmt/format.h>
@@ -44,10 +45,7 @@ void ConstructionWindow::UpdateContent()
             construction->TryUpgrade();
     });
     const Engine::Lifetime lifetime = WindowLifetime();
-    lifetime.Register([button = upgradeBtn] {
-        if (button)
-            button->OnClick.Clear();
-    });
+    Helpers::ClearListenersOnEnd(lifetime, upgradeBtn);
 
     // Each reaction keeps its own share of the building, which the window forgets as it closes.
     const auto shown = construction;

@@ -8,6 +8,7 @@
 #include "legacy/models/balance/Balance.h"
 #include "legacy/models/energy/EnergyModel.h"
 #include "legacy/models/simple/CurrenciesModel.h"
+#include "legacy/ui/ButtonListeners.h"
 #include "legacy/ui/constructions/ConstructionWindow.h"
 #include "legacy/units/IPlayer.h"
 
@@ -21,15 +22,6 @@ using Utils::LocalizationUtils::Localize;
 using Utils::LocalizationUtils::Named;
 
 namespace {
-
-/// Empties the button's listeners when the binding ends, so that a released popup answers no tap.
-void ClearOnEnd(const Engine::Lifetime& lifetime, const Engine::Ref<Engine::Button>& button)
-{
-    lifetime.Register([button] {
-        if (button)
-            button->OnClick.Clear();
-    });
-}
 
 std::string LevelOutOfMax(std::int32_t level, std::int32_t maxLevel, std::string_view levelKey)
 {
@@ -56,7 +48,7 @@ void WorldUIConstructionBedView::OnUpdateDataImpl()
     Engine::React(lifetime, [this] {
         sleepPrice->SetText(Extensions::MathExtension::Format(Table::GetRestCost(Construction().Level())));
     });
-    ClearOnEnd(lifetime, sleepBtn);
+    Helpers::ClearListenersOnEnd(lifetime, sleepBtn);
     sleepBtn->OnClick.Clear();
     sleepBtn->OnClick.Subscribe(*this, &WorldUIConstructionBedView::Sleep);
 }
@@ -81,8 +73,8 @@ void WorldUIConstructionDoctorView::OnUpdateDataImpl()
     constructionKey =
         std::make_shared<Engine::Computed<std::string>>(lifetime, [this] { return Construction().Key(); });
     header->SetText(Localize("CONSTRUCTION_NAME_" + constructionKey->Value()));
-    ClearOnEnd(lifetime, upgradeBtn);
-    ClearOnEnd(lifetime, exchangeBtn);
+    Helpers::ClearListenersOnEnd(lifetime, upgradeBtn);
+    Helpers::ClearListenersOnEnd(lifetime, exchangeBtn);
     BindUpgrade();
     BindExchange();
 }
