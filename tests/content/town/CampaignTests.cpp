@@ -124,7 +124,9 @@ TEST_F(Campaign, TheStoryHasEveryQuestAndEveryCombosShardsCanBeEarned)
 TEST_F(Campaign, NoTextOrIconIsMissing)
 {
     Launch();
-    const auto sources = std::filesystem::path(__FILE__).parent_path() / "../../../src";
+    // The build's assets link leads to the checkout, whose sources name the keys; the compiler's idea of this file's
+    // path may be another checkout's, as the compiler cache shares objects among them.
+    const auto sources = std::filesystem::canonical(Assets::Folder()).parent_path() / "src";
     std::set<std::string> texts = KeysUsedIn(sources, "Loc", R"re(Loc(?:alize)?\("(\w+)"[,)])re");
     std::set<std::string> icons = KeysUsedIn(sources, "AddIcon(", R"re(AddIcon\([^,;]+, "(\w+)",)re");
 

@@ -95,14 +95,15 @@ TEST_F(InitializerTest, ModelsAndHelpersAreMarkedUnderTheRootInCreationOrder)
                                                  "[Model] ShieldModel",         "[KeyedModel] CurrencyModel",
                                                  "[KeyedModel] DropModel",      "[KeyedModel] TimedEffectModel",
                                                  "[KeyedModel] TrainingModel",  "[KeyedModel] UnitModel",
-                                                 "[KeyedModel] BuffModel",      "[KeyedModel] ItemModel",
+                                                 "[KeyedModel] BuffModel",      "[KeyedModel] SkillHitModel",
+                                                 "[KeyedModel] ComboModel",     "[KeyedModel] ItemModel",
                                                  "[KeyedModel] UpgradeModel",   "[KeyedModel] ConstructionModel",
                                                  "[KeyedModel] QuestStepModel", "[KeyedModel] NpcModel",
                                                  "[KeyedModel] QuestModel",     "[KeyedModel] MapItemModel",
                                                  "[KeyedModel] MapModel",       "[KeyedModel] LocationModel",
-                                                 "[KeyedModel] ItemSlotModel",  "[Helper] CheatsHelper",
-                                                 "[Helper] FloatingTextHelper"}));
-    ASSERT_EQ(root.Models().size(), 21u);
+                                                 "[KeyedModel] ComboSlotModel", "[KeyedModel] ItemSlotModel",
+                                                 "[Helper] CheatsHelper",       "[Helper] FloatingTextHelper"}));
+    ASSERT_EQ(root.Models().size(), 24u);
     EXPECT_EQ(Utils::Service<TimeModel>::Get(), root.Models()[1].get());
     EXPECT_EQ(Utils::Service<Initializer>::Get(), &root);
 }
