@@ -25,7 +25,7 @@ public:
     explicit TestPlayer(Engine::Character& character) : character(character) {}
     Engine::Character& Character() override { return *character; }
     void Revive() override { ++revivals; }
-    float MaxHealth() const override { return 100; }
+    double MaxHealth() const override { return 100; }
     double Health() const override { return MaxHealth(); }
     void SetHealth(double /*value*/) override {}
 

@@ -26,7 +26,7 @@ public:
     explicit RestingPlayer(Engine::Character& character) : character(character) {}
     Engine::Character& Character() override { return *character; }
     void Revive() override {}
-    float MaxHealth() const override { return 100; }
+    double MaxHealth() const override { return 100; }
     double Health() const override { return health; }
     void SetHealth(double value) override { health = value; }
 
