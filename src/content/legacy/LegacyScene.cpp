@@ -4,6 +4,7 @@
 #include "content/legacy/LegacyYard.h"
 #include "content/legacy/ui/LegacyConstructionsLayout.h"
 #include "content/legacy/ui/LegacyHudLayout.h"
+#include "content/legacy/ui/LegacyTrainingsLayout.h"
 #include "content/scenes/Arena.h"
 #include "content/ui/kit/Kit.h"
 #include "content/world/CameraRig.h"
@@ -19,8 +20,19 @@
 #include "legacy/ui/WindowsController.h"
 #include "legacy/ui/constructions/ConstructionWindow.h"
 #include "legacy/ui/header/HeaderWindow.h"
+#include "legacy/ui/stats/TrainingWindow.h"
+#include "legacy/ui/trainings/BusinessWindow.h"
+#include "legacy/ui/trainings/TrainingResultWindows.h"
+#include "legacy/ui/trainings/TrainingsPopup.h"
 #include "legacy/ui/world/WorldConstructionPopupWindow.h"
+#include "legacy/units/systems/CameraCalcBoundsSystem.h"
 #include "legacy/units/systems/CameraRig.h"
+#include "legacy/units/systems/CrowdSystem.h"
+#include "legacy/units/systems/UnitFlickerSystem.h"
+#include "legacy/units/systems/UnitVisionsSystem.h"
+#include "legacy/units/systems/UnitsRegenSystem.h"
+#include "legacy/units/systems/UnitsSpawnSystem.h"
+#include "legacy/units/systems/UnitsVisibilitySystem.h"
 
 namespace Vardello::Content {
 
@@ -98,8 +110,28 @@ void AddWindows(SceneObject& root)
         header,
         Legacy::AddLegacyConstructionPopupWindow(ui),
         Legacy::AddLegacyConstructionWindow(ui),
+        Legacy::AddLegacyTrainingsPopup(ui),
+        Legacy::AddLegacyTrainingWindow(ui),
+        Legacy::AddLegacyBusinessWindow(ui),
+        Legacy::AddLegacyTrainingLevelUpWindow(ui),
+        Legacy::AddLegacyBusinessRewardWindow(ui),
+        Legacy::AddLegacyRewardWindow(ui),
     };
     controller.hudObjects = {header.Object()};
+}
+
+/// The scene systems that watch the older units. They come before every unit of the scene: the flash starts listening
+/// on its first frame and hears only the units that register after it, and the player registers on his.
+void AddUnitSystems(SceneObject& root)
+{
+    SceneObject& systems = root.AddChild("UnitSystems");
+    systems.Add<::Content::Scripts::Systems::UnitFlickerSystem>().color = Color::Hex(0xFFF2E0);
+    systems.Add<::Content::Scripts::Systems::CameraCalcBoundsSystem>();
+    systems.Add<::Content::Scripts::Systems::UnitsVisibilitySystem>();
+    systems.Add<::Content::Scripts::Systems::UnitVisionsSystem>();
+    systems.Add<::Content::Scripts::Systems::UnitsRegenSystem>();
+    systems.Add<::Content::Scripts::Systems::UnitsSpawnSystem>();
+    systems.Add<::Content::Scripts::Crowd::CrowdSystem>();
 }
 
 } // namespace
@@ -112,6 +144,7 @@ void BuildLegacyScene(SceneObject& root)
     DevConsole& console = AddConsole(root);
     AddWindows(root);
     AddRoot(root, console);
+    AddUnitSystems(root);
     SceneObject& start = AddGround(root);
     AddCameras(root, start);
 }

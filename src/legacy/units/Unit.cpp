@@ -19,6 +19,9 @@
 #include "legacy/units/states/PlayerDeathState.h"
 #include "legacy/units/states/StateMachineExtensions.h"
 #include "legacy/units/states/UnitStates.h"
+#include "legacy/units/systems/CrowdSystem.h"
+
+#include <utility>
 
 namespace Content::Scripts::Units {
 
@@ -63,6 +66,11 @@ Unit::UnitTypes Unit::UnitType() const
 bool Unit::HasActiveTarget() const
 {
     return character && character->Combat().Targets().HasPrimary();
+}
+
+bool Unit::IsCrowdAttacker() const
+{
+    return Crowd::CrowdSystem::IsCurrentAttacker(*this);
 }
 
 bool Unit::IsPlayer() const
@@ -120,6 +128,8 @@ void Unit::Setup(std::shared_ptr<DataModels::UnitModel> unitModel, Engine::Ref<S
 void Unit::SubscribeToCharacter()
 {
     // Every use of a pooled unit subscribes once: these end with the next disable.
+    if (std::exchange(subscribed, true))
+        return;
     Engine::Scope& whileEnabled = WhileEnabled();
     hits->Subscribe(whileEnabled, *MeleeStance());
     character->Combat().Targets().EventChangeTarget.Subscribe(
@@ -137,8 +147,15 @@ void Unit::ShowAlive()
     IsVisible = true;
 }
 
+void Unit::OnEnable()
+{
+    if (model && character)
+        SubscribeToCharacter();
+}
+
 void Unit::OnDisable()
 {
+    subscribed = false;
     if (character)
         Utils::CharacterUnitCache::Cache().Unregister(character.Get());
     Utils::AnimationDrivenHits::UnsubscribeAnimationDrivenHits(*this);

@@ -141,6 +141,8 @@ public:
     UnitTypes UnitType() const;
     /// Whether the character's combat targets have a primary target.
     bool HasActiveTarget() const;
+    /// Whether the crowd counts the unit among its current attackers.
+    bool IsCrowdAttacker() const;
 
     /// Binds the unit to its model and makes it whole: subscriptions, weapon clone, parameters, health and mana, the
     /// registry and the minimap. A player is forced into "Idle"; the spawner puts an enemy into "Spawn" itself.
@@ -195,17 +197,21 @@ protected:
     Unit();
 
     void OnCreate() override;
+    /// A unit that was set up hears its hits again whenever it is switched on, as after a training hid the player.
+    void OnEnable() override;
     void OnDisable() override;
     void OnDestroy() override;
     void OnUpdate() override;
 
 private:
+    /// Once per enabled span: a pooled unit is enabled and then set up again.
     void SubscribeToCharacter();
     void ShowAlive();
 
     std::unique_ptr<UnitHitHandler> hits;
     std::shared_ptr<Melee::MeleeWeapon> meleeWeapon;
     bool isFreeManaCost = false;
+    bool subscribed = false;
     std::unique_ptr<Scripts::Buffs::UnitBuffs> unitBuffs;
 };
 

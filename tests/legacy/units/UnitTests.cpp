@@ -2,6 +2,8 @@
 #include "legacy/melee/MeleeStance.h"
 #include "legacy/units/CharacterUnitCache.h"
 #include "legacy/units/LegacyUnitTest.h"
+#include "legacy/units/TrainingUnit.h"
+#include "legacy/units/states/StateMachineExtensions.h"
 
 namespace Content::Scripts::DataModels::Testing {
 namespace {
@@ -78,6 +80,39 @@ TEST_F(UnitTest, AFatalBlowIsToldAsDamageAndThenDeathAndAnImmortalUnitHearsNothi
     unit.ApplyDamage(full, 1, AttackTypes::Melee, nullptr, {}, false);
     EXPECT_DOUBLE_EQ(unit.Health(), 0);
     EXPECT_EQ(told, (std::vector<std::string>{"damage", "damage", "die"}));
+}
+
+TEST_F(UnitTest, TheKindOfTheUnitDecidesWhatItsDeathIs)
+{
+    const struct {
+        const char* kind;
+        const char* state;
+    } cases[] = {{"police_fatman", "Enemy Death"}, {"player", "Player Death"}, {"training_dummy", ""}};
+    for (const auto& each : cases) {
+        PlainUnit& unit = MakeUnit<PlainUnit>({0, 0, 0}, each.kind);
+        unit.Setup(UnitModelOf(each.kind), nullptr);
+        const std::string before(States::StateMachineExtensions::NameOf(unit.CurrentState()));
+        int deaths = 0;
+        unit.EventOnUnitDie.Subscribe(scope, [&](Unit&) { ++deaths; });
+        unit.ApplyDamage(unit.Health() + 1, 1, AttackTypes::Unknown, nullptr, {}, false);
+        EXPECT_EQ(deaths, 1) << each.kind;
+        EXPECT_EQ(States::StateMachineExtensions::NameOf(unit.CurrentState()), *each.state ? each.state : before)
+            << each.kind;
+        unit.Object().DestroyNow();
+        Step();
+    }
+}
+
+TEST_F(UnitTest, APracticeDummyFacesItsTargetAndHidesItsIndicatorFromTheStart)
+{
+    Engine::SceneObject& post = Engine::SceneObject::Create("Post");
+    auto& dummy = MakeInactiveUnit<Units::TrainingUnit>({0, 0, 0}, "Dummy");
+    dummy.target = &post;
+    dummy.attackIndicator = &dummy.Object().AddChild("Indicator");
+    Engine::SceneObject& arrow = dummy.attackIndicator->AddChild("Arrow");
+    dummy.Object().SetActive(true);
+    EXPECT_EQ(dummy.Character().Combat().Targets().Primary(), &post);
+    EXPECT_FALSE(arrow.IsActiveSelf());
 }
 
 TEST_F(UnitTest, OnlyAVisibleOrBuffedOrSpawningUnitRunsItsState)
