@@ -78,6 +78,6 @@ protected:
     Engine::Ref<Engine::SceneObject> rootObject;
 };
 
-using LegacyModelsTest = LegacyModelsTestOn<>;
+class LegacyModelsTest : public LegacyModelsTestOn<> {};
 
 } // namespace Content::Scripts::DataModels::Testing

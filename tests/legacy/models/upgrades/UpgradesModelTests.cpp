@@ -46,7 +46,7 @@ protected:
     void TearDown() override
     {
         Utils::Service<IPlayerCharacter>::Set(nullptr);
-        Testing::LegacyModelsTest::TearDown();
+        LegacyModelsTest::TearDown();
     }
 };
 
