@@ -2,6 +2,7 @@
 
 #include "content/legacy/LegacyConfigs.h"
 #include "content/legacy/LegacyYard.h"
+#include "content/legacy/ui/LegacyConstructionsLayout.h"
 #include "content/legacy/ui/LegacyHudLayout.h"
 #include "content/legacy/ui/LegacyMainWindowLayout.h"
 #include "content/legacy/ui/LegacyTrainingsLayout.h"
@@ -19,12 +20,14 @@
 #include "legacy/ui/MainCanvas.h"
 #include "legacy/ui/MainWindow.h"
 #include "legacy/ui/WindowsController.h"
+#include "legacy/ui/constructions/ConstructionWindow.h"
 #include "legacy/ui/header/HeaderWindow.h"
 #include "legacy/ui/stats/TrainingWindow.h"
 #include "legacy/ui/stats/UnitStatsWindow.h"
 #include "legacy/ui/trainings/BusinessWindow.h"
 #include "legacy/ui/trainings/TrainingResultWindows.h"
 #include "legacy/ui/trainings/TrainingsPopup.h"
+#include "legacy/ui/world/WorldConstructionPopupWindow.h"
 #include "legacy/ui/world/WorldUnitHealthBarWindow.h"
 #include "legacy/units/systems/CameraCalcBoundsSystem.h"
 #include "legacy/units/systems/CameraRig.h"
@@ -114,6 +117,8 @@ void AddWindows(SceneObject& root)
         header,
         hud,
         Legacy::AddLegacyUnitStatsWindow(ui),
+        Legacy::AddLegacyConstructionPopupWindow(ui),
+        Legacy::AddLegacyConstructionWindow(ui),
         Legacy::AddLegacyTrainingsPopup(ui),
         Legacy::AddLegacyTrainingWindow(ui),
         Legacy::AddLegacyBusinessWindow(ui),
