@@ -1,5 +1,6 @@
 #include "content/legacy/ui/LegacyMainWindowLayout.h"
 #include "engine/character/CharacterCombat.h"
+#include "engine/platform/Screen.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/ObjectPool.h"
 #include "engine/scripting/TestNodes.h"
@@ -100,6 +101,14 @@ TEST_F(MainWindowTest, EveryComboOnAnySlotAttacksThroughItsOwnButton)
     Step();
     Target("punks_girl");
     player.SetIsFreeManaCost(true);
+    const auto resting = Slots().SlotC().Combo();
+    resting->SetCooldownTimer(resting->MaxCooldown() / 3);
+    for (Engine::Vec2i size : {Engine::Vec2i(540, 960), Engine::Vec2i(1080, 2400)}) {
+        Engine::Screen::SetSize(size);
+        Step();
+        Screenshot(size.x == 540 ? "legacy_hud_540" : "legacy_hud_1080");
+    }
+    resting->SetCooldownTimer(0);
     for (int index = 0; index < 4; ++index) {
         auto* view = dynamic_cast<ComboSlotView*>(window.SlotViewAt(index));
         ASSERT_NE(view, nullptr) << index;
