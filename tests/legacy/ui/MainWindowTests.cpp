@@ -4,9 +4,12 @@
 #include "engine/render/Camera.h"
 #include "engine/scene/ObjectPool.h"
 #include "engine/scripting/TestNodes.h"
+#include "engine/ui/CanvasGroup.h"
+#include "legacy/core/LocalizationUtils.h"
 #include "legacy/models/combos/CombosModel.h"
 #include "legacy/ui/MainWindow.h"
 #include "legacy/ui/WindowsController.h"
+#include "legacy/ui/stats/UnitStatsWindow.h"
 #include "legacy/units/LegacyUnitTest.h"
 #include "legacy/units/Player.h"
 #include "legacy/units/PlayerHouse.h"
@@ -41,7 +44,7 @@ protected:
             std::make_shared<::Testing::Scripting::SignalEvent>(never, "never"), none);
         house.SetActive(true);
         scene.AddChild("Camera", {0, 1, -6}).Add<Engine::Camera>();
-        controller.windows = {window};
+        controller.windows = {window, stats};
         scene.SetActive(true);
         player.Character().SetPlayer(true);
         player.Object().SetActive(true);
@@ -69,6 +72,7 @@ protected:
     Engine::SceneObject& scene = Engine::SceneObject::CreateInactive("Scene");
     Helpers::New::WindowsController& controller = scene.Add<Helpers::New::WindowsController>();
     MainWindow& window = Vardello::Content::Legacy::AddLegacyMainWindow(scene);
+    Stats::UnitStatsWindow& stats = Vardello::Content::Legacy::AddLegacyUnitStatsWindow(scene);
     Player& player = MakeInactiveUnit<Player>({-2, 0, 2}, "Player");
 };
 
@@ -195,6 +199,35 @@ TEST_F(MainWindowTest, AnEmptySlotIsPressableOnlyWithAClickActionSetBeforeBindin
     empty.UpdateData(empty.Data());
     ui.Tap(empty.button->Object());
     EXPECT_EQ(clicked, std::vector<Melee::MeleeKey>{Slots().SlotB().SlotType()});
+}
+
+TEST_F(MainWindowTest, TheStatsButtonListsThePlayersStatsInEffectAndFollowsThem)
+{
+    using Scripts::Stats::StatParameters;
+    auto& kind = *UnitModelOf("player");
+    Seed("player", StatParameters::Agility, 0);
+    ui.Tap("LegacyMainWindow/Stats");
+    ASSERT_TRUE(stats.Object().Get<Engine::CanvasGroup>().interactable);
+    EXPECT_EQ(stats.Unit.Get(), &player);
+
+    std::vector<std::string> expected;
+    for (const auto& wrapper : kind.Stats().ViewStatWrappers())
+        if (kind.Stats().HasAnyModifier(wrapper.Parameter) && kind.Stats().GetValue(wrapper.Parameter) > 0)
+            expected.push_back(Utils::LocalizationUtils::Localize(
+                "STAT_" + Scripts::Stats::StatParametersUtils::GetName(wrapper.Parameter)));
+    const auto names = [this] {
+        std::vector<std::string> shown;
+        for (const Stats::UnitStatView* row : stats.Rows())
+            shown.push_back(row->statName->GetText());
+        return shown;
+    };
+    EXPECT_FALSE(expected.empty());
+    EXPECT_EQ(names(), expected) << "a stat of 0 is left out";
+
+    Seed("player", StatParameters::Agility, 4);
+    EXPECT_EQ(names().size(), expected.size() + 1) << "the open sheet follows the stats";
+    ui.Tap("LegacyUnitStatsWindow/Close");
+    EXPECT_TRUE(stats.Rows().empty());
 }
 
 } // namespace

@@ -30,7 +30,8 @@ constexpr float SlotSize = 200;
 /// A button that keeps its colours while it cannot be pressed, over the whole slot.
 Node AddSlotFace(SceneObject& root, Sprite look)
 {
-    Node design = AddNode(Node(root).Size(SlotSize), "Design");
+    // The view fills its slot, and the design scales to it: slot A is bigger than the others.
+    Node design = AddNode(Node(root).Stretch(), "Design").Size(SlotSize);
     root.Add<UI::UIViewAutoScaler>().referenceSize = Vec2(SlotSize);
     Node face = AddImage(design, "Button", std::move(look)).Stretch().AsButton();
     face.Get<Button>().greyWhenDisabled = false;
