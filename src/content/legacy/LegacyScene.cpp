@@ -1,8 +1,17 @@
 #include "content/legacy/LegacyScene.h"
 
+#include "content/fighters/FighterModel.h"
 #include "content/legacy/LegacyConfigs.h"
+#include "content/legacy/LegacyHome.h"
+#include "content/legacy/LegacyWorld.h"
 #include "content/legacy/LegacyYard.h"
+#include "content/legacy/ui/LegacyDialogsLayout.h"
+#include "content/legacy/ui/LegacyHudLayout.h"
+#include "content/legacy/ui/LegacyInventoryLayout.h"
+#include "content/legacy/ui/LegacyLootLayout.h"
+#include "content/legacy/ui/LegacyQuestsLayout.h"
 #include "content/scenes/Arena.h"
+#include "content/ui/kit/Kit.h"
 #include "content/world/CameraRig.h"
 #include "devtools/console/ConsoleWindow.h"
 #include "devtools/console/DevConsole.h"
@@ -12,6 +21,20 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Lighting.h"
 #include "legacy/core/Initializer.h"
+#include "legacy/ui/AnimationToTarget.h"
+#include "legacy/ui/DeathWindow.h"
+#include "legacy/ui/FocusCameraWindow.h"
+#include "legacy/ui/HeroRender.h"
+#include "legacy/ui/MainCanvas.h"
+#include "legacy/ui/TargetEffectView.h"
+#include "legacy/ui/WindowsController.h"
+#include "legacy/ui/header/HeaderWindow.h"
+#include "legacy/ui/inventory/InventoryWindow.h"
+#include "legacy/ui/inventory/ItemInfoWindow.h"
+#include "legacy/ui/quests/QuestsDialogWindow.h"
+#include "legacy/ui/quests/QuestsWindow.h"
+#include "legacy/ui/world/WorldLootWindow.h"
+#include "legacy/ui/world/WorldNpcTalkWindow.h"
 #include "legacy/units/systems/CameraRig.h"
 
 namespace Vardello::Content {
@@ -19,6 +42,13 @@ namespace Vardello::Content {
 namespace {
 
 namespace Cameras = ::Content::Scripts::Cameras;
+
+/// Where the player's home point lies: just short of the home's door area, where the camera frames the whole home.
+constexpr Vec3 HomePoint{0, 0, 2.5f};
+/// Anchored units a second at which rewards fly to the header: from a pickup to its counter in about half a second.
+constexpr float RewardFlightSpeed = 3000;
+/// The side of a flying reward's icon, in anchored units.
+constexpr float RewardIconSize = 72;
 
 DevConsole& AddConsole(SceneObject& root)
 {
@@ -44,6 +74,8 @@ SceneObject& AddGround(SceneObject& root)
     level.Add<NavMeshSurface>();
     AddArenaGround(level);
     AddLegacyYard(level);
+    AddLegacyWorld(level);
+    AddLegacyHome(level, HomePoint);
 
     SceneObject& lamp = level.AddChild("YardLight");
     lamp.SetPosition({0, 3, 2});
@@ -51,8 +83,27 @@ SceneObject& AddGround(SceneObject& root)
     light.color = Color::Hex(0xFFD9A0);
     light.intensity = 1.4f;
     light.range = 9;
-    // Just short of the home's door area, where the camera frames the whole of the home.
-    return level.AddChild("PlayerStart", {0, 0, 2.5f});
+    return level.AddChild("PlayerStart", HomePoint);
+}
+
+/// One reward icon on its way to the header.
+Template RewardIconTemplate()
+{
+    return Template("RewardIcon", [](SceneObject& root) {
+        auto& rect = root.Add<RectTransform>();
+        rect.SetSizeDelta({RewardIconSize, RewardIconSize});
+        auto& view = root.Add<::TargetEffectView>();
+        view.image = root.Add<Image>();
+        view.rectTransform = rect;
+    });
+}
+
+/// The player's figure that stands behind the inventory, in front of the camera, facing it.
+void AddHeroFigure(SceneObject& eye)
+{
+    SceneObject& figure = eye.AddChild("HeroRender", {0, -0.9f, 3.2f});
+    figure.SetLocalRotation(Euler(0, 180, 0));
+    figure.Add<::HeroRender>().animator = AddFighterModel(figure, "player").animator;
 }
 
 void AddCameras(SceneObject& root, SceneObject& target)
@@ -73,16 +124,46 @@ void AddCameras(SceneObject& root, SceneObject& target)
     main.originalCamera = camera;
     main.brain = eye.Add<CameraBrain>();
     main.virtualCamera = mainShot;
+    AddHeroFigure(eye);
     Audio::SetListener(&target);
+}
+
+/// The screen canvas that world-space windows measure, and the windows, driven in the order of the controller's list.
+void AddWindows(SceneObject& root)
+{
+    SceneObject& ui = root.AddChild("UI");
+    SceneObject& canvas = ui.AddChild("MainCanvas");
+    Kit::MakeScreen(canvas, Kit::Order::WorldOverlay);
+    canvas.Add<::Content::Scripts::UI::Helpers::New::MainCanvas>();
+    auto& flights = canvas.Add<AnimationToTarget>();
+    flights.targetEffectTemplate = RewardIconTemplate();
+    flights.speed = RewardFlightSpeed;
+
+    auto& controller = ui.Add<::Content::Scripts::UI::Helpers::New::WindowsController>();
+    auto& header = Legacy::AddLegacyHeaderWindow(ui);
+    controller.windows = {
+        header,
+        Legacy::AddLegacyLootWindow(ui),
+        Legacy::AddLegacyNpcTalkWindow(ui),
+        Legacy::AddLegacyQuestsWindow(ui),
+        Legacy::AddLegacyQuestsDialogWindow(ui),
+        Legacy::AddLegacyInventoryWindow(ui),
+        Legacy::AddLegacyItemInfoWindow(ui),
+        Legacy::AddLegacyFocusCameraWindow(ui),
+        Legacy::AddLegacyDeathWindow(ui),
+    };
+    controller.hudObjects = {header.Object()};
 }
 
 } // namespace
 
 // Objects are created in the order in which they are added: the console comes before the root, whose helper puts the
-// older entries into it.
+// older entries into it. The windows read the models only from their first frame on, and come before the root so that
+// their bindings end before its models do.
 void BuildLegacyScene(SceneObject& root)
 {
     DevConsole& console = AddConsole(root);
+    AddWindows(root);
     AddRoot(root, console);
     SceneObject& start = AddGround(root);
     AddCameras(root, start);

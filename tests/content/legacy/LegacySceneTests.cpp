@@ -1,18 +1,29 @@
 #include "content/legacy/LegacyConfigs.h"
 #include "devtools/console/DevConsole.h"
+#include "engine/character/Character.h"
 #include "engine/core/Assets.h"
 #include "engine/navigation/NavMesh.h"
 #include "engine/physics/Collider.h"
 #include "engine/scene/Scenes.h"
+#include "engine/scripting/Trigger.h"
+#include "engine/ui/Icons.h"
 #include "foundation/services/LegacyService.h"
+#include "foundation/text/LocalizationUtils.h"
 #include "legacy/core/GameData.h"
 #include "legacy/core/Initializer.h"
 #include "legacy/core/UserDataStatics.h"
 #include "legacy/models/config/ModelConfigLoader.h"
+#include "legacy/models/config/ModelConfigs.h"
+#include "legacy/models/quests/NpcsModel.h"
+#include "legacy/models/quests/QuestConfigs.h"
 #include "legacy/models/simple/ConstructionsModel.h"
 #include "legacy/models/simple/CurrenciesModel.h"
+#include "legacy/models/simple/MinimapModels.h"
+#include "legacy/units/PlayerHouse.h"
 #include "legacy/units/systems/CameraRig.h"
 #include "legacy/units/world/Construction.h"
+#include "legacy/units/world/Location.h"
+#include "legacy/units/world/Npc.h"
 #include "support/MessagePackFiles.h"
 #include "support/game/GameTest.h"
 
@@ -69,6 +80,81 @@ TEST_F(LegacySceneTest, EveryConstructionOfTheYardHasItsModelAndADoorThatCanBeRe
     EXPECT_THAT(keys, ::testing::UnorderedElementsAre("home", "bed", "doctor", "gym"));
 }
 
+TEST_F(LegacySceneTest, EveryNpcStandsOnTheMapWithItsModelAndTheHomeBringsThePlayerBack)
+{
+    Launch("legacy");
+    RunFor(0.5f);
+    const auto* location = Scenes::FindFirst<Scripts::Locations::Location>();
+    ASSERT_TRUE(location);
+    ASSERT_TRUE(location->Model());
+    EXPECT_TRUE(location->Model()->IsActive);
+
+    std::vector<std::string> keys;
+    for (const auto* npc : Scenes::FindAll<Scripts::Npcs::Npc>()) {
+        keys.push_back(npc->npcKey);
+        EXPECT_TRUE(npc->Model()) << npc->npcKey;
+        const Vec2 ground(npc->Position().x, npc->Position().z);
+        EXPECT_TRUE(location->size.Contains(ground)) << npc->npcKey << " is off the map";
+        const NavPath path = NavMesh::CalculatePath({0, 0, 2.5f}, npc->Position() + Vec3(0, 0, -1.5f));
+        EXPECT_EQ(path.status, NavPathStatus::Complete) << npc->npcKey;
+    }
+    EXPECT_THAT(keys, ::testing::IsSupersetOf({"step_sister", "npc_coach", "npc_dockhand", "npc_old_master"}));
+
+    // A walker far from home is set down at the home point when the house's trigger runs for him.
+    auto& walker = SceneObject::Create("Walker");
+    walker.SetPosition({20, 0, -20});
+    auto& character = walker.Add<Character>();
+    Step();
+    const auto* house = Scripts::Utils::Service<Scripts::Utils::PlayerHouse>::Get();
+    ASSERT_TRUE(house && house->HomeTeleport());
+    house->HomeTeleport()->Run(&walker);
+    Step();
+    EXPECT_LT(glm::distance(character.Object().Position(), house->Object().Position()), 0.5f);
+}
+
+/// Every text that a window composes from a key of the configuration, and every icon that it shows by a bare key.
+TEST(LegacyContentTest, EveryKeyThatAWindowShowsHasItsTextAndIcon)
+{
+    namespace Data = Scripts::Data::Scripts;
+    const LegacyConfigs configs = LoadLegacyConfigs();
+    const auto entries = [&configs]<class TConfig>(std::type_identity<TConfig>) {
+        std::vector<std::string> keys;
+        for (const auto& config : configs)
+            if (const auto* match = dynamic_cast<const TConfig*>(config.get()))
+                for (const auto& entry : match->Entries())
+                    keys.push_back(entry.key);
+        return keys;
+    };
+    std::set<std::string> texts{"ITEM_RARITY_Common",    "ITEM_RARITY_Uncommon", "ITEM_RARITY_Rare", "ITEM_RARITY_Epic",
+                                "ITEM_RARITY_Legendary", "DEATH_MENU_INFO",      "DEATH_MENU_TIP"};
+    for (const char* time : {"D", "D_H", "D_H_M", "H", "H_M", "H_M_S", "M", "M_S", "S"})
+        texts.insert(std::string("TIME_") + time);
+    std::set<std::string> icons{"coin", "energy", "exp", "CritSign"};
+    for (const std::string& npc : entries(std::type_identity<Data::NpcsModelConfig>{})) {
+        texts.insert("NPC_NAME_" + npc);
+        icons.insert(npc);
+    }
+    for (const std::string& quest : entries(std::type_identity<Data::QuestsModelConfig>{}))
+        texts.insert({"QUEST_NAME_" + quest, "QUEST_DIALOG_START_" + quest});
+    for (const std::string& step : entries(std::type_identity<Data::QuestStepsModelConfig>{}))
+        texts.insert({"QUEST_STEP_NAME_" + step, "QUEST_DIALOG_STEP_" + step});
+    for (const std::string& item : entries(std::type_identity<Data::ItemsModelConfig>{})) {
+        texts.insert({"ITEM_NAME_" + item, "ITEM_DESCRIPTION_" + item});
+        icons.insert(item);
+    }
+    for (const std::string& slot : entries(std::type_identity<Data::ItemSlotsModelConfig>{}))
+        icons.insert(slot);
+    for (const std::string& combo : entries(std::type_identity<Data::CombosModelConfig>{}))
+        icons.insert(combo);
+    for (const std::string& mapItem : entries(std::type_identity<Data::MapItemsModelConfig>{}))
+        icons.insert(mapItem);
+
+    for (const std::string& key : texts)
+        EXPECT_TRUE(LocalizationUtils::HasLocalization(key)) << "text " << key;
+    for (const std::string& key : icons)
+        EXPECT_TRUE(Icons::Has(key)) << "icon " << key;
+}
+
 /// Swaps the configuration of one type for another read from inline JSON, or only drops it.
 template <class TConfig>
 std::function<void(LegacyConfigs&)> Replace(TConfig (*read)(const AssetNode&), std::string json)
@@ -95,7 +181,10 @@ TEST(LegacyConfigsTest, EveryMistakeNamesItsFileAndKey)
          R"(legacy/npcs.json: "step_sister" questKey "quest_nowhere" is not in legacy/quests.json)"},
         {Replace(Loader::ReadQuestSteps,
                  R"({"entries": [{"key": "quest_step_kill_punk"}, {"key": "quest_step_return_phone",
-                                             "step": {"kind": "Dialog", "npcKey": "nobody"}}]})"),
+                                             "step": {"kind": "Dialog", "npcKey": "nobody"}},
+                                 {"key": "quest_step_train_at_gym"}, {"key": "quest_step_report_to_coach"},
+                                 {"key": "quest_step_clear_docks"}, {"key": "quest_step_tell_dockhand"},
+                                 {"key": "quest_step_beat_the_boss"}, {"key": "quest_step_final_word"}]})"),
          R"(legacy/quest_steps.json: "quest_step_return_phone" npcKey "nobody" is not in legacy/npcs.json)"},
         {Replace(Loader::ReadDrops, ""), "legacy/drops.json: the file is missing"},
         {Replace(Loader::ReadUnits,
