@@ -3,6 +3,7 @@
 #include "content/fighters/FighterModel.h"
 #include "content/legacy/LegacyConfigs.h"
 #include "content/legacy/LegacyHome.h"
+#include "content/legacy/LegacySystems.h"
 #include "content/legacy/LegacyWorld.h"
 #include "content/legacy/LegacyYard.h"
 #include "content/legacy/ui/LegacyDialogsLayout.h"
@@ -167,6 +168,7 @@ void BuildLegacyScene(SceneObject& root)
     AddRoot(root, console);
     SceneObject& start = AddGround(root);
     AddCameras(root, start);
+    AddLegacySystems(root);
 }
 
 } // namespace Vardello::Content

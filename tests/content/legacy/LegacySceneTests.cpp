@@ -93,6 +93,7 @@ TEST_F(LegacySceneTest, EveryNpcStandsOnTheMapWithItsModelAndTheHomeBringsThePla
     for (const auto* npc : Scenes::FindAll<Scripts::Npcs::Npc>()) {
         keys.push_back(npc->npcKey);
         EXPECT_TRUE(npc->Model()) << npc->npcKey;
+        EXPECT_TRUE(npc->QuestSign) << npc->npcKey << " has a quest to give and no sign";
         const Vec2 ground(npc->Position().x, npc->Position().z);
         EXPECT_TRUE(location->size.Contains(ground)) << npc->npcKey << " is off the map";
         const NavPath path = NavMesh::CalculatePath({0, 0, 2.5f}, npc->Position() + Vec3(0, 0, -1.5f));
