@@ -12,6 +12,7 @@
 #include "content/legacy/ui/LegacyLootLayout.h"
 #include "content/legacy/ui/LegacyQuestsLayout.h"
 #include "content/scenes/Arena.h"
+#include "content/ui/HudLayout.h"
 #include "content/ui/kit/Kit.h"
 #include "content/world/CameraRig.h"
 #include "devtools/console/ConsoleWindow.h"
@@ -154,6 +155,9 @@ void AddWindows(SceneObject& root)
         Legacy::AddLegacyDeathWindow(ui),
     };
     controller.hudObjects = {header.Object()};
+    SceneObject& stick = ui.AddChild("Stick");
+    AddStick(Kit::MakeScreen(stick, Kit::Order::Hud));
+    controller.joystick = stick;
 }
 
 } // namespace
