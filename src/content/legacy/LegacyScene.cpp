@@ -2,6 +2,7 @@
 
 #include "content/fighters/FighterModel.h"
 #include "content/legacy/LegacyConfigs.h"
+#include "content/legacy/LegacyFighters.h"
 #include "content/legacy/LegacyHome.h"
 #include "content/legacy/LegacySystems.h"
 #include "content/legacy/LegacyWorld.h"
@@ -65,11 +66,12 @@ void AddRoot(SceneObject& root, DevConsole& console)
 {
     auto& initializer = root.AddChild("Initializer").Add<::Content::Scripts::DataModels::Initializer>();
     initializer.configs = LoadLegacyConfigs();
+    WireLegacyFighters(initializer.configs);
     initializer.developerConsole = console;
 }
 
 /// The ground with the home's yard, where the player starts; the cameras look at it until the player stands there.
-SceneObject& AddGround(SceneObject& root)
+void AddGround(SceneObject& root)
 {
     SceneObject& level = root.AddChild("Level");
     // The navigation mesh bakes the ground below it when the scene starts.
@@ -85,7 +87,6 @@ SceneObject& AddGround(SceneObject& root)
     light.color = Color::Hex(0xFFD9A0);
     light.intensity = 1.4f;
     light.range = 9;
-    return level.AddChild("PlayerStart", HomePoint);
 }
 
 /// One reward icon on its way to the header.
@@ -170,9 +171,9 @@ void BuildLegacyScene(SceneObject& root)
     DevConsole& console = AddConsole(root);
     AddWindows(root);
     AddRoot(root, console);
-    SceneObject& start = AddGround(root);
-    AddCameras(root, start);
+    AddGround(root);
     AddLegacySystems(root);
+    AddCameras(root, AddLegacyPlayer(root));
 }
 
 } // namespace Vardello::Content

@@ -14,6 +14,7 @@
 #include "foundation/ui/StyleAsset.h"
 #include "legacy/units/loot/Loot.h"
 #include "legacy/units/systems/CameraCalcBoundsSystem.h"
+#include "legacy/units/systems/CrowdSystem.h"
 #include "legacy/units/systems/DynamicCameraOffsetSystem.h"
 #include "legacy/units/systems/FocusCameraSystem.h"
 #include "legacy/units/systems/KillCameraSlowdownSystem.h"
@@ -21,6 +22,12 @@
 #include "legacy/units/systems/NpcQuestSignHandlerSystem.h"
 #include "legacy/units/systems/PlayerTargetHighlightSystem.h"
 #include "legacy/units/systems/QuestActiveStepPointerSystem.h"
+#include "legacy/units/systems/UnitFlickerSystem.h"
+#include "legacy/units/systems/UnitQuestTargetMarkSystem.h"
+#include "legacy/units/systems/UnitVisionsSystem.h"
+#include "legacy/units/systems/UnitsRegenSystem.h"
+#include "legacy/units/systems/UnitsSpawnSystem.h"
+#include "legacy/units/systems/UnitsVisibilitySystem.h"
 
 namespace Vardello::Content {
 
@@ -92,10 +99,18 @@ Template QuestArrowTemplate()
 
 } // namespace
 
-// The camera systems find the scene's cameras in their slots.
+// The camera systems find the scene's cameras in their slots. The flicker comes first, so that a unit's tint is
+// restored before the unit itself updates.
 void AddLegacySystems(SceneObject& parent)
 {
     SceneObject& systems = parent.AddChild("Systems");
+    systems.Add<Systems::UnitFlickerSystem>();
+    systems.Add<Systems::UnitsSpawnSystem>();
+    systems.Add<::Content::Scripts::Crowd::CrowdSystem>();
+    systems.Add<Systems::UnitVisionsSystem>();
+    systems.Add<Systems::UnitsVisibilitySystem>();
+    systems.Add<Systems::UnitsRegenSystem>();
+    systems.Add<Systems::UnitQuestTargetMarkSystem>().questUnitMarkerTemplate = QuestTargetMarker();
     systems.Add<Systems::CameraCalcBoundsSystem>();
     auto& offsets = systems.Add<Systems::DynamicCameraOffsetSystem>();
     offsets.nonCombatOffset = OffsetAt(FollowDistance);

@@ -19,7 +19,10 @@
 #include "legacy/models/simple/ConstructionsModel.h"
 #include "legacy/models/simple/CurrenciesModel.h"
 #include "legacy/models/simple/MinimapModels.h"
+#include "legacy/units/Enemy.h"
+#include "legacy/units/Player.h"
 #include "legacy/units/PlayerHouse.h"
+#include "legacy/units/spawners/Spawner.h"
 #include "legacy/units/systems/CameraRig.h"
 #include "legacy/units/world/Construction.h"
 #include "legacy/units/world/Location.h"
@@ -111,6 +114,30 @@ TEST_F(LegacySceneTest, EveryNpcStandsOnTheMapWithItsModelAndTheHomeBringsThePla
     house->HomeTeleport()->Run(&walker);
     Step();
     EXPECT_LT(glm::distance(character.Object().Position(), house->Object().Position()), 0.5f);
+}
+
+TEST_F(LegacySceneTest, ThePlayerStartsAtHomeAndEveryCampFillsWithEnemiesOnTheGround)
+{
+    Launch("legacy");
+    RunFor(4);
+    const auto* player = Scripts::Utils::Service<Scripts::Units::Player>::Get();
+    ASSERT_TRUE(player);
+    const auto* house = Scripts::Utils::Service<Scripts::Utils::PlayerHouse>::Get();
+    EXPECT_LT(glm::distance(player->Position(), house->Object().Position()), 0.5f);
+    EXPECT_EQ(player->combos.size(), 4u) << "the four starter combos are on A to D";
+
+    const auto camps = Scenes::FindAll<Scripts::Spawners::Spawner>();
+    ASSERT_GE(camps.size(), 3u);
+    for (const auto* camp : camps) {
+        EXPECT_EQ(camp->AliveEnemiesCount(), camp->CalculateMaxEnemies()) << camp->guid;
+        for (const auto& enemy : camp->AliveEnemies()) {
+            ASSERT_TRUE(enemy) << camp->guid;
+            EXPECT_NEAR(enemy->Position().y, 0, 0.1f) << camp->guid;
+            EXPECT_TRUE(camp->IsUnitInsideSpawner(*enemy, false)) << camp->guid;
+        }
+        const NavPath path = NavMesh::CalculatePath(player->Position(), camp->Object().Position());
+        EXPECT_EQ(path.status, NavPathStatus::Complete) << camp->guid;
+    }
 }
 
 /// Every text that a window composes from a key of the configuration, and every icon that it shows by a bare key.
