@@ -2,6 +2,7 @@
 
 #include "content/fighters/FighterAnimation.h"
 #include "content/fighters/FighterModel.h"
+#include "content/world/WorldEffects.h"
 #include "engine/character/Character.h"
 #include "engine/character/CharacterCombat.h"
 #include "engine/character/Reaction.h"
@@ -22,8 +23,6 @@
 #include "legacy/units/ComboItemAsset.h"
 #include "legacy/units/Enemy.h"
 #include "legacy/units/Player.h"
-
-#include <map>
 
 namespace Vardello::Content {
 
@@ -162,6 +161,21 @@ std::shared_ptr<const Data::ConfigAsset> WireUnits(const Data::UnitsModelConfig&
     return wired;
 }
 
+/// Every timed effect plays one of the live game's bursts; one without a burst stops the start.
+std::shared_ptr<const Data::ConfigAsset> WireEffects(const Data::TimedEffectsModelConfig& effects,
+                                                     const AssetNode& bursts)
+{
+    static constexpr std::string_view Names[] = {"Smoke", "Sparkles", "Glitch", "Explosion"};
+    auto wired = std::make_shared<Data::TimedEffectsModelConfig>(effects);
+    for (Data::TimedEffectEntry& entry : wired->entries) {
+        const std::optional<AssetNode> burst = bursts.Find(entry.key);
+        if (!burst)
+            throw AssetError("legacy/scene.json: \"effects\" has no burst for the effect \"" + entry.key + "\"");
+        entry.fx = EffectTemplate(static_cast<WorldEffect>(burst->IndexIn(Names)));
+    }
+    return wired;
+}
+
 } // namespace
 
 void WireLegacyFighters(LegacyConfigs& configs)
@@ -172,6 +186,8 @@ void WireLegacyFighters(LegacyConfigs& configs)
             config = WireSkillHits(*hits, scene["strikes"]);
         else if (const auto* units = dynamic_cast<const Data::UnitsModelConfig*>(config.get()))
             config = WireUnits(*units, scene["looks"]);
+        else if (const auto* effects = dynamic_cast<const Data::TimedEffectsModelConfig*>(config.get()))
+            config = WireEffects(*effects, scene["effects"]);
     }
 }
 

@@ -87,7 +87,7 @@ void AddCamp(SceneObject& parent, const AssetNode& node, const std::shared_ptr<c
 void AddLegacyWorld(SceneObject& level)
 {
     const AssetNode scene = Assets::Load("legacy/scene.json");
-    scene.AllowOnly({"location", "npcs", "camps", "strikes", "looks"});
+    scene.AllowOnly({"location", "npcs", "camps", "strikes", "looks", "effects"});
     AddLocation(level, scene["location"]);
     SceneObject& npcs = level.AddChild("Npcs");
     for (const AssetNode& npc : scene.Items("npcs"))
