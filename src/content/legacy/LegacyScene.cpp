@@ -12,6 +12,7 @@
 #include "content/legacy/ui/LegacyInventoryLayout.h"
 #include "content/legacy/ui/LegacyLootLayout.h"
 #include "content/legacy/ui/LegacyQuestsLayout.h"
+#include "content/legacy/ui/LegacyTrainingsLayout.h"
 #include "content/scenes/Arena.h"
 #include "content/ui/HudLayout.h"
 #include "content/ui/kit/Kit.h"
@@ -36,9 +37,20 @@
 #include "legacy/ui/inventory/ItemInfoWindow.h"
 #include "legacy/ui/quests/QuestsDialogWindow.h"
 #include "legacy/ui/quests/QuestsWindow.h"
+#include "legacy/ui/stats/TrainingWindow.h"
+#include "legacy/ui/trainings/BusinessWindow.h"
+#include "legacy/ui/trainings/TrainingResultWindows.h"
+#include "legacy/ui/trainings/TrainingsPopup.h"
 #include "legacy/ui/world/WorldLootWindow.h"
 #include "legacy/ui/world/WorldNpcTalkWindow.h"
+#include "legacy/units/systems/CameraCalcBoundsSystem.h"
 #include "legacy/units/systems/CameraRig.h"
+#include "legacy/units/systems/CrowdSystem.h"
+#include "legacy/units/systems/UnitFlickerSystem.h"
+#include "legacy/units/systems/UnitVisionsSystem.h"
+#include "legacy/units/systems/UnitsRegenSystem.h"
+#include "legacy/units/systems/UnitsSpawnSystem.h"
+#include "legacy/units/systems/UnitsVisibilitySystem.h"
 
 namespace Vardello::Content {
 
@@ -152,6 +164,12 @@ void AddWindows(SceneObject& root)
         Legacy::AddLegacyQuestsDialogWindow(ui),
         Legacy::AddLegacyInventoryWindow(ui),
         Legacy::AddLegacyItemInfoWindow(ui),
+        Legacy::AddLegacyTrainingsPopup(ui),
+        Legacy::AddLegacyTrainingWindow(ui),
+        Legacy::AddLegacyBusinessWindow(ui),
+        Legacy::AddLegacyTrainingLevelUpWindow(ui),
+        Legacy::AddLegacyBusinessRewardWindow(ui),
+        Legacy::AddLegacyRewardWindow(ui),
         Legacy::AddLegacyFocusCameraWindow(ui),
         Legacy::AddLegacyDeathWindow(ui),
     };
@@ -159,6 +177,20 @@ void AddWindows(SceneObject& root)
     SceneObject& stick = ui.AddChild("Stick");
     AddStick(Kit::MakeScreen(stick, Kit::Order::Hud));
     controller.joystick = stick;
+}
+
+/// The scene systems that watch the older units. They come before every unit of the scene: the flash starts listening
+/// on its first frame and hears only the units that register after it, and the player registers on his.
+void AddUnitSystems(SceneObject& root)
+{
+    SceneObject& systems = root.AddChild("UnitSystems");
+    systems.Add<::Content::Scripts::Systems::UnitFlickerSystem>().color = Color::Hex(0xFFF2E0);
+    systems.Add<::Content::Scripts::Systems::CameraCalcBoundsSystem>();
+    systems.Add<::Content::Scripts::Systems::UnitsVisibilitySystem>();
+    systems.Add<::Content::Scripts::Systems::UnitVisionsSystem>();
+    systems.Add<::Content::Scripts::Systems::UnitsRegenSystem>();
+    systems.Add<::Content::Scripts::Systems::UnitsSpawnSystem>();
+    systems.Add<::Content::Scripts::Crowd::CrowdSystem>();
 }
 
 } // namespace
@@ -171,8 +203,9 @@ void BuildLegacyScene(SceneObject& root)
     DevConsole& console = AddConsole(root);
     AddWindows(root);
     AddRoot(root, console);
-    AddGround(root);
+    AddUnitSystems(root);
     AddLegacySystems(root);
+    AddGround(root);
     AddCameras(root, AddLegacyPlayer(root));
 }
 

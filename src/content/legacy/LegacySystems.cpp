@@ -13,8 +13,6 @@
 #include "engine/render/Texture.h"
 #include "foundation/ui/StyleAsset.h"
 #include "legacy/units/loot/Loot.h"
-#include "legacy/units/systems/CameraCalcBoundsSystem.h"
-#include "legacy/units/systems/CrowdSystem.h"
 #include "legacy/units/systems/DynamicCameraOffsetSystem.h"
 #include "legacy/units/systems/FocusCameraSystem.h"
 #include "legacy/units/systems/KillCameraSlowdownSystem.h"
@@ -22,12 +20,7 @@
 #include "legacy/units/systems/NpcQuestSignHandlerSystem.h"
 #include "legacy/units/systems/PlayerTargetHighlightSystem.h"
 #include "legacy/units/systems/QuestActiveStepPointerSystem.h"
-#include "legacy/units/systems/UnitFlickerSystem.h"
 #include "legacy/units/systems/UnitQuestTargetMarkSystem.h"
-#include "legacy/units/systems/UnitVisionsSystem.h"
-#include "legacy/units/systems/UnitsRegenSystem.h"
-#include "legacy/units/systems/UnitsSpawnSystem.h"
-#include "legacy/units/systems/UnitsVisibilitySystem.h"
 
 namespace Vardello::Content {
 
@@ -99,19 +92,11 @@ Template QuestArrowTemplate()
 
 } // namespace
 
-// The camera systems find the scene's cameras in their slots. The flicker comes first, so that a unit's tint is
-// restored before the unit itself updates.
+// The camera systems find the scene's cameras in their slots.
 void AddLegacySystems(SceneObject& parent)
 {
     SceneObject& systems = parent.AddChild("Systems");
-    systems.Add<Systems::UnitFlickerSystem>();
-    systems.Add<Systems::UnitsSpawnSystem>();
-    systems.Add<::Content::Scripts::Crowd::CrowdSystem>();
-    systems.Add<Systems::UnitVisionsSystem>();
-    systems.Add<Systems::UnitsVisibilitySystem>();
-    systems.Add<Systems::UnitsRegenSystem>();
     systems.Add<Systems::UnitQuestTargetMarkSystem>().questUnitMarkerTemplate = QuestTargetMarker();
-    systems.Add<Systems::CameraCalcBoundsSystem>();
     auto& offsets = systems.Add<Systems::DynamicCameraOffsetSystem>();
     offsets.nonCombatOffset = OffsetAt(FollowDistance);
     offsets.combatOffset = OffsetAt(FollowDistance * CombatCloseUp);

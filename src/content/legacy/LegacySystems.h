@@ -4,9 +4,9 @@
 
 namespace Vardello::Content {
 
-/// The older scene's systems under the parent: what the cameras see and how they move in a fight, the kill camera,
-/// the loot that dead enemies leave, the signs over NPCs, the ring under the player's target and the arrows toward the
-/// quests' targets.
+/// The older scene's systems of the player's view under the parent: how the camera moves in a fight, the kill camera,
+/// the loot that dead enemies leave, the signs over NPCs and over the units that quests want, the ring under the
+/// player's target and the arrows toward the quests' targets.
 void AddLegacySystems(SceneObject& parent);
 
 } // namespace Vardello::Content

@@ -59,7 +59,10 @@ void Player::OnCreate()
 void Player::OnStart()
 {
     auto& units = Utils::Service<DataModels::UnitsModel>::Require();
-    Setup(units.TryGet("player"), nullptr);
+    auto kind = units.TryGet("player");
+    if (!kind)
+        units.Player(); // throws the models' missing-child error
+    Setup(std::move(kind), nullptr);
     RestoreSavedPosition(units);
     EquipSavedCombos();
 }

@@ -21,6 +21,8 @@
 #include "legacy/units/states/UnitStates.h"
 #include "legacy/units/systems/CrowdSystem.h"
 
+#include <utility>
+
 namespace Content::Scripts::Units {
 
 using DataModels::ComboModel;
@@ -126,6 +128,8 @@ void Unit::Setup(std::shared_ptr<DataModels::UnitModel> unitModel, Engine::Ref<S
 void Unit::SubscribeToCharacter()
 {
     // Every use of a pooled unit subscribes once: these end with the next disable.
+    if (std::exchange(subscribed, true))
+        return;
     Engine::Scope& whileEnabled = WhileEnabled();
     hits->Subscribe(whileEnabled, *MeleeStance());
     character->Combat().Targets().EventChangeTarget.Subscribe(
@@ -143,8 +147,15 @@ void Unit::ShowAlive()
     IsVisible = true;
 }
 
+void Unit::OnEnable()
+{
+    if (model && character)
+        SubscribeToCharacter();
+}
+
 void Unit::OnDisable()
 {
+    subscribed = false;
     if (character)
         Utils::CharacterUnitCache::Cache().Unregister(character.Get());
     Utils::AnimationDrivenHits::UnsubscribeAnimationDrivenHits(*this);

@@ -197,17 +197,21 @@ protected:
     Unit();
 
     void OnCreate() override;
+    /// A unit that was set up hears its hits again whenever it is switched on, as after a training hid the player.
+    void OnEnable() override;
     void OnDisable() override;
     void OnDestroy() override;
     void OnUpdate() override;
 
 private:
+    /// Once per enabled span: a pooled unit is enabled and then set up again.
     void SubscribeToCharacter();
     void ShowAlive();
 
     std::unique_ptr<UnitHitHandler> hits;
     std::shared_ptr<Melee::MeleeWeapon> meleeWeapon;
     bool isFreeManaCost = false;
+    bool subscribed = false;
     std::unique_ptr<Scripts::Buffs::UnitBuffs> unitBuffs;
 };
 

@@ -1,9 +1,12 @@
 #include "content/legacy/LegacyConfigs.h"
 #include "devtools/console/DevConsole.h"
 #include "engine/character/Character.h"
+#include "engine/character/CharacterTestBase.h"
 #include "engine/core/Assets.h"
 #include "engine/navigation/NavMesh.h"
 #include "engine/physics/Collider.h"
+#include "engine/platform/Screen.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scripting/Trigger.h"
 #include "engine/ui/Icons.h"
@@ -14,16 +17,24 @@
 #include "legacy/core/UserDataStatics.h"
 #include "legacy/models/config/ModelConfigLoader.h"
 #include "legacy/models/config/ModelConfigs.h"
+#include "legacy/models/energy/EnergyModel.h"
 #include "legacy/models/quests/NpcsModel.h"
 #include "legacy/models/quests/QuestConfigs.h"
 #include "legacy/models/simple/ConstructionsModel.h"
 #include "legacy/models/simple/CurrenciesModel.h"
 #include "legacy/models/simple/MinimapModels.h"
+#include "legacy/models/trainings/TrainingsModel.h"
+#include "legacy/ui/stats/TrainingWindow.h"
+#include "legacy/ui/trainings/BusinessWindow.h"
+#include "legacy/ui/trainings/TrainingBase.h"
 #include "legacy/units/Enemy.h"
 #include "legacy/units/Player.h"
 #include "legacy/units/PlayerHouse.h"
 #include "legacy/units/spawners/Spawner.h"
 #include "legacy/units/systems/CameraRig.h"
+#include "legacy/units/systems/CrowdSystem.h"
+#include "legacy/units/systems/UnitFlickerSystem.h"
+#include "legacy/units/systems/UnitsSpawnSystem.h"
 #include "legacy/units/world/Construction.h"
 #include "legacy/units/world/Location.h"
 #include "legacy/units/world/Npc.h"
@@ -181,6 +192,54 @@ TEST(LegacyContentTest, EveryKeyThatAWindowShowsHasItsTextAndIcon)
         EXPECT_TRUE(LocalizationUtils::HasLocalization(key)) << "text " << key;
     for (const std::string& key : icons)
         EXPECT_TRUE(Icons::Has(key)) << "icon " << key;
+}
+
+TEST_F(LegacySceneTest, EachTrainingStationOfTheYardStagesItsRunByTouchAndGivesTheYardBack)
+{
+    Launch("legacy");
+    auto& energy = Scripts::Utils::Service<Scripts::DataModels::EnergyModel>::Require();
+    struct Station {
+        std::string constructionKey;
+        std::string trainingKey;
+        std::string screen;
+        std::string leave;
+    };
+    for (const Station& each :
+         {Station{"gym", "bar", "legacy_yard_gym", "LegacyTrainingWindow/Leave"},
+          Station{"business_kitchen", "business_kitchen", "legacy_yard_kitchen", "LegacyBusinessWindow/Finish"}}) {
+        energy.Gain(energy.Capacity());
+        TrainingBase* station = TrainingBase::Get(each.constructionKey);
+        ASSERT_TRUE(station) << each.constructionKey;
+        station->OnInteract();
+        RunFor(0.5f);
+        ui.Tap("LegacyTrainingsPopup/Start");
+        auto& training = Scripts::Utils::Service<Scripts::DataModels::TrainingsModel>::Require().Get(each.trainingKey);
+        EXPECT_TRUE(training.IsStarted()) << each.trainingKey;
+        EXPECT_TRUE(station->virtualCamera->IsActiveSelf());
+        for (Vec2i size : {Vec2i(540, 960), Vec2i(1080, 2400)}) {
+            Screen::SetSize(size);
+            RunFor(1.5f);
+            Screenshot(each.screen + (size.x == 540 ? "_540" : "_1080"));
+        }
+        ui.Tap(each.leave);
+        RunFor(0.5f);
+        EXPECT_FALSE(training.IsStarted() || station->virtualCamera->IsActiveSelf()) << each.trainingKey;
+    }
+}
+
+TEST_F(LegacySceneTest, TheUnitSystemsStartBeforeThePlayerSoThatHisHitsFlash)
+{
+    Launch("legacy");
+    EXPECT_TRUE(Scripts::Utils::Service<Scripts::Systems::UnitsSpawnSystem>::Get());
+    EXPECT_TRUE(Scripts::Utils::Service<Scripts::Crowd::CrowdSystem>::Get());
+    auto* flicker = Scenes::FindFirst<Scripts::Systems::UnitFlickerSystem>();
+    ASSERT_TRUE(flicker);
+
+    // The scene's player comes after the systems, as every unit of the scene does, and registers on his first frame.
+    RunFor(0.1f);
+    auto& player = Scripts::Utils::Service<Scripts::Units::Player>::Require();
+    player.ApplyDamage(1, 0, Scripts::Units::Unit::AttackTypes::Unknown, nullptr, {}, true);
+    EXPECT_TRUE(flicker->ActiveFlicker(player));
 }
 
 /// Swaps the configuration of one type for another read from inline JSON, or only drops it.

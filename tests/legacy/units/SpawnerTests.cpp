@@ -100,6 +100,27 @@ TEST_F(SpawnerTest, TheLastDeathStartsTheRefillWhichComesBackFullAndHealsTheLivi
     EXPECT_EQ(SavedCount("punks_girl", 3), 0);
 }
 
+TEST_F(SpawnerTest, EnemiesKilledByBlowsLeaveTheCampAndItsRefillTakesThemFromThePoolAgain)
+{
+    Spawner& camp = MakeCamp({{"punks_girl", 2}});
+    RunFor(1);
+    const std::vector<Enemy*> enemies = Enemies(camp);
+    ASSERT_EQ(enemies.size(), 2u);
+    for (Enemy* enemy : enemies)
+        enemy->ApplyDamage(enemy->MaxHealth() * 10, 0, Units::Unit::AttackTypes::Unknown, nullptr, {}, true);
+    EXPECT_EQ(camp.AliveEnemiesCount(), 0);
+    EXPECT_TRUE(camp.Camp().RefreshPending());
+    ASSERT_TRUE(RunUntil([&] { return !enemies[0]->Object().IsActiveSelf(); })) << "the body goes back to the pool";
+
+    camp.ResetByCheat();
+    RunFor(1);
+    const std::vector<Enemy*> again = Enemies(camp);
+    ASSERT_EQ(again.size(), 2u);
+    EXPECT_TRUE(std::ranges::find(again, enemies[0]) != again.end()) << "the same instance, from the pool";
+    EXPECT_FALSE(again[0]->Character().IsDead());
+    EXPECT_DOUBLE_EQ(again[0]->Health(), again[0]->MaxHealth());
+}
+
 TEST_F(SpawnerTest, AfterTheFirstDeathAFullCampStartsItsTimerOnce)
 {
     Spawner& camp = MakeCamp({{"punks_girl", 3}}, {}, SpawnerResetTypes::AfterFirstDie);

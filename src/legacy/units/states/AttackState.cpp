@@ -37,8 +37,7 @@ constexpr Engine::Vec3 AlertOffset{0, 2, 0};
 
 bool IsAvailableFor(const ComboModel& combo, ComboTypes type, const Units::Unit* target)
 {
-    const auto* owner = dynamic_cast<const DataModels::IComboOwner*>(target);
-    return type == ComboTypes::Defend ? combo.IsAvailableToDefend(owner) : combo.IsAvailableToAttack(owner);
+    return type == ComboTypes::Defend ? combo.IsAvailableToDefend(target) : combo.IsAvailableToAttack(target);
 }
 
 std::shared_ptr<ComboModel> PickCombo(const Units::Unit& unit, ComboTypes type, const Units::Unit* target)

@@ -13,13 +13,15 @@
 #include "legacy/units/states/MoveState.h"
 #include "legacy/units/states/UnitStateSupport.h"
 #include "legacy/units/states/UnitStates.h"
+#include "legacy/units/systems/CrowdSystem.h"
+#include "legacy/units/systems/UnitCrowdMember.h"
 
 #include <algorithm>
 #include <cmath>
 
 namespace Content::Scripts::States::StateVariants {
 
-using Crowd = Balance::Balance::Crowd;
+using CrowdTable = Balance::Balance::Crowd;
 
 namespace {
 
@@ -31,8 +33,9 @@ constexpr float Epsilon = 0.00001f;
 /// The spread of approach directions around the unit's bearing, and how far ahead a way is checked.
 constexpr float BearingSpread = 45;
 constexpr float LookAhead = 2;
-/// How strongly nearby allies push a planned place away.
+/// How strongly nearby allies and nearby attackers push a planned place away.
 constexpr float AllyPush = 0.3f;
+constexpr float AttackerPush = 0.5f;
 /// Below this squared difference a loner's goal has not moved.
 constexpr float SameGoal = 9.9999994e-11f;
 
@@ -63,7 +66,7 @@ void EnterAttack(Units::Unit& unit, Units::Unit& target)
 
 void CombatEnemyState::OnEnter(Units::Unit& unit, CombatEnemyStateData& data)
 {
-    data.MovementTimer = Engine::Random().Range(0.f, Crowd::POSITION_RECALCULATE_INTERVAL);
+    data.MovementTimer = Engine::Random().Range(0.f, CrowdTable::POSITION_RECALCULATE_INTERVAL);
     unit.Character().Motion().linearSpeed = static_cast<float>(unit.parameters.combatSpeed);
     data.MeleeStanceCache = unit.MeleeStance();
     Engine::StartTask(unit, EquipWeaponThenFaceTarget(unit));
@@ -94,8 +97,8 @@ void CombatEnemyState::OnUpdate(Units::Unit& unit, CombatEnemyStateData& data, f
 void CombatEnemyState::UpdateCrowdMember(Units::Unit& unit, Units::Unit& target, CombatEnemyStateData& data,
                                          float deltaTime)
 {
-    const float inner = static_cast<float>(target.parameters.attackDistance);
-    const bool isAttacker = false;
+    const float inner = CrowdTable::GetInnerRadius(Crowd::UnitCrowdMember(target));
+    const bool isAttacker = Crowd::CrowdSystem::IsCurrentAttacker(unit);
     const float distance = Engine::Length(unit.Position() - unit.Character().Combat().Targets().Primary()->Position());
     const float desired =
         isAttacker ? std::min(inner, static_cast<float>(unit.parameters.attackDistance)) : inner + RingMargin;
@@ -103,7 +106,7 @@ void CombatEnemyState::UpdateCrowdMember(Units::Unit& unit, Units::Unit& target,
         EnterAttack(unit, target);
         return;
     }
-    if (data.MovementTimer < Crowd::POSITION_RECALCULATE_INTERVAL) {
+    if (data.MovementTimer < CrowdTable::POSITION_RECALCULATE_INTERVAL) {
         data.MovementTimer += deltaTime;
         return;
     }
@@ -137,8 +140,8 @@ void CombatEnemyState::UpdateTargetPosition(const Units::Unit& unit, const Units
     const Engine::Vec3 unitPos = unit.Position();
     float minimum = 0;
     if (!isAttacker) {
-        minimum = static_cast<float>(target.parameters.attackDistance) + RingMargin;
-        desiredDistance = 7.f - RingMargin;
+        minimum = CrowdTable::GetInnerRadius(Crowd::UnitCrowdMember(target)) + RingMargin;
+        desiredDistance = CrowdTable::GetOuterRadius(Crowd::UnitCrowdMember(target)) - RingMargin;
     }
     const Engine::Vec3 toUnit = unitPos - targetPos;
     const float distance = Engine::Length(toUnit);
@@ -146,6 +149,14 @@ void CombatEnemyState::UpdateTargetPosition(const Units::Unit& unit, const Units
     const Engine::Vec3 direction = Away({}, CalculateSmartDirection(unit, targetPos, toUnit));
     data.TargetPosition = targetPos + direction * radius;
     ApplyAllyAvoidance(unit, data.TargetPosition);
+    if (!isAttacker)
+        return;
+    for (const Units::Unit* other : Crowd::CrowdSystem::CurrentAttackers()) {
+        if (!other || other == &unit)
+            continue;
+        if (Engine::Distance(other->Position(), unitPos) <= CrowdTable::MIN_ATTACKER_DISTANCE)
+            data.TargetPosition += AttackerPush * Away(other->Position(), unitPos);
+    }
 }
 
 Engine::Vec3 CombatEnemyState::CalculateSmartDirection(const Units::Unit& unit, Engine::Vec3 targetPos,
@@ -168,7 +179,7 @@ void CombatEnemyState::ApplyAllyAvoidance(const Units::Unit& unit, Engine::Vec3&
     for (const Units::Unit* other : Utils::CharacterUnitCache::Cache().Values()) {
         if (other == &unit || other->UnitType() == UnitTypes::Player)
             continue;
-        if (Engine::Distance(other->Position(), unitPos) <= Crowd::ALLY_AVOIDANCE_RADIUS)
+        if (Engine::Distance(other->Position(), unitPos) <= CrowdTable::ALLY_AVOIDANCE_RADIUS)
             targetPosition += AllyPush * Away(other->Position(), unitPos);
     }
 }
@@ -178,7 +189,7 @@ bool CombatEnemyState::IsPathCrossingTarget(Engine::Vec3 start, Engine::Vec3 end
     const float length = Engine::Length(end - start);
     const Engine::Vec3 direction = length > Epsilon ? (end - start) / length : Engine::Vec3{};
     const float along = std::clamp(glm::dot(targetPos - start, direction), 0.f, length);
-    return Engine::Length(start + direction * along - targetPos) < Crowd::TARGET_AVOIDANCE_RADIUS;
+    return Engine::Length(start + direction * along - targetPos) < CrowdTable::TARGET_AVOIDANCE_RADIUS;
 }
 
 } // namespace Content::Scripts::States::StateVariants

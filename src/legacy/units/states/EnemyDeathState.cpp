@@ -5,8 +5,11 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/Ragdoll.h"
 #include "foundation/services/LegacyService.h"
-#include "legacy/units/Unit.h"
+#include "legacy/units/Enemy.h"
+#include "legacy/units/spawners/Spawner.h"
 #include "legacy/units/states/UnitStateSupport.h"
+#include "legacy/units/systems/LootSpawnSystem.h"
+#include "legacy/units/systems/UnitsSpawnSystem.h"
 
 namespace Content::Scripts::States::StateVariants {
 
@@ -23,6 +26,9 @@ void SetColliderEnabled(const Units::Unit& unit, bool enabled)
 void EnemyDeathState::OnEnter(Units::Unit& unit, EnemyDeathStateData& data)
 {
     SetColliderEnabled(unit, false);
+    // Only the camp's own enemies are counted by it.
+    if (auto* enemy = dynamic_cast<Units::Enemy*>(&unit); enemy && data.Spawner)
+        data.Spawner->RemoveEnemy(enemy);
     Engine::Character& character = unit.Character();
     if (data.Attacker)
         data.Attacker->Character().Combat().Targets().RemoveCandidate(character.Object());
@@ -31,6 +37,9 @@ void EnemyDeathState::OnEnter(Units::Unit& unit, EnemyDeathStateData& data)
         Fall(unit, data);
     // Also without a body to fall: a dead enemy is nobody's target and cannot die again.
     character.SetDead(true);
+    auto* loot = Utils::Service<Systems::Loot::LootSpawnSystem>::Get();
+    if (loot && data.Spawner)
+        loot->CreateRequest(data.Spawner->DropKey(), data.DeathPosition);
 }
 
 void EnemyDeathState::Fall(Units::Unit& unit, const EnemyDeathStateData& data)
@@ -55,6 +64,8 @@ void EnemyDeathState::OnUpdate(Units::Unit& unit, EnemyDeathStateData& data, flo
 {
     if (!RunOut(data.DisappearingTimer, deltaTime))
         return;
+    if (auto* spawnSystem = Utils::Service<Systems::UnitsSpawnSystem>::Get())
+        spawnSystem->ReleaseUnit(unit);
     unit.UnRegisterMapElement();
 }
 

@@ -3,7 +3,8 @@
 #include "engine/character/Character.h"
 #include "engine/character/CharacterMotion.h"
 #include "legacy/core/CoreConstants.h"
-#include "legacy/units/Unit.h"
+#include "legacy/units/Player.h"
+#include "legacy/units/spawners/Spawner.h"
 #include "legacy/units/states/CombatEnemyState.h"
 #include "legacy/units/states/CombatState.h"
 #include "legacy/units/states/PatrolIdleState.h"
@@ -24,6 +25,17 @@ void IdleState::OnEnter(Units::Unit& unit, IdleStateData&)
 
 void IdleState::OnUpdate(Units::Unit& unit, IdleStateData&, float)
 {
+    const UnitTypes type = unit.UnitType();
+    if (type == UnitTypes::Player) {
+        const auto* player = dynamic_cast<const Units::Player*>(&unit);
+        if (player && player->HasInput())
+            return;
+    }
+    if (type == UnitTypes::Enemy && unit.Spawner && !unit.HasActiveTarget() &&
+        !unit.Spawner->AnyFromSpawnerTriggered()) {
+        unit.ChangeState(UnitStates::PatrolIdle(), std::make_shared<PatrolIdleStateData>());
+        return;
+    }
     if (!unit.HasActiveTarget())
         return;
     // A training unit fights from "Combat" too.

@@ -4,6 +4,7 @@
 #include "engine/character/Character.h"
 #include "engine/core/Random.h"
 #include "legacy/units/Unit.h"
+#include "legacy/units/spawners/Spawner.h"
 #include "legacy/units/states/IdleState.h"
 #include "legacy/units/states/PatrolMoveState.h"
 #include "legacy/units/states/UnitStates.h"
@@ -12,7 +13,7 @@ namespace Content::Scripts::States::StateVariants {
 
 bool PatrolIdleState::ShouldExitPatrol(const Units::Unit& unit)
 {
-    return unit.HasActiveTarget();
+    return unit.HasActiveTarget() || (unit.Spawner && unit.Spawner->AnyFromSpawnerTriggered());
 }
 
 void PatrolIdleState::OnEnter(Units::Unit& unit, PatrolIdleStateData& data)

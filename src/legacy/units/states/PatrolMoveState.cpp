@@ -4,6 +4,7 @@
 #include "engine/character/CharacterMotion.h"
 #include "engine/navigation/NavMesh.h"
 #include "legacy/units/Unit.h"
+#include "legacy/units/spawners/Spawner.h"
 #include "legacy/units/states/IdleState.h"
 #include "legacy/units/states/PatrolIdleState.h"
 #include "legacy/units/states/UnitStateSupport.h"
@@ -28,9 +29,20 @@ void PatrolMoveState::ExitToIdle(Units::Unit& unit)
     unit.ChangeState(UnitStates::Idle(), std::make_shared<IdleStateData>());
 }
 
-bool PatrolMoveState::TryFindValidPatrolPoint(const Units::Unit&, Engine::Vec3& result)
+bool PatrolMoveState::TryFindValidPatrolPoint(const Units::Unit& unit, Engine::Vec3& result)
 {
     result = {};
+    const Spawners::Spawner& camp = *unit.Spawner;
+    const Engine::Vec3 position = unit.Position();
+    for (int attempt = 0; attempt < MAX_ATTEMPTS; ++attempt) {
+        const Engine::Vec3 candidate = camp.GetFreePointAvoidingOthers(camp.SpawnRadius(), position.y, MAX_ATTEMPTS);
+        if (Engine::SqrLength(candidate - position) < MIN_PATROL_DISTANCE * MIN_PATROL_DISTANCE)
+            continue;
+        if (!IsPointReachable(unit, candidate))
+            continue;
+        result = candidate;
+        return true;
+    }
     return false;
 }
 

@@ -17,7 +17,7 @@ namespace Content::Scripts::States::StateVariants {
 
 Melee::MeleeStance& StanceOf(const Unit& unit)
 {
-    return *unit.MeleeStance();
+    return unit.Character().Combat().RequestStance<Melee::MeleeStance>();
 }
 
 Engine::Character* StanceTargetCharacter(const Unit& unit)

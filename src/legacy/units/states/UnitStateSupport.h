@@ -54,7 +54,7 @@ void FacePrimaryTarget(const Unit& unit);
 /// With target facing, lets the character turn freely.
 void ClearFacingTarget(const Unit& unit);
 
-/// A developer property of the older save; false while the properties model is not there.
+/// A developer property of the older save; its default while the properties model is not there.
 bool GameProperty(const DataModels::BoolGamePropertyName& name);
 
 /// Equips the unit's weapon and then, with target facing, faces the primary target; nothing once the unit is gone.

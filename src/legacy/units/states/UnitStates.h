@@ -39,6 +39,7 @@ public:
 
     UnitStates() = delete;
 
+    // The shared object of each kind, made with the first use of any.
     static StateVariants::IdleState& Idle();
     static StateVariants::StunState& Stun();
     static StateVariants::CombatState& Combat();
