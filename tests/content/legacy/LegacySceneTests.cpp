@@ -177,8 +177,10 @@ TEST_F(LegacySceneTest, ThePlayerStartsAtHomeAndEveryCampFillsWithEnemiesOnTheGr
 }
 
 /// Every text that a window composes from a key of the configuration, and every icon that it shows by a bare key.
-TEST(LegacyContentTest, EveryKeyThatAWindowShowsHasItsTextAndIcon)
+TEST_F(LegacySceneTest, EveryKeyThatAWindowShowsHasItsTextAndIcon)
 {
+    // Launched, so that the icons' fonts are let go as the program lets them go.
+    Launch("legacy");
     namespace Data = Scripts::Data::Scripts;
     const LegacyConfigs configs = LoadLegacyConfigs();
     const auto entries = [&configs]<class TConfig>(std::type_identity<TConfig>) {
