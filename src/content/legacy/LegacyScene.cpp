@@ -7,6 +7,7 @@
 #include "content/legacy/LegacySystems.h"
 #include "content/legacy/LegacyWorld.h"
 #include "content/legacy/LegacyYard.h"
+#include "content/legacy/ui/LegacyConstructionsLayout.h"
 #include "content/legacy/ui/LegacyDialogsLayout.h"
 #include "content/legacy/ui/LegacyHudLayout.h"
 #include "content/legacy/ui/LegacyInventoryLayout.h"
@@ -32,6 +33,7 @@
 #include "legacy/ui/MainCanvas.h"
 #include "legacy/ui/TargetEffectView.h"
 #include "legacy/ui/WindowsController.h"
+#include "legacy/ui/constructions/ConstructionWindow.h"
 #include "legacy/ui/header/HeaderWindow.h"
 #include "legacy/ui/inventory/InventoryWindow.h"
 #include "legacy/ui/inventory/ItemInfoWindow.h"
@@ -41,6 +43,7 @@
 #include "legacy/ui/trainings/BusinessWindow.h"
 #include "legacy/ui/trainings/TrainingResultWindows.h"
 #include "legacy/ui/trainings/TrainingsPopup.h"
+#include "legacy/ui/world/WorldConstructionPopupWindow.h"
 #include "legacy/ui/world/WorldLootWindow.h"
 #include "legacy/ui/world/WorldNpcTalkWindow.h"
 #include "legacy/units/systems/CameraCalcBoundsSystem.h"
@@ -158,6 +161,8 @@ void AddWindows(SceneObject& root)
     auto& header = Legacy::AddLegacyHeaderWindow(ui);
     controller.windows = {
         header,
+        Legacy::AddLegacyConstructionPopupWindow(ui),
+        Legacy::AddLegacyConstructionWindow(ui),
         Legacy::AddLegacyLootWindow(ui),
         Legacy::AddLegacyNpcTalkWindow(ui),
         Legacy::AddLegacyQuestsWindow(ui),
