@@ -5,6 +5,7 @@
 #include "content/town/TownChecks.h"
 #include "economy/buildings/ABuilding.h"
 #include "economy/loot/LootKinds.h"
+#include "engine/core/Assets.h"
 #include "engine/navigation/NavMesh.h"
 #include "engine/platform/Files.h"
 #include "engine/scene/Scenes.h"
@@ -124,7 +125,9 @@ TEST_F(Campaign, TheStoryHasEveryQuestAndEveryCombosShardsCanBeEarned)
 TEST_F(Campaign, NoTextOrIconIsMissing)
 {
     Launch();
-    const auto sources = std::filesystem::path(__FILE__).parent_path() / "../../../src";
+    // Through the link to the checkout's assets: a compiler cache shared by checkouts may hand this file's object,
+    // and any path compiled into it, over from another one.
+    const auto sources = std::filesystem::canonical(Assets::Folder()).parent_path() / "src";
     std::set<std::string> texts = KeysUsedIn(sources, "Loc", R"re(Loc(?:alize)?\("(\w+)"[,)])re");
     std::set<std::string> icons = KeysUsedIn(sources, "AddIcon(", R"re(AddIcon\([^,;]+, "(\w+)",)re");
 

@@ -25,7 +25,7 @@ void SlotSpinButton::Show(const State& state)
     Object().Get<Button>().SetInteractable(state.autoSpin || !state.spinning);
     if (!before || before->autoSpin != state.autoSpin)
         Object().Get<Util::PressBounceEffect>().SetHeld(state.autoSpin);
-    spriteStyle->Apply(state.hasEnergy || state.autoSpin ? "can_train" : "cant_train");
+    spinButtonSpriteStyle->Apply(state.hasEnergy || state.autoSpin ? "can_train" : "cant_train");
     caption->SetActive(!state.autoSpin);
     spinCostText->SetText(state.autoSpin ? StopText : CostText(state));
 }
