@@ -55,8 +55,8 @@ void ComboEmblem::Show(const RuntimeCombo& combo) const
 {
     if (icon)
         RawImageExtensions::ApplyIconByKey(*icon, combo.def->icon);
-    if (frameStyle)
-        frameStyle->Apply(RarityName(combo));
+    if (comboBackgroundSpriteStyle)
+        comboBackgroundSpriteStyle->Apply(RarityName(combo));
 }
 
 void ComboSummary::ShowIdentity(const RuntimeCombo& combo) const

@@ -27,7 +27,7 @@ public:
 struct ComboEmblem {
     Ref<Image> icon;
     /// Has a variant per rarity.
-    Ref<Style> frameStyle;
+    Ref<Style> comboBackgroundSpriteStyle;
 
     /// Skips a part that is missing.
     void Show(const Combat::RuntimeCombo& combo) const;
