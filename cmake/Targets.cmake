@@ -11,7 +11,11 @@ function(vardello_sources result)
     set(${result} ${sources} PARENT_SCOPE)
 endfunction()
 
-# A static library of one row of src/.
+# The sanitizers' bookkeeping makes every object several times larger, so that builds shares one copy of each row among
+# the test programs instead of linking all rows into each of them.
+option(VARDELLO_SHARED_ROWS "Build each row of src/ as a shared library" OFF)
+
+# A library of one row of src/: static unless the build shares its rows.
 function(vardello_row name)
     cmake_parse_arguments(ROW "" "" "FOLDERS;PUBLIC;PRIVATE" ${ARGN})
     list(TRANSFORM ROW_FOLDERS PREPEND "${PROJECT_SOURCE_DIR}/src/")
@@ -21,7 +25,13 @@ function(vardello_row name)
         target_link_libraries(${name} INTERFACE ${ROW_PUBLIC})
         return()
     endif()
-    add_library(${name} STATIC ${sources})
+    if(VARDELLO_SHARED_ROWS)
+        add_library(${name} SHARED ${sources})
+        # No export macro: the rows share one precompiled header, which needs the same definitions everywhere.
+        set_target_properties(${name} PROPERTIES DEFINE_SYMBOL "")
+    else()
+        add_library(${name} STATIC ${sources})
+    endif()
     target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
     target_link_libraries(${name} PUBLIC ${ROW_PUBLIC} PRIVATE ${ROW_PRIVATE})
     # The engine is compiled with flags of its own; the rows above it share the foundation's header.
