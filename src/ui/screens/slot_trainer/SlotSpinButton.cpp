@@ -33,16 +33,19 @@ void SlotSpinButton::Show(const State& state)
 void SlotSpinButton::OnCreate()
 {
     auto& pointer = Object().Get<PointerRelay>();
-    pointer.OnDown.Subscribe(*this, [this] {
-        pressConsumed = false;
-        holdTimer.Kill();
-        holdTimer = Tweens::DelayedCall(WhileEnabled(), holdToAutoSpinDuration, [this] { OnHeld.Raise(); });
-    });
-    pointer.OnUp.Subscribe(*this, [this] { holdTimer.Kill(); });
+    pointer.OnDown.Subscribe(*this, [this] { OnSpinPointerDown(); });
+    pointer.OnUp.Subscribe(*this, [this] { OnSpinPointerUp(); });
     Object().Get<Button>().OnClick.Subscribe(*this, [this] {
         if (!std::exchange(pressConsumed, false))
             OnTapped.Raise();
     });
+}
+
+void SlotSpinButton::OnSpinPointerDown()
+{
+    pressConsumed = false;
+    holdTimer.Kill();
+    holdTimer = Tweens::DelayedCall(WhileEnabled(), holdToAutoSpinDuration, [this] { OnHeld.Raise(); });
 }
 
 void SlotSpinButton::OnDisable()

@@ -45,6 +45,10 @@ private:
     void OnCreate() override;
     void OnDisable() override;
 
+    /// A press that lasts holdToAutoSpinDuration is a hold.
+    void OnSpinPointerDown();
+    void OnSpinPointerUp() { holdTimer.Kill(); }
+
     std::string CostText(const State& state) const;
 
     std::optional<State> shown;
