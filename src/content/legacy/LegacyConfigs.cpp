@@ -79,6 +79,26 @@ void CheckItems(const ConfigFile<Scripts::ItemsModelConfig>& items,
     }
 }
 
+/// The four combo buttons, each combo's hits, and every combo that a unit kind or an upgrade names.
+void CheckCombos(const ConfigFile<Scripts::CombosModelConfig>& combos,
+                 const ConfigFile<Scripts::SkillHitsModelConfig>& skillHits,
+                 const ConfigFile<Scripts::ComboSlotsModelConfig>& slots,
+                 const ConfigFile<Scripts::UnitsModelConfig>& units,
+                 const ConfigFile<Scripts::UpgradesModelConfig>& upgrades)
+{
+    slots.Require({"combo_slot_a", "combo_slot_b", "combo_slot_c", "combo_slot_d"});
+    for (const auto& entry : combos.Entries())
+        for (const std::string& hit : entry.skillHitKeys)
+            combos.Refers(entry.key, "skillHitKeys", hit, skillHits);
+    for (const auto& entry : units.Entries())
+        for (const std::string& combo : entry.comboKeys)
+            units.Refers(entry.key, "comboKeys", combo, combos);
+    for (const auto& entry : upgrades.Entries()) {
+        upgrades.Refers(entry.key, "comboUpgradeKey", entry.comboUpgradeKey, combos);
+        upgrades.Refers(entry.key, "rewardComboKeyAtUpgrade", entry.rewardComboKeyAtUpgrade, combos);
+    }
+}
+
 void CheckUnits(const ConfigFile<Scripts::UnitsModelConfig>& units,
                 const ConfigFile<Scripts::MapItemsModelConfig>& mapItems,
                 const ConfigFile<Scripts::TimedEffectsModelConfig>& effects,
@@ -119,6 +139,10 @@ void CheckLegacyConfigs(const LegacyConfigs& configs, std::string_view folder)
     const auto units = Find<Scripts::UnitsModelConfig>(configs, folder, "units.json");
     const auto items = Find<Scripts::ItemsModelConfig>(configs, folder, "items.json");
     const auto itemSlots = Find<Scripts::ItemSlotsModelConfig>(configs, folder, "item_slots.json");
+    const auto upgrades = Find<Scripts::UpgradesModelConfig>(configs, folder, "upgrades.json");
+    const auto skillHits = Find<Scripts::SkillHitsModelConfig>(configs, folder, "skill_hits.json");
+    const auto combos = Find<Scripts::CombosModelConfig>(configs, folder, "combos.json");
+    const auto comboSlots = Find<Scripts::ComboSlotsModelConfig>(configs, folder, "combo_slots.json");
 
     CheckCurrencies(currencies);
     constructions.Require({Keys::Construction::HOME, "bed", "doctor", "gym"});
@@ -130,6 +154,7 @@ void CheckLegacyConfigs(const LegacyConfigs& configs, std::string_view folder)
     itemSlots.Require({Keys::ItemSlots::HEAD, Keys::ItemSlots::BODY, Keys::ItemSlots::HANDS, Keys::ItemSlots::LEGS});
     CheckItems(items, itemSlots);
     CheckUnits(units, mapItems, effects, buffs);
+    CheckCombos(combos, skillHits, comboSlots, units, upgrades);
 
     for (const auto& entry : constructions.Entries())
         constructions.Refers(entry.key, "minimapItemKey", entry.minimapItemKey, mapItems);

@@ -11,8 +11,9 @@ namespace Vardello::Content {
 using LegacyConfigs = std::vector<std::shared_ptr<const ::Content::Scripts::Data::Scripts::ConfigAsset>>;
 
 /// The older game's model configurations of a folder below the assets folder, checked as a whole: every file is
-/// there, the keys that the game relies on are present, "coin" is the only currency, and every key that one entry
-/// names in another file exists there. Throws Engine::AssetError naming the file and the key.
+/// there, the keys that the game relies on are present (the four combo slots among them), "coin" is the only currency,
+/// and every key that one entry names in another file exists there. Throws Engine::AssetError naming the file and the
+/// key.
 LegacyConfigs LoadLegacyConfigs(std::string_view folder = "legacy");
 
 /// The checks of LoadLegacyConfigs over configurations that came from the folder.

@@ -4,6 +4,7 @@
 #include "foundation/services/LegacyService.h"
 #include "legacy/core/CoreConstants.h"
 #include "legacy/core/GamePropertiesModel.h"
+#include "legacy/models/combos/CombosModel.h"
 #include "legacy/models/energy/EnergyModel.h"
 #include "legacy/models/items/ItemsModel.h"
 #include "legacy/models/quests/QuestsModel.h"
@@ -58,6 +59,8 @@ void CheatsHelper::OnInitialize()
     auto& buttons = Utils::Service<ICheatButtonsRegistry>::Require();
     buttons.RegisterAction(lifetime, "Add All Currencies 1000", &CheatsHelper::AllCurrencies);
     buttons.RegisterAction(lifetime, "Clear currencies", &CheatsHelper::ClearCurrencies);
+    buttons.RegisterAction(lifetime, "Give all player combos", &CheatsHelper::GiveAllPlayerCombos);
+    buttons.RegisterAction(lifetime, "Give preset combos", &CheatsHelper::GivePresetCombos);
     buttons.RegisterAction(lifetime, "Complete All Active Quests", &CheatsHelper::CompleteAllActiveQuests);
     buttons.RegisterAction(lifetime, "Start All Quests", &CheatsHelper::StartAllQuests);
     buttons.RegisterAction(lifetime, "Reset Energy", &CheatsHelper::ResetEnergy);
@@ -78,6 +81,16 @@ void CheatsHelper::ClearCurrencies()
 {
     for (const auto& currency : Utils::Service<DataModels::CurrenciesModel>::Require().All())
         currency->SubtractCurrency(currency->Amount(), true);
+}
+
+void CheatsHelper::GiveAllPlayerCombos()
+{
+    Utils::Service<DataModels::CombosModel>::Require().GiveAllPlayerCombos();
+}
+
+void CheatsHelper::GivePresetCombos()
+{
+    Utils::Service<DataModels::CombosModel>::Require().GivePresetCombos();
 }
 
 void CheatsHelper::CompleteAllActiveQuests()

@@ -30,6 +30,10 @@ public:
     static void AllCurrencies();
     /// Takes every currency's whole amount away, saving each that held some.
     static void ClearCurrencies();
+    /// Gives an unsaved combo of every configured kind.
+    static void GiveAllPlayerCombos();
+    /// Gives an unsaved combo of each kind of the preset set.
+    static void GivePresetCombos();
     /// Pours the largest progress into every running quest, so that each ends.
     static void CompleteAllActiveQuests();
     /// Starts every quest that has not started.

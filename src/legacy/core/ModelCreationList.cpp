@@ -7,6 +7,7 @@
 #include "legacy/core/Initializer.h"
 #include "legacy/core/InitializersFactory.h"
 #include "legacy/core/TimeModel.h"
+#include "legacy/models/combos/ComboSlotsModel.h"
 #include "legacy/models/config/ModelConfigLoader.h"
 #include "legacy/models/effects/BuffsModel.h"
 #include "legacy/models/effects/TimedEffectsModel.h"
@@ -68,6 +69,8 @@ const std::map<std::string_view, Maker>& Makers()
         {"TimedEffectsModel", KeyedMaker<TimedEffectsModel, Data::Scripts::TimedEffectsModelConfig>()},
         {"UnitsModel", KeyedMaker<UnitsModel, Data::Scripts::UnitsModelConfig>()},
         {"BuffsModel", KeyedMaker<BuffsModel, Data::Scripts::BuffsModelConfig>()},
+        {"SkillHitsModel", KeyedMaker<SkillHits::SkillHitsModel, Data::Scripts::SkillHitsModelConfig>()},
+        {"CombosModel", KeyedMaker<CombosModel, Data::Scripts::CombosModelConfig>()},
         {"ItemsModel", KeyedMaker<ItemsModel, Data::Scripts::ItemsModelConfig>()},
         {"ItemSlotsModel", KeyedMaker<ItemSlotsModel, Data::Scripts::ItemSlotsModelConfig>()},
         {"TrainingsModel", KeyedMaker<TrainingsModel, Data::Scripts::TrainingsModelConfig>()},
@@ -79,6 +82,7 @@ const std::map<std::string_view, Maker>& Makers()
         {"MapItemsModel", KeyedMaker<MapItemsModel, Data::Scripts::MapItemsModelConfig>()},
         {"MapsModel", KeyedMaker<MapsModel, Data::Scripts::MapsModelConfig>()},
         {"LocationsModel", KeyedMaker<LocationsModel, Data::Scripts::LocationsModelConfig>()},
+        {"ComboSlotsModel", KeyedMaker<ComboSlotsModel, Data::Scripts::ComboSlotsModelConfig>()},
     };
     return makers;
 }

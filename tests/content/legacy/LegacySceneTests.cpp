@@ -101,6 +101,12 @@ TEST(LegacyConfigsTest, EveryMistakeNamesItsFileAndKey)
         {Replace(Loader::ReadUnits,
                  R"({"entries": [{"key": "player", "targetBuffsOnMeleeAttack": {"slow": "Strength"}}]})"),
          R"(legacy/units.json: "player" targetBuffsOnMeleeAttack "slow" is not in legacy/buffs.json)"},
+        {Replace(Loader::ReadComboSlots, R"({"entries": [{"key": "combo_slot_a", "slotType": "A"}]})"),
+         R"(legacy/combo_slots.json: "combo_slot_b" is missing)"},
+        {Replace(Loader::ReadCombos, R"({"entries": [{"key": "combo_armL", "skillHitKeys": ["hit_nothing"]}]})"),
+         R"(legacy/combos.json: "combo_armL" skillHitKeys "hit_nothing" is not in legacy/skill_hits.json)"},
+        {Replace(Loader::ReadCombos, R"({"entries": [{"key": "combo_armL"}]})"),
+         R"(legacy/units.json: "player" comboKeys "combo_hand_charge_splash" is not in legacy/combos.json)"},
         {Replace(Loader::ReadItems, R"({"entries": [{"key": "item_cape"}]})"),
          R"(legacy/items.json: "item_cape" is worn, but no slot of legacy/item_slots.json takes it)"},
     };

@@ -5,7 +5,6 @@
 #include "content/town/TownChecks.h"
 #include "economy/buildings/ABuilding.h"
 #include "economy/loot/LootKinds.h"
-#include "engine/core/Assets.h"
 #include "engine/navigation/NavMesh.h"
 #include "engine/platform/Files.h"
 #include "engine/scene/Scenes.h"
@@ -125,8 +124,8 @@ TEST_F(Campaign, TheStoryHasEveryQuestAndEveryCombosShardsCanBeEarned)
 TEST_F(Campaign, NoTextOrIconIsMissing)
 {
     Launch();
-    // Through the link to the checkout's assets: a compiler cache shared by checkouts may hand this file's object,
-    // and any path compiled into it, over from another one.
+    // The build's assets link leads to the checkout, whose sources name the keys; the compiler's idea of this file's
+    // path may be another checkout's, as the compiler cache shares objects among them.
     const auto sources = std::filesystem::canonical(Assets::Folder()).parent_path() / "src";
     std::set<std::string> texts = KeysUsedIn(sources, "Loc", R"re(Loc(?:alize)?\("(\w+)"[,)])re");
     std::set<std::string> icons = KeysUsedIn(sources, "AddIcon(", R"re(AddIcon\([^,;]+, "(\w+)",)re");

@@ -6,6 +6,7 @@
 #include "legacy/core/GamePropertiesModel.h"
 #include "legacy/core/Initializer.h"
 #include "legacy/core/UserDataStatics.h"
+#include "legacy/models/combos/CombosModel.h"
 #include "legacy/models/config/ModelConfigLoader.h"
 #include "legacy/models/energy/EnergyModel.h"
 #include "legacy/models/items/ItemsModel.h"
@@ -52,8 +53,9 @@ TEST_F(CheatsHelperTest, TheConsoleListsTheBoundVariablesInOrderAndWritesReachTh
     EXPECT_EQ(names, (std::vector<std::string>{"time_hours_offset", "time_days_offset", "draw_unit_debug_states",
                                                "Show Unit Visibility Gizmo", "Show Strikers Debug View On Attack",
                                                "Toggle Auto Use Combos", "Speed Hack", "Add All Currencies 1000",
-                                               "Clear currencies", "Complete All Active Quests", "Start All Quests",
-                                               "Reset Energy", "Give All Items"}));
+                                               "Clear currencies", "Give all player combos", "Give preset combos",
+                                               "Complete All Active Quests", "Start All Quests", "Reset Energy",
+                                               "Give All Items"}));
 
     auto& properties = Utils::Service<GamePropertiesModel>::Require();
     console.Variable("time_days_offset").Set(2.f);
@@ -104,6 +106,17 @@ TEST_F(CheatsHelperTest, TheButtonsFillAndEmptyTheWalletAndTheEnergyAndRunEveryQ
     EXPECT_TRUE(quests.ActiveQuests().empty());
     for (const auto& quest : quests.All())
         EXPECT_TRUE(quest->IsCompleted()) << quest->Entry().key;
+}
+
+TEST_F(CheatsHelperTest, TheComboButtonsGiveThePresetAndThenEveryKind)
+{
+    auto& console = EnabledConsole();
+    StartRoot(&console);
+    const auto& combos = Utils::Service<DataModels::CombosModel>::Require();
+    console.Run("Give preset combos");
+    EXPECT_EQ(combos.All().size(), 1u);
+    console.Run("Give all player combos");
+    EXPECT_EQ(combos.All().size(), 1u + combos.GetConfig().Entries().size());
 }
 
 TEST_F(CheatsHelperTest, GiveAllItemsAddsANewItemOfEveryKindInConfigurationOrder)

@@ -35,13 +35,16 @@ private:
 /// A scene holding the older root with the small test configuration of assets/legacy/test.
 class LegacyModelsTest : public ::Testing::EngineTest {
 protected:
-    Initializer& StartRoot()
+    /// The configurations given come before those of the folder, so that each stands in for the folder's own.
+    Initializer& StartRoot(const std::vector<std::shared_ptr<const Data::Scripts::ConfigAsset>>& overrides = {})
     {
         // As every start of the program does: the frame tick that time-driven values follow.
         Utils::Ticker::CreateTicker();
         auto& object = Engine::SceneObject::CreateInactive("Legacy Root");
         auto& root = object.Add<Initializer>();
-        root.configs = Data::Scripts::ModelConfigLoader::LoadFolder("legacy/test");
+        root.configs = overrides;
+        for (auto& config : Data::Scripts::ModelConfigLoader::LoadFolder("legacy/test"))
+            root.configs.push_back(std::move(config));
         object.SetActive(true);
         rootObject = &object;
         return root;
@@ -51,10 +54,10 @@ protected:
         rootObject->DestroyNow();
         Step();
     }
-    void RestartRoot()
+    void RestartRoot(const std::vector<std::shared_ptr<const Data::Scripts::ConfigAsset>>& overrides = {})
     {
         EndRoot();
-        StartRoot();
+        StartRoot(overrides);
     }
     /// Counts the saves from now on, calling back before each.
     RecordingSaves& RecordSaves(std::function<void()> onSave = {})

@@ -1,6 +1,7 @@
 #include "legacy/models/config/ModelConfigLoader.h"
 
 #include "foundation/services/EnumNames.h"
+#include "legacy/melee/MeleeNames.h"
 
 #include <filesystem>
 #include <functional>
@@ -33,6 +34,16 @@ std::shared_ptr<QuestStep> ReadQuestStep(const Engine::AssetNode& node)
     auto dialog = std::make_shared<QuestStepDialog>();
     dialog->npcKey = node.Get<std::string>("npcKey");
     return dialog;
+}
+
+/// Flags written as a list of their names; none without the member.
+template <class TFlags>
+TFlags ReadFlags(const Engine::AssetNode& node, std::string_view member)
+{
+    std::int32_t flags = 0;
+    for (const Engine::AssetNode& flag : node.Items(member))
+        flags |= static_cast<std::int32_t>(Vardello::Utils::EnumNames<TFlags>::Read(flag));
+    return static_cast<TFlags>(flags);
 }
 
 template <class TConfig>
@@ -168,10 +179,7 @@ UnitsModelConfig ModelConfigLoader::ReadUnits(const Engine::AssetNode& document)
             if (const auto type = node.Find("unitType"))
                 entry.unitType = Vardello::Utils::EnumNames<UnitEntry::UnitTypes>::Read(*type);
             node.Read("isCrowdMember", entry.isCrowdMember);
-            std::int32_t group = 0;
-            for (const Engine::AssetNode& flag : node.Items("group"))
-                group |= static_cast<std::int32_t>(Vardello::Utils::EnumNames<Units::UnitGroupFlags>::Read(flag));
-            entry.group = static_cast<Units::UnitGroupFlags>(group);
+            entry.group = ReadFlags<Units::UnitGroupFlags>(node, "group");
             node.Read("minimapItemKey", entry.minimapItemKey);
             node.Read("attackNotifyEffect", entry.attackNotifyEffect);
             node.Read("targetEffectOnAttack", entry.targetEffectOnAttack);
@@ -241,6 +249,66 @@ UpgradesModelConfig ModelConfigLoader::ReadUpgrades(const Engine::AssetNode& doc
                                             });
 }
 
+SkillHitsModelConfig ModelConfigLoader::ReadSkillHits(const Engine::AssetNode& document)
+{
+    return ReadEntries<SkillHitsModelConfig>(
+        document,
+        {"key", "meleeMode", "autoReleaseTimeout", "pureHit", "cameraShakeImpulse", "ragdollForceMultiplier",
+         "nonTarget", "useReactionStateOnTarget", "reactionStateOnTargetDuration", "canFallback", "allowMultiTargetHit",
+         "allowMultiHit", "disableCollisionBetweenChars", "interruptComboTime", "attackType",
+         "stopPlaybackWhenTargetDie", "ownerCantFallbackWhenUse", "ignoreTargetCantFallbackWhenUse", "limbs"},
+        [](const Engine::AssetNode& node, SkillHitEntry& entry) {
+            entry.meleeMode = Melee::ReadEnum(node, "meleeMode", entry.meleeMode);
+            node.Read("autoReleaseTimeout", entry.autoReleaseTimeout);
+            node.Read("pureHit", entry.pureHit);
+            node.Read("cameraShakeImpulse", entry.cameraShakeImpulse);
+            node.Read("ragdollForceMultiplier", entry.ragdollForceMultiplier);
+            node.Read("nonTarget", entry.nonTarget);
+            node.Read("useReactionStateOnTarget", entry.useReactionStateOnTarget);
+            node.Read("reactionStateOnTargetDuration", entry.reactionStateOnTargetDuration);
+            node.Read("canFallback", entry.canFallback);
+            node.Read("allowMultiTargetHit", entry.allowMultiTargetHit);
+            node.Read("allowMultiHit", entry.allowMultiHit);
+            node.Read("disableCollisionBetweenChars", entry.disableCollisionBetweenChars);
+            node.Read("interruptComboTime", entry.interruptComboTime);
+            if (const auto type = node.Find("attackType"))
+                entry.attackType = Vardello::Utils::EnumNames<AttackTypes>::Read(*type);
+            node.Read("stopPlaybackWhenTargetDie", entry.stopPlaybackWhenTargetDie);
+            node.Read("ownerCantFallbackWhenUse", entry.ownerCantFallbackWhenUse);
+            node.Read("ignoreTargetCantFallbackWhenUse", entry.ignoreTargetCantFallbackWhenUse);
+            // Checked here, so that a misspelt limb fails at load and not in the first fight.
+            for (const Engine::AssetNode& limb : node.Items("limbs"))
+                entry.limbs.push_back(Vardello::Utils::EnumNames<Stats::StatParameters>::GetName(
+                    Vardello::Utils::EnumNames<Stats::StatParameters>::Read(limb)));
+        });
+}
+
+CombosModelConfig ModelConfigLoader::ReadCombos(const Engine::AssetNode& document)
+{
+    return ReadEntries<CombosModelConfig>(
+        document,
+        {"key", "skillHitKeys", "type", "availableForPlayer", "targetGroupFlags", "developComboWeight",
+         "unAvailableIfTargetInAttack", "requiresContinuousInput"},
+        [](const Engine::AssetNode& node, ComboEntry& entry) {
+            node.Read("skillHitKeys", entry.skillHitKeys);
+            if (const auto type = node.Find("type"))
+                entry.type = Vardello::Utils::EnumNames<ComboTypes>::Read(*type);
+            node.Read("availableForPlayer", entry.availableForPlayer);
+            entry.targetGroupFlags = ReadFlags<Units::UnitGroupFlags>(node, "targetGroupFlags");
+            node.Read("developComboWeight", entry.developComboWeight);
+            node.Read("unAvailableIfTargetInAttack", entry.unAvailableIfTargetInAttack);
+            node.Read("requiresContinuousInput", entry.requiresContinuousInput);
+        });
+}
+
+ComboSlotsModelConfig ModelConfigLoader::ReadComboSlots(const Engine::AssetNode& document)
+{
+    return ReadEntries<ComboSlotsModelConfig>(document, {"key", "slotType"},
+                                              [](const Engine::AssetNode& node, ComboSlotEntry& entry) {
+                                                  entry.slotType = Melee::ReadEnum(node, "slotType", entry.slotType);
+                                              });
+}
+
 std::vector<std::shared_ptr<const ConfigAsset>> ModelConfigLoader::LoadFolder(std::string_view folder)
 {
     std::vector<std::shared_ptr<const ConfigAsset>> configs;
@@ -260,6 +328,9 @@ std::vector<std::shared_ptr<const ConfigAsset>> ModelConfigLoader::LoadFolder(st
     LoadIfPresent<ItemSlotsModelConfig>(configs, folder, "item_slots.json", ReadItemSlots);
     LoadIfPresent<TrainingsModelConfig>(configs, folder, "trainings.json", ReadTrainings);
     LoadIfPresent<UpgradesModelConfig>(configs, folder, "upgrades.json", ReadUpgrades);
+    LoadIfPresent<SkillHitsModelConfig>(configs, folder, "skill_hits.json", ReadSkillHits);
+    LoadIfPresent<CombosModelConfig>(configs, folder, "combos.json", ReadCombos);
+    LoadIfPresent<ComboSlotsModelConfig>(configs, folder, "combo_slots.json", ReadComboSlots);
     return configs;
 }
 

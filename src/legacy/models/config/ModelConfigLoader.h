@@ -18,7 +18,8 @@ namespace ModelConfigLoader {
 /// Every configuration of the folder below the assets folder that has its file: "currencies.json",
 /// "constructions.json", "drops.json", "locations.json", "maps.json", "map_items.json", "timed_effects.json",
 /// "buffs.json", "quest_steps.json", "quests.json", "npcs.json",
-/// "units.json", "items.json", "item_slots.json", "trainings.json" and "upgrades.json".
+/// "units.json", "items.json", "item_slots.json", "trainings.json", "upgrades.json", "skill_hits.json",
+/// "combos.json" and "combo_slots.json".
 /// A quest step's "step" is {"kind": "Dialog", "npcKey": ...}; without one the step only grants its drop.
 std::vector<std::shared_ptr<const ConfigAsset>> LoadFolder(std::string_view folder);
 
@@ -54,6 +55,12 @@ ItemSlotsModelConfig ReadItemSlots(const Engine::AssetNode& document);
 /// A training's "animationSet" is {"idleTrigger": ..., "actionTrigger": ...}.
 TrainingsModelConfig ReadTrainings(const Engine::AssetNode& document);
 UpgradesModelConfig ReadUpgrades(const Engine::AssetNode& document);
+/// A skill hit's "limbs" are stat names; its combo items and striker shapes are wired by the scene.
+SkillHitsModelConfig ReadSkillHits(const Engine::AssetNode& document);
+/// A combo's "targetGroupFlags" is a list of flag names.
+CombosModelConfig ReadCombos(const Engine::AssetNode& document);
+/// A slot's "slotType" is a melee key's name, "A" to "H".
+ComboSlotsModelConfig ReadComboSlots(const Engine::AssetNode& document);
 
 } // namespace ModelConfigLoader
 

@@ -5,10 +5,26 @@
 #include "engine/scene/Component.h"
 #include "engine/scene/Template.h"
 #include "legacy/core/Config.h"
+#include "legacy/melee/MeleeTypes.h"
 
 #include <cstdint>
 #include <string>
 #include <vector>
+
+namespace Melee {
+class TStrikerShapeConfig;
+}
+
+namespace Content::Scripts::Utils {
+struct ComboItemAsset;
+}
+
+namespace Content::Scripts::Units {
+
+/// The weight classes of a unit kind.
+enum class UnitGroupFlags : std::int32_t { None = 0, Light = 1, Medium = 2, Heavy = 4 };
+
+} // namespace Content::Scripts::Units
 
 namespace Content::Scripts::Units::Parameters {
 enum class AttackTypes : std::int32_t { Unknown = 0, Melee = 1, Control = 2 };
@@ -128,6 +144,58 @@ struct UpgradeEntry : DataModels::Entry {
     std::string rewardComboKeyAtUpgrade;
 };
 
+struct ComboSlotEntry : DataModels::Entry {
+    /// The melee key that the slot stands for.
+    Melee::MeleeKey slotType = Melee::MeleeKey::A;
+};
+
+struct ComboEntry : DataModels::Entry {
+    /// The combo's skill hits, in playing order; one may come more than once.
+    std::vector<std::string> skillHitKeys;
+    ComboTypes type = ComboTypes::Attack;
+    bool availableForPlayer = false;
+    /// The weight classes it may be used against.
+    Units::UnitGroupFlags targetGroupFlags = Units::UnitGroupFlags::None;
+    std::string developComboWeight;
+    /// Whether it is refused against a target that is attacking.
+    bool unAvailableIfTargetInAttack = false;
+    bool requiresContinuousInput = false;
+};
+
+/// One strike of a combo: its combo item and the game's own rules for the hit.
+struct SkillHitEntry : DataModels::Entry {
+    Melee::MeleeMode meleeMode = Melee::MeleeMode::Tap;
+    /// Seconds after which a charge lets go by itself.
+    float autoReleaseTimeout = 0;
+    /// Wired by the scene: the combo item, copied once per melee key.
+    std::shared_ptr<const Utils::ComboItemAsset> comboItemAsset;
+    /// The damage skips the target's attack resistance.
+    bool pureHit = false;
+    float cameraShakeImpulse = 0;
+    float ragdollForceMultiplier = 0;
+    bool nonTarget = false;
+    bool useReactionStateOnTarget = false;
+    /// Seconds.
+    float reactionStateOnTargetDuration = 0;
+    bool canFallback = false;
+    // Written onto the combo item's skill, which every user of that skill shares.
+    bool allowMultiTargetHit = false;
+    bool allowMultiHit = false;
+    bool disableCollisionBetweenChars = false;
+    /// Wired by the scene; none for a hit that cannot be interrupted.
+    std::shared_ptr<const Utils::ComboItemAsset> interruptComboItemAsset;
+    /// Seconds.
+    float interruptComboTime = 0;
+    AttackTypes attackType = AttackTypes::Unknown;
+    bool stopPlaybackWhenTargetDie = false;
+    bool ownerCantFallbackWhenUse = false;
+    bool ignoreTargetCantFallbackWhenUse = false;
+    /// Names of stats whose unit parameters the hit counts for, one hit each.
+    std::vector<std::string> limbs;
+    /// Wired by the scene: the run-time shapes of the strikers it uses.
+    std::vector<std::shared_ptr<Melee::TStrikerShapeConfig>> strikerShapeConfigs;
+};
+
 class CurrenciesModelConfig final : public Config<CurrencyEntry> {};
 class ConstructionsModelConfig final : public Config<ConstructionEntry> {};
 class DropsModelConfig final : public Config<DropEntry> {};
@@ -140,5 +208,8 @@ class ItemsModelConfig final : public Config<ItemEntry> {};
 class ItemSlotsModelConfig final : public Config<ItemSlotEntry> {};
 class TrainingsModelConfig final : public Config<TrainingEntry> {};
 class UpgradesModelConfig final : public Config<UpgradeEntry> {};
+class ComboSlotsModelConfig final : public Config<ComboSlotEntry> {};
+class CombosModelConfig final : public Config<ComboEntry> {};
+class SkillHitsModelConfig final : public Config<SkillHitEntry> {};
 
 } // namespace Content::Scripts::Data::Scripts

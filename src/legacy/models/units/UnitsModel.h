@@ -4,15 +4,9 @@
 #include "legacy/core/GameData.h"
 #include "legacy/core/SerializableCollections.h"
 #include "legacy/melee/MeleeWeapon.h"
+#include "legacy/models/config/ModelConfigs.h"
 #include "legacy/models/simple/AutoConfiguredParentModel.h"
 #include "legacy/models/simple/ParameterTargets.h"
-
-namespace Content::Scripts::Units {
-
-/// The weight classes of a unit kind.
-enum class UnitGroupFlags : std::int32_t { None = 0, Light = 1, Medium = 2, Heavy = 4 };
-
-} // namespace Content::Scripts::Units
 
 namespace Content::Scripts::Data::Scripts {
 

@@ -1,8 +1,11 @@
 #include "legacy/models/upgrades/UpgradesModel.h"
 
+#include "engine/platform/Guid.h"
 #include "foundation/util/FloatingTextHelper.h"
+#include "legacy/core/UserDataService.h"
 #include "legacy/models/PlayerCharacter.h"
 #include "legacy/models/balance/Balance.h"
+#include "legacy/models/combos/CombosModel.h"
 #include "legacy/models/effects/TimedEffectsModel.h"
 #include "legacy/models/energy/EnergyModel.h"
 #include "legacy/models/simple/CurrenciesModel.h"
@@ -61,6 +64,8 @@ void UpgradeModel::OnInitialize()
     if (!UnitUpgradeKey().empty())
         Utils::Service<UnitsModel>::Require().ApplyParametersByKey(Lifetime(), UnitUpgradeKey(),
                                                                    UnitAppliedParameters(), info);
+    if (const auto& combo = Entry().comboUpgradeKey; !combo.empty())
+        Utils::Service<CombosModel>::Require().ApplyParametersByKey(Lifetime(), combo, ComboAppliedParameters(), info);
     if (const auto& training = Entry().trainingUpgradeKey; !training.empty())
         Utils::Service<TrainingsModel>::Require().ApplyParametersByKey(Lifetime(), training,
                                                                        TrainingAppliedParameters(), info);
@@ -155,7 +160,10 @@ bool UpgradeModel::TryUpgrade()
     if (Availability().Type != UpgradeAvailability::AvailabilityType::Available)
         return false;
     Utils::Service<CurrenciesModel>::Require().PayForLevel(UpgradePrice(), *Data().Level);
-    OnLevelRaised(false);
+    // The paid level is on the disk already; a combo that it grants must not be lost to a kill either.
+    if (OnLevelRaised(false))
+        if (auto* saves = Utils::Service<IUserDataService>::Get())
+            saves->SaveUserData();
     return true;
 }
 
@@ -165,19 +173,21 @@ void UpgradeModel::DoLevelUp(bool withFloatingText)
     OnLevelRaised(withFloatingText);
 }
 
-void UpgradeModel::OnLevelRaised(bool withFloatingText) const
+bool UpgradeModel::OnLevelRaised(bool withFloatingText) const
 {
-    // Without a player in the scene there is nowhere to show the level-up.
+    // Without a player in the scene there is nowhere to show the level-up; its reward combo is still granted.
     const auto* player = Utils::Service<IPlayerCharacter>::Get();
-    if (!player)
-        return;
-    const Engine::Vec3 position = player->Position();
-    if (const auto* texts = Utils::Service<Helpers::FloatingTextHelper>::Get(); texts && withFloatingText)
-        texts->Spawn(position, fmt::format("{0} level({1}) up!", Key(), Level()), LevelUpColor);
+    if (player && withFloatingText)
+        if (const auto* texts = Utils::Service<Helpers::FloatingTextHelper>::Get())
+            texts->Spawn(player->Position(), fmt::format("{0} level({1}) up!", Key(), Level()), LevelUpColor);
     if (UpgradeEffect().empty() || RewardComboKeyAtUpgrade().empty())
-        return;
-    if (const auto effect = Utils::Service<TimedEffectsModel>::Require().TryGet(UpgradeEffect()))
+        return false;
+    if (const auto effect = Utils::Service<TimedEffectsModel>::Require().TryGet(UpgradeEffect()); effect && player) {
+        const Engine::Vec3 position = player->Position();
         effect->PlayEffect({position.x, 0.1f, position.z}, Engine::Quat(1, 0, 0, 0));
+    }
+    auto& combos = Utils::Service<CombosModel>::Require();
+    return combos.CreateCombo(Engine::NewGuid(), RewardComboKeyAtUpgrade(), true) != nullptr;
 }
 
 void UpgradesModel::ConfigureData(const UpgradeEntry& childEntry, UpgradeData& childData, bool created)

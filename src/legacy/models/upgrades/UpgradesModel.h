@@ -21,8 +21,8 @@ struct UpgradeUnlockCondition {
     bool operator==(const UpgradeUnlockCondition&) const = default;
 };
 
-/// A levelled bonus on a unit kind or on the energy, gated by its construction's level, raised by experience or coins.
-/// Its bonus keeps the level it had when the older root started.
+/// A levelled bonus on a unit kind, a combo kind, a training or the energy, gated by its construction's level, raised
+/// by experience or coins. Its bonus keeps the level it had when the older root started.
 class UpgradeModel final : public ChildModel<UpgradeEntry, UpgradeData> {
 public:
     static constexpr std::int32_t Unlimited = std::numeric_limits<std::int32_t>::max();
@@ -59,7 +59,7 @@ public:
     /// Adds experience to an unlocked upgrade below its cap, rising as many levels as it covers up to the cap; true
     /// when it rose.
     bool AddExp(float amount);
-    /// Pays and raises one level, saving the raised level at once; false when not available.
+    /// Pays and raises one level, saving the raised level and its reward combo at once; false when not available.
     bool TryUpgrade();
     /// Raises one level, with the floating text when asked.
     void DoLevelUp(bool withFloatingText);
@@ -71,8 +71,9 @@ public:
     void OnInitialize() override;
 
 private:
-    /// What follows a raised level: the text, and with both keys set, the effect and the combo.
-    void OnLevelRaised(bool withFloatingText) const;
+    /// What follows a raised level: the text, and with both keys set, the effect and the combo; true when it granted
+    /// a combo.
+    bool OnLevelRaised(bool withFloatingText) const;
 
     Engine::Computed<std::int32_t> level;
     Engine::Computed<float> exp;

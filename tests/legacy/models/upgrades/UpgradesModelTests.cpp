@@ -3,6 +3,7 @@
 #include "foundation/util/FloatingTextHelper.h"
 #include "legacy/models/LegacyModelsTest.h"
 #include "legacy/models/PlayerCharacter.h"
+#include "legacy/models/combos/CombosModel.h"
 #include "legacy/models/simple/ConstructionsModel.h"
 #include "legacy/models/simple/CurrenciesModel.h"
 #include "legacy/models/units/UnitsModel.h"
@@ -145,6 +146,64 @@ TEST_F(UpgradesTest, ALevelUpWithoutAPlayerStillRisesAndShowsNothing)
     stun.UnlockByCheat();
     EXPECT_EQ(stun.Level(), 3);
     EXPECT_TRUE(Engine::Scenes::FindAll<Vardello::FloatingNumber>().empty());
+}
+
+TEST_F(UpgradesTest, AComboUpgradeRaisesTheCooldownOfEveryComboOfItsKindAtTheLevelOfTheStart)
+{
+    StartRoot();
+    auto& combos = Model<CombosModel>();
+    const auto cooldown = [](const std::shared_ptr<ComboModel>& combo) {
+        return combo->Stats().GetValue(Stats::StatParameters::Cooldown);
+    };
+    // The arm's level 1 adds 5 s to the 3 s of every combo_armL, made before or after the upgrade's start.
+    const auto made = combos.CreateCombo("guid-jab", "combo_armL", true);
+    EXPECT_DOUBLE_EQ(cooldown(made), 8);
+    EXPECT_DOUBLE_EQ(cooldown(combos.CreateCombo("guid-cross", "combo_armR", true)), 3);
+    Upgrade("training_left_arm").UnlockByCheat();
+    EXPECT_DOUBLE_EQ(cooldown(made), 8);
+    Utils::Service<IUserDataService>::Require().SaveUserData();
+
+    RestartRoot();
+    auto& loaded = Model<CombosModel>();
+    EXPECT_DOUBLE_EQ(loaded.GetByGuid("guid-jab").Stats().GetValue(Stats::StatParameters::Cooldown), 13);
+    EXPECT_DOUBLE_EQ(cooldown(loaded.CreateCombo("guid-later", "combo_armL", false)), 13);
+    EXPECT_DOUBLE_EQ(loaded.GetByGuid("guid-cross").Stats().GetValue(Stats::StatParameters::Cooldown), 3);
+}
+
+TEST_F(UpgradesTest, ALevelUpWithAnEffectAndARewardGrantsASavedComboEvenWithoutAPlayer)
+{
+    // The level-up effect wired as the scene does, counting where it plays.
+    auto effects = std::make_shared<Data::Scripts::TimedEffectsModelConfig>(
+        Data::Scripts::ModelConfigLoader::ReadTimedEffects(Engine::Assets::Load("legacy/test/timed_effects.json")));
+    int played = 0;
+    for (auto& entry : effects->entries) {
+        entry.fx = Engine::Template("spark", [&played](Engine::SceneObject&) { ++played; });
+        entry.usePooling = false;
+    }
+    StartRoot({effects});
+    auto& combos = Model<CombosModel>();
+    // An effect without a reward grants nothing.
+    Upgrade("home_stun_probability").DoLevelUp(true);
+    EXPECT_TRUE(combos.All().empty());
+
+    auto& bed = Upgrade("home_bed_upgrade");
+    bed.DoLevelUp(true);
+    ASSERT_EQ(combos.All().size(), 1u);
+    EXPECT_EQ(combos.All()[0]->ComboKey(), "combo_armL");
+    EXPECT_EQ(played, 0);
+    PlacePlayer();
+    Model<ConstructionsModel>().Get("bed").Data().Level->SetValue(4);
+    Model<CurrenciesModel>().Coin().AddCurrency(5000, false);
+    ASSERT_TRUE(bed.TryUpgrade());
+    ASSERT_EQ(combos.All().size(), 2u);
+    EXPECT_EQ(played, 1);
+    const std::string guid = combos.All()[1]->Guid();
+    EXPECT_NE(guid, combos.All()[0]->Guid());
+
+    // The bought level saved both granted combos, with nothing else saving in between.
+    RestartRoot({effects});
+    EXPECT_EQ(Model<CombosModel>().All().size(), 2u);
+    EXPECT_EQ(Model<CombosModel>().GetByGuid(guid).ComboKey(), "combo_armL");
 }
 
 } // namespace

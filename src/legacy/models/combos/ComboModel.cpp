@@ -1,0 +1,357 @@
+#include "legacy/models/combos/ComboModel.h"
+
+#include "engine/character/Character.h"
+#include "engine/core/Log.h"
+#include "legacy/core/SerializableCollections.h"
+#include "legacy/melee/ComboTree.h"
+#include "legacy/melee/MeleeStance.h"
+#include "legacy/melee/MeleeWeapon.h"
+#include "legacy/models/balance/Balance.h"
+#include "legacy/models/simple/ParameterTargets.h"
+#include "legacy/models/units/UnitsModel.h"
+
+#include <algorithm>
+
+namespace Content::Scripts::DataModels {
+
+namespace {
+
+using Stats::StatParameters;
+
+/// The stat that a limb's text names; throws std::out_of_range for a text that is no stat's name.
+StatParameters LimbStat(const std::string& limb)
+{
+    return Utils::EnumNames<StatParameters>::GetValue(limb);
+}
+
+/// A hit's damage before its share of the combo term.
+double BaseDamage(const IComboOwner& unit, const std::string& limb)
+{
+    return unit.GetParameterValueByKey(StatParameters::Strength) * 0.3 + unit.GetParameterValueByKey(LimbStat(limb));
+}
+
+std::int32_t Wrapped(std::int32_t index, std::size_t count)
+{
+    // C++'s % keeps the sign of the left side; the hit position wraps like a ring.
+    const auto size = static_cast<std::int32_t>(count);
+    return ((index % size) + size) % size;
+}
+
+} // namespace
+
+ComboModel::ComboModel(Engine::Lifetime lifetime, std::shared_ptr<const ComboEntry> entry,
+                       std::shared_ptr<ComboData> data)
+    : ChildModel(lifetime, std::move(entry), std::move(data)),
+      stats(lifetime, Stats::StatParametersUtils::GetBoostOutputType), cooldownTimer(lifetime, 0.f),
+      lastUsedHitIndex(lifetime, START_HIT_INDEX), ownerUnit(lifetime, nullptr),
+      isOwnerTargetValidForCombo(lifetime, true), maxCooldown(lifetime, [this] {
+          const auto cooldown = static_cast<float>(stats.GetValue(StatParameters::Cooldown));
+          const IComboOwner* owner = OwnerUnit();
+          // The intelligence is a plain number of the unit: reading it makes no dependency.
+          const Engine::NoWatch plain;
+          const float intelligence =
+              owner ? static_cast<float>(owner->GetParameterValueByKey(StatParameters::Intelligence)) : 0.f;
+          return std::max((1.f - intelligence * 0.1f) * cooldown, 0.1f);
+      })
+{
+}
+
+void ComboModel::OnInitialize()
+{
+    ChildModel::OnInitialize();
+    SetLastUsedHitIndex(START_HIT_INDEX);
+    Balance::RegisterBaseStats(stats, Lifetime(), Balance::Balance::Combos::GetCombosBaseStats(ComboKey()));
+    const auto& hits = Utils::Service<SkillHits::SkillHitsModel>::Require();
+    // A key without a skill hit is passed over: the combo plays the hits that exist.
+    for (const std::string& key : Entry().skillHitKeys)
+        if (auto hit = hits.TryGet(key))
+            skillHits.push_back(std::move(hit));
+}
+
+void ComboModel::OnUpdate(float deltaTime)
+{
+    ChildModel::OnUpdate(deltaTime);
+    if (CooldownTimer() > 0)
+        SetCooldownTimer(CooldownTimer() - deltaTime);
+}
+
+void ComboModel::OnDispose()
+{
+    ChildModel::OnDispose();
+    if (OwnerUnit() && IsEquipped())
+        stanceListeners.Reset();
+}
+
+float ComboModel::ManaCostUsage() const
+{
+    return Balance::Balance::Combos::GetManaCostUsage(ComboKey());
+}
+
+ComboModel::SkillHitPtr ComboModel::CurrentHit() const
+{
+    const std::int32_t index = LastUsedHitIndex();
+    if (index < 0 || skillHits.empty())
+        return nullptr;
+    return skillHits[Wrapped(index, skillHits.size())];
+}
+
+ComboModel::SkillHitPtr ComboModel::NextHit() const
+{
+    if (skillHits.empty())
+        return nullptr;
+    return skillHits[Wrapped(LastUsedHitIndex() + 1, skillHits.size())];
+}
+
+std::int32_t ComboModel::MaxPossibleHits() const
+{
+    std::int32_t hits = 0;
+    for (const auto& hit : skillHits)
+        hits += static_cast<std::int32_t>(hit->Limbs().size());
+    return hits;
+}
+
+bool ComboModel::IsAvailableToUse() const
+{
+    const IComboOwner* owner = OwnerUnit();
+    return IsEquipped() && CooldownTimer() <= 0 && owner &&
+           (owner->IsFreeManaCost() || owner->Mana() >= ManaCostUsage());
+}
+
+void ComboModel::SetOwnerUnit(IComboOwner* unit)
+{
+    ownerUnit.SetValue(unit);
+    const auto* tracked = dynamic_cast<const Engine::Tracked*>(unit);
+    if (!tracked)
+        return;
+    // A destroyed unit reads as none without a write: those who follow the owner are woken when it goes.
+    tracked->WhenEnded([this, alive = weak_from_this()] {
+        if (!alive.expired() && !Lifetime().IsDisposed())
+            ownerUnit.Invalidate();
+    });
+}
+
+Melee::MeleeKey ComboModel::MeleeKey() const
+{
+    return Utils::EnumNames<Melee::MeleeKey>::GetValue(Data().MeleeKey->Value().value_or("A"));
+}
+
+void ComboModel::SetMeleeKey(Melee::MeleeKey key)
+{
+    Data().MeleeKey->SetValue(Utils::EnumNames<Melee::MeleeKey>::GetName(key));
+}
+
+std::int32_t ComboModel::AddChain(IComboOwner& unit, Melee::MeleeKey key) const
+{
+    std::vector<std::shared_ptr<Melee::ComboItem>> items;
+    for (const auto& hit : skillHits)
+        if (auto item = hit->GetComboItem(key))
+            items.push_back(std::move(item));
+    const auto weapon = unit.MeleeWeapon();
+    const auto tree = weapon ? weapon->Combo() : nullptr;
+    if (!tree)
+        return NOT_EQUIPPED_ID;
+    int rootId = NOT_EQUIPPED_ID;
+    tree->ReplaceOrAdd(items, ComboId(), rootId);
+    return rootId;
+}
+
+void ComboModel::Attach(IComboOwner& unit)
+{
+    auto& combos = unit.Combos();
+    const auto self = std::static_pointer_cast<ComboModel>(shared_from_this());
+    if (std::ranges::find(combos, self) == combos.end())
+        combos.push_back(self);
+    std::ranges::stable_sort(combos, {}, [](const auto& combo) { return combo->MeleeKey(); });
+    stanceListeners.Reset();
+    if (auto* stance = unit.MeleeStance()) {
+        stance->EventOnPlayHit.Subscribe(stanceListeners, [this](int id, int index) { OnPlayHit(id, index); });
+        stance->EventOnUseHit.Subscribe(stanceListeners, [this](int id, int index) { OnUseHit(id, index); });
+    }
+}
+
+void ComboModel::Detach(IComboOwner& unit)
+{
+    std::erase_if(unit.Combos(), [this](const auto& combo) { return combo.get() == this; });
+    stanceListeners.Reset();
+}
+
+bool ComboModel::TryEquip(IComboOwner& unit)
+{
+    auto& freeKeys = unit.FreeMeleeKeys();
+    if (freeKeys.empty())
+        return false;
+    std::ranges::sort(freeKeys);
+    const Melee::MeleeKey key = freeKeys.front();
+    freeKeys.erase(freeKeys.begin());
+    const std::int32_t rootId = AddChain(unit, key);
+    SetMeleeKey(key);
+    Attach(unit);
+    SetComboId(rootId);
+    SetIsEquipped(true);
+    SetOwnerUnit(&unit);
+    const UnitModel* kind = unit.Model();
+    Data().IsPlayerOwner->SetValue(kind && kind->UnitType() == UnitModel::UnitTypes::Player);
+    return true;
+}
+
+void ComboModel::ReEquipCombo(IComboOwner& unit)
+{
+    if (!IsEquipped())
+        return;
+    const Melee::MeleeKey key = MeleeKey();
+    const std::int32_t rootId = AddChain(unit, key);
+    auto& freeKeys = unit.FreeMeleeKeys();
+    std::erase(freeKeys, key);
+    std::ranges::sort(freeKeys);
+    Attach(unit);
+    SetComboId(rootId);
+    SetOwnerUnit(&unit);
+}
+
+bool ComboModel::TryUnEquip(IComboOwner& unit)
+{
+    // An equipped combo without hits has no chain: there is nothing to take out.
+    if (!IsEquipped() || ComboId() == NOT_EQUIPPED_ID)
+        return false;
+    const auto weapon = unit.MeleeWeapon();
+    if (const auto tree = weapon ? weapon->Combo() : nullptr)
+        tree->Remove(ComboId());
+    auto& freeKeys = unit.FreeMeleeKeys();
+    freeKeys.push_back(MeleeKey());
+    std::ranges::sort(freeKeys);
+    Detach(unit);
+    SetIsEquipped(false);
+    SetComboId(NOT_EQUIPPED_ID);
+    SetOwnerUnit(nullptr);
+    SetMeleeKey(Melee::MeleeKey::A);
+    Data().IsPlayerOwner->SetValue(false);
+    return true;
+}
+
+bool ComboModel::IsAvailableToEquip(const IComboOwner& unit) const
+{
+    if (IsEquipped())
+        return false;
+    for (const auto& hit : skillHits)
+        for (const std::string& limb : hit->Limbs())
+            if (unit.GetParameterValueByKey(LimbStat(limb)) == 0)
+                return false;
+    return true;
+}
+
+bool ComboModel::IsInTargetGroup(UnitGroupFlags flags) const
+{
+    const auto wanted = static_cast<std::int32_t>(flags);
+    return wanted != 0 && (static_cast<std::int32_t>(TargetGroupFlags()) & wanted) == wanted;
+}
+
+bool ComboModel::FitsTarget(ComboTypes type, const IComboOwner* target) const
+{
+    if (!IsAvailableToUse() || Type() != type)
+        return false;
+    if (!target)
+        return true;
+    const UnitModel* kind = target->Model();
+    return IsInTargetGroup(kind ? kind->GroupFlags() : UnitGroupFlags::None);
+}
+
+bool ComboModel::IsAvailableToAttack(const IComboOwner* target) const
+{
+    return FitsTarget(ComboTypes::Attack, target) &&
+           (!target || !UnAvailableIfTargetInAttack() || !target->StateIs("Attack"));
+}
+
+bool ComboModel::IsAvailableToDefend(const IComboOwner* target) const
+{
+    return FitsTarget(ComboTypes::Defend, target);
+}
+
+void ComboModel::ForceCooldown()
+{
+    SetLastUsedHitIndex(START_HIT_INDEX);
+    const float cooldown = MaxCooldown();
+    SetCooldownTimer(cooldown);
+    if (onCooldown)
+        onCooldown(cooldown);
+    IComboOwner* owner = OwnerUnit();
+    if (owner && !owner->IsFreeManaCost())
+        owner->SetMana(owner->Mana() - ManaCostUsage());
+    for (const auto& hit : skillHits)
+        hit->OneHitKill = false;
+    if (owner)
+        owner->ClearLastUsedCombo();
+}
+
+void ComboModel::OnUseHit(std::int32_t comboId, std::int32_t hitIndex)
+{
+    if (comboId == ComboId() && CooldownTimer() <= 0)
+        SetLastUsedHitIndex(hitIndex);
+}
+
+void ComboModel::OnPlayHit(std::int32_t comboId, std::int32_t hitIndex)
+{
+    const bool isLast = hitIndex + 1 == static_cast<std::int32_t>(skillHits.size());
+    if (comboId == ComboId() && IsEquipped() && CooldownTimer() <= 0 && isLast)
+        ForceCooldown();
+}
+
+void ComboModel::RegisterStat(const Engine::Lifetime& lifetime, Stats::StatParameters parameter,
+                              Stats::StatModifierValuePtr value, const Stats::StatInfo& info,
+                              Stats::EnabledCell enabled)
+{
+    stats.RegisterStat(lifetime, parameter, std::move(value), info, std::move(enabled));
+}
+
+double ComboModel::HitShare(bool isLast) const
+{
+    const std::int32_t hits = MaxPossibleHits();
+    if (hits == 1)
+        return 1;
+    return isLast ? 0.5 : 0.5 / (hits - 1);
+}
+
+double ComboModel::GetCurrentDamageByLimb(const std::string& limb, std::int32_t hitNumber) const
+{
+    const IComboOwner* owner = OwnerUnit();
+    if (!IsEquipped() || !owner) {
+        Engine::Log::Error("Invoke only when equipped");
+        return 0;
+    }
+    const double strength = owner->GetParameterValueByKey(StatParameters::Strength);
+    const double rarity = static_cast<double>(Rarity());
+    return BaseDamage(*owner, limb) + (strength * 3 * (rarity + 1) + 30) * HitShare(hitNumber == MaxPossibleHits());
+}
+
+double ComboModel::GetAllComboDamage(const IComboOwner* unit) const
+{
+    if (!unit) {
+        Engine::Log::Error("Unit cannot be null");
+        return 0;
+    }
+    const double strength = unit->GetParameterValueByKey(StatParameters::Strength);
+    const std::string lastKey = skillHits.empty() ? std::string() : skillHits.back()->Key();
+    double damage = 0;
+    for (const auto& hit : skillHits) {
+        const auto& limbs = hit->Limbs();
+        for (std::size_t limb = 0; limb < limbs.size(); ++limb) {
+            // Every occurrence of the last hit's kind counts its last limb as the finisher.
+            const bool isLast = limb + 1 == limbs.size() && hit->Key() == lastKey;
+            damage += BaseDamage(*unit, limbs[limb]) + (strength * 3 + 30) * HitShare(isLast);
+        }
+    }
+    return damage;
+}
+
+bool ComboModel::WillKillTarget(const IComboOwner* target, const std::string& limb, std::int32_t hitIndex) const
+{
+    if (!target || target->IsDead())
+        return false;
+    return GetCurrentDamageByLimb(limb, hitIndex + 1) >= target->Health();
+}
+
+void ComboModel::UpgradeByMerge()
+{
+    Data().Rarity->SetValue(Data().Rarity->Value() + 1);
+}
+
+} // namespace Content::Scripts::DataModels
