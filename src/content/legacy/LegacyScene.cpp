@@ -2,7 +2,10 @@
 
 #include "content/legacy/LegacyConfigs.h"
 #include "content/legacy/LegacyYard.h"
+#include "content/legacy/ui/LegacyHudLayout.h"
+#include "content/legacy/ui/LegacyTrainingsLayout.h"
 #include "content/scenes/Arena.h"
+#include "content/ui/kit/Kit.h"
 #include "content/world/CameraRig.h"
 #include "devtools/console/ConsoleWindow.h"
 #include "devtools/console/DevConsole.h"
@@ -12,7 +15,21 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Lighting.h"
 #include "legacy/core/Initializer.h"
+#include "legacy/ui/MainCanvas.h"
+#include "legacy/ui/WindowsController.h"
+#include "legacy/ui/header/HeaderWindow.h"
+#include "legacy/ui/stats/TrainingWindow.h"
+#include "legacy/ui/trainings/BusinessWindow.h"
+#include "legacy/ui/trainings/TrainingResultWindows.h"
+#include "legacy/ui/trainings/TrainingsPopup.h"
+#include "legacy/units/systems/CameraCalcBoundsSystem.h"
 #include "legacy/units/systems/CameraRig.h"
+#include "legacy/units/systems/CrowdSystem.h"
+#include "legacy/units/systems/UnitFlickerSystem.h"
+#include "legacy/units/systems/UnitVisionsSystem.h"
+#include "legacy/units/systems/UnitsRegenSystem.h"
+#include "legacy/units/systems/UnitsSpawnSystem.h"
+#include "legacy/units/systems/UnitsVisibilitySystem.h"
 
 namespace Vardello::Content {
 
@@ -76,14 +93,53 @@ void AddCameras(SceneObject& root, SceneObject& target)
     Audio::SetListener(&target);
 }
 
+/// The screen canvas that world-space windows measure, and the windows, driven in the order of the controller's list.
+void AddWindows(SceneObject& root)
+{
+    SceneObject& ui = root.AddChild("UI");
+    SceneObject& canvas = ui.AddChild("MainCanvas");
+    Kit::MakeScreen(canvas, Kit::Order::WorldOverlay);
+    canvas.Add<::Content::Scripts::UI::Helpers::New::MainCanvas>();
+
+    auto& controller = ui.Add<::Content::Scripts::UI::Helpers::New::WindowsController>();
+    auto& header = Legacy::AddLegacyHeaderWindow(ui);
+    controller.windows = {
+        header,
+        Legacy::AddLegacyTrainingsPopup(ui),
+        Legacy::AddLegacyTrainingWindow(ui),
+        Legacy::AddLegacyBusinessWindow(ui),
+        Legacy::AddLegacyTrainingLevelUpWindow(ui),
+        Legacy::AddLegacyBusinessRewardWindow(ui),
+        Legacy::AddLegacyRewardWindow(ui),
+    };
+    controller.hudObjects = {header.Object()};
+}
+
+/// The scene systems that watch the older units. They come before every unit of the scene: the flash starts listening
+/// on its first frame and hears only the units that register after it, and the player registers on his.
+void AddUnitSystems(SceneObject& root)
+{
+    SceneObject& systems = root.AddChild("UnitSystems");
+    systems.Add<::Content::Scripts::Systems::UnitFlickerSystem>().color = Color::Hex(0xFFF2E0);
+    systems.Add<::Content::Scripts::Systems::CameraCalcBoundsSystem>();
+    systems.Add<::Content::Scripts::Systems::UnitsVisibilitySystem>();
+    systems.Add<::Content::Scripts::Systems::UnitVisionsSystem>();
+    systems.Add<::Content::Scripts::Systems::UnitsRegenSystem>();
+    systems.Add<::Content::Scripts::Systems::UnitsSpawnSystem>();
+    systems.Add<::Content::Scripts::Crowd::CrowdSystem>();
+}
+
 } // namespace
 
 // Objects are created in the order in which they are added: the console comes before the root, whose helper puts the
-// older entries into it.
+// older entries into it. The windows read the models only from their first frame on, and come before the root so that
+// their bindings end before its models do.
 void BuildLegacyScene(SceneObject& root)
 {
     DevConsole& console = AddConsole(root);
+    AddWindows(root);
     AddRoot(root, console);
+    AddUnitSystems(root);
     SceneObject& start = AddGround(root);
     AddCameras(root, start);
 }

@@ -1,5 +1,6 @@
 #include "content/legacy/LegacyYard.h"
 
+#include "content/legacy/LegacyTrainingStations.h"
 #include "content/town/Architecture.h"
 #include "content/town/Town.h"
 #include "content/world/Volumes.h"
@@ -75,6 +76,7 @@ void AddLegacyYard(SceneObject& level)
     const Palette& palette = Town::Get().Plan().districts.front().palette;
     for (const YardBuilding& building : YardBuildings(palette))
         AddBuilding(yard, building, palette);
+    AddLegacyTrainingStations(yard);
 }
 
 } // namespace Vardello::Content

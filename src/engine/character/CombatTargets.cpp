@@ -7,6 +7,17 @@
 
 namespace Engine {
 
+namespace {
+
+/// A fallen fighter is no target, whatever list it is still on.
+bool IsDead(const SceneObject& candidate)
+{
+    const Character* character = Character::Owning(candidate);
+    return character && character->IsDead();
+}
+
+} // namespace
+
 void CombatTargets::SetPrimary(SceneObject* target)
 {
     // A target destroyed since reads as none, but its loss is still news.
@@ -45,7 +56,7 @@ void CombatTargets::SelectClosest()
     float closestDistance = 0;
     // Called every frame for the player, so it walks the list as it stands.
     for (SceneObject* candidate : candidates) {
-        if (!candidate || !candidate->IsActiveInHierarchy())
+        if (!candidate || !candidate->IsActiveInHierarchy() || IsDead(*candidate))
             continue;
         const float distance = SqrLength(candidate->Position() - from);
         if (!closest || distance < closestDistance) {

@@ -31,7 +31,8 @@ public:
     void RemoveCandidate(const SceneObject& candidate);
     /// The living candidates, in the order added.
     std::vector<SceneObject*> Candidates() const;
-    /// Makes the nearest active candidate the primary target, or clears it when there is none.
+    /// Makes the nearest active candidate that is not a dead character the primary target, or clears it when there
+    /// is none.
     void SelectClosest();
 
 private:

@@ -7,6 +7,12 @@ namespace Content::Scripts::UI::New {
 
 using Utils::LocalizationUtils::Localize;
 
+void DeathWindow::RegisterService()
+{
+    ServiceWindow::RegisterService();
+    Utils::Service<Units::IDeathWindow>::Set(Engine::Ref<Units::IDeathWindow>(this));
+}
+
 void DeathWindow::OnOpen()
 {
     info->SetText(Localize("DEATH_MENU_INFO"));

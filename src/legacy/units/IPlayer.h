@@ -15,7 +15,7 @@ public:
     /// Brings him back to life after the death screen.
     virtual void Revive() = 0;
     /// His health when whole, as his stats give it now.
-    virtual float MaxHealth() const = 0;
+    virtual double MaxHealth() const = 0;
 };
 
 } // namespace Content::Scripts::Units

@@ -14,15 +14,20 @@ void UnitVitals::Setup(Stats& stats)
 
 void UnitVitals::ResetUnit()
 {
-    Health = MaxHealth();
-    Mana = MaxMana();
+    health = MaxHealth();
+    mana = MaxMana();
+}
+
+void UnitVitals::SetHealth(double value)
+{
+    health = std::clamp(value, 0.0, std::max(0.0, MaxHealth()));
 }
 
 void UnitVitals::ComputeParameters(Stats& stats)
 {
     parameters = UnitParameters::FromStats(stats).Add(buffParametersAdditive);
-    Health = std::min(Health, MaxHealth());
-    Mana = std::min(Mana, MaxMana());
+    health = std::min(health, MaxHealth());
+    mana = std::min(mana, MaxMana());
 }
 
 UnitVitals::DamageOutcome UnitVitals::ApplyDamage(double damage, Parameters::AttackTypes attackType, bool forcePureHit)
@@ -32,8 +37,8 @@ UnitVitals::DamageOutcome UnitVitals::ApplyDamage(double damage, Parameters::Att
     if (!forcePureHit)
         damage -= parameters.attackResist[attackType] * damage;
     // Resists that buffs raise past 1 stop a blow; they never turn it into healing.
-    Health -= std::clamp(damage, 0.0, Health);
-    return Health > 0 ? DamageOutcome::Hurt : DamageOutcome::Died;
+    health -= std::clamp(damage, 0.0, health);
+    return health > 0 ? DamageOutcome::Hurt : DamageOutcome::Died;
 }
 
 } // namespace Content::Scripts::Units

@@ -25,15 +25,18 @@ public:
     UnitParameters parameters;
     /// The combined additions of the active buffs.
     UnitParameters::Additive buffParametersAdditive;
-    /// Between 0 and MaxHealth.
-    double Health = 0;
-    /// At most MaxMana.
-    double Mana = 0;
     /// Damage is ignored while set.
     bool IsImmortal = false;
 
     double MaxHealth() const { return parameters.maxHealth + 10 * parameters.stamina; }
     double MaxMana() const { return parameters.maxMana + 10 * parameters.intelligence; }
+    /// Between 0 and MaxHealth.
+    double Health() const { return health; }
+    /// Kept between 0 and MaxHealth.
+    void SetHealth(double value);
+    /// At most MaxMana after a recomputation; a combo's cost may take it below 0.
+    double Mana() const { return mana; }
+    void SetMana(double value) { mana = value; }
 
     /// Forgets the buffs' additions, recomputes and fills health and mana: a unit that starts afresh.
     void Setup(Stats& stats);
@@ -45,6 +48,10 @@ public:
     /// Removes the damage less the resist against its type (none for a pure hit); health never falls below 0, and a
     /// resist above 1 stops the blow rather than heal.
     DamageOutcome ApplyDamage(double damage, Parameters::AttackTypes attackType, bool forcePureHit);
+
+private:
+    double health = 0;
+    double mana = 0;
 };
 
 } // namespace Content::Scripts::Units

@@ -1,17 +1,29 @@
 #include "content/legacy/LegacyConfigs.h"
 #include "devtools/console/DevConsole.h"
+#include "engine/character/CharacterTestBase.h"
 #include "engine/core/Assets.h"
 #include "engine/navigation/NavMesh.h"
 #include "engine/physics/Collider.h"
+#include "engine/platform/Screen.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/scene/Scenes.h"
 #include "foundation/services/LegacyService.h"
 #include "legacy/core/GameData.h"
 #include "legacy/core/Initializer.h"
 #include "legacy/core/UserDataStatics.h"
 #include "legacy/models/config/ModelConfigLoader.h"
+#include "legacy/models/energy/EnergyModel.h"
 #include "legacy/models/simple/ConstructionsModel.h"
 #include "legacy/models/simple/CurrenciesModel.h"
+#include "legacy/models/trainings/TrainingsModel.h"
+#include "legacy/ui/stats/TrainingWindow.h"
+#include "legacy/ui/trainings/BusinessWindow.h"
+#include "legacy/ui/trainings/TrainingBase.h"
+#include "legacy/units/Player.h"
 #include "legacy/units/systems/CameraRig.h"
+#include "legacy/units/systems/CrowdSystem.h"
+#include "legacy/units/systems/UnitFlickerSystem.h"
+#include "legacy/units/systems/UnitsSpawnSystem.h"
 #include "legacy/units/world/Construction.h"
 #include "support/MessagePackFiles.h"
 #include "support/game/GameTest.h"
@@ -67,6 +79,59 @@ TEST_F(LegacySceneTest, EveryConstructionOfTheYardHasItsModelAndADoorThatCanBeRe
             << construction->constructionKey << " is walked through";
     }
     EXPECT_THAT(keys, ::testing::UnorderedElementsAre("home", "bed", "doctor", "gym"));
+}
+
+TEST_F(LegacySceneTest, EachTrainingStationOfTheYardStagesItsRunByTouchAndGivesTheYardBack)
+{
+    Launch("legacy");
+    auto& energy = Scripts::Utils::Service<Scripts::DataModels::EnergyModel>::Require();
+    struct Station {
+        std::string constructionKey;
+        std::string trainingKey;
+        std::string screen;
+        std::string leave;
+    };
+    for (const Station& each :
+         {Station{"gym", "bar", "legacy_yard_gym", "LegacyTrainingWindow/Leave"},
+          Station{"business_kitchen", "business_kitchen", "legacy_yard_kitchen", "LegacyBusinessWindow/Finish"}}) {
+        energy.Gain(energy.Capacity());
+        TrainingBase* station = TrainingBase::Get(each.constructionKey);
+        ASSERT_TRUE(station) << each.constructionKey;
+        station->OnInteract();
+        RunFor(0.5f);
+        ui.Tap("LegacyTrainingsPopup/Start");
+        auto& training = Scripts::Utils::Service<Scripts::DataModels::TrainingsModel>::Require().Get(each.trainingKey);
+        EXPECT_TRUE(training.IsStarted()) << each.trainingKey;
+        EXPECT_TRUE(station->virtualCamera->IsActiveSelf());
+        for (Vec2i size : {Vec2i(540, 960), Vec2i(1080, 2400)}) {
+            Screen::SetSize(size);
+            RunFor(1.5f);
+            Screenshot(each.screen + (size.x == 540 ? "_540" : "_1080"));
+        }
+        ui.Tap(each.leave);
+        RunFor(0.5f);
+        EXPECT_FALSE(training.IsStarted() || station->virtualCamera->IsActiveSelf()) << each.trainingKey;
+    }
+}
+
+TEST_F(LegacySceneTest, TheUnitSystemsStartBeforeThePlayerSoThatHisHitsFlash)
+{
+    Launch("legacy");
+    EXPECT_TRUE(Scripts::Utils::Service<Scripts::Systems::UnitsSpawnSystem>::Get());
+    EXPECT_TRUE(Scripts::Utils::Service<Scripts::Crowd::CrowdSystem>::Get());
+    auto* flicker = Scenes::FindFirst<Scripts::Systems::UnitFlickerSystem>();
+    ASSERT_TRUE(flicker);
+
+    // The player comes after the systems, as every unit of the scene does, and registers on his first frame.
+    Character& character = Testing::MakeInactiveCharacter({0, 0, 2.5f}, "Player");
+    character.SetPlayer(true);
+    auto& player = character.Object().Add<Scripts::Units::Player>();
+    player.character = &character;
+    player.renderers.emplace_back(&character.Object().AddChild("Body").Add<MeshRenderer>());
+    character.Object().SetActive(true);
+    RunFor(0.1f);
+    player.ApplyDamage(1, 0, Scripts::Units::Unit::AttackTypes::Unknown, nullptr, {}, true);
+    EXPECT_TRUE(flicker->ActiveFlicker(player));
 }
 
 /// Swaps the configuration of one type for another read from inline JSON, or only drops it.

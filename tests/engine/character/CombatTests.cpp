@@ -210,6 +210,10 @@ TEST_F(CombatTest, TargetsPickTheClosestAndTellOfChanges)
     targets.SelectClosest();
     EXPECT_EQ(targets.Primary(), &near.Object());
 
+    near.SetDead(true);
+    targets.SelectClosest();
+    EXPECT_EQ(targets.Primary(), &far.Object()) << "a dead candidate is passed over";
+    near.SetDead(false);
     near.Object().SetActive(false);
     targets.SelectClosest();
     EXPECT_EQ(targets.Primary(), &far.Object()) << "an inactive candidate is passed over";

@@ -18,8 +18,8 @@ class WholePlayer final : public Units::IPlayer {
 public:
     Engine::Character& Character() override { throw std::logic_error("no character"); }
     void Revive() override {}
-    float MaxHealth() const override { return maxHealth; }
-    float maxHealth = 120;
+    double MaxHealth() const override { return maxHealth; }
+    double maxHealth = 120;
 };
 
 /// The inventory and the item card as the older scene lays them out, over two caps of the test configuration.

@@ -25,7 +25,7 @@ public:
     explicit TestPlayer(Engine::Character& character) : character(character) {}
     Engine::Character& Character() override { return *character; }
     void Revive() override { ++revivals; }
-    float MaxHealth() const override { return 100; }
+    double MaxHealth() const override { return 100; }
 
     Ref<Engine::Character> character;
     int revivals = 0;

@@ -36,22 +36,22 @@ TEST_F(UnitVitalsTest, StaminaAndIntelligenceRaiseTheMaximaAndALowerMaximumCutsO
 {
     EXPECT_EQ(vitals.MaxHealth(), 150);
     EXPECT_EQ(vitals.MaxMana(), 30);
-    EXPECT_EQ(vitals.Health, 150);
-    EXPECT_EQ(vitals.Mana, 30);
+    EXPECT_EQ(vitals.Health(), 150);
+    EXPECT_EQ(vitals.Mana(), 30);
 
     // A stamina boost that ends lowers the maximum: the full health is cut down, a low mana is kept.
     Engine::LifetimeController boost;
     Base(StatParameters::Stamina, 3, &boost.GetLifetime());
     vitals.ComputeParameters(stats);
-    vitals.Health = 170;
-    vitals.Mana = 5;
+    vitals.SetHealth(170);
+    vitals.SetMana(5);
     boost.Dispose();
     vitals.ComputeParameters(stats);
-    EXPECT_EQ(vitals.Health, 150);
-    EXPECT_EQ(vitals.Mana, 5);
+    EXPECT_EQ(vitals.Health(), 150);
+    EXPECT_EQ(vitals.Mana(), 5);
 
     vitals.ResetUnit();
-    EXPECT_EQ(vitals.Mana, 30);
+    EXPECT_EQ(vitals.Mana(), 30);
 }
 
 TEST_F(UnitVitalsTest, ABlowLosesItsTypesResistUnlessItIsPure)
@@ -73,19 +73,19 @@ TEST_F(UnitVitalsTest, ABlowLosesItsTypesResistUnlessItIsPure)
         vitals.ComputeParameters(stats);
         vitals.ResetUnit();
         EXPECT_EQ(vitals.ApplyDamage(50, each.type, each.pure), Outcome::Hurt);
-        EXPECT_NEAR(vitals.Health, each.left, 1e-4);
+        EXPECT_NEAR(vitals.Health(), each.left, 1e-4);
     }
 }
 
 TEST_F(UnitVitalsTest, AnOverkillLeavesExactlyNothingAndAnImmortalUnitFeelsNothing)
 {
     EXPECT_EQ(vitals.ApplyDamage(1000, AttackTypes::Melee, true), Outcome::Died);
-    EXPECT_EQ(vitals.Health, 0);
+    EXPECT_EQ(vitals.Health(), 0);
 
     vitals.ResetUnit();
     vitals.IsImmortal = true;
     EXPECT_EQ(vitals.ApplyDamage(1000, AttackTypes::Melee, true), Outcome::Ignored);
-    EXPECT_EQ(vitals.Health, 150);
+    EXPECT_EQ(vitals.Health(), 150);
 }
 
 TEST_F(UnitVitalsTest, SetupForgetsTheBuffsOfAnEarlierLife)
@@ -97,7 +97,7 @@ TEST_F(UnitVitalsTest, SetupForgetsTheBuffsOfAnEarlierLife)
     vitals.Setup(stats);
     EXPECT_FLOAT_EQ(vitals.parameters.attackResist.control, 0);
     EXPECT_EQ(vitals.parameters.strength, 0);
-    EXPECT_EQ(vitals.Health, 150);
+    EXPECT_EQ(vitals.Health(), 150);
 }
 
 } // namespace

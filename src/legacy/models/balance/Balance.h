@@ -2,6 +2,7 @@
 
 #include "legacy/core/Price.h"
 #include "legacy/models/balance/BaseStats.h"
+#include "legacy/models/balance/CrowdMember.h"
 
 #include <cstdint>
 
@@ -104,6 +105,38 @@ struct Balance {
 
     struct QuestSteps {
         static float GetGoal(std::string_view key);
+    };
+
+    /// The tuning of the crowd of enemies around the player: who may attack at once, and how close the rest keep.
+    struct Crowd {
+        /// Members ranked in one frame.
+        static constexpr std::int32_t UNITS_PER_FRAME = 20;
+        static constexpr float POSITION_RECALCULATE_INTERVAL = 0.25f;
+        static constexpr float ALLY_AVOIDANCE_RADIUS = 2.0f;
+        static constexpr float TARGET_AVOIDANCE_RADIUS = 1.5f;
+        static constexpr float ATTACK_THRESHOLD_DISTANCE_FACTOR = 0.3f;
+        static constexpr float RETURN_THRESHOLD_DISTANCE_FACTOR = 0.4f;
+        /// The least distance between two attackers.
+        static constexpr float MIN_ATTACKER_DISTANCE = 3.0f;
+        static constexpr float MIN_ATTACKER_DURATION = 1.5f;
+        static constexpr float INNER_RADIUS_BUFFER = 2.0f;
+
+        /// The ring within which attackers strike: the target's attack distance.
+        static float GetInnerRadius(const ICrowdMember& crowdTarget);
+        /// The ring within which the crowd gathers; the same for every target.
+        static float GetOuterRadius(const ICrowdMember& crowdTarget);
+        /// How strongly the member claims a place among the target's attackers, in [0, 1]: 1 while it attacks, 0
+        /// while none of its combos may be used on the target, else a blend of closeness, health, weight, rest and
+        /// waiting, lowered for the badly hurt and the far. The warm-up bonus goes to the last chosen attackers.
+        static float GetCrowdMemberPriority(const ICrowdMember& target, const ICrowdMember& self, bool isWarmUp);
+
+    private:
+        static constexpr float DISTANCE = 0.15f;
+        static constexpr float HEALTH = 0.5f;
+        static constexpr float UNIT_TYPE = 0.1f;
+        static constexpr float LAST_ATTACK = 0.05f;
+        static constexpr float WARMUP = 0.05f;
+        static constexpr float COMBO_AVAILABLE = 0.15f;
     };
 
     struct Shield {

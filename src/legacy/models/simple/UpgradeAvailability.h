@@ -27,7 +27,39 @@ struct ConstructionUpgradeAvailability {
 
 } // namespace Content::Scripts::Constructions
 
-namespace Content::Scripts::DataModels {
+namespace Content::Scripts::Constructions {
+using ConstructionUpgradeAvailabilityType = ConstructionUpgradeAvailability::AvailabilityType;
+}
+
+namespace Content::Scripts::Upgrades {
+
 /// The same record serves the upgrades.
 using UpgradeAvailability = Constructions::ConstructionUpgradeAvailability;
+using UpgradeAvailabilityType = UpgradeAvailability::AvailabilityType;
+
+/// Why an upgrade cannot be used yet, or that it can.
+struct UpgradeUnlockCondition {
+    enum class UpgradeUnlockConditionType : std::int32_t { LockByStart = 0, LockByConstructionLevel = 1, Unlocked = 2 };
+
+    UpgradeUnlockConditionType Type = UpgradeUnlockConditionType::Unlocked;
+
+    /// Locked until the upgrade has its first level.
+    static UpgradeUnlockCondition LockByStart() { return {UpgradeUnlockConditionType::LockByStart}; }
+    /// Locked until its building reaches the level it needs.
+    static UpgradeUnlockCondition LockByConstructionLevel()
+    {
+        return {UpgradeUnlockConditionType::LockByConstructionLevel};
+    }
+    static UpgradeUnlockCondition Unlocked() { return {UpgradeUnlockConditionType::Unlocked}; }
+
+    bool operator==(const UpgradeUnlockCondition&) const = default;
+};
+
+using UpgradeUnlockConditionType = UpgradeUnlockCondition::UpgradeUnlockConditionType;
+
+} // namespace Content::Scripts::Upgrades
+
+namespace Content::Scripts::DataModels {
+using Upgrades::UpgradeAvailability;
+using Upgrades::UpgradeUnlockCondition;
 } // namespace Content::Scripts::DataModels

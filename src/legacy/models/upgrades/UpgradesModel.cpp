@@ -41,10 +41,10 @@ UpgradeModel::UpgradeModel(Engine::Lifetime lifetime, std::shared_ptr<const Upgr
       unlockCondition(lifetime,
                       [this] {
                           if (Level() <= 0)
-                              return UpgradeUnlockCondition{Condition::LockByStart};
+                              return UpgradeUnlockCondition::LockByStart();
                           if (!ConstructionKey().empty() && ConstructionLevel() < RequiredConstructionLevelToUnlock())
-                              return UpgradeUnlockCondition{Condition::LockByConstructionLevel};
-                          return UpgradeUnlockCondition{Condition::Unlocked};
+                              return UpgradeUnlockCondition::LockByConstructionLevel();
+                          return UpgradeUnlockCondition::Unlocked();
                       }),
       upgradeAvailability(lifetime, [this] {
           if (AtMaxLevel())

@@ -12,15 +12,6 @@ namespace Content::Scripts::DataModels {
 
 using Data::Scripts::UpgradeEntry;
 
-/// Why an upgrade cannot be used yet.
-struct UpgradeUnlockCondition {
-    enum class UpgradeUnlockConditionType : std::int32_t { LockByStart = 0, LockByConstructionLevel = 1, Unlocked = 2 };
-
-    UpgradeUnlockConditionType Type = UpgradeUnlockConditionType::Unlocked;
-
-    bool operator==(const UpgradeUnlockCondition&) const = default;
-};
-
 /// A levelled bonus on a unit kind, a combo kind, a training or the energy, gated by its construction's level, raised
 /// by experience or coins. Its bonus keeps the level it had when the older root started.
 class UpgradeModel final : public ChildModel<UpgradeEntry, UpgradeData> {

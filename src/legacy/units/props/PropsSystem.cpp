@@ -1,10 +1,14 @@
 #include "legacy/units/props/PropsSystem.h"
 
+#include "engine/character/Character.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
 #include "engine/scene/SceneObject.h"
 #include "foundation/services/LegacyService.h"
+#include "legacy/units/Player.h"
 #include "legacy/units/props/Prop.h"
+#include "legacy/units/states/IdleState.h"
+#include "legacy/units/states/UnitStates.h"
 
 #include <algorithm>
 
@@ -14,6 +18,17 @@ void PropsSystem::OnCreate()
 {
     hitColliders.resize(std::max(maxColliders, 0));
     Utils::Service<PropsSystem>::Set(this);
+}
+
+void PropsSystem::OnStart()
+{
+    player = Utils::Service<Units::Player>::Get();
+}
+
+void PropsSystem::OnUpdate()
+{
+    if (player && player->StateIs(States::UnitStates::Idle()))
+        PushPropsAround(player->Position());
 }
 
 void PropsSystem::DoExplosion(Engine::Vec3 center, float radius, float minPower, float maxPower)

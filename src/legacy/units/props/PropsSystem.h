@@ -10,6 +10,10 @@ namespace Engine {
 class Collider;
 }
 
+namespace Content::Scripts::Units {
+class Player;
+}
+
 namespace Content::Scripts::Props {
 
 /// Breaks the props around a strike of the player, and knocks about those that the player walks into outside a fight.
@@ -33,9 +37,13 @@ public:
 
 private:
     void OnCreate() override;
+    void OnStart() override;
+    /// The player pushes props while he walks freely, in the idle state.
+    void OnUpdate() override;
 
     std::vector<Engine::Collider*> colliderBuffer = std::vector<Engine::Collider*>(PushColliders);
     std::vector<Engine::Collider*> hitColliders;
+    Engine::Ref<Units::Player> player;
 };
 
 } // namespace Content::Scripts::Props

@@ -4,7 +4,9 @@
 
 #include <algorithm>
 #include <memory>
+#include <stdexcept>
 #include <string>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -41,8 +43,12 @@ public:
     /// Stores the data as the unit's entry, replacing one that is there, then enters.
     void Enter(TUnit& unit, std::shared_ptr<TData> data)
     {
-        if (!data)
-            data = std::make_shared<TData>();
+        if (!data) {
+            if constexpr (std::is_default_constructible_v<TData>)
+                data = std::make_shared<TData>();
+            else
+                throw std::invalid_argument("the state " + name + " needs its data");
+        }
         Entry(unit) = data;
         OnEnter(unit, *data);
     }

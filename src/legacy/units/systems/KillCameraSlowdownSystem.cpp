@@ -4,6 +4,8 @@
 #include "engine/core/Time.h"
 #include "engine/scene/SceneObject.h"
 #include "foundation/services/LegacyService.h"
+#include "legacy/models/combos/SkillHitsModel.h"
+#include "legacy/units/Unit.h"
 #include "legacy/units/systems/CameraRig.h"
 
 #include <algorithm>
@@ -44,6 +46,15 @@ void KillCameraSlowdownSystem::OnStart()
 {
     mainCamera = Utils::Service<Cameras::MainCamera>::Get();
     focusCamera = Utils::Service<Cameras::FocusCamera>::Get();
+}
+
+void KillCameraSlowdownSystem::StartKillCamera(Units::Unit* target, const SkillHits::SkillHitModel& hit,
+                                               Melee::MeleeStance& stance)
+{
+    if (!target || phase != KillCameraPhases::None)
+        return;
+    const Melee::AttackDuration durations = hit.GetAttackDurations(stance);
+    StartKillCamera(&target->Object(), durations.Strike, durations.Recovery);
 }
 
 void KillCameraSlowdownSystem::StartKillCamera(Engine::SceneObject* target, float strikeSeconds, float recoverySeconds)

@@ -2,6 +2,18 @@
 
 #include "engine/scene/Component.h"
 
+namespace Melee {
+class MeleeStance;
+}
+
+namespace Content::Scripts::SkillHits {
+class SkillHitModel;
+}
+
+namespace Content::Scripts::Units {
+class Unit;
+}
+
 namespace Content::Scripts::Cameras {
 class FocusCamera;
 class MainCamera;
@@ -27,6 +39,9 @@ public:
     /// Starts the effect on the victim for a killing attack whose strike and recovery last so many seconds; ignored
     /// for a missing target or while the effect runs.
     void StartKillCamera(Engine::SceneObject* target, float strikeSeconds, float recoverySeconds);
+    /// The same for the victim of the killing hit, with the phases that the hit's attack takes on the attacker's
+    /// stance.
+    void StartKillCamera(Units::Unit* target, const SkillHits::SkillHitModel& hit, Melee::MeleeStance& stance);
     /// Returns the camera and ends the effect at once, whatever its phase.
     void ForceExit();
 

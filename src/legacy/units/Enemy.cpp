@@ -1,0 +1,113 @@
+#include "legacy/units/Enemy.h"
+
+#include "engine/character/Character.h"
+#include "engine/character/CharacterCombat.h"
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "engine/core/Time.h"
+#include "engine/platform/Guid.h"
+#include "engine/scene/SceneObject.h"
+#include "foundation/services/LegacyService.h"
+#include "legacy/models/combos/CombosModel.h"
+#include "legacy/units/Player.h"
+#include "legacy/units/spawners/Spawner.h"
+#include "legacy/units/states/AttackState.h"
+#include "legacy/units/states/EnemyReturnToSpawnerState.h"
+#include "legacy/units/states/IdleState.h"
+#include "legacy/units/states/ReactionState.h"
+#include "legacy/units/states/SpawnState.h"
+#include "legacy/units/states/UnitStates.h"
+
+namespace Content::Scripts::Units {
+
+using States::UnitStates;
+
+namespace {
+
+constexpr float MinAggressionDelay = 0.3f, MaxAggressionDelay = 0.5f;
+
+float GroundDistance(Engine::Vec3 from, Engine::Vec3 to)
+{
+    return glm::length(Engine::Vec2(to.x - from.x, to.z - from.z));
+}
+
+} // namespace
+
+float Enemy::AggressionDelay()
+{
+    return Engine::Random().Range(MinAggressionDelay, MaxAggressionDelay);
+}
+
+void Enemy::Setup(std::shared_ptr<DataModels::UnitModel> unitModel, Engine::Ref<Spawners::Spawner> spawner)
+{
+    Unit::Setup(std::move(unitModel), std::move(spawner));
+    aggressionDelayTimer = AggressionDelay();
+    // A pooled enemy keeps the combos of its first setup.
+    if (combos.empty())
+        EquipOwnCombos();
+    player = Utils::Service<Player>::Get();
+}
+
+void Enemy::EquipOwnCombos()
+{
+    auto* combosModel = Utils::Service<DataModels::CombosModel>::Get();
+    if (!combosModel)
+        return;
+    for (const std::string& key : model->ComboKeys()) {
+        const auto combo = combosModel->CreateCombo(Engine::NewGuid(), key, false);
+        if (!combo) {
+            Engine::Log::Warning("[Enemy] {} has the combo {}, which the configuration lacks", model->Key(), key);
+            continue;
+        }
+        combo->TryEquip(*this);
+    }
+}
+
+void Enemy::OnUpdate()
+{
+    Unit::OnUpdate();
+    if (!IsWatching())
+        return;
+    CheckReturnToSpawner();
+    CheckCanBeTargeted();
+}
+
+bool Enemy::IsWatching() const
+{
+    return !IsDead() && !StateIs(UnitStates::Reaction()) && !StateIs(UnitStates::Spawn()) &&
+           !StateIs(UnitStates::Attack()) && player && IsVisible;
+}
+
+void Enemy::CheckReturnToSpawner()
+{
+    // An enemy of no camp has nowhere to return to.
+    if (!Spawner || Spawner == player->Spawner || Spawner->IsUnitInsideSpawner(*this, false) ||
+        StateIs(UnitStates::EnemyReturnToSpawner()))
+        return;
+    ChangeState(UnitStates::EnemyReturnToSpawner(),
+                std::make_shared<States::StateVariants::EnemyReturnToSpawnerData>(Spawner));
+}
+
+void Enemy::CheckCanBeTargeted()
+{
+    Engine::CombatTargets& playerTargets = player->Character().Combat().Targets();
+    if (Spawner != player->Spawner) {
+        const bool far = GroundDistance(player->Character().Object().Position(), character->Object().Position()) >
+                         parameters.attackDistance;
+        const bool campFights = Spawner && Spawner->AnyFromSpawnerTriggered();
+        if (far && (player->StateIs(UnitStates::Idle()) || !campFights)) {
+            playerTargets.RemoveCandidate(character->Object());
+            character->Combat().Targets().ClearPrimary();
+            aggressionDelayTimer = AggressionDelay();
+            return;
+        }
+    }
+    if (aggressionDelayTimer > 0 && player->HasInput()) {
+        aggressionDelayTimer -= Engine::Time::Delta();
+        return;
+    }
+    playerTargets.AddCandidate(character->Object());
+    character->Combat().Targets().SetPrimary(&player->Character().Object());
+}
+
+} // namespace Content::Scripts::Units

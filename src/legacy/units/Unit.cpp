@@ -1,0 +1,315 @@
+#include "legacy/units/Unit.h"
+
+#include "engine/animation/Animator.h"
+#include "engine/character/Character.h"
+#include "engine/character/CharacterCombat.h"
+#include "engine/core/Time.h"
+#include "engine/physics/Ragdoll.h"
+#include "engine/scene/SceneObject.h"
+#include "foundation/services/LegacyService.h"
+#include "legacy/melee/MeleeStance.h"
+#include "legacy/melee/MeleeWeapon.h"
+#include "legacy/models/combos/ComboModel.h"
+#include "legacy/models/effects/BuffsModel.h"
+#include "legacy/units/CharacterUnitCache.h"
+#include "legacy/units/UnitHitHandler.h"
+#include "legacy/units/states/AttackState.h"
+#include "legacy/units/states/EnemyDeathState.h"
+#include "legacy/units/states/IdleState.h"
+#include "legacy/units/states/PlayerDeathState.h"
+#include "legacy/units/states/StateMachineExtensions.h"
+#include "legacy/units/states/UnitStates.h"
+#include "legacy/units/systems/CrowdSystem.h"
+
+#include <utility>
+
+namespace Content::Scripts::Units {
+
+using DataModels::ComboModel;
+using DataModels::IMapElementsHost;
+using States::UnitStates;
+using namespace States::StateVariants;
+
+namespace {
+
+/// The unit of the character that the stance fights, or null.
+Unit* StanceTargetUnit(Melee::MeleeStance& stance)
+{
+    auto* target = stance.Args().Target();
+    return target ? Utils::CharacterUnitCache::GetUnit(Engine::Character::Owning(*target)) : nullptr;
+}
+
+} // namespace
+
+Unit::Unit()
+    : hits(std::make_unique<UnitHitHandler>(*this)), unitBuffs(std::make_unique<Scripts::Buffs::UnitBuffs>(*this))
+{
+}
+
+Unit::~Unit() = default;
+
+Melee::MeleeStance* Unit::MeleeStance()
+{
+    return std::as_const(*this).MeleeStance();
+}
+
+Melee::MeleeStance* Unit::MeleeStance() const
+{
+    return character ? &character->Combat().RequestStance<Melee::MeleeStance>() : nullptr;
+}
+
+Unit::UnitTypes Unit::UnitType() const
+{
+    return model ? model->UnitType() : UnitTypes::Enemy;
+}
+
+bool Unit::HasActiveTarget() const
+{
+    return character && character->Combat().Targets().HasPrimary();
+}
+
+bool Unit::IsCrowdAttacker() const
+{
+    return Crowd::CrowdSystem::IsCurrentAttacker(*this);
+}
+
+bool Unit::IsPlayer() const
+{
+    return model && model->UnitType() == UnitTypes::Player;
+}
+
+bool Unit::StateIs(std::string_view stateName) const
+{
+    return States::StateMachineExtensions::NameOf(CurrentState()) == stateName;
+}
+
+bool Unit::IsDead() const
+{
+    return character && character->IsDead();
+}
+
+void Unit::ApplyTickDamage(double damage, AttackTypes attackType)
+{
+    ApplyDamage(damage, 0, attackType, nullptr, {}, false);
+}
+
+void Unit::SpawnText(std::string_view text, Engine::Color color, Engine::Vec3 position) const
+{
+    if (model)
+        model->SpawnText(text, color, position);
+}
+
+void Unit::OnCreate()
+{
+    combos.clear();
+}
+
+void Unit::Setup(std::shared_ptr<DataModels::UnitModel> unitModel, Engine::Ref<Spawners::Spawner> spawner)
+{
+    Melee::MeleeStance& stance = *MeleeStance();
+    SubscribeToCharacter();
+    stance.SetBufferWindow(unitModel->InputBufferWindow());
+    if (ragdoll && ragdoll->IsInitialised())
+        ragdoll->SetMode(Engine::RagdollMode::Off);
+    model = std::move(unitModel);
+    Spawner = spawner;
+    if (!meleeWeapon && model->WeaponTemplate())
+        meleeWeapon = std::static_pointer_cast<Melee::MeleeWeapon>(model->WeaponTemplate()->Clone());
+    unitBuffs->Reset();
+    buffsModel = Utils::Service<DataModels::BuffsModel>::Get();
+    UnitVitals::Setup(model->Stats());
+    ShowAlive();
+    if (UnitType() == UnitTypes::Player)
+        ForceChangeState(UnitStates::Idle(), std::make_shared<IdleStateData>());
+    Utils::CharacterUnitCache::Cache().Register(Engine::Ref<Engine::Character>(character), *this);
+    RegisterMapElement();
+}
+
+void Unit::SubscribeToCharacter()
+{
+    // Every use of a pooled unit subscribes once: these end with the next disable.
+    if (std::exchange(subscribed, true))
+        return;
+    Engine::Scope& whileEnabled = WhileEnabled();
+    hits->Subscribe(whileEnabled, *MeleeStance());
+    character->Combat().Targets().EventChangeTarget.Subscribe(
+        whileEnabled, [this](Engine::SceneObject* target) { CheckCombosState(target); });
+    Utils::AnimationDrivenHits::SubscribeOnAnimationDrivenHits(*this);
+}
+
+void Unit::ShowAlive()
+{
+    if (Engine::Animator* animator = character->GetAnimator())
+        animator->SetEnabled(true);
+    character->SetDead(false);
+    if (modelRootObject)
+        modelRootObject->SetActive(true);
+    IsVisible = true;
+}
+
+void Unit::OnEnable()
+{
+    if (model && character)
+        SubscribeToCharacter();
+}
+
+void Unit::OnDisable()
+{
+    subscribed = false;
+    if (character)
+        Utils::CharacterUnitCache::Cache().Unregister(character.Get());
+    Utils::AnimationDrivenHits::UnsubscribeAnimationDrivenHits(*this);
+}
+
+void Unit::OnDestroy()
+{
+    UnRegisterMapElement();
+}
+
+void Unit::OnUpdate()
+{
+    const float deltaTime = Engine::Time::Delta();
+    if (StateIs("Spawn")) {
+        UpdateCurrentState(deltaTime);
+        return;
+    }
+    if (!IsVisible && !HasActiveBuff())
+        return;
+    UpdateCurrentState(deltaTime);
+    unitBuffs->ApplyActiveBuffs();
+    ComputeParameters();
+}
+
+void Unit::ComputeParameters()
+{
+    buffParametersAdditive = unitBuffs->buffParametersAdditive;
+    UnitVitals::ComputeParameters(model->Stats());
+}
+
+void Unit::ResetUnit()
+{
+    UnitVitals::ResetUnit();
+}
+
+void Unit::ApplyDamage(double damage, float ragdollForceMultiplier, AttackTypes attackType, Unit* attacker,
+                       Engine::Vec3 impactVelocity, bool forcePureHit)
+{
+    if (UnitVitals::ApplyDamage(damage, attackType, forcePureHit) == DamageOutcome::Ignored)
+        return;
+    EventOnUnitTakeDamage.Raise(*this);
+    if (Health() > 0)
+        return;
+    EventOnUnitDie.Raise(*this);
+    switch (UnitType()) {
+    case UnitTypes::Enemy: {
+        auto data = std::make_shared<EnemyDeathStateData>();
+        data->Spawner = Spawner;
+        data->DeathPosition = Position();
+        data->DisappearingTimer = 3;
+        data->Attacker = attacker;
+        data->ImpactVelocity = impactVelocity;
+        data->RagdollForceMultiplier = ragdollForceMultiplier;
+        ForceChangeState(UnitStates::EnemyDeath(), std::move(data));
+        break;
+    }
+    case UnitTypes::Player: {
+        auto data = std::make_shared<PlayerDeathStateData>();
+        data->Attacker = attacker;
+        data->ImpactVelocity = impactVelocity;
+        ForceChangeState(UnitStates::PlayerDeath(), std::move(data));
+        break;
+    }
+    case UnitTypes::Training:
+        // A practice dummy stays standing at 0 health.
+        break;
+    }
+}
+
+void Unit::TryManualAttack(std::shared_ptr<ComboModel> combo)
+{
+    if (!combo)
+        return;
+    Unit* target = nullptr;
+    const auto nextHit = combo->NextHit();
+    if (!nextHit || !nextHit->NonTarget()) {
+        target = StanceTargetUnit(*MeleeStance());
+        if (!target)
+            return;
+    }
+    if (!combo->IsAvailableToAttack(target))
+        return;
+    auto data = std::make_shared<AttackStateData>();
+    data->ComboType = DataModels::ComboTypes::Attack;
+    data->Target = target;
+    data->Combo = std::move(combo);
+    ChangeState(UnitStates::Attack(), std::move(data));
+}
+
+float Unit::GetClosestNotAvailableComboCooldown() const
+{
+    float closest = std::numeric_limits<float>::max();
+    for (const auto& combo : combos) {
+        if (combo->IsAvailableToUse())
+            return 0;
+        closest = std::min(closest, combo->Cooldown());
+    }
+    return closest;
+}
+
+void Unit::CheckCombosState(Engine::SceneObject*)
+{
+    // The stance's own target counts, which follows the primary one.
+    const Unit* target = StanceTargetUnit(*MeleeStance());
+    for (const auto& combo : combos)
+        combo->SetIsOwnerTargetValidForCombo(!target || combo->IsInTargetGroup(target->model->GroupFlags()));
+}
+
+bool Unit::CanInterruptAttackByHit() const
+{
+    if (!LastUsedCombo)
+        return true;
+    const auto next = LastUsedCombo->NextHit();
+    return !next || !next->OwnerCantFallbackWhenUse();
+}
+
+void Unit::ForceAttackStop()
+{
+    if (!character)
+        return;
+    if (Engine::Stance* stance = character->Combat().FindStance(Melee::MeleeStance::ID))
+        static_cast<Melee::MeleeStance&>(*stance).ForceCancel();
+}
+
+Engine::Vec3 Unit::Position() const
+{
+    return Object().Position();
+}
+
+Engine::Quat Unit::Rotation() const
+{
+    return Object().Rotation();
+}
+
+std::string Unit::MapItemKey() const
+{
+    return model ? model->MinimapItemKey() : std::string();
+}
+
+void Unit::RegisterMapElement()
+{
+    if (IMapElementsHost* minimap = Utils::Service<IMapElementsHost>::Get())
+        minimap->Create(*this);
+}
+
+void Unit::UnRegisterMapElement()
+{
+    if (IMapElementsHost* minimap = Utils::Service<IMapElementsHost>::Get())
+        minimap->Remove(*this);
+}
+
+void Unit::OnReceiveAnimationDrivenHit(Utils::AnimationDrivenHitData data)
+{
+    hits->OnReceiveAnimationDrivenHit(data);
+}
+
+} // namespace Content::Scripts::Units

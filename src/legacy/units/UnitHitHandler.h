@@ -1,0 +1,85 @@
+#pragma once
+
+#include "engine/core/Math.h"
+#include "legacy/melee/MeleeStance.h"
+
+#include <memory>
+#include <optional>
+#include <string>
+
+namespace Engine {
+class Character;
+class Tracked;
+} // namespace Engine
+
+namespace Content::Scripts::DataModels {
+class ComboModel;
+}
+
+namespace Content::Scripts::SkillHits {
+class SkillHitModel;
+}
+
+namespace Content::Scripts::Utils {
+struct AnimationDrivenHitData;
+}
+
+namespace Content::Scripts::Units {
+
+class Unit;
+
+/// What an older unit makes of the strikes that reach it: it may interrupt the attacker, counter, evade, lose its own
+/// attack, be stunned, let the attacker's skill throw it back, and take the damage of the attacker's combo. A strike
+/// is only understood through the attacker's current combo hit: an attacker that is no unit, or holds no combo at
+/// the moment (one that went on cooldown while its skill still strikes, or an interrupt without one), is ignored.
+class UnitHitHandler {
+public:
+    using SkillHitModel = SkillHits::SkillHitModel;
+
+    /// The unit outlives this.
+    explicit UnitHitHandler(Unit& unit) : unit(unit) {}
+
+    /// Hears the stance's before-hit, hit and after-hit events until the owner ends.
+    void Subscribe(const Engine::Tracked& owner, Melee::MeleeStance& stance);
+
+    /// Before the hit is resolved: the rolls that may answer it and the attacker's fallback for it.
+    void OnBeforeStrikerHit(Engine::Character* attackerCharacter, const std::string& limb, int targetId);
+    /// The hit went through: a stun, or the hit's effect and damage.
+    void OnTakeStrikerHit(const Melee::MeleeStance::HitEventData& data);
+    /// The damage of one hit and what comes with it: limb training, buffs, camera shake and the floating text.
+    void ApplyHit(Engine::Character* attackerCharacter, const std::string& limb, int hitNumber, Engine::Vec3 direction,
+                  SkillHitModel& hit);
+    /// The strike is over: a kill-shot flag is spent, and an invincibility that it caused ends.
+    void OnAfterStrikerHit(Engine::Character* attackerCharacter);
+    /// A hit that an animation reports on this unit goes through the attacker's stance like a striker's; the last hit
+    /// of the combo puts it on cooldown.
+    void OnReceiveAnimationDrivenHit(const Utils::AnimationDrivenHitData& data);
+
+private:
+    /// The attacker and the combo hit that strikes, held for the length of a handler.
+    struct Strike {
+        Unit& attacker;
+        std::shared_ptr<DataModels::ComboModel> combo;
+        std::shared_ptr<SkillHitModel> hit;
+    };
+
+    static std::optional<Strike> StrikeOf(Engine::Character* attackerCharacter);
+
+    bool TryInterruptAttacker(const Strike& strike);
+    bool TryStartKillCamera(const Strike& strike, const std::string& limb, int targetId);
+    bool TryCounter(const Strike& strike);
+    bool TryEvade(const SkillHitModel& hit);
+    void InterruptOwnAttack(const SkillHitModel& hit);
+    bool MayFallBack(const SkillHitModel& hit) const;
+    bool TryStun(const Melee::MeleeStance::HitEventData& data, const SkillHitModel& hit);
+    void PlayHitEffect(const Unit& attacker, Engine::Vec3 point) const;
+    void TrainLimb(const Unit& attacker, const std::string& limb) const;
+    void AddBuffsOnAttack(const Unit& attacker);
+    void ShowDamage(double damage) const;
+    /// Until the after-hit of this strike, and at most for the span.
+    void BecomeInvincible(float seconds) const;
+
+    Unit& unit;
+};
+
+} // namespace Content::Scripts::Units

@@ -1,0 +1,35 @@
+#include "legacy/units/states/PlayerDeathState.h"
+
+#include "engine/character/Character.h"
+#include "engine/core/Random.h"
+#include "engine/physics/Ragdoll.h"
+#include "foundation/services/LegacyService.h"
+#include "legacy/melee/MeleeStance.h"
+#include "legacy/units/CharacterUnitCache.h"
+#include "legacy/units/IDeathWindow.h"
+#include "legacy/units/Unit.h"
+#include "legacy/units/states/UnitStateSupport.h"
+
+namespace Content::Scripts::States::StateVariants {
+
+void PlayerDeathState::OnEnter(Units::Unit& unit, PlayerDeathStateData& data)
+{
+    if (auto* window = Utils::Service<Units::IDeathWindow>::Get())
+        window->OpenDeathWindow();
+    Engine::Character& character = unit.Character();
+    Utils::CharacterUnitCache::Cache().Unregister(Engine::Ref<Engine::Character>(&character));
+    StanceOf(unit).ForceCancel();
+    // A template without a body to fall skips the fall, not the death.
+    if (Engine::Ragdoll* ragdoll = unit.Ragdoll()) {
+        ragdoll->SetMode(Engine::RagdollMode::Falling);
+        ragdoll->ApplyImpactToAllBones({
+            .impulse = data.ImpactVelocity * Engine::Random().Range(0.7f, 1.1f),
+            .upward = 0.2f,
+            .spin = 0,
+            .strength = 1,
+        });
+    }
+    character.SetDead(true);
+}
+
+} // namespace Content::Scripts::States::StateVariants

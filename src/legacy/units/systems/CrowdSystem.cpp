@@ -1,0 +1,222 @@
+#include "legacy/units/systems/CrowdSystem.h"
+
+#include "engine/character/Character.h"
+#include "engine/core/Global.h"
+#include "engine/core/Time.h"
+#include "foundation/services/LegacyService.h"
+#include "legacy/models/balance/Balance.h"
+#include "legacy/units/CharacterUnitCache.h"
+#include "legacy/units/Player.h"
+#include "legacy/units/spawners/Spawner.h"
+#include "legacy/units/states/ReactionState.h"
+#include "legacy/units/states/UnitStates.h"
+#include "legacy/units/states/WaitHitState.h"
+#include "legacy/units/systems/UnitCrowdMember.h"
+
+#include <algorithm>
+
+namespace Content::Scripts::Crowd {
+
+namespace {
+
+using Balance::Balance;
+using Units::Unit;
+
+/// Below this a unit outside the inner ring is no candidate at all.
+constexpr float NegligiblePriority = 0.01f;
+
+bool IsLiving(const Unit* unit)
+{
+    return unit && !unit->Character().IsDead();
+}
+
+bool Contains(const std::vector<Engine::Ref<Unit>>& units, const Unit& unit)
+{
+    return std::ranges::any_of(units, [&](const Engine::Ref<Unit>& each) { return each == &unit; });
+}
+
+} // namespace
+
+CrowdSystem::CrowdSystem()
+{
+    nearbyEnemiesCache.reserve(ESTIMATED_NEARBY_ENEMIES_CAPACITY);
+    attackCandidates.reserve(ESTIMATED_CACHE_OF_STARTING_UNITS);
+    candidatePriorities.reserve(ESTIMATED_CACHE_OF_STARTING_UNITS);
+}
+
+std::vector<Engine::Ref<Unit>>& CrowdSystem::CurrentAttackers()
+{
+    return Engine::Global<std::vector<Engine::Ref<Unit>>, CrowdSystem>();
+}
+
+bool CrowdSystem::IsCurrentAttacker(const Unit& unit)
+{
+    return Contains(CurrentAttackers(), unit);
+}
+
+void CrowdSystem::RemoveAttacker(const Unit& unit)
+{
+    auto& attackers = CurrentAttackers();
+    std::erase_if(attackers, [&](const Engine::Ref<Unit>& each) { return each == &unit; });
+}
+
+void CrowdSystem::OnCreate()
+{
+    Utils::Service<CrowdSystem>::Set(this);
+}
+
+void CrowdSystem::OnStart()
+{
+    player = Utils::Service<Units::Player>::Get();
+}
+
+void CrowdSystem::OnUpdate()
+{
+    if (!player || !player->Spawner)
+        return;
+    maxAttackers = player->Spawner->MaxAttackers();
+    UpdatePriorities();
+}
+
+void CrowdSystem::UpdatePriorities()
+{
+    if (currentProcessingIndex == 0)
+        PrepareNewCycle();
+    const int count = static_cast<int>(nearbyEnemiesCache.size());
+    const int end = std::min(currentProcessingIndex + Balance::Crowd::UNITS_PER_FRAME, count);
+    for (int index = currentProcessingIndex; index < end; ++index)
+        if (Unit* unit = nearbyEnemiesCache[index])
+            ProcessUnit(*unit);
+    if (end < count) {
+        currentProcessingIndex = end;
+        return;
+    }
+    currentProcessingIndex = 0;
+    if (count > 0)
+        SelectBestAttackers();
+}
+
+void CrowdSystem::PrepareNewCycle()
+{
+    using States::UnitStates;
+    nearbyEnemiesCache.clear();
+    attackCandidates.clear();
+    candidatePriorities.clear();
+    const Spawners::Spawner* camp = player->Spawner;
+    for (Unit* unit : Utils::CharacterUnitCache::Cache().Values())
+        if (IsLiving(unit) && unit->UnitType() == Unit::UnitTypes::Enemy && unit->Spawner == camp &&
+            !unit->StateIs(UnitStates::WaitHit()) && !unit->StateIs(UnitStates::Reaction()))
+            nearbyEnemiesCache.emplace_back(unit);
+    std::erase_if(warmUpCandidates, [](const Engine::Ref<Unit>& unit) { return !IsLiving(unit); });
+}
+
+void CrowdSystem::ProcessUnit(Unit& unit)
+{
+    const float priority = PriorityOf(unit);
+    const float distance = glm::distance(unit.Position(), player->Position());
+    const float innerRadius = InnerRadius();
+    if (priority <= NegligiblePriority && distance > innerRadius) {
+        unit.CrowdPriority = 0;
+        return;
+    }
+    unit.CrowdPriority = priority;
+
+    const float average = CalculateAveragePriority();
+    const bool attackersInside = HasAttackersInInnerRadius();
+    bool candidate = false;
+    if (IsCurrentAttacker(unit))
+        candidate = !ShouldRetreat(unit, CalculateReturnThreshold(average, distance), distance, attackersInside);
+    else
+        candidate = !CheckIfTooCloseToOthers(unit) && !attackersInside &&
+                    CalculateAttackThreshold(average, distance) < unit.CrowdPriority;
+    if (!candidate)
+        return;
+    attackCandidates.emplace_back(&unit);
+    candidatePriorities.push_back(priority);
+}
+
+void CrowdSystem::SelectBestAttackers()
+{
+    auto& attackers = CurrentAttackers();
+    attackers.clear();
+    warmUpCandidates.clear();
+    const float now = Engine::Time::Now();
+    for (const int index : selection.Select(candidatePriorities, maxAttackers)) {
+        Unit* unit = attackCandidates[index];
+        if (!unit)
+            continue;
+        unit->LastAttackerTime = now;
+        attackers.emplace_back(unit);
+        warmUpCandidates.emplace_back(unit);
+    }
+}
+
+float CrowdSystem::CalculateAveragePriority() const
+{
+    float sum = 0;
+    int counted = 0;
+    for (const auto& unit : nearbyEnemiesCache)
+        if (IsLiving(unit)) {
+            sum += PriorityOf(*unit);
+            ++counted;
+        }
+    return counted > 0 ? sum / static_cast<float>(counted) : 0;
+}
+
+float CrowdSystem::CalculateReturnThreshold(float averagePriority, float distance) const
+{
+    const float base = std::clamp(averagePriority * 0.5f, 0.1f, 0.3f);
+    return base * (1 + 0.4f * (1 - Farness(distance)));
+}
+
+float CrowdSystem::CalculateAttackThreshold(float averagePriority, float distance) const
+{
+    const float base = std::clamp(averagePriority * 0.9f, 0.3f, 0.6f);
+    return base * (0.8f + 0.3f * Farness(distance));
+}
+
+float CrowdSystem::Farness(float distance) const
+{
+    return Engine::Clamp01(distance / Balance::Crowd::GetOuterRadius(UnitCrowdMember(*player)));
+}
+
+float CrowdSystem::PriorityOf(const Unit& unit) const
+{
+    return UnitCrowdMember::Priority(*player, unit, IsWarmUp(unit));
+}
+
+float CrowdSystem::InnerRadius() const
+{
+    return Balance::Crowd::GetInnerRadius(UnitCrowdMember(*player));
+}
+
+bool CrowdSystem::IsWarmUp(const Unit& unit) const
+{
+    return Contains(warmUpCandidates, unit);
+}
+
+bool CrowdSystem::CheckIfTooCloseToOthers(const Unit& unit) const
+{
+    return std::ranges::any_of(CurrentAttackers(), [&](const Engine::Ref<Unit>& attacker) {
+        return attacker != &unit && IsLiving(attacker) &&
+               glm::distance(attacker->Position(), unit.Position()) < Balance::Crowd::MIN_ATTACKER_DISTANCE;
+    });
+}
+
+bool CrowdSystem::HasAttackersInInnerRadius() const
+{
+    const float innerRadius = InnerRadius();
+    return std::ranges::any_of(CurrentAttackers(), [&](const Engine::Ref<Unit>& attacker) {
+        return IsLiving(attacker) && glm::distance(attacker->Position(), player->Position()) <= innerRadius;
+    });
+}
+
+bool CrowdSystem::ShouldRetreat(const Unit& unit, float returnThreshold, float distance, bool attackersInside) const
+{
+    const float innerRadius = InnerRadius();
+    if (distance <= innerRadius && attackersInside)
+        return !player->IsStaying();
+    return unit.CrowdPriority < returnThreshold && distance > innerRadius;
+}
+
+} // namespace Content::Scripts::Crowd

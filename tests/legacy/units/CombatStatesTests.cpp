@@ -1,0 +1,198 @@
+#include "engine/character/CharacterMotion.h"
+#include "engine/character/Reaction.h"
+#include "legacy/core/CoreConstants.h"
+#include "legacy/core/GamePropertiesModel.h"
+#include "legacy/models/effects/TimedEffectsModel.h"
+#include "legacy/units/CombatStatesTest.h"
+#include "legacy/units/states/AttackState.h"
+#include "legacy/units/states/CombatEnemyState.h"
+#include "legacy/units/states/CombatState.h"
+#include "legacy/units/states/InterruptTargetComboState.h"
+#include "legacy/units/states/ReactionState.h"
+
+namespace Content::Scripts::DataModels::Testing {
+namespace {
+
+using namespace States;
+using namespace States::StateVariants;
+using States::StateMachineExtensions::StateIs;
+
+std::shared_ptr<AttackStateData> AttackOn(Units::Unit* target, std::shared_ptr<ComboModel> combo = nullptr)
+{
+    auto data = std::make_shared<AttackStateData>();
+    data->Target = target;
+    data->Combo = std::move(combo);
+    return data;
+}
+
+/// The player and an enemy within reach of each other; the enemy stands still, unseen, unless a test wakes it.
+class AttackStateTest : public CombatStatesTest {
+protected:
+    AttackStateTest() { enemy.IsVisible = false; }
+
+    /// Each takes the other as its target, and those that are seen draw their weapons.
+    void Engage()
+    {
+        Face(player, enemy);
+        Step(2);
+    }
+
+    PlainUnit& player = SetUpIdle("player", {0, 0, 0}, "Player");
+    PlainUnit& enemy = SetUpIdle("police_fatman", {0, 0, 1.5f}, "Enemy");
+};
+
+TEST_F(AttackStateTest, APlayersAttackFeedsEachHitAQuarterSecondApartAndEndsInCombatOnceTheComboCoolsDown)
+{
+    Engage();
+    auto combo = Equip(player, "three_taps");
+    RecordInputs(player);
+    const std::string start = Now();
+    player.ChangeState(UnitStates::Attack(), AttackOn(&enemy, combo));
+    ASSERT_TRUE(StateIs(player, UnitStates::Attack()));
+    EXPECT_EQ(player.LastUsedCombo, combo);
+    EXPECT_FLOAT_EQ(player.AlertDelayBeforeAttack, 0) << "the player attacks without warning";
+
+    ASSERT_TRUE(RunUntil([&] { return inputs.size() == 3; }, 2));
+    const int first = std::stoi(inputs[0].substr(4));
+    EXPECT_EQ(inputs, (std::vector<std::string>{"tap " + std::to_string(first), "tap " + std::to_string(first + 25),
+                                                "tap " + std::to_string(first + 50)}));
+    EXPECT_LE(first - std::stoi(start), 2);
+    EXPECT_FLOAT_EQ(player.LastAttackTime, player.LastComboAvailableTime);
+
+    // The stance puts the combo on cooldown once its chain has played.
+    combo->SetCooldownTimer(combo->MaxCooldown());
+    Step();
+    EXPECT_TRUE(StateIs(player, UnitStates::Combat()));
+    RunFor(0.5f);
+    EXPECT_EQ(inputs.size(), 3u);
+}
+
+TEST_F(AttackStateTest, AChargeHitHoldsTheNextInputForItsReleaseTime)
+{
+    Engage();
+    auto combo = Equip(player, "charged");
+    RecordInputs(player);
+    player.ChangeState(UnitStates::Attack(), AttackOn(&enemy, combo));
+    ASSERT_TRUE(RunUntil([&] { return !inputs.empty(); }, 1));
+    EXPECT_EQ(inputs[0].substr(0, 6), "charge");
+    EXPECT_FLOAT_EQ(UnitStates::Attack().DataOf(player)->NextAttackTime, player.LastAttackTime + 0.25f + 1.2f);
+}
+
+TEST_F(AttackStateTest, AnEnemyWarnsOnceAndWaitsItsAlertDelayBeforeTheFirstInput)
+{
+    enemy.IsVisible = true;
+    Engage();
+    Equip(enemy, "three_taps");
+    RecordInputs(enemy);
+    enemy.ChangeState(UnitStates::Attack(), AttackOn(&player));
+    ASSERT_TRUE(StateIs(enemy, UnitStates::Attack())) << "the attack picks the enemy's combo";
+    const float delay = enemy.AlertDelayBeforeAttack;
+    EXPECT_GE(delay, 0.3f);
+    EXPECT_LE(delay, 1.5f);
+    RunFor(delay - 0.1f);
+    EXPECT_TRUE(inputs.empty());
+    RunFor(0.2f);
+    EXPECT_EQ(inputs.size(), 1u);
+    EXPECT_TRUE(UnitStates::Attack().DataOf(enemy)->AlertUsed);
+    const auto effects = enemy.Object().FindAllInChildren<TimedEffectModel::TimedEffect>();
+    ASSERT_EQ(effects.size(), 1u) << "its kind's warning, once";
+    EXPECT_NEAR(effects[0]->Object().Position().y, enemy.Position().y + 2, 1e-4f);
+}
+
+TEST_F(AttackStateTest, ATargetOutOfReachOrLostEndsTheAttackAndALostOneCoolsTheComboDown)
+{
+    Engage();
+    auto combo = Equip(player, "three_taps");
+    player.ChangeState(UnitStates::Attack(), AttackOn(&enemy, combo));
+    Step();
+    enemy.Object().SetPosition({0, 0, 9});
+    RunFor(0.3f);
+    EXPECT_TRUE(StateIs(player, UnitStates::Combat())) << "out of reach";
+    EXPECT_EQ(player.MeleeStance()->CurrentPhase(), Melee::MeleePhase::None) << "its attack is cancelled";
+    EXPECT_FLOAT_EQ(combo->Cooldown(), 0);
+
+    enemy.Object().SetPosition({0, 0, 1.5f});
+    RunFor(0.5f);
+    player.ChangeState(UnitStates::Attack(), AttackOn(&enemy, combo));
+    Step();
+    enemy.Character().SetDead(true);
+    RunFor(0.3f);
+    EXPECT_TRUE(StateIs(player, UnitStates::Combat())) << "the target died";
+    EXPECT_GT(combo->Cooldown(), 0);
+    EXPECT_EQ(player.LastUsedCombo, nullptr);
+}
+
+// A target lost before the first input: the chain has no current hit yet, so the first hit decides whether the playing
+// skill stops.
+TEST_F(AttackStateTest, ATargetLostBeforeTheFirstInputReadsTheFirstHit)
+{
+    Engage();
+    auto combo = Equip(player, "stopping_taps");
+    player.ChangeState(UnitStates::Attack(), AttackOn(&enemy, combo));
+    player.MeleeStance()->PlaySkill(player.MeleeWeapon(), swing, &enemy.Object());
+    enemy.Character().SetDead(true);
+    Step();
+    EXPECT_TRUE(StateIs(player, UnitStates::Combat()));
+    EXPECT_EQ(player.MeleeStance()->CurrentPhase(), Melee::MeleePhase::None);
+}
+
+// A combo begun with no target, whose first hit needs none, finds its target in the stance for the next.
+TEST_F(AttackStateTest, AComboBegunWithoutATargetTakesTheStancesTargetForALaterHit)
+{
+    Engage();
+    auto combo = Equip(player, "sweep_then_tap");
+    RecordInputs(player);
+    player.ChangeState(UnitStates::Attack(), AttackOn(nullptr, combo));
+    ASSERT_TRUE(RunUntil([&] { return inputs.size() == 2; }, 2));
+    EXPECT_EQ(UnitStates::Attack().DataOf(player)->Target.Get(), &enemy);
+}
+
+// An attack with no combo to use ends on entry, before it took the stance; its exit must cope.
+TEST_F(AttackStateTest, AnAttackWithNothingToUseEndsAtOnce)
+{
+    Engage();
+    player.ChangeState(UnitStates::Attack(), AttackOn(&enemy));
+    EXPECT_TRUE(StateIs(player, UnitStates::Combat()));
+    Step();
+}
+
+TEST_F(AttackStateTest, AutomaticCombosAttackFromCombatWhenTheTargetIsSeenAndInReach)
+{
+    Engage();
+    Equip(player, "three_taps");
+    player.ForceChangeState(UnitStates::Combat(), std::make_shared<CombatStateData>());
+    player.IsTargetVisible = true;
+    Step();
+    EXPECT_TRUE(StateIs(player, UnitStates::Combat())) << "automatic combos are off";
+
+    Model<GamePropertiesModel>().Data().SetBool(Utils::CoreConstants::GameProperties::Booleans::AutoPlay, true);
+    Step();
+    EXPECT_TRUE(StateIs(player, UnitStates::Attack()));
+
+    player.ForceChangeState(UnitStates::Combat(), std::make_shared<CombatStateData>());
+    player.Character().Combat().Targets().ClearPrimary();
+    Step();
+    EXPECT_TRUE(StateIs(player, UnitStates::Idle()));
+}
+
+TEST_F(AttackStateTest, AnInterruptPlaysItsSkillHoldsTheTargetInAReactionAndReturnsToCombat)
+{
+    enemy.IsVisible = true;
+    enemy.IsTargetVisible = true;
+    Engage();
+    swing->m_SyncReaction = std::make_shared<Engine::Reaction>();
+    auto data = std::make_shared<InterruptTargetComboStateData>();
+    data->Skill = swing;
+    data->Target = &player;
+    data->InterruptTimer = 0.5f;
+    enemy.ForceChangeState(UnitStates::InterruptTargetCombo(), data);
+    EXPECT_NE(enemy.MeleeStance()->CurrentPhase(), Melee::MeleePhase::None);
+    EXPECT_TRUE(StateIs(player, UnitStates::Reaction()));
+    EXPECT_FLOAT_EQ(UnitStates::Reaction().DataOf(player)->Duration, 0.5f);
+    RunFor(0.6f);
+    EXPECT_TRUE(StateIs(enemy, UnitStates::CombatEnemy()));
+    EXPECT_TRUE(StateIs(player, UnitStates::Combat()));
+}
+
+} // namespace
+} // namespace Content::Scripts::DataModels::Testing

@@ -1,0 +1,156 @@
+#include "engine/character/CharacterCombat.h"
+#include "legacy/melee/MeleeStance.h"
+#include "legacy/melee/Skill.h"
+#include "legacy/models/combos/CombosModel.h"
+#include "legacy/units/AnimationDrivenHits.h"
+#include "legacy/units/LegacyUnitTest.h"
+
+#include <fmt/format.h>
+
+#include <functional>
+
+namespace Content::Scripts::DataModels::Testing {
+namespace {
+
+using Stats::StatParameters;
+using Units::Unit;
+
+/// A unit of no particular kind.
+class PlainUnit final : public Unit {};
+
+/// A punk and a policeman a step in front of her, whom she strikes with the hits of her combo.
+class UnitHitTest : public LegacyUnitTest {
+protected:
+    UnitHitTest()
+    {
+        attacker.Setup(UnitModelOf("punks_girl"), nullptr);
+        target.Setup(UnitModelOf("police_fatman"), nullptr);
+        target.EventOnUnitTakeDamage.Subscribe(scope, [this](Unit&) { ++damageEvents; });
+    }
+
+    /// Equips the combo on the attacker as the one it strikes with, at its first hit.
+    std::shared_ptr<ComboModel> StrikeWith(const std::string& comboKey)
+    {
+        auto combo = Model<CombosModel>().CreateCombo(fmt::format("combo-{}", ++combosMade), comboKey, false);
+        combo->TryEquip(attacker);
+        combo->SetLastUsedHitIndex(0);
+        attacker.LastUsedCombo = combo;
+        return combo;
+    }
+    /// One hit of the attacker's playing skill on the target, resolved by the melee module as a striker's is.
+    void Strike(const std::string& limb = "Arms")
+    {
+        Melee::MeleeStance& stance = *attacker.MeleeStance();
+        if (stance.CurrentPhase() == Melee::MeleePhase::None)
+            stance.PlaySkill(nullptr, skill, &target.Object());
+        stance.RegisterNonStrikeHit(target.Character(), limb);
+    }
+    /// What the combo's hit does to the target, less its resist against the hit.
+    double ExpectedDamage(const ComboModel& combo, int hitNumber) const
+    {
+        const double damage = combo.GetCurrentDamageByLimb("Arms", hitNumber);
+        return damage - target.parameters.attackResist[combo.CurrentHit()->AttackType()] * damage;
+    }
+
+    std::shared_ptr<Melee::Skill> skill = std::make_shared<Melee::Skill>();
+    PlainUnit& attacker = MakeUnit<PlainUnit>({0, 0, 0}, "Attacker");
+    PlainUnit& target = MakeUnit<PlainUnit>({0, 0, 1.2f}, "Target");
+    int damageEvents = 0;
+    int combosMade = 0;
+};
+
+TEST_F(UnitHitTest, AStrikeThroughTheStanceTakesTheDamageOfTheAttackersComboHit)
+{
+    const auto combo = StrikeWith("combo_armL");
+    const double full = target.Health();
+    ASSERT_GT(ExpectedDamage(*combo, 1), 0);
+
+    Strike();
+    EXPECT_NEAR(target.Health(), full - ExpectedDamage(*combo, 1), 1e-9);
+    EXPECT_EQ(damageEvents, 1);
+    Strike();
+    EXPECT_NEAR(target.Health(), full - ExpectedDamage(*combo, 1) - ExpectedDamage(*combo, 2), 1e-9)
+        << "the second hit counts as the second";
+}
+
+TEST_F(UnitHitTest, AStrikeOfAnAttackerWithoutACurrentComboHitIsIgnored)
+{
+    const struct {
+        const char* what;
+        std::function<void(ComboModel&)> prepare;
+    } cases[] = {
+        {"no combo at all", [this](ComboModel&) { attacker.LastUsedCombo = nullptr; }},
+        {"a combo that went on cooldown while its skill strikes", [](ComboModel& combo) { combo.ForceCooldown(); }},
+        {"a combo before its first hit", [](ComboModel& combo) { combo.SetLastUsedHitIndex(-1); }},
+    };
+    for (const auto& each : cases) {
+        const auto combo = StrikeWith("combo_armL");
+        each.prepare(*combo);
+        const double health = target.Health();
+        Strike();
+        EXPECT_EQ(target.Health(), health) << each.what;
+        EXPECT_EQ(damageEvents, 0) << each.what;
+        EXPECT_FALSE(target.Character().Combat().IsInvincible()) << each.what;
+    }
+}
+
+TEST_F(UnitHitTest, AnEvadedStrikeMissesAndLeavesTheUnitOpenToTheNext)
+{
+    const auto combo = StrikeWith("combo_long_full");
+    ASSERT_FALSE(combo->CurrentHit()->PureHit());
+    Engine::LifetimeController nimble;
+    UnitModel& police = *UnitModelOf("police_fatman");
+    police.Stats().RegisterBaseValue(nimble.GetLifetime(), StatParameters::Agility, 60, Stats::StatInfos::Initial());
+    target.ComputeParameters();
+    const double full = target.Health();
+
+    Strike();
+    EXPECT_EQ(target.Health(), full) << "an agility of 60 evades every ordinary hit";
+    EXPECT_EQ(damageEvents, 0);
+    EXPECT_FALSE(target.Character().Combat().IsInvincible()) << "only for the strike that it evaded";
+
+    nimble.Dispose();
+    target.ComputeParameters();
+    Strike();
+    EXPECT_LT(target.Health(), full);
+    EXPECT_EQ(damageEvents, 1);
+}
+
+TEST_F(UnitHitTest, ThePureHitOfAComboThatWillKillIsNeverEvadedAndEndsTheUnit)
+{
+    const auto combo = StrikeWith("combo_armL");
+    ASSERT_TRUE(combo->CurrentHit()->PureHit());
+    Engine::LifetimeController nimble;
+    UnitModel& police = *UnitModelOf("police_fatman");
+    police.Stats().RegisterBaseValue(nimble.GetLifetime(), StatParameters::Agility, 60, Stats::StatInfos::Initial());
+    target.ComputeParameters();
+    int deaths = 0;
+    target.EventOnUnitDie.Subscribe(scope, [&](Unit&) { ++deaths; });
+
+    while (target.Health() > 0 && damageEvents < 100)
+        Strike();
+    EXPECT_EQ(target.Health(), 0);
+    EXPECT_EQ(deaths, 1);
+    EXPECT_TRUE(target.StateIs("Enemy Death"));
+    const int struck = damageEvents;
+    Strike();
+    EXPECT_EQ(damageEvents, struck) << "a dead unit takes no more hits";
+}
+
+TEST_F(UnitHitTest, TheLastAnimationDrivenHitOfAComboPutsItOnCooldown)
+{
+    const auto combo = StrikeWith("combo_armL");
+    ASSERT_EQ(combo->MaxPossibleHits(), 1);
+    attacker.MeleeStance()->PlaySkill(nullptr, skill, &target.Object());
+    Utils::AnimationDrivenHits::Emit({&attacker.Character(), &target.Character(), "Arms"});
+    EXPECT_EQ(damageEvents, 1);
+    EXPECT_GT(combo->Cooldown(), 0);
+    EXPECT_EQ(attacker.LastUsedCombo, nullptr);
+
+    // A hit on someone else is not this unit's.
+    Utils::AnimationDrivenHits::Emit({&target.Character(), &attacker.Character(), "Arms"});
+    EXPECT_EQ(damageEvents, 1);
+}
+
+} // namespace
+} // namespace Content::Scripts::DataModels::Testing
