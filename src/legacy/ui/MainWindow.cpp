@@ -2,6 +2,7 @@
 
 #include "engine/reactive/Reaction.h"
 #include "legacy/core/LocalizationUtils.h"
+#include "legacy/models/shield/ShieldModel.h"
 #include "legacy/ui/SharedModel.h"
 #include "legacy/ui/inventory/InventoryWindow.h"
 #include "legacy/ui/quests/QuestsWindow.h"
@@ -47,6 +48,11 @@ void MainWindow::OnAwake()
         stats->SetData(*player);
         stats->Open();
     });
+    shieldChargeViews.clear();
+    shieldBtn->OnClick.Subscribe(*this, [] {
+        if (auto* shield = Utils::Service<DataModels::ShieldModel>::Get())
+            shield->TryActivate();
+    });
 }
 
 void MainWindow::OnOpen()
@@ -74,6 +80,12 @@ void MainWindow::UpdateContent()
             UpdateBaseSoloView<SlotView>(slot, slotViews[i], selector, *root, 1);
         });
     }
+    auto& shield = Utils::Service<DataModels::ShieldModel>::Require();
+    Engine::React(WindowLifetime(), [this, &shield] { shieldBtn->SetInteractable(shield.CanActivate()); });
+    Engine::React(WindowLifetime(), [this, &shield] {
+        UpdateListBaseViews<Shield::ShieldChargeView>(shield.Charges(), shieldChargeViews, shieldChargeViewTemplate,
+                                                      *shieldChargeRoot, 5, 1);
+    });
 }
 
 void MainWindow::OnClose()
@@ -82,6 +94,7 @@ void MainWindow::OnClose()
         slot->SetOnNotEmptySlotClick(nullptr);
     for (auto& view : slotViews)
         ClearSoloView(view);
+    ClearListViews(shieldChargeViews);
 }
 
 void MainWindow::OnDestroy()
@@ -92,6 +105,8 @@ void MainWindow::OnDestroy()
         inventoryBtn->OnClick.Unsubscribe(*this);
     if (statsBtn)
         statsBtn->OnClick.Unsubscribe(*this);
+    if (shieldBtn)
+        shieldBtn->OnClick.Unsubscribe(*this);
     ServiceWindow::OnDestroy();
 }
 

@@ -4,6 +4,7 @@
 #include "engine/ui/Text.h"
 #include "legacy/ui/ServiceWindow.h"
 #include "legacy/ui/combos/ComboSlotViews.h"
+#include "legacy/ui/shield/ShieldViews.h"
 
 #include <array>
 
@@ -20,6 +21,10 @@ public:
     Engine::Ref<Engine::Button> questBtn;
     Engine::Ref<Engine::Button> inventoryBtn;
     Engine::Ref<Engine::Button> statsBtn;
+    /// Raises the shield; pressable while a charge is ready.
+    Engine::Ref<Engine::Button> shieldBtn;
+    Engine::Ref<Engine::RectTransform> shieldChargeRoot;
+    Engine::Template shieldChargeViewTemplate;
     Engine::Ref<Engine::RectTransform> aSlotRoot, bSlotRoot, cSlotRoot, dSlotRoot;
     Engine::Template comboSlotViewTemplate;
     Engine::Template comboSlotEmptyViewTemplate;
@@ -37,6 +42,7 @@ public:
 
     /// The view shown for slot A, B, C or D (0 to 3); null while none is.
     SlotView* SlotViewAt(int index) const { return slotViews[index]; }
+    const std::vector<Engine::Ref<Shield::ShieldChargeView>>& ShieldChargeViews() const { return shieldChargeViews; }
 
 protected:
     void OnDestroy() override;
@@ -46,6 +52,7 @@ private:
     std::array<Engine::RectTransform*, 4> SlotRoots() const;
 
     std::array<Engine::Ref<SlotView>, 4> slotViews;
+    std::vector<Engine::Ref<Shield::ShieldChargeView>> shieldChargeViews;
 };
 
 } // namespace Content::Scripts::UI::New

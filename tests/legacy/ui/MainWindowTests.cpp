@@ -7,6 +7,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "legacy/core/LocalizationUtils.h"
 #include "legacy/models/combos/CombosModel.h"
+#include "legacy/models/shield/ShieldModel.h"
 #include "legacy/ui/MainWindow.h"
 #include "legacy/ui/WindowsController.h"
 #include "legacy/ui/stats/UnitStatsWindow.h"
@@ -228,6 +229,15 @@ TEST_F(MainWindowTest, TheStatsButtonListsThePlayersStatsInEffectAndFollowsThem)
     EXPECT_EQ(names().size(), expected.size() + 1) << "the open sheet follows the stats";
     ui.Tap("LegacyUnitStatsWindow/Close");
     EXPECT_TRUE(stats.Rows().empty());
+}
+
+TEST_F(MainWindowTest, TheShieldButtonShowsOneIndicatorPerChargeAndIsPressableWhileOneIsReady)
+{
+    auto& shield = Model<DataModels::ShieldModel>();
+    EXPECT_EQ(window.ShieldChargeViews().size(), shield.Charges().size());
+    EXPECT_EQ(window.shieldBtn->IsInteractable(), shield.CanActivate());
+    window.Close();
+    EXPECT_TRUE(window.ShieldChargeViews().empty()) << "closing gives the indicators back";
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "content/legacy/ui/LegacyMainWindowLayout.h"
 
+#include "content/legacy/ui/LegacyShieldLayout.h"
 #include "content/legacy/ui/LegacyWorldLabels.h"
 #include "content/ui/ComboParts.h"
 #include "content/ui/kit/Kit.h"
@@ -119,6 +120,12 @@ MainWindow& AddLegacyMainWindow(SceneObject& parent)
     AddSlotRoots(screen, window);
     window.comboSlotViewTemplate = LegacyComboSlotViewTemplate();
     window.comboSlotEmptyViewTemplate = LegacyComboSlotEmptyViewTemplate();
+
+    Node shield =
+        AddRoundButton(screen, "Shield", "ui_shield", Tones::Blue, 150).CenterAt(Align::LowerRight, -190, 790);
+    window.shieldBtn = shield;
+    window.shieldChargeRoot = AddRow(screen, 8).Named("ShieldCharges").CenterAt(Align::LowerRight, -190, 670);
+    window.shieldChargeViewTemplate = LegacyShieldChargeViewTemplate();
 
     Node menu = AddColumn(screen, 34).Named("Menu").At(Align::UpperRight, -Space::Margin, -220);
     window.questBtn = AddMenuButton(menu, "Quests", "ui_quests", Tones::Purple, window.questsLabel);
