@@ -109,6 +109,10 @@ void Striker::OnUpdate()
 void Striker::OnLateUpdate()
 {
     m_Trail->Update();
+    // The developer toggle that shows the shapes of strikers on attack also draws them, after animation has posed them.
+    if (m_Shape->ShowDebugView)
+        if (const Engine::SceneObject* section = Section())
+            m_Shape->DrawDebug(*section);
 }
 
 } // namespace Melee
