@@ -358,6 +358,11 @@ void AttackSkill::Resolve(const std::shared_ptr<Skill>& skill, Engine::SceneObje
             skill->OnHit(args, point, local);
         return;
     }
+    // A dodged strike belongs to the dash; the target's stance never hears of it.
+    if (target->Combat().IsDodging()) {
+        target->Combat().GetDash().Dodge(args);
+        return;
+    }
     if (target->Combat().IsInvincible())
         return;
     MeleeStance& struckStance = target->Combat().RequestStance<MeleeStance>();

@@ -151,12 +151,13 @@ TEST_F(StrikerTest, TheDeveloperDrawingShowsTheSweptPosesAndOnlyWhenSwitchedOn)
     shape->DrawDebug(striker.Object());
     EXPECT_EQ(Count() - before, 2 * OCTAHEDRON);
 
-    // The lines last a frame; the striker draws its shape after each frame while the developer switch is on.
+    // The lines last a frame; the striker draws its shape and its trail's edge after each frame while the developer
+    // switch is on.
     Step();
     EXPECT_EQ(Count(), 0);
     striker.ShowStrikerDebug(true);
     Step();
-    EXPECT_EQ(Count(), 2 * OCTAHEDRON);
+    EXPECT_EQ(Count(), 2 * OCTAHEDRON + 1);
 }
 
 TEST_F(StrikerTest, EachShapeDrawsItsOwnOutline)
