@@ -2,6 +2,7 @@
 
 #include "content/legacy/LegacyConfigs.h"
 #include "content/legacy/LegacyYard.h"
+#include "content/legacy/ui/LegacyConstructionsLayout.h"
 #include "content/legacy/ui/LegacyHudLayout.h"
 #include "content/legacy/ui/LegacyTrainingsLayout.h"
 #include "content/scenes/Arena.h"
@@ -17,11 +18,13 @@
 #include "legacy/core/Initializer.h"
 #include "legacy/ui/MainCanvas.h"
 #include "legacy/ui/WindowsController.h"
+#include "legacy/ui/constructions/ConstructionWindow.h"
 #include "legacy/ui/header/HeaderWindow.h"
 #include "legacy/ui/stats/TrainingWindow.h"
 #include "legacy/ui/trainings/BusinessWindow.h"
 #include "legacy/ui/trainings/TrainingResultWindows.h"
 #include "legacy/ui/trainings/TrainingsPopup.h"
+#include "legacy/ui/world/WorldConstructionPopupWindow.h"
 #include "legacy/units/systems/CameraCalcBoundsSystem.h"
 #include "legacy/units/systems/CameraRig.h"
 #include "legacy/units/systems/CrowdSystem.h"
@@ -105,6 +108,8 @@ void AddWindows(SceneObject& root)
     auto& header = Legacy::AddLegacyHeaderWindow(ui);
     controller.windows = {
         header,
+        Legacy::AddLegacyConstructionPopupWindow(ui),
+        Legacy::AddLegacyConstructionWindow(ui),
         Legacy::AddLegacyTrainingsPopup(ui),
         Legacy::AddLegacyTrainingWindow(ui),
         Legacy::AddLegacyBusinessWindow(ui),

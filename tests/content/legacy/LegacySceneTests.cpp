@@ -11,8 +11,10 @@
 #include "legacy/core/GameData.h"
 #include "legacy/core/Initializer.h"
 #include "legacy/core/UserDataStatics.h"
+#include "legacy/models/combos/CombosModel.h"
 #include "legacy/models/config/ModelConfigLoader.h"
 #include "legacy/models/energy/EnergyModel.h"
+#include "legacy/models/quests/QuestsModel.h"
 #include "legacy/models/simple/ConstructionsModel.h"
 #include "legacy/models/simple/CurrenciesModel.h"
 #include "legacy/models/trainings/TrainingsModel.h"
@@ -61,6 +63,29 @@ TEST_F(LegacySceneTest, StartsFromAnEmptyFolderAndComesBackToTheTreeThatItSaved)
     EXPECT_EQ(Testing::StoredMapEntry(saveFile, "data"), saved)
         << "the tree that was loaded is saved again at once, byte for byte";
     EXPECT_EQ(Scripts::Utils::Service<Scripts::DataModels::GameData>::Require().UserStats->SessionsCount->Value(), 2);
+    RunFor(1);
+}
+
+TEST_F(LegacySceneTest, TheOlderCheatsRunFromTheScenesConsole)
+{
+    Launch("legacy");
+    const DevConsole& console = *Service<DevConsole>::Get();
+    auto& coin = Scripts::Utils::Service<Scripts::DataModels::CurrenciesModel>::Require().Get("coin");
+    const auto& combos = Scripts::Utils::Service<Scripts::DataModels::CombosModel>::Require();
+    const auto& quests = Scripts::Utils::Service<Scripts::DataModels::QuestsModel>::Require();
+    const std::size_t combosBefore = combos.All().size();
+    for (const char* button :
+         {"Add All Currencies 1000", "Immortality", "Infinity Mana", "Reset Current Player Spawner",
+          "Give all player combos", "Give preset combos", "Start All Quests", "Reset Energy", "Give All Items"})
+        console.Run(button);
+    EXPECT_EQ(coin.Amount(), 1050);
+    EXPECT_GT(combos.All().size(), combosBefore);
+    EXPECT_TRUE(quests.All().front()->Started());
+    console.Run("Complete All Active Quests");
+    EXPECT_TRUE(quests.All().front()->IsCompleted());
+    console.Run("Clear currencies");
+    EXPECT_EQ(coin.Amount(), 0);
+    console.Variable("Speed Hack").Set(true);
     RunFor(1);
 }
 
