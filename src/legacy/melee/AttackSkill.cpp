@@ -26,9 +26,9 @@ Engine::Character* CharacterOn(Engine::SceneObject* object)
 
 } // namespace
 
-void AttackSkill::OnEnter()
+void AttackSkill::WhenEnter()
 {
-    TAttackState::OnEnter();
+    TAttackState::WhenEnter();
     m_StartTime = CurrentTime();
     m_Cancel = std::make_shared<CancelMeleeSequence>();
     m_HitsBuffer.clear();
@@ -91,7 +91,7 @@ MeleePhase AttackSkill::Phase() const
     return MeleePhase::None;
 }
 
-void AttackSkill::OnUpdate()
+void AttackSkill::WhenUpdate()
 {
     if (!ComboSkill) {
         Attacks().ToNone();
@@ -405,7 +405,7 @@ void AttackSkill::ClearHits()
         struck.clear();
 }
 
-void AttackSkill::OnExit()
+void AttackSkill::WhenExit()
 {
     const std::vector<Engine::Ref<Striker>> strikers = m_Strikers;
     for (const Engine::Ref<Striker>& striker : strikers)
