@@ -24,7 +24,8 @@ public:
     /// The time of a full fade, in unscaled seconds.
     static constexpr float FADE_DURATION = 0.25f;
 
-    /// The canvas, canvas group and touch switch of the whole window: those on its own object.
+    /// The canvas, canvas group and touch switch of the whole window: those on its own object. The canvas finds
+    /// what a touch hits itself, so it also serves as the window's raycaster.
     Engine::Canvas* Canvas() const;
     Engine::CanvasGroup& CanvasGroup() const;
 

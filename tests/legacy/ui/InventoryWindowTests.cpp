@@ -3,6 +3,7 @@
 #include "engine/render/Camera.h"
 #include "engine/ui/CanvasGroup.h"
 #include "legacy/models/LegacyModelsTest.h"
+#include "legacy/ui/SharedModel.h"
 #include "legacy/ui/WindowsController.h"
 #include "legacy/ui/inventory/InventoryWindow.h"
 #include "legacy/ui/inventory/ItemInfoWindow.h"
@@ -100,6 +101,24 @@ TEST_F(InventoryWindowTest, ItemsMoveBetweenTheGridAndTheirSlotByTouchAndTheSlot
     ui.Tap("LegacyInventoryWindow/Close");
     EXPECT_TRUE(inventory.ItemViews().empty());
     EXPECT_EQ(inventory.SlotView(0), nullptr);
+}
+
+TEST_F(InventoryWindowTest, AFilledSlotViewStillBoundWhileItsSlotEmptiesKeepsItsLastLook)
+{
+    Equip("item_helmet");
+    DataModels::ItemSlotModel& head = Model<DataModels::ItemSlotsModel>().Head();
+    const auto helmet = head.Item();
+    ASSERT_NE(helmet, nullptr);
+    // A view that a list has not yet swapped out: its own reactions see the slot empty first.
+    InventoryItemSlotView& view = inventory.notEmptySlotTemplate.Instantiate(&scene).Get<InventoryItemSlotView>();
+    view.UpdateData(Helpers::SharedModel(head));
+    EXPECT_EQ(view.level->GetText(), "Level 1");
+
+    ASSERT_TRUE(helmet->TryUnEquip());
+    RunFor(0.1f);
+    EXPECT_TRUE(head.IsEmpty());
+    EXPECT_EQ(view.level->GetText(), "Level 1");
+    EXPECT_NE(dynamic_cast<InventoryItemEmptySlotView*>(inventory.SlotView(0)), nullptr);
 }
 
 } // namespace

@@ -11,7 +11,8 @@ using World::Constructions::WorldUIConstructionBaseView;
 using World::Constructions::WorldUIConstructionData;
 
 /// The popups over the scene's buildings, one of its building's kind each, which the buildings add and remove
-/// through its slot. Its records outlive its closing; its views go back to the pool when it closes.
+/// through its slot. Its records outlive its closing; its views (worldUIConstructionBaseViews, the base's Views) go
+/// back to the pool when it closes.
 class WorldConstructionPopupWindow
     : public Helpers::New::WorldUIWindow<WorldConstructionPopupWindow, Building, WorldUIConstructionData,
                                          WorldUIConstructionBaseView>,

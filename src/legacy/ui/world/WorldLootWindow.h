@@ -46,7 +46,8 @@ protected:
 };
 
 /// The labels over the pickups of the loot system, from each one's spawn to its release. Without the main camera it
-/// takes no pickups and leaves its records as they are.
+/// takes no pickups and leaves its records as they are. Its label template (worldUILootViewTemplate) is the base's
+/// viewTemplate, and its labels (worldUILootViews) are the base's Views.
 class WorldLootWindow
     : public Helpers::New::WorldUIWindow<WorldLootWindow, Loot::Loot, WorldUILootData, WorldUILootView> {
 public:

@@ -33,7 +33,8 @@ protected:
     void OnUpdateData() override;
 };
 
-/// The talk bubbles over the scene's NPCs, which add and remove themselves through its slot.
+/// The talk bubbles over the scene's NPCs, which add and remove themselves through its slot. Its bubble template
+/// (worldUINpcTalkViewTemplate) is the base's viewTemplate, and its bubbles (worldUINpcTalkViews) are the base's Views.
 class WorldNpcTalkWindow
     : public Helpers::New::WorldUIWindow<WorldNpcTalkWindow, Npcs::Npc, WorldUINpcTalkData, WorldUINpcTalkView>,
       public Npcs::INpcTalkBubbles {

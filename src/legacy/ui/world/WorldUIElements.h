@@ -19,15 +19,15 @@ public:
     /// Makes the data lifetime and the change marker.
     void Begin()
     {
-        dataLifetime.emplace();
-        elementsVersion.emplace(dataLifetime->GetLifetime(), INT_MIN);
+        dataLifetimeController.emplace();
+        elementsVersion.emplace(dataLifetimeController->GetLifetime(), INT_MIN);
     }
     /// Ends every record and the change marker.
-    void End() { dataLifetime.reset(); }
+    void End() { dataLifetimeController.reset(); }
 
     bool Contains(const Element& element) const { return IndexOf(element).has_value(); }
     /// A record on the data lifetime, for an element about to be added.
-    std::shared_ptr<Data> MakeRecord() const { return std::make_shared<Data>(dataLifetime->GetLifetime()); }
+    std::shared_ptr<Data> MakeRecord() const { return std::make_shared<Data>(dataLifetimeController->GetLifetime()); }
     void Add(Element& element, std::shared_ptr<Data> record)
     {
         elements.emplace_back(&element);
@@ -71,7 +71,7 @@ private:
 
     std::vector<Engine::Ref<Element>> elements;
     std::vector<std::shared_ptr<Data>> elementsData;
-    std::optional<Engine::LifetimeController> dataLifetime;
+    std::optional<Engine::LifetimeController> dataLifetimeController;
     std::optional<Engine::Atom<int>> elementsVersion;
 };
 
