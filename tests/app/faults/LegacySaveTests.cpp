@@ -155,10 +155,11 @@ protected:
         if (!Scenes::FindFirst<Scripts::DataModels::Initializer>())
             return ::testing::AssertionFailure() << "the older root did not start";
         const double coins = Coin().Amount();
+        RunFor(2);
+        // Quits first either way, so that a bad state is not saved over the next file that is tried.
+        Quit();
         if (!std::isfinite(coins) || coins < 0)
             return ::testing::AssertionFailure() << "the wallet holds " << coins << " coins";
-        RunFor(2);
-        Quit();
         return ::testing::AssertionSuccess();
     }
 
@@ -301,6 +302,34 @@ TEST_F(LegacySave, DamagedFilesNeitherCrashNorHangAndTheGameStillStarts)
         WriteBytes(Main(), *file);
         EXPECT_TRUE(StartsPlayable());
     }
+}
+
+/// Numbers that no play reaches: below zero, beyond every table, at the ends of their ranges, and not a number.
+const Bytes Extremes[] = {
+    {0xFF},
+    {0xD2, 0x7F, 0xFF, 0xFF, 0xFF},
+    {0xD2, 0x80, 0x00, 0x00, 0x00},
+    {0xCB, 0x7F, 0xF8, 0, 0, 0, 0, 0, 0},
+    {0xCB, 0xFF, 0xF0, 0, 0, 0, 0, 0, 0},
+};
+
+TEST_F(LegacySave, AbsurdNumbersInAnyValueStillGiveAPlayableGame)
+{
+    ExpectError("UdRoot - Hash mismatch");
+    // A float where an integer belongs fails the file, and the game starts afresh.
+    ExpectError("Failed to load UserData");
+    const Bytes sound = SoundFile();
+    std::vector<Node> numbers;
+    std::ranges::copy_if(NodesOf(sound), std::back_inserter(numbers), [](const Node& node) {
+        return node.type == MessagePack::Type::Integer || node.type == MessagePack::Type::Float;
+    });
+    random.Shuffle(numbers);
+    numbers.resize(std::min<std::size_t>(numbers.size(), 3 * rounds));
+    for (const Node& number : numbers)
+        for (const Bytes& extreme : Extremes) {
+            WriteBytes(Main(), Spliced(sound, number, extreme));
+            EXPECT_TRUE(StartsPlayable()) << "with " << MessagePack::Dump(extreme) << " at byte " << number.at;
+        }
 }
 
 TEST_F(LegacySave, TheSameSeedAndInputGiveTheSameFileApartFromTheEnvelope)
