@@ -1,5 +1,7 @@
 #include "legacy/core/CheatsHelper.h"
 
+#include "engine/character/Character.h"
+#include "engine/character/CharacterMotion.h"
 #include "engine/platform/Guid.h"
 #include "foundation/services/LegacyService.h"
 #include "legacy/core/CoreConstants.h"
@@ -9,6 +11,8 @@
 #include "legacy/models/items/ItemsModel.h"
 #include "legacy/models/quests/QuestsModel.h"
 #include "legacy/models/simple/CurrenciesModel.h"
+#include "legacy/units/Player.h"
+#include "legacy/units/spawners/Spawner.h"
 
 #include <limits>
 
@@ -20,6 +24,15 @@ using Cheats::ICheatButtonsRegistry;
 using Cheats::ICheatGamePropertiesRegistry;
 using DataModels::GamePropertiesModel;
 namespace Properties = Utils::CoreConstants::GameProperties;
+
+/// How fast the player walks while the speed hack is on.
+constexpr float SpeedHackSpeed = 20;
+
+/// The older player; while there is none, the cheats for him do nothing.
+Units::Player* ThePlayer()
+{
+    return Utils::Service<Units::Player>::Get();
+}
 
 } // namespace
 
@@ -59,6 +72,9 @@ void CheatsHelper::OnInitialize()
     auto& buttons = Utils::Service<ICheatButtonsRegistry>::Require();
     buttons.RegisterAction(lifetime, "Add All Currencies 1000", &CheatsHelper::AllCurrencies);
     buttons.RegisterAction(lifetime, "Clear currencies", &CheatsHelper::ClearCurrencies);
+    buttons.RegisterAction(lifetime, "Immortality", &CheatsHelper::Immortality);
+    buttons.RegisterAction(lifetime, "Infinity Mana", &CheatsHelper::InfinityMana);
+    buttons.RegisterAction(lifetime, "Reset Current Player Spawner", &CheatsHelper::ResetCurrentPlayerSpawner);
     buttons.RegisterAction(lifetime, "Give all player combos", &CheatsHelper::GiveAllPlayerCombos);
     buttons.RegisterAction(lifetime, "Give preset combos", &CheatsHelper::GivePresetCombos);
     buttons.RegisterAction(lifetime, "Complete All Active Quests", &CheatsHelper::CompleteAllActiveQuests);
@@ -70,6 +86,32 @@ void CheatsHelper::OnInitialize()
 void CheatsHelper::SetSpeedHack(bool on)
 {
     Utils::Service<GamePropertiesModel>::Require().Data().SetBool(Properties::Booleans::SpeedHack, on);
+    Units::Player* player = ThePlayer();
+    if (!player)
+        return;
+    const Units::Parameters::UnitParameters& parameters = player->parameters;
+    const double walking =
+        player->StateIs(Utils::CoreConstants::UnitStates::COMBAT) ? parameters.combatSpeed : parameters.nonCombatSpeed;
+    player->Character().Motion().linearSpeed = on ? SpeedHackSpeed : static_cast<float>(walking);
+}
+
+void CheatsHelper::Immortality()
+{
+    if (Units::Player* player = ThePlayer())
+        player->IsImmortal = !player->IsImmortal;
+}
+
+void CheatsHelper::InfinityMana()
+{
+    if (Units::Player* player = ThePlayer())
+        player->SetIsFreeManaCost(!player->IsFreeManaCost());
+}
+
+void CheatsHelper::ResetCurrentPlayerSpawner()
+{
+    Units::Player* player = ThePlayer();
+    if (Spawners::Spawner* spawner = player ? player->Spawner.Get() : nullptr)
+        spawner->ResetByCheat();
 }
 
 void CheatsHelper::AllCurrencies()

@@ -22,7 +22,8 @@ public:
     /// Registers the console entries, in their order.
     void OnInitialize() override;
 
-    /// The "Speed Hack" switch: stores the property, which the units' states read on entry.
+    /// The "Speed Hack" switch: stores the property, which the units' states read on entry, and sets the player's
+    /// speed to 20, or back to that of his state.
     static void SetSpeedHack(bool on);
 
     // The buttons. Each takes its model from its slot when it runs.
@@ -30,6 +31,12 @@ public:
     static void AllCurrencies();
     /// Takes every currency's whole amount away, saving each that held some.
     static void ClearCurrencies();
+    /// Flips whether the player can be hurt.
+    static void Immortality();
+    /// Flips whether the player's combos cost mana.
+    static void InfinityMana();
+    /// Makes the camp that the player stands in refill at its next check; nothing outside a camp.
+    static void ResetCurrentPlayerSpawner();
     /// Gives an unsaved combo of every configured kind.
     static void GiveAllPlayerCombos();
     /// Gives an unsaved combo of each kind of the preset set.

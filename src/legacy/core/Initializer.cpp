@@ -93,8 +93,7 @@ void Initializer::OnQuit()
 
 void Initializer::SaveUserData() const
 {
-    if (auto* service = Utils::Service<IUserDataService>::Get())
-        service->SaveUserData();
+    IUserDataService::SaveThroughSlot();
 }
 
 void Initializer::OnDestroy()

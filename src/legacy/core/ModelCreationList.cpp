@@ -14,6 +14,7 @@
 #include "legacy/models/energy/EnergyModel.h"
 #include "legacy/models/items/ItemsModel.h"
 #include "legacy/models/quests/NpcsModel.h"
+#include "legacy/models/shield/ShieldModel.h"
 #include "legacy/models/simple/ConstructionsModel.h"
 #include "legacy/models/simple/CurrenciesModel.h"
 #include "legacy/models/simple/DropsModel.h"
@@ -22,7 +23,7 @@
 #include "legacy/models/units/UnitsModel.h"
 #include "legacy/models/upgrades/UpgradesModel.h"
 
-#include <map>
+#include <utility>
 
 namespace Content::Scripts::DataModels::ModelCreationList {
 
@@ -43,10 +44,10 @@ Maker KeyedMaker()
     };
 }
 
-/// How each model that exists is made; the others of ModelOrder join this table as they are built.
-const std::map<std::string_view, Maker>& Makers()
+/// Every model with how it is made, in creation order.
+const std::vector<std::pair<std::string_view, Maker>>& Makers()
 {
-    static const std::map<std::string_view, Maker> makers{
+    static const std::vector<std::pair<std::string_view, Maker>> makers{
         {"GamePropertiesModel",
          [](Initializer& root, const Engine::Lifetime& lifetime) {
              return InitializersFactory::Model<GamePropertiesModel>(root.Object(), lifetime,
@@ -64,16 +65,19 @@ const std::map<std::string_view, Maker>& Makers()
          [](Initializer& root, const Engine::Lifetime& lifetime) {
              return InitializersFactory::Model<EnergyModel>(root.Object(), lifetime, *root.GetGameData().Energy);
          }},
+        {"ShieldModel",
+         [](Initializer& root, const Engine::Lifetime& lifetime) {
+             return InitializersFactory::Model<ShieldModel>(root.Object(), lifetime);
+         }},
         {"CurrenciesModel", KeyedMaker<CurrenciesModel, Data::Scripts::CurrenciesModelConfig>()},
         {"DropsModel", KeyedMaker<DropsModel, Data::Scripts::DropsModelConfig>()},
         {"TimedEffectsModel", KeyedMaker<TimedEffectsModel, Data::Scripts::TimedEffectsModelConfig>()},
+        {"TrainingsModel", KeyedMaker<TrainingsModel, Data::Scripts::TrainingsModelConfig>()},
         {"UnitsModel", KeyedMaker<UnitsModel, Data::Scripts::UnitsModelConfig>()},
         {"BuffsModel", KeyedMaker<BuffsModel, Data::Scripts::BuffsModelConfig>()},
         {"SkillHitsModel", KeyedMaker<SkillHits::SkillHitsModel, Data::Scripts::SkillHitsModelConfig>()},
         {"CombosModel", KeyedMaker<CombosModel, Data::Scripts::CombosModelConfig>()},
         {"ItemsModel", KeyedMaker<ItemsModel, Data::Scripts::ItemsModelConfig>()},
-        {"ItemSlotsModel", KeyedMaker<ItemSlotsModel, Data::Scripts::ItemSlotsModelConfig>()},
-        {"TrainingsModel", KeyedMaker<TrainingsModel, Data::Scripts::TrainingsModelConfig>()},
         {"UpgradesModel", KeyedMaker<UpgradesModel, Data::Scripts::UpgradesModelConfig>()},
         {"ConstructionsModel", KeyedMaker<ConstructionsModel, Data::Scripts::ConstructionsModelConfig>()},
         {"QuestStepsModel", KeyedMaker<QuestStepsModel, Data::Scripts::QuestStepsModelConfig>()},
@@ -83,6 +87,7 @@ const std::map<std::string_view, Maker>& Makers()
         {"MapsModel", KeyedMaker<MapsModel, Data::Scripts::MapsModelConfig>()},
         {"LocationsModel", KeyedMaker<LocationsModel, Data::Scripts::LocationsModelConfig>()},
         {"ComboSlotsModel", KeyedMaker<ComboSlotsModel, Data::Scripts::ComboSlotsModelConfig>()},
+        {"ItemSlotsModel", KeyedMaker<ItemSlotsModel, Data::Scripts::ItemSlotsModelConfig>()},
     };
     return makers;
 }
@@ -91,22 +96,20 @@ const std::map<std::string_view, Maker>& Makers()
 
 const std::vector<std::string_view>& ModelOrder()
 {
-    static const std::vector<std::string_view> order{
-        "GamePropertiesModel", "TimeModel",       "GameControllerModel", "EnergyModel",    "ShieldModel",
-        "CurrenciesModel",     "DropsModel",      "TimedEffectsModel",   "TrainingsModel", "UnitsModel",
-        "BuffsModel",          "SkillHitsModel",  "CombosModel",         "ItemsModel",     "UpgradesModel",
-        "ConstructionsModel",  "QuestStepsModel", "NpcsModel",           "QuestsModel",    "MapItemsModel",
-        "MapsModel",           "LocationsModel",  "ComboSlotsModel",     "ItemSlotsModel",
-    };
+    static const std::vector<std::string_view> order = [] {
+        std::vector<std::string_view> names;
+        for (const auto& [name, maker] : Makers())
+            names.push_back(name);
+        return names;
+    }();
     return order;
 }
 
 std::vector<std::shared_ptr<Model>> CreateModels(Initializer& root, const Engine::Lifetime& lifetime)
 {
     std::vector<std::shared_ptr<Model>> models;
-    for (const std::string_view name : ModelOrder())
-        if (const auto maker = Makers().find(name); maker != Makers().end())
-            models.push_back(maker->second(root, lifetime));
+    for (const auto& [name, maker] : Makers())
+        models.push_back(maker(root, lifetime));
     return models;
 }
 

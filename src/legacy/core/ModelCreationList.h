@@ -16,9 +16,9 @@ class Initializer;
 /// model whose initialisation reads the children of another keyed model comes after it.
 namespace ModelCreationList {
 
-/// The 24 models, by name, in creation order; those not built yet are passed over.
+/// The 24 models, by name, in creation order.
 const std::vector<std::string_view>& ModelOrder();
-/// The models of the list that exist, made in order with the nested lifetime.
+/// The models of the list, made in order with the nested lifetime.
 std::vector<std::shared_ptr<Model>> CreateModels(Initializer& root, const Engine::Lifetime& lifetime);
 /// The helpers, made in order with the nested lifetime.
 std::vector<std::shared_ptr<Helpers::Base::Helper>> CreateHelpers(Initializer& root, const Engine::Lifetime& lifetime);

@@ -14,6 +14,13 @@ public:
     virtual ~IUserDataService() = default;
     /// Writes the whole tree at once. A failure is logged and never reaches the caller; the next save tries again.
     virtual void SaveUserData() = 0;
+
+    /// Saves through the service in its slot; nothing while the slot is empty.
+    static void SaveThroughSlot()
+    {
+        if (auto* service = Utils::Service<IUserDataService>::Get())
+            service->SaveUserData();
+    }
 };
 
 } // namespace Content::Scripts::DataModels

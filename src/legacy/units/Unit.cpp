@@ -20,6 +20,7 @@
 #include "legacy/units/states/StateMachineExtensions.h"
 #include "legacy/units/states/UnitStates.h"
 #include "legacy/units/systems/CrowdSystem.h"
+#include "legacy/units/systems/UnitQuestTargets.h"
 
 #include <utility>
 
@@ -121,6 +122,7 @@ void Unit::Setup(std::shared_ptr<DataModels::UnitModel> unitModel, Engine::Ref<S
     ShowAlive();
     if (UnitType() == UnitTypes::Player)
         ForceChangeState(UnitStates::Idle(), std::make_shared<IdleStateData>());
+    Systems::UnitQuestTargets::Install();
     Utils::CharacterUnitCache::Cache().Register(Engine::Ref<Engine::Character>(character), *this);
     RegisterMapElement();
 }

@@ -50,12 +50,12 @@ TEST_F(CheatsHelperTest, TheConsoleListsTheBoundVariablesInOrderAndWritesReachTh
     std::vector<std::string> names;
     for (const auto& entry : console.Entries())
         names.push_back(entry.name);
-    EXPECT_EQ(names, (std::vector<std::string>{"time_hours_offset", "time_days_offset", "draw_unit_debug_states",
-                                               "Show Unit Visibility Gizmo", "Show Strikers Debug View On Attack",
-                                               "Toggle Auto Use Combos", "Speed Hack", "Add All Currencies 1000",
-                                               "Clear currencies", "Give all player combos", "Give preset combos",
-                                               "Complete All Active Quests", "Start All Quests", "Reset Energy",
-                                               "Give All Items"}));
+    EXPECT_EQ(names, (std::vector<std::string>{
+                         "time_hours_offset", "time_days_offset", "draw_unit_debug_states",
+                         "Show Unit Visibility Gizmo", "Show Strikers Debug View On Attack", "Toggle Auto Use Combos",
+                         "Speed Hack", "Add All Currencies 1000", "Clear currencies", "Immortality", "Infinity Mana",
+                         "Reset Current Player Spawner", "Give all player combos", "Give preset combos",
+                         "Complete All Active Quests", "Start All Quests", "Reset Energy", "Give All Items"}));
 
     auto& properties = Utils::Service<GamePropertiesModel>::Require();
     console.Variable("time_days_offset").Set(2.f);
@@ -117,6 +117,13 @@ TEST_F(CheatsHelperTest, TheComboButtonsGiveThePresetAndThenEveryKind)
     EXPECT_EQ(combos.All().size(), 1u);
     console.Run("Give all player combos");
     EXPECT_EQ(combos.All().size(), 1u + combos.GetConfig().Entries().size());
+    std::vector<std::string> kinds;
+    for (const auto& combo : combos.All()) {
+        kinds.push_back(combo->ComboKey());
+        EXPECT_FALSE(combo->Data().ShouldBeSerialized()) << "a cheat's combo is not saved";
+    }
+    EXPECT_EQ(kinds, (std::vector<std::string>{"combo_long_full", "combo_armL", "combo_armR", "combo_legL",
+                                               "combo_long_full"}));
 }
 
 TEST_F(CheatsHelperTest, GiveAllItemsAddsANewItemOfEveryKindInConfigurationOrder)

@@ -90,18 +90,20 @@ TEST_F(InitializerTest, ModelsAndHelpersAreMarkedUnderTheRootInCreationOrder)
     std::vector<std::string> markers;
     for (const auto* child : root.Object().Children())
         markers.push_back(child->Name());
-    EXPECT_EQ(markers,
-              (std::vector<std::string>{
-                  "[Model] GamePropertiesModel",   "[Model] TimeModel",          "[Model] GameControllerModel",
-                  "[Model] EnergyModel",           "[KeyedModel] CurrencyModel", "[KeyedModel] DropModel",
-                  "[KeyedModel] TimedEffectModel", "[KeyedModel] TrainingModel", "[KeyedModel] UnitModel",
-                  "[KeyedModel] BuffModel",        "[KeyedModel] SkillHitModel", "[KeyedModel] ComboModel",
-                  "[KeyedModel] ItemModel",        "[KeyedModel] UpgradeModel",  "[KeyedModel] ConstructionModel",
-                  "[KeyedModel] QuestStepModel",   "[KeyedModel] NpcModel",      "[KeyedModel] QuestModel",
-                  "[KeyedModel] MapItemModel",     "[KeyedModel] MapModel",      "[KeyedModel] LocationModel",
-                  "[KeyedModel] ComboSlotModel",   "[KeyedModel] ItemSlotModel", "[Helper] CheatsHelper",
-                  "[Helper] FloatingTextHelper"}));
-    ASSERT_EQ(root.Models().size(), 23u);
+    EXPECT_EQ(markers, (std::vector<std::string>{"[Model] GamePropertiesModel", "[Model] TimeModel",
+                                                 "[Model] GameControllerModel", "[Model] EnergyModel",
+                                                 "[Model] ShieldModel",         "[KeyedModel] CurrencyModel",
+                                                 "[KeyedModel] DropModel",      "[KeyedModel] TimedEffectModel",
+                                                 "[KeyedModel] TrainingModel",  "[KeyedModel] UnitModel",
+                                                 "[KeyedModel] BuffModel",      "[KeyedModel] SkillHitModel",
+                                                 "[KeyedModel] ComboModel",     "[KeyedModel] ItemModel",
+                                                 "[KeyedModel] UpgradeModel",   "[KeyedModel] ConstructionModel",
+                                                 "[KeyedModel] QuestStepModel", "[KeyedModel] NpcModel",
+                                                 "[KeyedModel] QuestModel",     "[KeyedModel] MapItemModel",
+                                                 "[KeyedModel] MapModel",       "[KeyedModel] LocationModel",
+                                                 "[KeyedModel] ComboSlotModel", "[KeyedModel] ItemSlotModel",
+                                                 "[Helper] CheatsHelper",       "[Helper] FloatingTextHelper"}));
+    ASSERT_EQ(root.Models().size(), 24u);
     EXPECT_EQ(Utils::Service<TimeModel>::Get(), root.Models()[1].get());
     EXPECT_EQ(Utils::Service<Initializer>::Get(), &root);
 }

@@ -189,19 +189,19 @@ TEST_F(SavedVarTest, TextEncodingsReadBackAndBadTextFails)
 TEST_F(SavedVarTest, LocalisedDurationsLeadWithTheLargestAllowedUnit)
 {
     auto formatter = TimeFormatterLocalized::Default();
-    EXPECT_EQ(formatter.GetLocalizedTime(TimeSpan::FromHours(30)), "TIME_S");
+    EXPECT_EQ(formatter.GetLocalizedTime(TimeSpan::FromHours(30)), "108000s");
     EXPECT_EQ(formatter.seconds, 108000);
     const TimeSpan dayAndFive = TimeSpan::FromDays(1) + TimeSpan::FromMinutes(5);
     formatter.showDays = true;
     formatter.showHours = true;
-    EXPECT_EQ(formatter.GetLocalizedTime(dayAndFive), "TIME_D");
+    EXPECT_EQ(formatter.GetLocalizedTime(dayAndFive), "1d");
     formatter.showDays = false;
-    EXPECT_EQ(formatter.GetLocalizedTime(dayAndFive), "TIME_H_M");
+    EXPECT_EQ(formatter.GetLocalizedTime(dayAndFive), "24h 5m");
     EXPECT_EQ(formatter.hours, 24);
     EXPECT_EQ(formatter.minutes, 5);
-    EXPECT_EQ(formatter.GetLocalizedTime(TimeSpan::FromSeconds(0.5)), "TIME_S");
+    EXPECT_EQ(formatter.GetLocalizedTime(TimeSpan::FromSeconds(0.5)), "0s");
     EXPECT_EQ(formatter.seconds, 0);
-    EXPECT_EQ(formatter.GetLocalizedTime(TimeSpan::FromSeconds(-30)), "TIME_S");
+    EXPECT_EQ(formatter.GetLocalizedTime(TimeSpan::FromSeconds(-30)), "0s");
 }
 
 } // namespace

@@ -32,8 +32,10 @@ private:
     std::function<void()> onSave;
 };
 
-/// A scene holding the older root with the small test configuration of assets/legacy/test.
-class LegacyModelsTest : public ::Testing::EngineTest {
+/// A scene holding the older root with the small test configuration of assets/legacy/test, over a test base of the
+/// engine's.
+template <class TestBase = ::Testing::EngineTest>
+class LegacyModelsTestOn : public TestBase {
 protected:
     /// The configurations given come before those of the folder, so that each stands in for the folder's own.
     Initializer& StartRoot(const std::vector<std::shared_ptr<const Data::Scripts::ConfigAsset>>& overrides = {})
@@ -52,7 +54,7 @@ protected:
     void EndRoot()
     {
         rootObject->DestroyNow();
-        Step();
+        this->Step();
     }
     void RestartRoot(const std::vector<std::shared_ptr<const Data::Scripts::ConfigAsset>>& overrides = {})
     {
@@ -75,5 +77,7 @@ protected:
 
     Engine::Ref<Engine::SceneObject> rootObject;
 };
+
+class LegacyModelsTest : public LegacyModelsTestOn<> {};
 
 } // namespace Content::Scripts::DataModels::Testing

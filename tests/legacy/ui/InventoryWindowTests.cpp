@@ -19,6 +19,8 @@ public:
     Engine::Character& Character() override { throw std::logic_error("no character"); }
     void Revive() override {}
     double MaxHealth() const override { return maxHealth; }
+    double Health() const override { return MaxHealth(); }
+    void SetHealth(double /*value*/) override {}
     double maxHealth = 120;
 };
 

@@ -26,6 +26,8 @@ public:
     Engine::Character& Character() override { return *character; }
     void Revive() override { ++revivals; }
     double MaxHealth() const override { return 100; }
+    double Health() const override { return MaxHealth(); }
+    void SetHealth(double /*value*/) override {}
 
     Ref<Engine::Character> character;
     int revivals = 0;

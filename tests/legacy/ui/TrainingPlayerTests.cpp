@@ -21,6 +21,8 @@ public:
     Engine::Character& Character() override { return unit->Character(); }
     void Revive() override {}
     double MaxHealth() const override { return unit->MaxHealth(); }
+    double Health() const override { return unit->Health(); }
+    void SetHealth(double value) override { unit->SetHealth(value); }
 
     Engine::Ref<Unit> unit;
 };

@@ -39,6 +39,8 @@ public:
     Engine::Character& Character() override { return *character; }
     void Revive() override {}
     double MaxHealth() const override { return 100; }
+    double Health() const override { return MaxHealth(); }
+    void SetHealth(double /*value*/) override {}
 
     Ref<Engine::Character> character;
 };

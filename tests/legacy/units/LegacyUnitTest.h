@@ -6,6 +6,7 @@
 #include "legacy/models/units/UnitsModel.h"
 #include "legacy/units/Unit.h"
 
+#include <functional>
 #include <string>
 
 namespace Content::Scripts::DataModels::Testing {
@@ -35,6 +36,25 @@ protected:
         T& unit = MakeInactiveUnit<T>(position, std::move(name));
         unit.Object().SetActive(true);
         return unit;
+    }
+
+    /// Starts the root again, with the test configuration's unit kinds changed by the edit.
+    void RestartRootWithUnits(const std::function<void(Data::Scripts::UnitEntry&)>& edit)
+    {
+        EndRoot();
+        Utils::Ticker::CreateTicker();
+        auto& object = Engine::SceneObject::CreateInactive("Legacy Root");
+        auto& root = object.Add<Initializer>();
+        root.configs = Data::Scripts::ModelConfigLoader::LoadFolder("legacy/test");
+        for (auto& config : root.configs)
+            if (const auto units = std::dynamic_pointer_cast<const Data::Scripts::UnitsModelConfig>(config)) {
+                auto edited = std::make_shared<Data::Scripts::UnitsModelConfig>(*units);
+                for (Data::Scripts::UnitEntry& entry : edited->entries)
+                    edit(entry);
+                config = edited;
+            }
+        object.SetActive(true);
+        rootObject = &object;
     }
 
     std::shared_ptr<UnitModel> UnitModelOf(const std::string& key) const { return Model<UnitsModel>().TryGet(key); }

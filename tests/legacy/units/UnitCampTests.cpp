@@ -42,8 +42,10 @@ TEST_F(UnitCampTest, ThePlayersKillingBlowOnACampsLastEnemyStartsTheKillCameraAn
     Model<UnitsModel>()
         .Get("punks_girl")
         .Stats()
-        .RegisterBaseValue(tough.GetLifetime(), StatParameters::ControlResistPercent, 100, Stats::StatInfos::Initial());
+        .RegisterAdditiveValue(tough.GetLifetime(), StatParameters::ControlResistPercent, 100,
+                               Stats::StatInfos::Initial());
     enemy->ComputeParameters();
+    ASSERT_GE(enemy->parameters.attackResist.control, 1);
     enemy->SetHealth(1);
     const auto combo = player->combos.front();
     combo->SetLastUsedHitIndex(0);

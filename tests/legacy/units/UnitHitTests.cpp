@@ -4,6 +4,11 @@
 #include "legacy/models/combos/CombosModel.h"
 #include "legacy/units/AnimationDrivenHits.h"
 #include "legacy/units/LegacyUnitTest.h"
+#include "legacy/units/states/IdleState.h"
+#include "legacy/units/states/ReactionState.h"
+#include "legacy/units/states/StateMachineExtensions.h"
+#include "legacy/units/states/StunState.h"
+#include "legacy/units/states/UnitStates.h"
 
 #include <fmt/format.h>
 
@@ -100,16 +105,22 @@ TEST_F(UnitHitTest, AnEvadedStrikeMissesAndLeavesTheUnitOpenToTheNext)
     ASSERT_FALSE(combo->CurrentHit()->PureHit());
     Engine::LifetimeController nimble;
     UnitModel& police = *UnitModelOf("police_fatman");
-    police.Stats().RegisterBaseValue(nimble.GetLifetime(), StatParameters::Agility, 60, Stats::StatInfos::Initial());
+    police.Stats().RegisterAdditiveValue(nimble.GetLifetime(), StatParameters::Agility, 60,
+                                         Stats::StatInfos::Initial());
     target.ComputeParameters();
+    ASSERT_GE(target.parameters.evasionProbability + 2 * target.parameters.agility * 0.01, 1);
     const double full = target.Health();
 
     Strike();
-    EXPECT_EQ(target.Health(), full) << "an agility of 60 evades every ordinary hit";
+    EXPECT_EQ(target.Health(), full) << "60 more agility evades every ordinary hit";
     EXPECT_EQ(damageEvents, 0);
     EXPECT_FALSE(target.Character().Combat().IsInvincible()) << "only for the strike that it evaded";
 
+    // Without the agility, and with none to spare, the next hit lands.
     nimble.Dispose();
+    Engine::LifetimeController clumsy;
+    police.Stats().RegisterAdditiveValue(clumsy.GetLifetime(), StatParameters::Agility, -100,
+                                         Stats::StatInfos::Initial());
     target.ComputeParameters();
     Strike();
     EXPECT_LT(target.Health(), full);
@@ -122,7 +133,8 @@ TEST_F(UnitHitTest, ThePureHitOfAComboThatWillKillIsNeverEvadedAndEndsTheUnit)
     ASSERT_TRUE(combo->CurrentHit()->PureHit());
     Engine::LifetimeController nimble;
     UnitModel& police = *UnitModelOf("police_fatman");
-    police.Stats().RegisterBaseValue(nimble.GetLifetime(), StatParameters::Agility, 60, Stats::StatInfos::Initial());
+    police.Stats().RegisterAdditiveValue(nimble.GetLifetime(), StatParameters::Agility, 60,
+                                         Stats::StatInfos::Initial());
     target.ComputeParameters();
     int deaths = 0;
     target.EventOnUnitDie.Subscribe(scope, [&](Unit&) { ++deaths; });
@@ -135,6 +147,44 @@ TEST_F(UnitHitTest, ThePureHitOfAComboThatWillKillIsNeverEvadedAndEndsTheUnit)
     const int struck = damageEvents;
     Strike();
     EXPECT_EQ(damageEvents, struck) << "a dead unit takes no more hits";
+}
+
+TEST_F(UnitHitTest, AStunningHitDoesNoDamageAlsoWhenTheUnitsReactionKeepsTheStunOut)
+{
+    // The units rest while their kinds are made anew with a stun reaction.
+    attacker.Object().SetActive(false);
+    target.Object().SetActive(false);
+    RestartRootWithUnits(
+        [](Data::Scripts::UnitEntry& entry) { entry.stunReaction = std::make_shared<Melee::MeleeReaction>(); });
+    attacker.Object().SetActive(true);
+    target.Object().SetActive(true);
+    attacker.Setup(UnitModelOf("punks_girl"), nullptr);
+    target.Setup(UnitModelOf("police_fatman"), nullptr);
+    Engine::LifetimeController stunning;
+    UnitModelOf("police_fatman")
+        ->Stats()
+        .RegisterBaseValue(stunning.GetLifetime(), StatParameters::StunProbability, 100, Stats::StatInfos::Initial());
+    // And never evades, which would answer the hit before any stun.
+    UnitModelOf("police_fatman")
+        ->Stats()
+        .RegisterAdditiveValue(stunning.GetLifetime(), StatParameters::Agility, -100, Stats::StatInfos::Initial());
+    target.ComputeParameters();
+    ASSERT_LT(target.parameters.evasionProbability + 2 * target.parameters.agility * 0.01, 0);
+    StrikeWith("combo_long_full");
+    ASSERT_FALSE(attacker.LastUsedCombo->CurrentHit()->PureHit());
+    const double full = target.Health();
+
+    target.ForceChangeState(States::UnitStates::Reaction(),
+                            std::make_shared<States::StateVariants::ReactionStateData>());
+    Strike("Legs");
+    EXPECT_TRUE(target.StateIs(States::UnitStates::Reaction())) << "a reaction ends only by itself";
+    EXPECT_EQ(target.Health(), full);
+
+    target.ForceChangeState(States::UnitStates::Idle(), std::make_shared<States::StateVariants::IdleStateData>());
+    Strike("Legs");
+    EXPECT_TRUE(target.StateIs(States::UnitStates::Stun()));
+    EXPECT_EQ(target.Health(), full);
+    EXPECT_EQ(damageEvents, 0);
 }
 
 TEST_F(UnitHitTest, TheLastAnimationDrivenHitOfAComboPutsItOnCooldown)

@@ -2,6 +2,7 @@
 
 #include "foundation/services/EnumNames.h"
 #include "legacy/melee/MeleeNames.h"
+#include "legacy/models/quests/QuestStepKinds.h"
 
 #include <filesystem>
 #include <functional>
@@ -25,15 +26,29 @@ TConfig ReadEntries(const Engine::AssetNode& document, std::initializer_list<std
     return config;
 }
 
+/// A step kind with its one field, named as the file names it.
+template <class TStep>
+std::shared_ptr<QuestStep> ReadStepKind(const Engine::AssetNode& node, std::string_view field,
+                                        std::string TStep::*target)
+{
+    node.AllowOnly({"kind", field});
+    auto step = std::make_shared<TStep>();
+    (*step).*target = node.Get<std::string>(field);
+    return step;
+}
+
 /// One of the step kinds.
 std::shared_ptr<QuestStep> ReadQuestStep(const Engine::AssetNode& node)
 {
-    static constexpr std::string_view kinds[] = {"Dialog"};
-    node.AllowOnly({"kind", "npcKey"});
-    node["kind"].IndexIn(kinds);
-    auto dialog = std::make_shared<QuestStepDialog>();
-    dialog->npcKey = node.Get<std::string>("npcKey");
-    return dialog;
+    static constexpr std::string_view kinds[] = {"Dialog", "CollectItem", "KillEnemy"};
+    switch (node["kind"].IndexIn(kinds)) {
+    case 0:
+        return ReadStepKind(node, "npcKey", &QuestStepDialog::npcKey);
+    case 1:
+        return ReadStepKind(node, "itemKeyToCollect", &QuestStepCollectItem::itemKeyToCollect);
+    default:
+        return ReadStepKind(node, "unitKey", &QuestStepKillEnemy::unitKey);
+    }
 }
 
 /// Flags written as a list of their names; none without the member.

@@ -20,7 +20,8 @@ namespace ModelConfigLoader {
 /// "buffs.json", "quest_steps.json", "quests.json", "npcs.json",
 /// "units.json", "items.json", "item_slots.json", "trainings.json", "upgrades.json", "skill_hits.json",
 /// "combos.json" and "combo_slots.json".
-/// A quest step's "step" is {"kind": "Dialog", "npcKey": ...}; without one the step only grants its drop.
+/// A quest step's "step" is {"kind": "Dialog", "npcKey": ...}, {"kind": "CollectItem", "itemKeyToCollect": ...} or
+/// {"kind": "KillEnemy", "unitKey": ...}; without one the step only grants its drop.
 std::vector<std::shared_ptr<const ConfigAsset>> LoadFolder(std::string_view folder);
 
 /// The game's own configuration of assets/legacy, loaded at the first call.

@@ -40,7 +40,9 @@ void QuestStepModel::AddProgress(float amount)
 void QuestStepModel::Activate()
 {
     Step().Activate(*this);
-    Utils::Service<QuestStepsModel>::Require().EnqueuePointerCreation(Guid());
+    // A step that completed inside its activation has been deactivated already: its pointer would never go.
+    if (!IsCompleted())
+        Utils::Service<QuestStepsModel>::Require().EnqueuePointerCreation(Guid());
 }
 
 void QuestStepModel::Deactivate()

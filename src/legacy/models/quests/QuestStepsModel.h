@@ -31,7 +31,7 @@ public:
     float RequiredToComplete() const { return std::max(0.f, Goal() - Progress()); }
     /// Never past the goal.
     void AddProgress(float amount);
-    /// Lets the step listen, and asks for its pointer.
+    /// Lets the step listen, and asks for its pointer unless the step completed at once.
     void Activate();
     /// Stops it listening and removes its pointer.
     void Deactivate();

@@ -90,8 +90,7 @@ void QuestModel::AddProgress(float amount)
         }
         amount -= portion;
     }
-    if (auto* service = Utils::Service<IUserDataService>::Get())
-        service->SaveUserData();
+    IUserDataService::SaveThroughSlot();
 }
 
 void QuestModel::OnInitialize()

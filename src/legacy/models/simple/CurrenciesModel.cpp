@@ -11,10 +11,8 @@ namespace {
 
 void RequestSave(bool requestSaveData)
 {
-    if (!requestSaveData)
-        return;
-    if (auto* service = Utils::Service<IUserDataService>::Get())
-        service->SaveUserData();
+    if (requestSaveData)
+        IUserDataService::SaveThroughSlot();
 }
 
 bool RefuseNegative(double value)

@@ -1,5 +1,6 @@
 #include "legacy/models/trainings/TrainingsModel.h"
 
+#include "legacy/core/UserDataService.h"
 #include "legacy/models/balance/Balance.h"
 #include "legacy/models/energy/EnergyModel.h"
 #include "legacy/models/simple/CurrenciesModel.h"
@@ -124,6 +125,8 @@ void TrainingModel::FinishTraining()
     // Counted after the cap, for unlimited trainings too: a capped training ends one above its maximum.
     Data().AllTimeProgress->SetValue(AllProgress() + 1);
     Data().Progress->SetValue(0);
+    // The reward's save came before the run was counted; the file must not keep a run paid but not counted.
+    IUserDataService::SaveThroughSlot();
 }
 
 void TrainingModel::GrantExperience() const

@@ -49,8 +49,10 @@ public:
     void UpdateContent() override
     {
         Engine::React(this->WindowLifetime(), [this] {
-            AWindow::UpdateListBaseViews<View, std::shared_ptr<Data>>(ElementsData(), views, viewTemplate, *root, 5,
-                                                                      9999);
+            const std::function<Engine::Template(const std::shared_ptr<Data>&)> selector =
+                [this](const std::shared_ptr<Data>& record) { return TemplateFor(*record); };
+            AWindow::UpdateListBaseViews<View, std::shared_ptr<Data>>(ElementsData(), views, selector, *root,
+                                                                      PoolSize(), 9999);
         });
     }
     void OnUpdate(AWindow::ByController) override
@@ -68,6 +70,12 @@ public:
     }
 
 protected:
+    /// The template of a record's view: viewTemplate, unless a kind picks one by record.
+    virtual Engine::Template TemplateFor(const Data& /*record*/) const { return viewTemplate; }
+    /// How many views of a template the pool keeps ready.
+    virtual int PoolSize() const { return 5; }
+    /// Gives every view back to the pool; the records stay.
+    void ClearViews() { AWindow::ClearListViews(views); }
     /// Whether a kind takes the object at all.
     virtual bool CanTrack(Element& /*element*/) { return true; }
     /// Fills the kind's own properties of a new record; the position is already set.

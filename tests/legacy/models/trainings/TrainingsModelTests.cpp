@@ -45,6 +45,12 @@ TEST_F(TrainingsTest, AFinishedRunTrainsItsUpgradeChargesTheMiniGameAndPaysAtThe
     EXPECT_EQ(coin.Amount(), coinsBefore + 10) << "half a run at level 2";
     EXPECT_TRUE(bar.AtMaxProgress());
     EXPECT_FALSE(bar.CanStart());
+
+    // Nothing else saves before the restart: the run is counted on disk as it is paid.
+    RestartRoot();
+    auto& again = Model<TrainingsModel>().Get("bar");
+    EXPECT_FLOAT_EQ(again.AllProgress(), 11);
+    EXPECT_FLOAT_EQ(again.Progress(), 0);
 }
 
 TEST_F(TrainingsTest, AnUnlimitedTrainingWithoutUpgradeCountsEveryRunAndIsLevelOne)

@@ -1,3 +1,4 @@
+#include "engine/character/Character.h"
 #include "engine/scene/Scenes.h"
 #include "foundation/util/FloatingNumber.h"
 #include "foundation/util/FloatingTextHelper.h"
@@ -17,7 +18,18 @@ using Condition = UpgradeUnlockCondition::UpgradeUnlockConditionType;
 
 class StandingPlayer final : public IPlayerCharacter {
 public:
-    Engine::Vec3 Position() const override { return {2, 0, 3}; }
+    Engine::Vec3 Position() const override { return character->Object().Position(); }
+    Engine::Character& Character() override { return *character; }
+
+private:
+    static Engine::Character& Place()
+    {
+        Engine::SceneObject& object = Engine::SceneObject::Create("Player");
+        object.SetPosition({2, 0, 3});
+        return object.Add<Engine::Character>();
+    }
+
+    Engine::Ref<Engine::Character> character = &Place();
 };
 
 class UpgradesTest : public Testing::LegacyModelsTest {

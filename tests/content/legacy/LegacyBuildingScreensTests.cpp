@@ -1,0 +1,69 @@
+#include "engine/character/Character.h"
+#include "engine/character/CharacterMotion.h"
+#include "engine/physics/Collider.h"
+#include "engine/platform/Screen.h"
+#include "engine/scene/Scenes.h"
+#include "legacy/units/world/Construction.h"
+#include "support/game/GameTest.h"
+
+namespace Vardello::Content {
+namespace {
+
+using LegacyBuildingScreensTest = Testing::GameTest;
+
+/// The door area of the yard's building.
+Vec3 DoorOf(std::string_view key)
+{
+    for (const auto* building : Scenes::FindAll<::Content::Scripts::Constructions::Construction>())
+        if (building->constructionKey == key)
+            return building->trigger->Object().Position();
+    throw std::logic_error("no such building");
+}
+
+/// Sets the scene's player down at the spot, where he notices the doors as he would on foot.
+void MovePlayerTo(Vec3 position)
+{
+    Character* player = Character::Player();
+    if (!player)
+        throw std::logic_error("the scene has no player");
+    player->Motion().Warp(position);
+}
+
+TEST_F(LegacyBuildingScreensTest, AtTheHomesDoorItsPopupOpensTheHomesWindowByTouchAndItsCloseButtonShutsIt)
+{
+    Launch("legacy");
+    MovePlayerTo(DoorOf("home"));
+    RunFor(0.5f);
+    EXPECT_FALSE(ui.IsVisible("LegacyBedPopup/Content")) << "the bed's popup waits for the player at the bed";
+    for (Vec2i size : {Vec2i(540, 960), Vec2i(1080, 2400)}) {
+        Screen::SetSize(size);
+        RunFor(0.2f);
+        Screenshot(size.x == 540 ? "legacy_yard_home_540" : "legacy_yard_home_1080");
+        ui.Tap("LegacyHomePopup/Content/Open");
+        RunFor(0.3f);
+        EXPECT_EQ(ui.TextOf("LegacyConstructionWindow/TitlePlate/Title"), "Home");
+        EXPECT_EQ(ui.TextOf("LegacyConstructionWindow/Building/Level"), "1 / 10 Level");
+        Screenshot(size.x == 540 ? "legacy_yard_home_window_540" : "legacy_yard_home_window_1080");
+        ui.Tap("LegacyConstructionWindow/Close");
+        RunFor(0.3f);
+        EXPECT_FALSE(ui.IsVisible("LegacyConstructionWindow/Building"));
+    }
+}
+
+TEST_F(LegacyBuildingScreensTest, TheBedAndTheDoctorShowTheirOffersAtTheirDoors)
+{
+    Launch("legacy");
+    MovePlayerTo(DoorOf("bed"));
+    RunFor(1.5f);
+    EXPECT_EQ(ui.TextOf("LegacyBedPopup/Content/Header"), "Bed");
+    EXPECT_TRUE(ui.CanReach(ui.Get("LegacyBedPopup/Content/Sleep")));
+    Screenshot("legacy_yard_bed_540");
+    MovePlayerTo(DoorOf("doctor"));
+    RunFor(1.5f);
+    EXPECT_FALSE(ui.IsVisible("LegacyBedPopup/Content"));
+    EXPECT_TRUE(ui.CanReach(ui.Get("LegacyDoctorPopup/Content/Exchange")));
+    Screenshot("legacy_yard_doctor_540");
+}
+
+} // namespace
+} // namespace Vardello::Content
