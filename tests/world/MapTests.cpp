@@ -289,5 +289,23 @@ TEST_F(MapTest, APointMayActBeforeTheCameraLeavesAFixedPoseForIt)
     EXPECT_TRUE(RunUntil(IsPlayerFree));
 }
 
+class PointFocusTest : public MapTest, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(PointFocusTest, ShowsATargetOfItsOwnOnlyWhenToldTo)
+{
+    StartWithBosses();
+    SceneObject& sign = SceneObject::Create("Sign");
+    sign.SetPosition({15, 0, 8});
+    FocusSettings& settings = Zone().pointsOnOpen.back()->focusSettings;
+    settings.focusPoint = sign;
+    settings.useCustomFocus = GetParam();
+    Zone().OpenZone();
+    ASSERT_TRUE(RunUntil([] { return Scenes::FindByName("RoadBlock") == nullptr; }));
+    RunFor(1.4f);
+    EXPECT_NEAR(CameraX(), GetParam() ? 15 : 0, 0.1f);
+}
+
+INSTANTIATE_TEST_SUITE_P(Map, PointFocusTest, ::testing::Bool());
+
 } // namespace
 } // namespace Testing

@@ -5,6 +5,7 @@
 #include "support/game/WorldTest.h"
 #include "world/interaction/InteractableOutline.h"
 #include "world/npc/Npc.h"
+#include "world/quests/dialogue/DialogueCues.h"
 #include "world/quests/dialogue/IDialogueWindow.h"
 
 namespace Testing {
@@ -138,6 +139,27 @@ TEST_F(NpcTest, CueTargetsResolveAgainstTheQuest)
     context = Who("rick").BuildDialogueContext({});
     ExpectError("Step index 2 is out of range");
     EXPECT_EQ(context->Resolve({Speaker, Next}, nullptr), nullptr);
+}
+
+// Cues of older data name their target only by its type, and a focus cue may name its NPC beside it.
+TEST(DialogueCueTest, AnOlderTargetTypeStandsInForAMissingReference)
+{
+    using enum DialogueCueTargetType;
+    DialogueCueAnimation animation;
+    EXPECT_EQ(animation.Reference().targetType, Speaker);
+    animation.targetReference = DialogueCueTargetReference{.targetType = Player};
+    EXPECT_EQ(animation.Reference().targetType, Player);
+
+    DialogueCueFocusCamera focus;
+    EXPECT_EQ(focus.Reference().targetType, ActiveStepTargetLocator);
+    focus.targetType = SpecificNpc;
+    focus.npcKey = "leo";
+    EXPECT_EQ(focus.Reference().specificNpcKey, "leo");
+    focus.targetReference = DialogueCueTargetReference{.targetType = SpecificNpc, .specificNpcKey = "tim"};
+    EXPECT_EQ(focus.Reference().specificNpcKey, "tim") << "the reference's own NPC wins";
+
+    const DialogueCueAction::VfxData effect{.legacyTargetType = VfxPosition};
+    EXPECT_EQ(effect.Reference().targetType, VfxPosition);
 }
 
 TEST_F(NpcTest, AStoryRunsFromAnAutomaticTalkThroughTheGymToItsReward)

@@ -83,22 +83,6 @@ MeshBuilder Crystal(Color color)
     return mesh;
 }
 
-/// Sparkles around a resting pickup, and a trail behind a flying one; the dropper tints them.
-ParticleSettings Sparkles()
-{
-    ParticleSettings sparkles;
-    sparkles.looping = true;
-    sparkles.rate = 6;
-    sparkles.ratePerMetre = 2;
-    sparkles.maxParticles = 24;
-    sparkles.radius = 0.3f;
-    sparkles.lifetime = {0.35f, 0.6f};
-    sparkles.speed = 0.3f;
-    sparkles.gravity = -1;
-    sparkles.size = {0.25f, 0.45f};
-    return sparkles;
-}
-
 /// Large enough to tell apart from the follow camera.
 constexpr float ModelScale = 1.4f;
 
@@ -114,11 +98,26 @@ Template Pickup(std::string_view name, MeshBuilder model, float height)
         body.Add<Hover>();
         root.Add<BlobShadow>(0.35f);
         root.Add<Loot::LootPickupGeneric>().vfx =
-            root.AddChild("Sparkles", Axis::Up * height).Add<ParticleSystem>(Sparkles(), sparkle);
+            root.AddChild("Sparkles", Axis::Up * height).Add<ParticleSystem>(PickupSparkles(), sparkle);
     });
 }
 
 } // namespace
+
+ParticleSettings PickupSparkles()
+{
+    ParticleSettings sparkles;
+    sparkles.looping = true;
+    sparkles.rate = 6;
+    sparkles.ratePerMetre = 2;
+    sparkles.maxParticles = 24;
+    sparkles.radius = 0.3f;
+    sparkles.lifetime = {0.35f, 0.6f};
+    sparkles.speed = 0.3f;
+    sparkles.gravity = -1;
+    sparkles.size = {0.25f, 0.45f};
+    return sparkles;
+}
 
 void SetPickupTemplates(Loot::SimLootConfig& config)
 {

@@ -3,6 +3,7 @@
 #include "engine/core/Assets.h"
 #include "legacy/core/CoreConstants.h"
 #include "legacy/models/config/ModelConfigLoader.h"
+#include "legacy/models/quests/QuestStepKinds.h"
 #include "legacy/models/units/UnitsModel.h"
 
 #include <algorithm>
@@ -174,6 +175,10 @@ void CheckLegacyConfigs(const LegacyConfigs& configs, std::string_view folder)
         steps.Refers(entry.key, "dropRewardKey", entry.dropRewardKey, drops);
         if (const auto* dialog = dynamic_cast<const Scripts::QuestStepDialog*>(entry.step.get()))
             steps.Refers(entry.key, "npcKey", dialog->npcKey, npcs);
+        if (const auto* kill = dynamic_cast<const Scripts::QuestStepKillEnemy*>(entry.step.get()))
+            steps.Refers(entry.key, "unitKey", kill->unitKey, units);
+        if (const auto* collect = dynamic_cast<const Scripts::QuestStepCollectItem*>(entry.step.get()))
+            steps.Refers(entry.key, "itemKeyToCollect", collect->itemKeyToCollect, items);
     }
 }
 

@@ -1,11 +1,21 @@
 #include "content/legacy/LegacyScene.h"
 
+#include "content/fighters/FighterModel.h"
 #include "content/legacy/LegacyConfigs.h"
+#include "content/legacy/LegacyFighters.h"
+#include "content/legacy/LegacyHome.h"
+#include "content/legacy/LegacySystems.h"
+#include "content/legacy/LegacyWorld.h"
 #include "content/legacy/LegacyYard.h"
 #include "content/legacy/ui/LegacyConstructionsLayout.h"
+#include "content/legacy/ui/LegacyDialogsLayout.h"
 #include "content/legacy/ui/LegacyHudLayout.h"
+#include "content/legacy/ui/LegacyInventoryLayout.h"
+#include "content/legacy/ui/LegacyLootLayout.h"
+#include "content/legacy/ui/LegacyQuestsLayout.h"
 #include "content/legacy/ui/LegacyTrainingsLayout.h"
 #include "content/scenes/Arena.h"
+#include "content/ui/HudLayout.h"
 #include "content/ui/kit/Kit.h"
 #include "content/world/CameraRig.h"
 #include "devtools/console/ConsoleWindow.h"
@@ -16,15 +26,26 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Lighting.h"
 #include "legacy/core/Initializer.h"
+#include "legacy/ui/AnimationToTarget.h"
+#include "legacy/ui/DeathWindow.h"
+#include "legacy/ui/FocusCameraWindow.h"
+#include "legacy/ui/HeroRender.h"
 #include "legacy/ui/MainCanvas.h"
+#include "legacy/ui/TargetEffectView.h"
 #include "legacy/ui/WindowsController.h"
 #include "legacy/ui/constructions/ConstructionWindow.h"
 #include "legacy/ui/header/HeaderWindow.h"
+#include "legacy/ui/inventory/InventoryWindow.h"
+#include "legacy/ui/inventory/ItemInfoWindow.h"
+#include "legacy/ui/quests/QuestsDialogWindow.h"
+#include "legacy/ui/quests/QuestsWindow.h"
 #include "legacy/ui/stats/TrainingWindow.h"
 #include "legacy/ui/trainings/BusinessWindow.h"
 #include "legacy/ui/trainings/TrainingResultWindows.h"
 #include "legacy/ui/trainings/TrainingsPopup.h"
 #include "legacy/ui/world/WorldConstructionPopupWindow.h"
+#include "legacy/ui/world/WorldLootWindow.h"
+#include "legacy/ui/world/WorldNpcTalkWindow.h"
 #include "legacy/units/systems/CameraCalcBoundsSystem.h"
 #include "legacy/units/systems/CameraRig.h"
 #include "legacy/units/systems/CrowdSystem.h"
@@ -40,6 +61,13 @@ namespace {
 
 namespace Cameras = ::Content::Scripts::Cameras;
 
+/// Where the player's home point lies: just short of the home's door area, where the camera frames the whole home.
+constexpr Vec3 HomePoint{0, 0, 2.5f};
+/// Anchored units a second at which rewards fly to the header: from a pickup to its counter in about half a second.
+constexpr float RewardFlightSpeed = 3000;
+/// The side of a flying reward's icon, in anchored units.
+constexpr float RewardIconSize = 72;
+
 DevConsole& AddConsole(SceneObject& root)
 {
     SceneObject& object = root.AddChild("Console");
@@ -53,17 +81,20 @@ void AddRoot(SceneObject& root, DevConsole& console)
 {
     auto& initializer = root.AddChild("Initializer").Add<::Content::Scripts::DataModels::Initializer>();
     initializer.configs = LoadLegacyConfigs();
+    WireLegacyFighters(initializer.configs);
     initializer.developerConsole = console;
 }
 
 /// The ground with the home's yard, where the player starts; the cameras look at it until the player stands there.
-SceneObject& AddGround(SceneObject& root)
+void AddGround(SceneObject& root)
 {
     SceneObject& level = root.AddChild("Level");
     // The navigation mesh bakes the ground below it when the scene starts.
     level.Add<NavMeshSurface>();
     AddArenaGround(level);
     AddLegacyYard(level);
+    AddLegacyWorld(level);
+    AddLegacyHome(level, HomePoint);
 
     SceneObject& lamp = level.AddChild("YardLight");
     lamp.SetPosition({0, 3, 2});
@@ -71,8 +102,26 @@ SceneObject& AddGround(SceneObject& root)
     light.color = Color::Hex(0xFFD9A0);
     light.intensity = 1.4f;
     light.range = 9;
-    // Just short of the home's door area, where the camera frames the whole of the home.
-    return level.AddChild("PlayerStart", {0, 0, 2.5f});
+}
+
+/// One reward icon on its way to the header.
+Template RewardIconTemplate()
+{
+    return Template("RewardIcon", [](SceneObject& root) {
+        auto& rect = root.Add<RectTransform>();
+        rect.SetSizeDelta({RewardIconSize, RewardIconSize});
+        auto& view = root.Add<::TargetEffectView>();
+        view.image = root.Add<Image>();
+        view.rectTransform = rect;
+    });
+}
+
+/// The player's figure that stands behind the inventory, in front of the camera, facing it.
+void AddHeroFigure(SceneObject& eye)
+{
+    SceneObject& figure = eye.AddChild("HeroRender", {0, -0.9f, 3.2f});
+    figure.SetLocalRotation(Euler(0, 180, 0));
+    figure.Add<::HeroRender>().animator = AddFighterModel(figure, "player").animator;
 }
 
 void AddCameras(SceneObject& root, SceneObject& target)
@@ -93,6 +142,7 @@ void AddCameras(SceneObject& root, SceneObject& target)
     main.originalCamera = camera;
     main.brain = eye.Add<CameraBrain>();
     main.virtualCamera = mainShot;
+    AddHeroFigure(eye);
     Audio::SetListener(&target);
 }
 
@@ -103,6 +153,9 @@ void AddWindows(SceneObject& root)
     SceneObject& canvas = ui.AddChild("MainCanvas");
     Kit::MakeScreen(canvas, Kit::Order::WorldOverlay);
     canvas.Add<::Content::Scripts::UI::Helpers::New::MainCanvas>();
+    auto& flights = canvas.Add<AnimationToTarget>();
+    flights.targetEffectTemplate = RewardIconTemplate();
+    flights.speed = RewardFlightSpeed;
 
     auto& controller = ui.Add<::Content::Scripts::UI::Helpers::New::WindowsController>();
     auto& header = Legacy::AddLegacyHeaderWindow(ui);
@@ -110,14 +163,25 @@ void AddWindows(SceneObject& root)
         header,
         Legacy::AddLegacyConstructionPopupWindow(ui),
         Legacy::AddLegacyConstructionWindow(ui),
+        Legacy::AddLegacyLootWindow(ui),
+        Legacy::AddLegacyNpcTalkWindow(ui),
+        Legacy::AddLegacyQuestsWindow(ui),
+        Legacy::AddLegacyQuestsDialogWindow(ui),
+        Legacy::AddLegacyInventoryWindow(ui),
+        Legacy::AddLegacyItemInfoWindow(ui),
         Legacy::AddLegacyTrainingsPopup(ui),
         Legacy::AddLegacyTrainingWindow(ui),
         Legacy::AddLegacyBusinessWindow(ui),
         Legacy::AddLegacyTrainingLevelUpWindow(ui),
         Legacy::AddLegacyBusinessRewardWindow(ui),
         Legacy::AddLegacyRewardWindow(ui),
+        Legacy::AddLegacyFocusCameraWindow(ui),
+        Legacy::AddLegacyDeathWindow(ui),
     };
     controller.hudObjects = {header.Object()};
+    SceneObject& stick = ui.AddChild("Stick");
+    AddStick(Kit::MakeScreen(stick, Kit::Order::Hud));
+    controller.joystick = stick;
 }
 
 /// The scene systems that watch the older units. They come before every unit of the scene: the flash starts listening
@@ -145,8 +209,9 @@ void BuildLegacyScene(SceneObject& root)
     AddWindows(root);
     AddRoot(root, console);
     AddUnitSystems(root);
-    SceneObject& start = AddGround(root);
-    AddCameras(root, start);
+    AddLegacySystems(root);
+    AddGround(root);
+    AddCameras(root, AddLegacyPlayer(root));
 }
 
 } // namespace Vardello::Content

@@ -29,7 +29,7 @@ Node MakeComboEmblem(Node node, ComboEmblem& emblem, float size)
 {
     node.Look({}).Size(size);
     emblem.icon = AddIcon(node, {}, size).Stretch(size * 0.13f);
-    emblem.frameStyle =
+    emblem.comboBackgroundSpriteStyle =
         AddRarityStyle<ImageSpriteStyle>(node, [size](const Tone& tone) { return Looks::Tile(tone, size * 0.2f); });
     return node;
 }

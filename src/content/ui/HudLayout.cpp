@@ -38,32 +38,6 @@ void AddLowHpOverlay(SceneObject& root)
     overlay.Add<UI::LowHpOverlay>();
 }
 
-/// It rests under the left thumb, and comes to any finger that lands on the world.
-void AddStick(Node screen)
-{
-    constexpr float Size = 300;
-    Node area = UnderOverlays(AddNode(screen, "StickArea").Stretch()).BlockTouches();
-
-    Box dish = Looks::Glass(Box::Round);
-    dish.top = dish.bottom = Palette::Ink.WithAlpha(0.3f);
-    dish.outline = 6;
-    dish.outlineColor = Palette::Light.WithAlpha(0.5f);
-    Node stick = AddImage(area, "Stick", dish).Size(Size).CenterAt(Align::LowerLeft, 240, 280).Alpha(1);
-    for (float angle : {0.f, 90.f, 180.f, 270.f}) {
-        const Vec2 place = Vec2(std::cos(angle * DegToRad), std::sin(angle * DegToRad)) * (Size / 2 - 38);
-        AddIcon(stick, "hud_stick_arrow", 52).At(Align::MiddleCenter, place.x, place.y).Rotate(angle);
-    }
-    const Tone pearl{Palette::Light, Color::Hex(0xCBD7FF), Color::Hex(0x8594D1)};
-    auto& knob = AddImage(stick, "Knob", Looks::Raised(pearl, Box::Round)).Size(136).Add<Input::ScreenStick>();
-    knob.movementRange = 100;
-
-    auto& behaviour = area.Add<Input::JoystickPositionBaheviour>();
-    behaviour.mode = Input::JoystickMode::ShowAlwaysWithDynamic;
-    behaviour.joystick = stick;
-    behaviour.joystickCanvasGroup = stick;
-    behaviour.screenStick = knob;
-}
-
 /// The first slot lies under the right thumb, and the others on the arc that the thumb sweeps.
 void AddActionButtons(Node screen, HudWindow& hud)
 {
@@ -129,6 +103,32 @@ void AddQuestTracker(Node screen, HudWindow& hud)
 }
 
 } // namespace
+
+// It rests under the left thumb, and comes to any finger that lands on the world.
+void AddStick(Node screen)
+{
+    constexpr float Size = 300;
+    Node area = UnderOverlays(AddNode(screen, "StickArea").Stretch()).BlockTouches();
+
+    Box dish = Looks::Glass(Box::Round);
+    dish.top = dish.bottom = Palette::Ink.WithAlpha(0.3f);
+    dish.outline = 6;
+    dish.outlineColor = Palette::Light.WithAlpha(0.5f);
+    Node stick = AddImage(area, "Stick", dish).Size(Size).CenterAt(Align::LowerLeft, 240, 280).Alpha(1);
+    for (float angle : {0.f, 90.f, 180.f, 270.f}) {
+        const Vec2 place = Vec2(std::cos(angle * DegToRad), std::sin(angle * DegToRad)) * (Size / 2 - 38);
+        AddIcon(stick, "hud_stick_arrow", 52).At(Align::MiddleCenter, place.x, place.y).Rotate(angle);
+    }
+    const Tone pearl{Palette::Light, Color::Hex(0xCBD7FF), Color::Hex(0x8594D1)};
+    auto& knob = AddImage(stick, "Knob", Looks::Raised(pearl, Box::Round)).Size(136).Add<Input::ScreenStick>();
+    knob.movementRange = 100;
+
+    auto& behaviour = area.Add<Input::JoystickPositionBaheviour>();
+    behaviour.mode = Input::JoystickMode::ShowAlwaysWithDynamic;
+    behaviour.joystick = stick;
+    behaviour.joystickCanvasGroup = stick;
+    behaviour.screenStick = knob;
+}
 
 Template HudWindowTemplate()
 {

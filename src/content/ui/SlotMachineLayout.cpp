@@ -90,7 +90,7 @@ SlotLights& AddLights(Node cabinet)
     for (const Side& side : sides) {
         for (int i = 0; i < side.bulbs; ++i) {
             const Vec2 place = Lerp(side.from, side.to, static_cast<float>(i) / static_cast<float>(side.bulbs));
-            lights.placeholders.push_back(
+            lights.lightBulbsPlaceholders.push_back(
                 AddNode(ring, "Socket").Size(40).CenterAt(Align::MiddleCenter, place.x, place.y));
         }
     }
@@ -172,7 +172,7 @@ void AddFountain(Node machine, SlotCelebration& celebration)
 {
     Node spout = AddNode(machine, "Fountain").CenterAt(Align::MiddleCenter, 0, (CabinetLip - MarqueeHeight) / 2);
     celebration.fountain = spout.Add<IconFountain>();
-    celebration.fountain->lifetime = 1.7f;
+    celebration.fountain->fountainLifetime = 1.7f;
     celebration.jackpotWaves = {{24, 2300, 0}, {12, 1900, 0.2f}, {8, 1500, 0.45f}};
     celebration.pairWaves = {{8, 1400, 0}};
 }
@@ -186,7 +186,7 @@ SlotSpinButton& AddSpinButton(Node row)
     face.Add<UI::Util::PressBounceEffect>();
 
     auto& button = face.Add<SlotSpinButton>();
-    button.spriteStyle =
+    button.spinButtonSpriteStyle =
         AddStyle<ImageSpriteStyle>(face.Object(), {{"can_train", Looks::Raised(Tones::Primary, Radius)},
                                                    {"cant_train", Looks::Raised(Tones::Disabled, Radius)}});
     button.caption = AddLabel(face, Loc("SLOT_TRAINING_SPIN"), Type::Outlined(78));

@@ -160,7 +160,10 @@ Template SlotTrainerWindowTemplate()
 
         window.counters->flyingViewContainer = AddNode(screen, "Flights");
         window.counters->flyingViewTemplate = FlyingViewTemplate();
-        AddCloseButton(screen).Named("Exit").At(Align::UpperRight, -28, -28).Add<WindowCloseBtn>();
+        AddCloseButton(screen)
+            .Named(SlotTrainerWindow::ExitButtonName)
+            .At(Align::UpperRight, -window.exitButtonSafeInset.x, -window.exitButtonSafeInset.y)
+            .Add<WindowCloseBtn>();
         AddOddsPopup(root, *window.panel);
     });
 }

@@ -50,7 +50,7 @@ struct CueReader {
     {
         node.AllowOnly({"kind", "target", "npc", "point", "step", "effect", "delay"});
         auto cue = std::make_shared<DialogueCueAction>();
-        cue->vfxByTarget.push_back({.target = ReadTarget(node, TargetType::Speaker),
+        cue->vfxByTarget.push_back({.targetReference = ReadTarget(node, TargetType::Speaker),
                                     .vfx = EffectTemplate(EnumNames<WorldEffect>::Read(node["effect"])),
                                     .startDelay = node.Get<float>("delay", 0)});
         return cue;
@@ -60,8 +60,9 @@ struct CueReader {
     {
         node.AllowOnly({"kind", "npc", "delay"});
         auto cue = std::make_shared<DialogueCueAction>();
-        cue->targetToDestroy = DialogueCueTargetReference::FromLegacy(TargetType::SpecificNpc)
-                                   .WithSpecificNpcKey(book.Require(Need::Kind::Npc, node["npc"]));
+        cue->destroyTarget = true;
+        cue->destroyTargetReference = DialogueCueTargetReference::FromLegacy(TargetType::SpecificNpc)
+                                          .WithSpecificNpcKey(book.Require(Need::Kind::Npc, node["npc"]));
         node.Read("delay", cue->destroyDelay);
         return cue;
     }
@@ -70,7 +71,7 @@ struct CueReader {
     {
         node.AllowOnly({"kind", "target", "npc", "step", "clip", "seconds"});
         auto cue = std::make_shared<DialogueCueAnimation>();
-        cue->target = ReadTarget(node, TargetType::Speaker);
+        cue->targetReference = ReadTarget(node, TargetType::Speaker);
         node.Read("seconds", cue->loopTimeout);
         const auto clipName = node.Get<std::string>("clip");
         try {
@@ -85,7 +86,7 @@ struct CueReader {
     {
         node.AllowOnly({"kind", "target", "npc", "point", "step", "timeIn", "timeOut"});
         auto cue = std::make_shared<DialogueCueFocusCamera>();
-        cue->target = ReadTarget(node, TargetType::ActiveStepTargetLocator);
+        cue->targetReference = ReadTarget(node, TargetType::ActiveStepTargetLocator);
         node.Read("timeIn", cue->transitionTimeIn);
         node.Read("timeOut", cue->transitionTimeOut);
         return cue;

@@ -85,28 +85,29 @@ void RegisterPlainCheats(DevConsole& console)
 
 void RegisterCheatsWithVariables(DevConsole& console)
 {
-    const auto comboKey = std::make_shared<CStringListVar>(CheatInitializer::ComboKeyVariable, ComboNames::GetNames());
-    console.RegisterVariable(comboKey);
-    console.RegisterAction("Mastery LvlUp", [comboKey] { Run(MasteryLevelUp, comboKey->Get<std::string>()); });
+    const auto comboKeyVar =
+        std::make_shared<CStringListVar>(CheatInitializer::ComboKeyVariable, ComboNames::GetNames());
+    console.RegisterVariable(comboKeyVar);
+    console.RegisterAction("Mastery LvlUp", [comboKeyVar] { Run(MasteryLevelUp, comboKeyVar->Get<std::string>()); });
 
-    const auto statKey = std::make_shared<CStringListVar>("Main Stat", TrainedStatNames());
-    const auto statValue = std::make_shared<ConsoleVariable>("Main Stat Value", 100.f);
-    console.RegisterVariable(statKey);
-    console.RegisterVariable(statValue);
-    console.RegisterAction("Set Selected Main Stat Value", [statKey, statValue] {
-        Run(SetSelectedMainStatValue, EnumNames<Stats::MainStatType>::GetValue(statKey->Get<std::string>()),
-            statValue->Get<float>());
+    const auto mainStatKeyVar = std::make_shared<CStringListVar>("Main Stat", TrainedStatNames());
+    const auto mainStatValueVar = std::make_shared<ConsoleVariable>("Main Stat Value", 100.f);
+    console.RegisterVariable(mainStatKeyVar);
+    console.RegisterVariable(mainStatValueVar);
+    console.RegisterAction("Set Selected Main Stat Value", [mainStatKeyVar, mainStatValueVar] {
+        Run(SetSelectedMainStatValueCheat, EnumNames<Stats::MainStatType>::GetValue(mainStatKeyVar->Get<std::string>()),
+            mainStatValueVar->Get<float>());
     });
     console.RegisterAction("Set All Main Stats Value",
-                           [statValue] { Run(SetAllMainStatsValue, statValue->Get<float>()); });
+                           [mainStatValueVar] { Run(SetAllMainStatsValueCheat, mainStatValueVar->Get<float>()); });
 }
 
 void RegisterSlotCheats(DevConsole& console)
 {
     using namespace SlotTrainer::SlotTrainerCVars;
-    console.RegisterAction("Slot: Force JACKPOT", [] { ForceSlotCombo(SlotComboType::StatJackpot); });
-    console.RegisterAction("Slot: Force ENERGY Jackpot", [] { ForceSlotCombo(SlotComboType::EnergyJackpot); });
-    console.RegisterAction("Slot: Force Pair", [] { ForceSlotCombo(SlotComboType::Pair); });
+    console.RegisterAction("Slot: Force JACKPOT", ForceSlotJackpot);
+    console.RegisterAction("Slot: Force ENERGY Jackpot", ForceSlotEnergyJackpot);
+    console.RegisterAction("Slot: Force Pair", ForceSlotPair);
 
     const auto skip = std::make_shared<ConsoleVariable>(SkipSlotAnimationName, SkipSlotAnimation());
     skip->OnChanged.Subscribe(console, [&variable = *skip] { SkipSlotAnimation() = variable.Get<bool>(); });

@@ -13,12 +13,6 @@ using Preset = PerformanceOverlay::Preset;
 
 namespace {
 
-constexpr Color Background{0.08f, 0.09f, 0.11f, 0.96f};
-constexpr Color HeaderBackground{0.12f, 0.14f, 0.18f};
-constexpr Color TextColor{0.92f, 0.94f, 0.98f};
-constexpr Color MutedTextColor{0.60f, 0.64f, 0.72f};
-constexpr Color ActiveColor{0.26f, 0.70f, 0.28f};
-
 constexpr Rect FirstPlace{20, 20, 360, 680};
 constexpr float TitleHeight = 44;
 constexpr float Padding = 10;
@@ -33,12 +27,13 @@ const char* OnOrOff(bool on)
 
 bool MenuButton(std::string_view label, Color color, float width = 0, float height = ButtonHeight)
 {
-    return Gui::Button(label, {.color = color, .height = height, .width = width, .text = {15, TextColor, true}});
+    return Gui::Button(label,
+                       {.color = color, .height = height, .width = width, .text = {15, CheatMenuOverlay::TEXT, true}});
 }
 
 bool ToggleButton(std::string_view label, bool on, float width = 0, float height = ButtonHeight)
 {
-    return MenuButton(label, on ? ActiveColor : Gui::Palette::Button, width, height);
+    return MenuButton(label, on ? CheatMenuOverlay::BTN_ACTIVE : CheatMenuOverlay::BTN_GRAY, width, height);
 }
 
 void Section(std::string_view title)
@@ -55,14 +50,15 @@ bool DrawTitle()
     constexpr float CloseSide = 28;
     const Rect row = Gui::Reserve(CloseSide);
     const Vec2 corner = row.Min() - Vec2(Padding);
-    Gui::Fill({corner.x, corner.y, row.width + 2 * Padding, TitleHeight + 4}, HeaderBackground, 8);
-    Gui::Tag(corner + Vec2(14, 6), "🛠 Cheats", {18, TextColor, true});
-    Gui::Tag(corner + Vec2(14, 30), "F1 to toggle · drag title to move", {10, MutedTextColor});
+    Gui::Fill({corner.x, corner.y, row.width + 2 * Padding, TitleHeight + 4}, CheatMenuOverlay::BG_HEADER, 8);
+    Gui::Tag(corner + Vec2(14, 6), "🛠 Cheats", {18, CheatMenuOverlay::TEXT, true});
+    Gui::Tag(corner + Vec2(14, 30), "F1 to toggle · drag title to move", {10, CheatMenuOverlay::TEXT_MUTED});
 
     Gui::Beside(row.width - CloseSide);
-    const bool closed = Gui::Button(
-        "×",
-        {.height = CloseSide, .width = CloseSide, .text = {18, TextColor, true}, .hotColor = Gui::Palette::Danger});
+    const bool closed = Gui::Button("×", {.height = CloseSide,
+                                          .width = CloseSide,
+                                          .text = {18, CheatMenuOverlay::TEXT, true},
+                                          .hotColor = CheatMenuOverlay::BTN_RED});
     Gui::Gap(8);
     return closed;
 }
@@ -123,7 +119,7 @@ void CheatMenuOverlay::Track()
 
 void CheatMenuOverlay::Draw()
 {
-    const Gui::PanelLook look{FirstPlace, Background, TitleHeight, Padding};
+    const Gui::PanelLook look{FirstPlace, CheatMenuOverlay::BG, TitleHeight, Padding};
     Gui::Panel("Cheats", look, [this] {
         if (DrawTitle())
             Toggle();

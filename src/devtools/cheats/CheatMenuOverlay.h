@@ -3,6 +3,7 @@
 #include "combat/units/CombatListeners.h"
 #include "devtools/cheats/CheatMenuSections.h"
 #include "devtools/cheats/NoclipState.h"
+#include "devtools/gui/Gui.h"
 #include "devtools/overlays/PerformanceOverlay.h"
 #include "ui/hud/hud/ICheatMenu.h"
 
@@ -16,6 +17,21 @@ public:
     static constexpr float NoclipSprintMultiplier = 4;
     static constexpr const char* StatsOverlayEnabledPrefKey = "vardello.cheats.stats_overlay";
     static constexpr const char* StatsOverlayPresetPrefKey = "vardello.cheats.stats_overlay_preset";
+
+    // The menu's palette: the window, its text, and the fills of its buttons.
+    static constexpr Color BG{0.08f, 0.09f, 0.11f, 0.96f};
+    static constexpr Color BG_HEADER{0.12f, 0.14f, 0.18f};
+    static constexpr Color TEXT{0.92f, 0.94f, 0.98f};
+    static constexpr Color TEXT_MUTED{0.60f, 0.64f, 0.72f};
+    static constexpr Color BTN_PURPLE{0.42f, 0.24f, 0.72f};
+    static constexpr Color BTN_BLUE = Gui::Palette::Accent;
+    static constexpr Color BTN_TEAL{0.08f, 0.60f, 0.60f};
+    static constexpr Color BTN_GREEN{0.22f, 0.60f, 0.30f};
+    static constexpr Color BTN_ORANGE{0.90f, 0.49f, 0.13f};
+    static constexpr Color BTN_RED = Gui::Palette::Danger;
+    static constexpr Color BTN_GRAY = Gui::Palette::Button;
+    /// A switch that is on, or the choice that is made.
+    static constexpr Color BTN_ACTIVE{0.26f, 0.70f, 0.28f};
 
     static CheatMenuOverlay* Instance() { return Service<CheatMenuOverlay>::Get(); }
 

@@ -1,5 +1,7 @@
 #include "devtools/cheats/CheatMenuSections.h"
 
+#include "devtools/cheats/CheatMenuOverlay.h"
+
 #include "combat/units/PlayerController.h"
 #include "devtools/cheats/MenuCheats.h"
 #include "devtools/gui/Gui.h"
@@ -10,14 +12,6 @@ namespace Vardello::Cheats {
 using namespace MenuCheats;
 
 namespace {
-
-constexpr Color Purple{0.42f, 0.24f, 0.72f};
-constexpr Color Blue = Gui::Palette::Accent;
-constexpr Color Teal{0.08f, 0.60f, 0.60f};
-constexpr Color Green{0.22f, 0.60f, 0.30f};
-constexpr Color Orange{0.90f, 0.49f, 0.13f};
-constexpr Color Red = Gui::Palette::Danger;
-constexpr Color Gray = Gui::Palette::Button;
 
 /// Binds a cheat to the player of the moment, and to its other arguments.
 template <class Cheat, class... Args>
@@ -31,17 +25,18 @@ std::function<std::string()> OnPlayer(Cheat cheat, Args... args)
 
 CheatButton StatsButton(float amount)
 {
-    return {fmt::format("📈 +{} All Stats", amount), Green, OnPlayer(AddStats, amount)};
+    return {fmt::format("📈 +{} All Stats", amount), CheatMenuOverlay::BTN_GREEN, OnPlayer(AddStats, amount)};
 }
 
 CheatButton SpawnersButton(int hours)
 {
-    return {fmt::format("⏩ Spawners -{}h", hours), Teal, [hours] { return SkipSpawnerCooldownHours(hours); }};
+    return {fmt::format("⏩ Spawners -{}h", hours), CheatMenuOverlay::BTN_TEAL,
+            [hours] { return SkipSpawnerCooldownHours(hours); }};
 }
 
 CheatButton ZoneButton(int number)
 {
-    return {fmt::format("🗺 Open Zone {}", number), Orange,
+    return {fmt::format("🗺 Open Zone {}", number), CheatMenuOverlay::BTN_ORANGE,
             [number] { return OpenZoneByKey(fmt::format("zone{}", number)); }};
 }
 
@@ -52,30 +47,31 @@ std::vector<CheatSection> MakeCheatSections()
     return {
         {"Combos",
          {
-             {{"🔓 Unlock All Combos", Purple, OnPlayer(UnlockAllCombos)}},
-             {{"🗝 Unlock All Slots", Purple, UnlockAllSlots}},
-             {{"⬆️ Max All Combos (Lvl + Tier)", Purple, OnPlayer(MaxAllCombos)}},
-             {{"✨ +1 Shard to Unlocked", Purple, OnPlayer(AddShardToUnlocked)}},
-             {{"⏱ Reset Combo Cooldowns", Gray, OnPlayer(ResetComboCooldowns)}},
+             {{"🔓 Unlock All Combos", CheatMenuOverlay::BTN_PURPLE, OnPlayer(UnlockAllCombos)}},
+             {{"🗝 Unlock All Slots", CheatMenuOverlay::BTN_PURPLE, UnlockAllSlots}},
+             {{"⬆️ Max All Combos (Lvl + Tier)", CheatMenuOverlay::BTN_PURPLE, OnPlayer(MaxAllCombos)}},
+             {{"✨ +1 Shard to Unlocked", CheatMenuOverlay::BTN_PURPLE, OnPlayer(AddShardToUnlocked)}},
+             {{"⏱ Reset Combo Cooldowns", CheatMenuOverlay::BTN_GRAY, OnPlayer(ResetComboCooldowns)}},
          }},
         {"Resources",
          {
-             {{"💰 +1k Gold", Orange, OnPlayer(AddCurrency, CurrencyNames::GOLD, 1000)},
-              {"💎 +100 Gems", Teal, OnPlayer(AddCurrency, CurrencyNames::GEMS, 100)}},
-             {{"❤️ Full Heal", Green, OnPlayer(FullHeal)}, {"⚡ Full Energy", Blue, OnPlayer(FullEnergy)}},
+             {{"💰 +1k Gold", CheatMenuOverlay::BTN_ORANGE, OnPlayer(AddCurrency, CurrencyNames::GOLD, 1000)},
+              {"💎 +100 Gems", CheatMenuOverlay::BTN_TEAL, OnPlayer(AddCurrency, CurrencyNames::GEMS, 100)}},
+             {{"❤️ Full Heal", CheatMenuOverlay::BTN_GREEN, OnPlayer(FullHeal)},
+              {"⚡ Full Energy", CheatMenuOverlay::BTN_BLUE, OnPlayer(FullEnergy)}},
          }},
         {"Stats", {{StatsButton(10), StatsButton(100)}}},
         {"World",
          {
-             {{"🗺 Open All Zones", Orange, OpenAllZones}},
-             {{"🌫 Reveal All Fog", Teal, RevealAllFog}},
-             {{"💀 Kill All Enemies", Red, KillAllEnemies}},
+             {{"🗺 Open All Zones", CheatMenuOverlay::BTN_ORANGE, OpenAllZones}},
+             {{"🌫 Reveal All Fog", CheatMenuOverlay::BTN_TEAL, RevealAllFog}},
+             {{"💀 Kill All Enemies", CheatMenuOverlay::BTN_RED, KillAllEnemies}},
              {SpawnersButton(1), SpawnersButton(5)},
              {SpawnersButton(10)},
              {ZoneButton(1), ZoneButton(2)},
              {ZoneButton(3), ZoneButton(4)},
-             {{"💡 Reset Lamp Portal State", Gray, ResetPortalState}},
-             {{"💡 Fire Lamp Fly-In (force playback)", Purple, ForceLampFlyIn}},
+             {{"💡 Reset Lamp Portal State", CheatMenuOverlay::BTN_GRAY, ResetPortalState}},
+             {{"💡 Fire Lamp Fly-In (force playback)", CheatMenuOverlay::BTN_PURPLE, ForceLampFlyIn}},
          }},
     };
 }

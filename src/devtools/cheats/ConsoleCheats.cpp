@@ -122,14 +122,14 @@ void MasteryLevelUp(PlayerController& player, const std::string& comboKey)
     Log::Info("[Cheat] {} mastery → lvl {}", comboKey, mastery->Level());
 }
 
-void SetSelectedMainStatValue(PlayerController& player, MainStatType type, float value)
+void SetSelectedMainStatValueCheat(PlayerController& player, MainStatType type, float value)
 {
     value = std::max(value, 0.f);
     SetMainStatValue(player, type, value);
     Log::Info("[Cheat] Set {} value to {}", EnumNames<MainStatType>::GetName(type), FormatNumber(value, "0.##"));
 }
 
-void SetAllMainStatsValue(PlayerController& player, float value)
+void SetAllMainStatsValueCheat(PlayerController& player, float value)
 {
     value = std::max(value, 0.f);
     for (const MainStatType type : TrainedStats)
@@ -200,6 +200,21 @@ void ForceSlotCombo(SlotTrainer::SlotComboType type)
         window->DebugForceCombo(type);
     else
         Log::Info("[Cheat] Open a Slot Trainer first to trigger a forced combo.");
+}
+
+void ForceSlotJackpot()
+{
+    ForceSlotCombo(SlotTrainer::SlotComboType::StatJackpot);
+}
+
+void ForceSlotEnergyJackpot()
+{
+    ForceSlotCombo(SlotTrainer::SlotComboType::EnergyJackpot);
+}
+
+void ForceSlotPair()
+{
+    ForceSlotCombo(SlotTrainer::SlotComboType::Pair);
 }
 
 } // namespace Vardello::Cheats::ConsoleCheats

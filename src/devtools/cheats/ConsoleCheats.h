@@ -42,8 +42,8 @@ void MaxAllCombos(PlayerController& player);
 void MasteryLevelUp(PlayerController& player, const std::string& comboKey);
 
 /// A negative value counts as 0.
-void SetSelectedMainStatValue(PlayerController& player, Stats::MainStatType type, float value);
-void SetAllMainStatsValue(PlayerController& player, float value);
+void SetSelectedMainStatValueCheat(PlayerController& player, Stats::MainStatType type, float value);
+void SetAllMainStatsValueCheat(PlayerController& player, float value);
 
 void DropTestLoot(LootRewardWindow& window);
 void EnqueueOnePendingReward(Loot::PendingRewards& rewards);
@@ -56,5 +56,8 @@ void ResetShopFreeCooldown(UI::Shop::ShopWindow& shop);
 void ResetShopRefresh(UI::Shop::ShopWindow& shop);
 /// Needs the slot machine's screen to be open.
 void ForceSlotCombo(SlotTrainer::SlotComboType type);
+void ForceSlotJackpot();
+void ForceSlotEnergyJackpot();
+void ForceSlotPair();
 
 } // namespace Vardello::Cheats::ConsoleCheats

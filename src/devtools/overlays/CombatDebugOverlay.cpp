@@ -20,12 +20,6 @@ using WorldSketch::Stroke;
 
 namespace {
 
-constexpr Color AutoTarget{0.3f, 0.75f, 1, 0.85f};
-constexpr Color DamageZone{1, 0.25f, 0.4f, 1};
-constexpr Color AoeZone{0.7f, 0.4f, 1, 0.95f};
-constexpr Color EnemyAttack{1, 0.35f, 0.35f, 0.95f};
-constexpr Color EnemyAggro{1, 0.65f, 0.25f, 0.55f};
-constexpr Color TargetLine{1, 1, 0.2f, 0.9f};
 constexpr Color PanelColor{0.04f, 0.06f, 0.1f, 0.92f};
 
 constexpr float LabelWorldYOffset = 2.2f;
@@ -66,19 +60,20 @@ void DrawRange(const Unit& unit, float radius, std::string_view text, Color colo
 void DrawTargetLine(const Unit& attacker, const Unit* target)
 {
     if (target)
-        WorldSketch::DrawLine(attacker.Object().Position(), target->Object().Position(), TargetLine);
+        WorldSketch::DrawLine(attacker.Object().Position(), target->Object().Position(),
+                              CombatDebugOverlay::TARGET_LINE);
 }
 
 void MarkPlayer(const PlayerController& player)
 {
-    DrawRange(player, player.AttackRadius() * 2, "auto-target", AutoTarget);
-    DrawRange(player, PlayerHitRadius, "DAMAGE zone", DamageZone);
+    DrawRange(player, player.AttackRadius() * 2, "auto-target", CombatDebugOverlay::AUTO_TARGET);
+    DrawRange(player, PlayerHitRadius, "DAMAGE zone", CombatDebugOverlay::DAMAGE_ZONE);
     std::string state = "[idle]";
     if (const ComboExecutor* executor = RunningPlayerExecutor()) {
         if (const Combat::StrikeHit* hit = CurrentHit(*executor)) {
-            HitShapeDebug::Draw(*hit, player, AoeZone);
+            HitShapeDebug::Draw(*hit, player, CombatDebugOverlay::AOE_ZONE);
             if (const auto ring = HitShapeDebug::GetAoeRingInfo(*hit))
-                DrawRingLabel(player.Position(), ring->radius, ring->label, AoeZone);
+                DrawRingLabel(player.Position(), ring->radius, ring->label, CombatDebugOverlay::AOE_ZONE);
         }
         DrawTargetLine(player, executor->CurrentTarget());
         state = fmt::format("[ATK]  {} s{}", executor->CurrentCombo()->Key(), executor->CurrentStrikeIndex());
@@ -88,8 +83,8 @@ void MarkPlayer(const PlayerController& player)
 
 void MarkEnemy(const Unit& enemy)
 {
-    DrawRange(enemy, enemy.AttackRadius(), "attack", EnemyAttack);
-    DrawRange(enemy, enemy.AggroRadius(), "aggro", EnemyAggro, Stroke::Thin);
+    DrawRange(enemy, enemy.AttackRadius(), "attack", CombatDebugOverlay::ENEMY_ATTACK);
+    DrawRange(enemy, enemy.AggroRadius(), "aggro", CombatDebugOverlay::ENEMY_AGGRO, Stroke::Thin);
     DrawTargetLine(enemy, enemy.AggroTarget());
     DrawUnitLabel(enemy, fmt::format("<color=#f77>{}</color>", NameOf(enemy)),
                   enemy.AggroTarget() ? "[CHASE]" : "[idle]");
@@ -138,12 +133,12 @@ void ListEnemies(const std::vector<Unit*>& enemies)
 
 void SavePrefs(const CombatDebugOverlay::Tuning& tuning)
 {
-    Preferences::SetFloat("cdbg_playerAtk", tuning.playerAttackRadius);
-    Preferences::SetFloat("cdbg_enemyAtkMul", tuning.enemyAttackMul);
-    Preferences::SetFloat("cdbg_enemyAggroMul", tuning.enemyAggroMul);
-    Preferences::SetFloat("cdbg_lungeDist", StrikeLungeDistance);
-    Preferences::SetFloat("cdbg_hitRadius", PlayerHitRadius);
-    Preferences::SetFloat("cdbg_lungeSearch", LungeSearchRange);
+    Preferences::SetFloat(CombatDebugOverlay::PP_PLAYER_ATK, tuning.playerAttackRadius);
+    Preferences::SetFloat(CombatDebugOverlay::PP_ENEMY_ATK, tuning.enemyAttackMul);
+    Preferences::SetFloat(CombatDebugOverlay::PP_ENEMY_AGGRO, tuning.enemyAggroMul);
+    Preferences::SetFloat(CombatDebugOverlay::PP_LUNGE, StrikeLungeDistance);
+    Preferences::SetFloat(CombatDebugOverlay::PP_HIT_RADIUS, PlayerHitRadius);
+    Preferences::SetFloat(CombatDebugOverlay::PP_LUNGE_SEARCH, LungeSearchRange);
     Preferences::Save();
 }
 
@@ -185,12 +180,12 @@ void DrawPanel(const PlayerController* player, const std::vector<Unit*>& enemies
 void DrawLegendPanel()
 {
     constexpr std::pair<Color, const char*> Rows[] = {
-        {AutoTarget, "auto-target pick (AttackRadius × 2)"},
-        {DamageZone, "DAMAGE zone (PlayerHitRadius)"},
-        {AoeZone, "active AoE shape (per-strike authored)"},
-        {EnemyAttack, "enemy attack radius"},
-        {EnemyAggro, "enemy aggro radius"},
-        {TargetLine, "attacker → target link"},
+        {CombatDebugOverlay::AUTO_TARGET, "auto-target pick (AttackRadius × 2)"},
+        {CombatDebugOverlay::DAMAGE_ZONE, "DAMAGE zone (PlayerHitRadius)"},
+        {CombatDebugOverlay::AOE_ZONE, "active AoE shape (per-strike authored)"},
+        {CombatDebugOverlay::ENEMY_ATTACK, "enemy attack radius"},
+        {CombatDebugOverlay::ENEMY_AGGRO, "enemy aggro radius"},
+        {CombatDebugOverlay::TARGET_LINE, "attacker → target link"},
     };
     constexpr float RowHeight = 18, Height = (std::size(Rows) + 1) * RowHeight + 12;
     const Rect box{10, Gui::ScreenSize().y - Height - 10, 260, Height};

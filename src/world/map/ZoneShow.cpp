@@ -25,15 +25,31 @@ bool HasWindowSettled()
     return !window || !window->IsPendingOrOpen() || OpenFocusWindow();
 }
 
-/// The window, if an earlier point left it open, is hidden while the camera travels.
-Task<> Focus(Ref<MapZone> zone, FocusSettings settings)
+Task<> PlayPoint(Ref<MapZone> zone, std::shared_ptr<InterestPoint> point)
+{
+    const bool actsFirst = point->interactInvokeType == InteractInvokeTypes::BeforeFocus;
+    if (point->SupportsFocus() && !actsFirst)
+        co_await point->StartFocus(zone);
+    if (point->interactInvokeDelaySec > 0)
+        co_await Delay(point->interactInvokeDelaySec, Clock::Unscaled);
+    co_await point->Interact();
+    if (actsFirst)
+        co_await point->StartFocus(zone);
+
+    if (IFocusCameraWindow* window = point->SupportsFocus() ? OpenFocusWindow() : nullptr)
+        co_await window->WaitForContinueAsync();
+}
+
+} // namespace
+
+Task<> FocusZoneCamera(Ref<MapZone> zone, FocusSettings settings)
 {
     IFocusCameraWindow* window = Service<IFocusCameraWindow>::Get();
     if (!window)
         co_return;
     if (OpenFocusWindow())
         window->Window().Hide();
-    window->FocusOn(settings.focusPoint ? settings.focusPoint.Get() : &zone->FocusPoint(), zone->customCameraPosition,
+    window->FocusOn(settings.FocusPoint() ? settings.FocusPoint() : &zone->FocusPoint(), zone->customCameraPosition,
                     settings.focusInTime, settings.focusOutTime, "MAP_ZONE_NAME_" + zone->zoneKey);
     co_await WaitUntil(HasWindowSettled);
     if (const auto* system = Service<FocusCameraSystem>::Get())
@@ -41,23 +57,6 @@ Task<> Focus(Ref<MapZone> zone, FocusSettings settings)
     if (IFocusCameraWindow* arrived = OpenFocusWindow())
         arrived->Window().Unhide();
 }
-
-Task<> PlayPoint(Ref<MapZone> zone, std::shared_ptr<InterestPoint> point)
-{
-    const bool actsFirst = point->interactInvokeType == InteractInvokeTypes::BeforeFocus;
-    if (point->SupportsFocus() && !actsFirst)
-        co_await Focus(zone, point->focusSettings);
-    if (point->interactInvokeDelaySec > 0)
-        co_await Delay(point->interactInvokeDelaySec, Clock::Unscaled);
-    co_await point->Interact();
-    if (actsFirst)
-        co_await Focus(zone, point->focusSettings);
-
-    if (IFocusCameraWindow* window = point->SupportsFocus() ? OpenFocusWindow() : nullptr)
-        co_await window->WaitForContinueAsync();
-}
-
-} // namespace
 
 Task<> PlayZoneShow(Ref<MapZone> zone, MapZone::Points points)
 {

@@ -22,11 +22,20 @@ protected:
         for (const auto& entry : fs::directory_iterator(options.dataFolder))
             if (const std::string name = entry.path().filename(); name.starts_with("save")) {
                 std::error_code error;
-                files[name] = entry.is_regular_file(error) ? Files::Read(entry).value()
-                              : entry.is_directory(error)  ? "/"
-                                                           : "";
+                files[name] = entry.is_regular_file(error) ? Contents(entry) : entry.is_directory(error) ? "/" : "";
             }
         return files;
+    }
+
+    /// Only root reads a file without permissions; anyone else tells it by its size and the time of its writing.
+    static std::string Contents(const fs::path& file)
+    {
+        try {
+            return Files::Read(file).value();
+        } catch (const std::system_error&) {
+            return fmt::format("{} bytes written at {}", fs::file_size(file),
+                               fs::last_write_time(file).time_since_epoch().count());
+        }
     }
 
     const fs::path save = options.dataFolder / "save.json";

@@ -1,4 +1,5 @@
 #include "engine/character/Character.h"
+#include "engine/character/CharacterMotion.h"
 #include "engine/physics/Collider.h"
 #include "engine/platform/Screen.h"
 #include "engine/scene/Scenes.h"
@@ -19,20 +20,19 @@ Vec3 DoorOf(std::string_view key)
     throw std::logic_error("no such building");
 }
 
-/// Someone with the player's flag at the spot that the cameras follow, who notices the doors as the player would.
-SceneObject& AddWalker(Vec3 position)
+/// Sets the scene's player down at the spot, where he notices the doors as he would on foot.
+void MovePlayerTo(Vec3 position)
 {
-    SceneObject& walker = *Scenes::FindByName("PlayerStart");
-    walker.SetPosition(position);
-    walker.Add<CapsuleCollider>();
-    walker.Add<Character>().SetPlayer(true);
-    return walker;
+    Character* player = Character::Player();
+    if (!player)
+        throw std::logic_error("the scene has no player");
+    player->Motion().Warp(position);
 }
 
 TEST_F(LegacyBuildingScreensTest, AtTheHomesDoorItsPopupOpensTheHomesWindowByTouchAndItsCloseButtonShutsIt)
 {
     Launch("legacy");
-    AddWalker(DoorOf("home"));
+    MovePlayerTo(DoorOf("home"));
     RunFor(0.5f);
     EXPECT_FALSE(ui.IsVisible("LegacyBedPopup/Content")) << "the bed's popup waits for the player at the bed";
     for (Vec2i size : {Vec2i(540, 960), Vec2i(1080, 2400)}) {
@@ -53,12 +53,12 @@ TEST_F(LegacyBuildingScreensTest, AtTheHomesDoorItsPopupOpensTheHomesWindowByTou
 TEST_F(LegacyBuildingScreensTest, TheBedAndTheDoctorShowTheirOffersAtTheirDoors)
 {
     Launch("legacy");
-    SceneObject& walker = AddWalker(DoorOf("bed"));
+    MovePlayerTo(DoorOf("bed"));
     RunFor(1.5f);
     EXPECT_EQ(ui.TextOf("LegacyBedPopup/Content/Header"), "Bed");
     EXPECT_TRUE(ui.CanReach(ui.Get("LegacyBedPopup/Content/Sleep")));
     Screenshot("legacy_yard_bed_540");
-    walker.SetPosition(DoorOf("doctor"));
+    MovePlayerTo(DoorOf("doctor"));
     RunFor(1.5f);
     EXPECT_FALSE(ui.IsVisible("LegacyBedPopup/Content"));
     EXPECT_TRUE(ui.CanReach(ui.Get("LegacyDoctorPopup/Content/Exchange")));

@@ -1,5 +1,6 @@
 #include "content/legacy/LegacyConfigs.h"
 #include "devtools/console/DevConsole.h"
+#include "engine/character/Character.h"
 #include "engine/character/CharacterTestBase.h"
 #include "engine/core/Assets.h"
 #include "engine/navigation/NavMesh.h"
@@ -7,26 +8,38 @@
 #include "engine/platform/Screen.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/Scenes.h"
+#include "engine/scripting/Trigger.h"
+#include "engine/ui/Icons.h"
 #include "foundation/services/LegacyService.h"
+#include "foundation/text/LocalizationUtils.h"
 #include "legacy/core/GameData.h"
 #include "legacy/core/Initializer.h"
 #include "legacy/core/UserDataStatics.h"
 #include "legacy/models/combos/CombosModel.h"
 #include "legacy/models/config/ModelConfigLoader.h"
+#include "legacy/models/config/ModelConfigs.h"
 #include "legacy/models/energy/EnergyModel.h"
+#include "legacy/models/quests/NpcsModel.h"
+#include "legacy/models/quests/QuestConfigs.h"
 #include "legacy/models/quests/QuestsModel.h"
 #include "legacy/models/simple/ConstructionsModel.h"
 #include "legacy/models/simple/CurrenciesModel.h"
+#include "legacy/models/simple/MinimapModels.h"
 #include "legacy/models/trainings/TrainingsModel.h"
 #include "legacy/ui/stats/TrainingWindow.h"
 #include "legacy/ui/trainings/BusinessWindow.h"
 #include "legacy/ui/trainings/TrainingBase.h"
+#include "legacy/units/Enemy.h"
 #include "legacy/units/Player.h"
+#include "legacy/units/PlayerHouse.h"
+#include "legacy/units/spawners/Spawner.h"
 #include "legacy/units/systems/CameraRig.h"
 #include "legacy/units/systems/CrowdSystem.h"
 #include "legacy/units/systems/UnitFlickerSystem.h"
 #include "legacy/units/systems/UnitsSpawnSystem.h"
 #include "legacy/units/world/Construction.h"
+#include "legacy/units/world/Location.h"
+#include "legacy/units/world/Npc.h"
 #include "support/MessagePackFiles.h"
 #include "support/game/GameTest.h"
 
@@ -106,6 +119,108 @@ TEST_F(LegacySceneTest, EveryConstructionOfTheYardHasItsModelAndADoorThatCanBeRe
     EXPECT_THAT(keys, ::testing::UnorderedElementsAre("home", "bed", "doctor", "gym"));
 }
 
+TEST_F(LegacySceneTest, EveryNpcStandsOnTheMapWithItsModelAndTheHomeBringsThePlayerBack)
+{
+    Launch("legacy");
+    RunFor(0.5f);
+    const auto* location = Scenes::FindFirst<Scripts::Locations::Location>();
+    ASSERT_TRUE(location);
+    ASSERT_TRUE(location->Model());
+    EXPECT_TRUE(location->Model()->IsActive);
+
+    std::vector<std::string> keys;
+    for (const auto* npc : Scenes::FindAll<Scripts::Npcs::Npc>()) {
+        keys.push_back(npc->npcKey);
+        EXPECT_TRUE(npc->Model()) << npc->npcKey;
+        EXPECT_TRUE(npc->QuestSign) << npc->npcKey << " has a quest to give and no sign";
+        const Vec2 ground(npc->Position().x, npc->Position().z);
+        EXPECT_TRUE(location->size.Contains(ground)) << npc->npcKey << " is off the map";
+        const NavPath path = NavMesh::CalculatePath({0, 0, 2.5f}, npc->Position() + Vec3(0, 0, -1.5f));
+        EXPECT_EQ(path.status, NavPathStatus::Complete) << npc->npcKey;
+    }
+    EXPECT_THAT(keys, ::testing::IsSupersetOf({"step_sister", "npc_coach", "npc_dockhand", "npc_old_master"}));
+
+    // A walker far from home is set down at the home point when the house's trigger runs for him.
+    auto& walker = SceneObject::Create("Walker");
+    walker.SetPosition({20, 0, -20});
+    auto& character = walker.Add<Character>();
+    Step();
+    const auto* house = Scripts::Utils::Service<Scripts::Utils::PlayerHouse>::Get();
+    ASSERT_TRUE(house && house->HomeTeleport());
+    house->HomeTeleport()->Run(&walker);
+    Step();
+    EXPECT_LT(glm::distance(character.Object().Position(), house->Object().Position()), 0.5f);
+}
+
+TEST_F(LegacySceneTest, ThePlayerStartsAtHomeAndEveryCampFillsWithEnemiesOnTheGround)
+{
+    Launch("legacy");
+    RunFor(4);
+    const auto* player = Scripts::Utils::Service<Scripts::Units::Player>::Get();
+    ASSERT_TRUE(player);
+    const auto* house = Scripts::Utils::Service<Scripts::Utils::PlayerHouse>::Get();
+    EXPECT_LT(glm::distance(player->Position(), house->Object().Position()), 0.5f);
+    EXPECT_EQ(player->combos.size(), 4u) << "the four starter combos are on A to D";
+
+    const auto camps = Scenes::FindAll<Scripts::Spawners::Spawner>();
+    ASSERT_GE(camps.size(), 3u);
+    for (const auto* camp : camps) {
+        EXPECT_EQ(camp->AliveEnemiesCount(), camp->CalculateMaxEnemies()) << camp->guid;
+        for (const auto& enemy : camp->AliveEnemies()) {
+            ASSERT_TRUE(enemy) << camp->guid;
+            EXPECT_NEAR(enemy->Position().y, 0, 0.1f) << camp->guid;
+            EXPECT_TRUE(camp->IsUnitInsideSpawner(*enemy, false)) << camp->guid;
+        }
+        const NavPath path = NavMesh::CalculatePath(player->Position(), camp->Object().Position());
+        EXPECT_EQ(path.status, NavPathStatus::Complete) << camp->guid;
+    }
+}
+
+/// Every text that a window composes from a key of the configuration, and every icon that it shows by a bare key.
+TEST_F(LegacySceneTest, EveryKeyThatAWindowShowsHasItsTextAndIcon)
+{
+    // Launched, so that the icons' fonts are let go as the program lets them go.
+    Launch("legacy");
+    namespace Data = Scripts::Data::Scripts;
+    const LegacyConfigs configs = LoadLegacyConfigs();
+    const auto entries = [&configs]<class TConfig>(std::type_identity<TConfig>) {
+        std::vector<std::string> keys;
+        for (const auto& config : configs)
+            if (const auto* match = dynamic_cast<const TConfig*>(config.get()))
+                for (const auto& entry : match->Entries())
+                    keys.push_back(entry.key);
+        return keys;
+    };
+    std::set<std::string> texts{"ITEM_RARITY_Common",    "ITEM_RARITY_Uncommon", "ITEM_RARITY_Rare", "ITEM_RARITY_Epic",
+                                "ITEM_RARITY_Legendary", "DEATH_MENU_INFO",      "DEATH_MENU_TIP"};
+    for (const char* time : {"D", "D_H", "D_H_M", "H", "H_M", "H_M_S", "M", "M_S", "S"})
+        texts.insert(std::string("TIME_") + time);
+    std::set<std::string> icons{"coin", "energy", "exp", "CritSign"};
+    for (const std::string& npc : entries(std::type_identity<Data::NpcsModelConfig>{})) {
+        texts.insert("NPC_NAME_" + npc);
+        icons.insert(npc);
+    }
+    for (const std::string& quest : entries(std::type_identity<Data::QuestsModelConfig>{}))
+        texts.insert({"QUEST_NAME_" + quest, "QUEST_DIALOG_START_" + quest});
+    for (const std::string& step : entries(std::type_identity<Data::QuestStepsModelConfig>{}))
+        texts.insert({"QUEST_STEP_NAME_" + step, "QUEST_DIALOG_STEP_" + step});
+    for (const std::string& item : entries(std::type_identity<Data::ItemsModelConfig>{})) {
+        texts.insert({"ITEM_NAME_" + item, "ITEM_DESCRIPTION_" + item});
+        icons.insert(item);
+    }
+    for (const std::string& slot : entries(std::type_identity<Data::ItemSlotsModelConfig>{}))
+        icons.insert(slot);
+    for (const std::string& combo : entries(std::type_identity<Data::CombosModelConfig>{}))
+        icons.insert(combo);
+    for (const std::string& mapItem : entries(std::type_identity<Data::MapItemsModelConfig>{}))
+        icons.insert(mapItem);
+
+    for (const std::string& key : texts)
+        EXPECT_TRUE(LocalizationUtils::HasLocalization(key)) << "text " << key;
+    for (const std::string& key : icons)
+        EXPECT_TRUE(Icons::Has(key)) << "icon " << key;
+}
+
 TEST_F(LegacySceneTest, EachTrainingStationOfTheYardStagesItsRunByTouchAndGivesTheYardBack)
 {
     Launch("legacy");
@@ -147,14 +262,9 @@ TEST_F(LegacySceneTest, TheUnitSystemsStartBeforeThePlayerSoThatHisHitsFlash)
     auto* flicker = Scenes::FindFirst<Scripts::Systems::UnitFlickerSystem>();
     ASSERT_TRUE(flicker);
 
-    // The player comes after the systems, as every unit of the scene does, and registers on his first frame.
-    Character& character = Testing::MakeInactiveCharacter({0, 0, 2.5f}, "Player");
-    character.SetPlayer(true);
-    auto& player = character.Object().Add<Scripts::Units::Player>();
-    player.character = &character;
-    player.renderers.emplace_back(&character.Object().AddChild("Body").Add<MeshRenderer>());
-    character.Object().SetActive(true);
+    // The scene's player comes after the systems, as every unit of the scene does, and registers on his first frame.
     RunFor(0.1f);
+    auto& player = Scripts::Utils::Service<Scripts::Units::Player>::Require();
     player.ApplyDamage(1, 0, Scripts::Units::Unit::AttackTypes::Unknown, nullptr, {}, true);
     EXPECT_TRUE(flicker->ActiveFlicker(player));
 }
@@ -185,8 +295,18 @@ TEST(LegacyConfigsTest, EveryMistakeNamesItsFileAndKey)
          R"(legacy/npcs.json: "step_sister" questKey "quest_nowhere" is not in legacy/quests.json)"},
         {Replace(Loader::ReadQuestSteps,
                  R"({"entries": [{"key": "quest_step_kill_punk"}, {"key": "quest_step_return_phone",
-                                             "step": {"kind": "Dialog", "npcKey": "nobody"}}]})"),
+                                             "step": {"kind": "Dialog", "npcKey": "nobody"}},
+                                 {"key": "quest_step_spar_punk_girl"}, {"key": "quest_step_report_to_coach"},
+                                 {"key": "quest_step_clear_docks"}, {"key": "quest_step_tell_dockhand"},
+                                 {"key": "quest_step_beat_the_boss"}, {"key": "quest_step_final_word"}]})"),
          R"(legacy/quest_steps.json: "quest_step_return_phone" npcKey "nobody" is not in legacy/npcs.json)"},
+        {Replace(Loader::ReadQuestSteps,
+                 R"({"entries": [{"key": "quest_step_kill_punk", "step": {"kind": "KillEnemy", "unitKey": "ghost"}},
+                                 {"key": "quest_step_return_phone"}, {"key": "quest_step_spar_punk_girl"},
+                                 {"key": "quest_step_report_to_coach"}, {"key": "quest_step_clear_docks"},
+                                 {"key": "quest_step_tell_dockhand"}, {"key": "quest_step_beat_the_boss"},
+                                 {"key": "quest_step_final_word"}]})"),
+         R"(legacy/quest_steps.json: "quest_step_kill_punk" unitKey "ghost" is not in legacy/units.json)"},
         {Replace(Loader::ReadDrops, ""), "legacy/drops.json: the file is missing"},
         {Replace(Loader::ReadUnits,
                  R"({"entries": [{"key": "player", "targetBuffsOnMeleeAttack": {"slow": "Strength"}}]})"),

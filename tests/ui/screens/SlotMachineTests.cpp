@@ -218,7 +218,7 @@ TEST_F(SlotMachineTest, BulbsChaseFasterInASpinAndAllLightUpAfterIt)
     EXPECT_GT(LitBulbs().front(), 9);
 
     FinishSpin();
-    EXPECT_EQ(LitBulbs().size(), Window().lights->placeholders.size());
+    EXPECT_EQ(LitBulbs().size(), Window().lights->lightBulbsPlaceholders.size());
     RunFor(1.55f);
     EXPECT_THAT(LitBulbs(), ElementsAre(0, 1, 2));
 }

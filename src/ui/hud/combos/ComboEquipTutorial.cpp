@@ -35,7 +35,7 @@ int FirstFreeSlot()
 
 bool ComboEquipTutorial::IsCompleted()
 {
-    return Preferences::GetInt(CompletedKey) > 0;
+    return Preferences::GetInt(ComboEquipTutorialCompletedKey) > 0;
 }
 
 RuntimeCombo* ComboEquipTutorial::Subject()
@@ -63,7 +63,7 @@ void ComboEquipTutorial::CompleteIfLearned()
 {
     if (IsCompleted() || !FindNonStarter(&RuntimeCombo::IsEquipped))
         return;
-    Preferences::SetInt(CompletedKey, 1);
+    Preferences::SetInt(ComboEquipTutorialCompletedKey, 1);
     Preferences::Save();
     DismissHints();
 }

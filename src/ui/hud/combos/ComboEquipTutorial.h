@@ -10,7 +10,7 @@ namespace Vardello::UI::Combos {
 class ComboEquipTutorial {
 public:
     /// In the preference store.
-    static constexpr const char* CompletedKey = "ComboWindow.Tutorial.FirstComboEquipCompleted.v1";
+    static constexpr const char* ComboEquipTutorialCompletedKey = "ComboWindow.Tutorial.FirstComboEquipCompleted.v1";
 
     /// Without it the tutorial never shows.
     std::optional<Sprite> handPointSprite;

@@ -49,7 +49,9 @@ public:
     Ref<LayoutGroupDrivenSize> layoutDriver;
 
     void Bind(std::string_view localizationKey, std::span<const Ref<Combat::RuntimeCombo>> combos);
+    /// Gives the entries back to the pool.
     void Clear();
+    void Unbind() { Clear(); }
     void RefreshVisuals();
 
 private:

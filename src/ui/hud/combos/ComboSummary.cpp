@@ -1,6 +1,7 @@
 #include "ui/hud/combos/ComboSummary.h"
 
 #include "combat/units/PlayerController.h"
+#include "engine/core/Strings.h"
 #include "foundation/services/EnumNames.h"
 #include "foundation/text/FormatUtils.h"
 #include "foundation/text/IconUtils.h"
@@ -25,6 +26,22 @@ const MainStatsXP& PlayerStats()
     return Service<PlayerController>::Require().stats;
 }
 
+float ShareOf(const Balance::ComboBalance::TechniqueBreakdown& breakdown, Stats::MainStatType stat)
+{
+    switch (stat) {
+    case Stats::MainStatType::Hands:
+        return breakdown.hands;
+    case Stats::MainStatType::Legs:
+        return breakdown.legs;
+    case Stats::MainStatType::Spin:
+        return breakdown.spin;
+    case Stats::MainStatType::Jump:
+        return breakdown.jump;
+    default:
+        return 0;
+    }
+}
+
 } // namespace
 
 void ComboDamageContributionView::Setup(std::string_view statKey, float value, bool showSeparator)
@@ -38,8 +55,8 @@ void ComboEmblem::Show(const RuntimeCombo& combo) const
 {
     if (icon)
         RawImageExtensions::ApplyIconByKey(*icon, combo.def->icon);
-    if (frameStyle)
-        frameStyle->Apply(RarityName(combo));
+    if (comboBackgroundSpriteStyle)
+        comboBackgroundSpriteStyle->Apply(RarityName(combo));
 }
 
 void ComboSummary::ShowIdentity(const RuntimeCombo& combo) const
@@ -55,9 +72,11 @@ void ComboSummary::ShowDamage(const RuntimeCombo& combo)
     const MainStatsXP& stats = PlayerStats();
     ShowDamageLine(combo, combo.GetDamage(stats));
 
-    const auto [hands, legs, spin, jump] = combo.GetDamageBreakdown(stats);
-    std::vector<std::pair<const char*, float>> shares{{"hands", hands}, {"legs", legs}, {"spin", spin}, {"jump", jump}};
-    std::erase_if(shares, [](const auto& share) { return share.second <= 0; });
+    const auto breakdown = combo.GetDamageBreakdown(stats);
+    std::vector<std::pair<std::string, float>> shares;
+    for (const Stats::MainStatType stat : DamageBadgeStats)
+        if (const float share = ShareOf(breakdown, stat); share > 0)
+            shares.emplace_back(ToLower(EnumNames<Stats::MainStatType>::GetName(stat)), share);
 
     Clear();
     for (const auto& [statKey, value] : shares) {

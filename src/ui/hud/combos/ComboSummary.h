@@ -1,5 +1,6 @@
 #pragma once
 
+#include "combat/stats/MainStatType.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "foundation/ui/BaseView.h"
@@ -26,7 +27,7 @@ public:
 struct ComboEmblem {
     Ref<Image> icon;
     /// Has a variant per rarity.
-    Ref<Style> frameStyle;
+    Ref<Style> comboBackgroundSpriteStyle;
 
     /// Skips a part that is missing.
     void Show(const Combat::RuntimeCombo& combo) const;
@@ -35,6 +36,10 @@ struct ComboEmblem {
 /// What every window says of the combo that it is about: which it is, and how hard the player hits with it.
 class ComboSummary {
 public:
+    /// The techniques that may get a damage badge, in the order of the badges.
+    static constexpr std::array DamageBadgeStats{Stats::MainStatType::Hands, Stats::MainStatType::Legs,
+                                                 Stats::MainStatType::Spin, Stats::MainStatType::Jump};
+
     ComboEmblem emblem;
     Ref<Text> comboNameText;
     /// The window words this one.

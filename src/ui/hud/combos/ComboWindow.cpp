@@ -58,32 +58,53 @@ void ComboWindow::ListenWhileOpen()
     details.unlockButton->OnClick.Subscribe(opening, [this] { OnUnlock(); });
     details.upgradeButton->OnClick.Subscribe(opening, [this] { OnUpgrade(); });
     details.equipButton->OnClick.Subscribe(opening, [this] { OnEquipButtonClick(); });
-    cancelEquipButton->OnClick.Subscribe(opening, [this] { ToggleEquipSelection(false); });
+    cancelEquipButton->OnClick.Subscribe(opening, [this] { OnCancelEquipSelection(); });
 
     PlayerController& player = Player();
-    const auto refreshAll = [this] {
-        BuildOrRefreshSlots();
-        ShowSelection();
-    };
-    player.wallet->OnChanged.Subscribe(opening, refreshAll);
-    player.combos.OnEquipChanged.Subscribe(opening, [this, refreshAll] {
-        list.RefreshVisuals();
-        refreshAll();
-    });
+    player.wallet->OnChanged.Subscribe(opening, [this](const std::string& key) { OnWalletChanged(key); });
+    player.combos.OnEquipChanged.Subscribe(opening,
+                                           [this](int slot, RuntimeCombo* combo) { OnEquipChanged(slot, combo); });
     if (PlayerComboSlots* comboSlots = Service<PlayerComboSlots>::Get())
-        comboSlots->OnSlotUnlocked.Subscribe(opening, refreshAll);
+        comboSlots->OnSlotUnlocked.Subscribe(opening, [this](int slot) { OnSlotUnlockedChanged(slot); });
     for (StatXP* stat : {&player.stats.hands, &player.stats.legs, &player.stats.spin, &player.stats.jump})
-        stat->OnChangeExp.Subscribe(opening, [this] {
-            if (selected)
-                details.ShowFigures(*selected);
-        });
+        stat->OnChangeExp.Subscribe(opening, [this] { OnMainStatChanged(); });
+}
+
+void ComboWindow::OnWalletChanged(const std::string&)
+{
+    BuildOrRefreshSlots();
+    ShowSelection();
+}
+
+void ComboWindow::OnEquipChanged(int, RuntimeCombo*)
+{
+    list.RefreshVisuals();
+    BuildOrRefreshSlots();
+    ShowSelection();
+}
+
+void ComboWindow::OnMainStatChanged()
+{
+    if (selected)
+        details.ShowFigures(*selected);
+}
+
+void ComboWindow::OnSlotUnlockedChanged(int)
+{
+    BuildOrRefreshSlots();
+    ShowSelection();
+}
+
+void ComboWindow::OnSelectedComboChanged()
+{
+    ShowSelection();
 }
 
 void ComboWindow::SetSelectedCombo(RuntimeCombo& combo)
 {
     selected = combo;
     whileSelected.Reset();
-    combo.OnChanged.Subscribe(whileSelected, [this] { ShowSelection(); });
+    combo.OnChanged.Subscribe(whileSelected, [this] { OnSelectedComboChanged(); });
     details.StopCountUp();
     list.RefreshVisuals();
     BuildOrRefreshSlots();
@@ -146,6 +167,11 @@ void ComboWindow::OnEquipButtonClick()
         Player().combos.UnequipCombo(selected);
     else
         ToggleEquipSelection(true);
+}
+
+void ComboWindow::OnCancelEquipSelection()
+{
+    ToggleEquipSelection(false);
 }
 
 void ComboWindow::OnEquipSlot(int slot)

@@ -37,7 +37,16 @@ private:
     void OnUnlock();
     void OnUpgrade();
     void OnEquipButtonClick();
+    void OnCancelEquipSelection();
     void OnEquipSlot(int slot);
+
+    void OnWalletChanged(const std::string& currencyKey);
+    /// The list's marks change with the slots.
+    void OnEquipChanged(int slot, Combat::RuntimeCombo* combo);
+    /// Only the figures depend on the stats.
+    void OnMainStatChanged();
+    void OnSlotUnlockedChanged(int slot);
+    void OnSelectedComboChanged();
 
     Ref<Combat::RuntimeCombo> selected;
     bool equipSelectionActive = false;

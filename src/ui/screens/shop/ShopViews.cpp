@@ -48,8 +48,18 @@ void ShopItemViewBase::OnBind(const std::shared_ptr<ShopItemDef>& record)
 
     binding.Reset();
     actionButton->OnClick.Subscribe(binding, [this] { HandleClick(); });
-    Wallet().OnChanged.Subscribe(binding, [this] { UpdateVisual(); });
+    Wallet().OnChanged.Subscribe(binding, [this] { OnWalletChanged(); });
     UpdateVisual();
+}
+
+std::string ShopItemViewBase::FormatRewardAmount(double amount)
+{
+    return FormatUtils::Format(amount, -1);
+}
+
+void ShopItemViewBase::SetGemsPrice(Text& text, double price)
+{
+    text.SetText(GemsPriceText(price));
 }
 
 void ShopItemViewBase::OnUnbind()
@@ -61,7 +71,7 @@ void ShopItemViewBase::OnUnbind()
 void ShopItemViewBase::UpdateVisual()
 {
     amountText->SetText(GetAmountText());
-    priceText->SetText(GetPriceText());
+    SetPriceTextOnly(*priceText, GetPriceText());
     actionButton->SetInteractable(CanBuy());
 }
 
@@ -87,7 +97,7 @@ void ShopCurrencyItemView::Buy()
 
 std::string ShopCurrencyItemView::GetAmountText() const
 {
-    return FormatUtils::Format(Def<CurrencyShopItemDef>().rewardAmount);
+    return FormatRewardAmount(Def<CurrencyShopItemDef>().rewardAmount);
 }
 
 std::string ShopCurrencyItemView::GetPriceText() const
@@ -114,7 +124,7 @@ void ShopFreeItemView::Buy()
 std::string ShopFreeItemView::GetAmountText() const
 {
     const Cost reward = Balance::ShopBalance::GetFreeReward();
-    return reward.Items().empty() ? "" : FormatUtils::Format(reward.Items().front().amount);
+    return reward.Items().empty() ? "" : FormatRewardAmount(reward.Items().front().amount);
 }
 
 std::string ShopFreeItemView::GetPriceText() const
@@ -149,7 +159,7 @@ void ShopStatItemView::Buy()
 std::string ShopStatItemView::GetAmountText() const
 {
     const double amount = Def<StatShopItemDef>().resolvedAmount;
-    return amount > 0 ? FormatUtils::Format(amount) : "—";
+    return amount > 0 ? FormatRewardAmount(amount) : "—";
 }
 
 std::string ShopStatItemView::GetPriceText() const
@@ -182,7 +192,7 @@ void ShopSectionView::Bind(const ShopSectionData& data)
     layoutDriver->Refresh();
 }
 
-void ShopSectionView::Unbind()
+void ShopSectionView::ClearItems()
 {
     UnbindAndReleaseViews(spawnedItems);
 }

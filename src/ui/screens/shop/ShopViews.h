@@ -23,6 +23,12 @@ public:
     /// Has a variant per section key.
     Ref<Style> backgroundSpriteStyle;
 
+    /// An amount as the shop writes it, with thousands suffixes.
+    static std::string FormatRewardAmount(double amount);
+    /// The gems icon, then the price.
+    static void SetGemsPrice(Text& text, double price);
+    static void SetPriceTextOnly(Text& text, std::string_view value) { text.SetText(value); }
+
 protected:
     virtual bool CanBuy() const = 0;
     virtual void Buy() = 0;
@@ -44,6 +50,8 @@ private:
     void OnBind(const std::shared_ptr<ShopItemDef>& record) final;
     void OnUnbind() final;
 
+    /// Any currency may change what can be bought.
+    void OnWalletChanged() { UpdateVisual(); }
     void HandleClick();
 
     std::shared_ptr<ShopItemDef> def;
@@ -94,7 +102,9 @@ public:
     const std::string& SectionKey() const { return sectionKey; }
     /// The section has its new size when this returns.
     void Bind(const ShopSectionData& data);
-    void Unbind();
+    void Unbind() { ClearItems(); }
+    /// Gives the entries back to the pool.
+    void ClearItems();
 
 private:
     std::string sectionKey;

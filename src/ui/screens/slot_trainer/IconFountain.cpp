@@ -31,16 +31,16 @@ void IconFountain::Launch(const std::string& iconKey, float power)
 {
     RandomStream& random = CosmeticRandom();
     const Vec2 velocity{random.Range(-0.5f, 0.5f) * power, random.Range(0.3f, 1.f) * power};
-    const float life = lifetime * random.Range(0.85f, 1.3f);
+    const float life = fountainLifetime * random.Range(0.85f, 1.3f);
 
     RectTransform& rect = RectTransform::Create("FountainIcon", Object());
-    rect.SetSizeDelta(Vec2(iconSize));
+    rect.SetSizeDelta(Vec2(fountainIconSize));
     rect.Object().SetLocalScale(random.Range(0.7f, 1.15f));
     auto& icon = rect.Object().Add<RawImage>();
     icon.raycastTarget = false;
     RawImageExtensions::ApplyIconByKey(icon, iconKey);
 
-    const auto fly = [&icon, velocity, life, fall = Vec2(0, -gravity)](float age) {
+    const auto fly = [&icon, velocity, life, fall = Vec2(0, -fountainGravity)](float age) {
         constexpr float TumblePerUnit = -0.6f;
         const Vec2 position = velocity * age + fall * (age * age / 2);
         icon.Rt().SetAnchoredPosition(position);

@@ -17,9 +17,9 @@ struct FountainWave {
 /// Throws icons up from its own middle; they fall and fade in real time. They are its object's children.
 class IconFountain final : public UiComponent {
 public:
-    float iconSize = 96;
-    float gravity = 2600;
-    float lifetime = 1.1f;
+    float fountainIconSize = 96;
+    float fountainGravity = 2600;
+    float fountainLifetime = 1.1f;
 
     void Play(const std::vector<FountainWave>& waves, const std::string& iconKey);
     /// Removes every icon, and drops the waves still to come.

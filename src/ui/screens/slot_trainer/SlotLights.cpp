@@ -13,19 +13,19 @@ void SlotLightBulbView::SetLit(bool value)
     (lit ? onSequencer : offSequencer)->Play();
 }
 
-void SlotLights::Spawn()
+void SlotLights::SpawnLightBulbs()
 {
-    for (const RectTransform* placeholder : placeholders)
+    for (const RectTransform* placeholder : lightBulbsPlaceholders)
         bulbs.emplace_back(SpawnView<SlotLightBulbView>(lightBulbTemplate, *placeholder, ViewSize::Stretch()));
 }
 
-void SlotLights::Cleanup()
+void SlotLights::CleanupLightBulbs()
 {
     ReleaseViews(bulbs);
     phase = Phase::Stopped;
 }
 
-void SlotLights::SetAllOn()
+void SlotLights::SetLightBulbsAllOn()
 {
     phase = Phase::AllOn;
     timer = 0;
@@ -41,8 +41,8 @@ void SlotLights::OnUpdate()
         timer = 0;
         snakeTail = (snakeTail + 1) % static_cast<int>(bulbs.size());
         Show();
-    } else if (phase == Phase::AllOn && timer >= allOnDuration) {
-        SetIdle();
+    } else if (phase == Phase::AllOn && timer >= lightBulbsAllOnDuration) {
+        SetLightBulbsIdle();
     }
 }
 
@@ -60,7 +60,7 @@ void SlotLights::Show()
 {
     const int count = static_cast<int>(bulbs.size());
     for (int i = 0; i < count; ++i) {
-        if (phase == Phase::AllOn || (i - snakeTail + count) % count < snakeLength)
+        if (phase == Phase::AllOn || (i - snakeTail + count) % count < lightBulbsSnakeLength)
             bulbs[i]->Play();
         else
             bulbs[i]->Stop();

@@ -31,20 +31,20 @@ public:
     /// Carries a SlotLightBulbView.
     Template lightBulbTemplate;
     /// In the order of the chase.
-    std::vector<Ref<RectTransform>> placeholders;
-    float idleStepInterval = 0.18f;
-    float spinStepInterval = 0.05f;
-    float allOnDuration = 1.5f;
-    int snakeLength = 3;
+    std::vector<Ref<RectTransform>> lightBulbsPlaceholders;
+    float lightBulbsIdleStepInterval = 0.18f;
+    float lightBulbsSpinStepInterval = 0.05f;
+    float lightBulbsAllOnDuration = 1.5f;
+    int lightBulbsSnakeLength = 3;
 
-    void Spawn();
-    void Cleanup();
+    void SpawnLightBulbs();
+    void CleanupLightBulbs();
 
     /// A running chase only changes its speed.
-    void SetIdle() { Chase(idleStepInterval); }
-    void SetSpinning() { Chase(spinStepInterval); }
+    void SetLightBulbsIdle() { Chase(lightBulbsIdleStepInterval); }
+    void SetLightBulbsSpinning() { Chase(lightBulbsSpinStepInterval); }
     /// Returns to the idle chase by itself.
-    void SetAllOn();
+    void SetLightBulbsAllOn();
 
 private:
     enum class Phase { Stopped, Chasing, AllOn };

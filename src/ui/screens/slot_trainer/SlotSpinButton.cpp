@@ -25,7 +25,7 @@ void SlotSpinButton::Show(const State& state)
     Object().Get<Button>().SetInteractable(state.autoSpin || !state.spinning);
     if (!before || before->autoSpin != state.autoSpin)
         Object().Get<Util::PressBounceEffect>().SetHeld(state.autoSpin);
-    spriteStyle->Apply(state.hasEnergy || state.autoSpin ? "can_train" : "cant_train");
+    spinButtonSpriteStyle->Apply(state.hasEnergy || state.autoSpin ? "can_train" : "cant_train");
     caption->SetActive(!state.autoSpin);
     spinCostText->SetText(state.autoSpin ? StopText : CostText(state));
 }
@@ -33,16 +33,19 @@ void SlotSpinButton::Show(const State& state)
 void SlotSpinButton::OnCreate()
 {
     auto& pointer = Object().Get<PointerRelay>();
-    pointer.OnDown.Subscribe(*this, [this] {
-        pressConsumed = false;
-        holdTimer.Kill();
-        holdTimer = Tweens::DelayedCall(WhileEnabled(), holdToAutoSpinDuration, [this] { OnHeld.Raise(); });
-    });
-    pointer.OnUp.Subscribe(*this, [this] { holdTimer.Kill(); });
+    pointer.OnDown.Subscribe(*this, [this] { OnSpinPointerDown(); });
+    pointer.OnUp.Subscribe(*this, [this] { OnSpinPointerUp(); });
     Object().Get<Button>().OnClick.Subscribe(*this, [this] {
         if (!std::exchange(pressConsumed, false))
             OnTapped.Raise();
     });
+}
+
+void SlotSpinButton::OnSpinPointerDown()
+{
+    pressConsumed = false;
+    holdTimer.Kill();
+    holdTimer = Tweens::DelayedCall(WhileEnabled(), holdToAutoSpinDuration, [this] { OnHeld.Raise(); });
 }
 
 void SlotSpinButton::OnDisable()

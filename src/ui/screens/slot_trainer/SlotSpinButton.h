@@ -25,7 +25,7 @@ public:
     };
 
     /// "can_train" or "cant_train".
-    Ref<Style> spriteStyle;
+    Ref<Style> spinButtonSpriteStyle;
     Ref<Text> spinCostText;
     /// What stands before the price, and gives way to the word that stops auto-spin.
     Ref<SceneObject> caption;
@@ -44,6 +44,10 @@ public:
 private:
     void OnCreate() override;
     void OnDisable() override;
+
+    /// A press that lasts holdToAutoSpinDuration is a hold.
+    void OnSpinPointerDown();
+    void OnSpinPointerUp() { holdTimer.Kill(); }
 
     std::string CostText(const State& state) const;
 

@@ -70,14 +70,14 @@ void SlotStationPanel::CelebrateUpgrade()
 void SlotStationPanel::Cleanup()
 {
     trainingStatsGrid->UnFill();
-    slotOddsPopupRoot->SetActive(false);
+    CloseSlotOddsPopup();
 }
 
 void SlotStationPanel::OnCreate()
 {
-    slotOddsInfoButton->OnClick.Subscribe(*this, [this] { slotOddsPopupRoot->SetActive(true); });
+    slotOddsInfoButton->OnClick.Subscribe(*this, [this] { OnSlotOddsInfoButtonClick(); });
     for (Button* closer : slotOddsPopupClosers)
-        closer->OnClick.Subscribe(*this, [this] { slotOddsPopupRoot->SetActive(false); });
+        closer->OnClick.Subscribe(*this, [this] { CloseSlotOddsPopup(); });
 }
 
 } // namespace Vardello::UI::SlotTrainer

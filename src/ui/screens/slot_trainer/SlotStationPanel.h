@@ -49,6 +49,9 @@ public:
 
 private:
     void OnCreate() override;
+
+    void OnSlotOddsInfoButtonClick() { slotOddsPopupRoot->SetActive(true); }
+    void CloseSlotOddsPopup() { slotOddsPopupRoot->SetActive(false); }
 };
 
 } // namespace Vardello::UI::SlotTrainer

@@ -64,12 +64,12 @@ void SlotTrainerWindow::OnOpen()
     }
     ShowMainScreen(false);
     BindStation();
-    lights->Spawn();
-    lights->SetIdle();
+    lights->SpawnLightBulbs();
+    lights->SetLightBulbsIdle();
 
     reels->OnAllSpinsComplete.Subscribe(WhileOpen(), [this] { OnAllSpinsComplete(); });
-    spinButton->OnTapped.Subscribe(WhileOpen(), [this] { OnSpinTapped(); });
-    spinButton->OnHeld.Subscribe(WhileOpen(), [this] { OnSpinHeld(); });
+    spinButton->OnTapped.Subscribe(WhileOpen(), [this] { OnSpinButtonClick(); });
+    spinButton->OnHeld.Subscribe(WhileOpen(), [this] { ActivateAutoSpin(); });
     panel->upgradeButton->OnClick.Subscribe(WhileOpen(), [this] { OnUpgrade(); });
 
     station->StartTraining();
@@ -85,7 +85,7 @@ void SlotTrainerWindow::OnClose()
     panel->Cleanup();
     celebration->Cleanup();
     reels->Cleanup();
-    lights->Cleanup();
+    lights->CleanupLightBulbs();
     counters->Cleanup();
     preview->SetCamera(nullptr);
     if (auto* banners = Service<Notifications::NotificationWindow>::Get())
@@ -144,20 +144,20 @@ bool SlotTrainerWindow::HasGoldForUpgrade() const
     return station && player && player->wallet && player->wallet->CanSpend(station->GetUpgradeCost());
 }
 
-void SlotTrainerWindow::OnSpinTapped()
+void SlotTrainerWindow::OnSpinButtonClick()
 {
     DismissHint(tutorialHint);
     if (autoSpinActive) {
         StopAutoSpin();
     } else if (HasEnergyForSpin()) {
         Sound::PlayOneShot(Sound::SoundNames::UI_CLICK_SPIN);
-        TrySpin();
+        OnSpin();
     } else {
         Notifications::Notify(NotEnoughEnergyHintLocKey);
     }
 }
 
-void SlotTrainerWindow::OnSpinHeld()
+void SlotTrainerWindow::ActivateAutoSpin()
 {
     if (autoSpinActive || !HasEnergyForSpin())
         return;
@@ -174,14 +174,14 @@ bool SlotTrainerWindow::HasEnergyForSpin() const
     return station && player && player->CanSpendEnergy(static_cast<float>(station->EnergyConsume()));
 }
 
-bool SlotTrainerWindow::TrySpin()
+bool SlotTrainerWindow::OnSpin()
 {
     const std::optional<SlotSpinResult> result =
         HasEnergyForSpin() ? CurrentBuilding()->TrySpin(*player) : std::nullopt;
     if (!result)
         return false;
     currentResult = result;
-    lights->SetSpinning();
+    lights->SetLightBulbsSpinning();
     reels->Spin(*result, SlotTrainerCVars::SkipSlotAnimation());
     return true;
 }
@@ -201,7 +201,7 @@ void SlotTrainerWindow::OnAllSpinsComplete()
     celebration->DisplayComboResult(*result);
     celebration->PlayComboCelebration(*result);
     counters->PlayRewardAnimations(*result, *reels);
-    lights->SetAllOn();
+    lights->SetLightBulbsAllOn();
     panel->Refresh(*station);
 
     if (autoSpinActive && HasEnergyForSpin())
@@ -212,7 +212,7 @@ void SlotTrainerWindow::OnAllSpinsComplete()
 
 void SlotTrainerWindow::ContinueAutoSpin()
 {
-    if (!TrySpin() && !IsSpinning())
+    if (!OnSpin() && !IsSpinning())
         StopAutoSpin();
 }
 

@@ -21,6 +21,9 @@ class StationPreview;
 /// window decides when, and has its parts show it.
 class SlotTrainerWindow final : public BuildingWindow<SlotTrainerWindow, SlotTrainerStation> {
 public:
+    /// The template's button that closes the window.
+    static constexpr const char* ExitButtonName = "Exit";
+
     Ref<SlotReels> reels;
     Ref<SlotLights> lights;
     Ref<SlotCelebration> celebration;
@@ -34,6 +37,8 @@ public:
     float handPointRotation = 0;
     Vec2 handPointOffset;
     int tutorialShowCount = 2;
+    /// How far the exit button stands inside the safe area's upper right corner.
+    Vec2 exitButtonSafeInset{28, 28};
 
     /// From the start of a spin until it has paid.
     bool IsSpinning() const { return currentResult.has_value(); }
@@ -53,11 +58,11 @@ private:
     void OnUpgrade();
     bool HasGoldForUpgrade() const;
 
-    void OnSpinTapped();
-    void OnSpinHeld();
+    void OnSpinButtonClick();
+    void ActivateAutoSpin();
     bool HasEnergyForSpin() const;
     /// False when the station refuses.
-    bool TrySpin();
+    bool OnSpin();
     void OnAllSpinsComplete();
     void ContinueAutoSpin();
     void StopAutoSpin();

@@ -37,10 +37,10 @@ RuntimeQuestStep* ResolveSpecificStep(const RuntimeQuest& quest, const std::stri
 
 } // namespace
 
-DialogueCueContext::DialogueCueContext(RuntimeQuest* quest, int baseStepIndex, SceneObject* player,
+DialogueCueContext::DialogueCueContext(RuntimeQuest* quest, int baseStepIndex, SceneObject* playerTransform,
                                        SceneObject* dialogueVfxPosition, Npc* hostNpc)
-    : quest(quest), baseStepIndex(std::max(baseStepIndex, 0)), player(player), dialogueVfxPosition(dialogueVfxPosition),
-      hostNpc(hostNpc)
+    : quest(quest), baseStepIndex(std::max(baseStepIndex, 0)), playerTransform(playerTransform),
+      dialogueVfxPosition(dialogueVfxPosition), hostNpc(hostNpc)
 {
 }
 
@@ -55,7 +55,7 @@ SceneObject* DialogueCueContext::Resolve(const DialogueCueTargetReference& refer
         return step && step->IsUnlocked() ? step->TargetLocator() : nullptr;
     }
     case DialogueCueTargetType::Player:
-        return player;
+        return playerTransform;
     case DialogueCueTargetType::VfxPosition:
         return ResolveVfxPosition(reference);
     case DialogueCueTargetType::SpecificNpc:

@@ -37,6 +37,12 @@ struct DialogueCueTargetReference {
 
     /// A reference of that type with everything else at its defaults.
     static DialogueCueTargetReference FromLegacy(DialogueCueTargetType type) { return {.targetType = type}; }
+    /// The reference when a cue has one, else one made from the cue's older field.
+    static DialogueCueTargetReference Either(const std::optional<DialogueCueTargetReference>& reference,
+                                             DialogueCueTargetType legacy)
+    {
+        return reference ? *reference : FromLegacy(legacy);
+    }
     /// The same reference naming that NPC; the same one for an empty key. The focus point's key is not kept.
     DialogueCueTargetReference WithSpecificNpcKey(const std::string& npcKey) const
     {
@@ -63,10 +69,10 @@ public:
     };
 
     /// Any of the objects may be null.
-    DialogueCueContext(RuntimeQuest* quest, int baseStepIndex, SceneObject* player, SceneObject* dialogueVfxPosition,
-                       Npc* hostNpc);
+    DialogueCueContext(RuntimeQuest* quest, int baseStepIndex, SceneObject* playerTransform,
+                       SceneObject* dialogueVfxPosition, Npc* hostNpc);
 
-    SceneObject* Player() const { return player; }
+    SceneObject* Player() const { return playerTransform; }
     /// Null when there is no such target; a faulty reference also logs an error.
     SceneObject* Resolve(const DialogueCueTargetReference& reference, const DialogueEntry* currentEntry) const;
     CameraTarget ResolveFocusCameraPointWithCamera(const DialogueCueTargetReference& reference) const;
@@ -78,7 +84,7 @@ private:
 
     Ref<RuntimeQuest> quest;
     int baseStepIndex;
-    Ref<SceneObject> player;
+    Ref<SceneObject> playerTransform;
     Ref<SceneObject> dialogueVfxPosition;
     Ref<Npc> hostNpc;
 };

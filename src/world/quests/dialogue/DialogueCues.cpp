@@ -59,8 +59,9 @@ void DialogueCueAction::Play(const DialogueCueContext* context, const DialogueEn
     for (const VfxData& data : vfxByTarget) {
         if (!data.vfx)
             continue;
-        const SceneObject* target = context->Resolve(data.Reference(), &entry);
-        if (!CheckTarget(target, data.Reference(), Cue))
+        const DialogueCueTargetReference reference = data.Reference();
+        const SceneObject* target = context->Resolve(reference, &entry);
+        if (!CheckTarget(target, reference, Cue))
             continue;
         AfterDelay(*target, data.startDelay, [target, data] {
             if (auto* effects = Service<Systems::TimedEffectsSystem>::Get())
@@ -68,9 +69,10 @@ void DialogueCueAction::Play(const DialogueCueContext* context, const DialogueEn
         });
     }
 
-    if (!targetToDestroy)
+    if (!destroyTarget)
         return;
-    if (SceneObject* target = context->Resolve(*targetToDestroy, &entry))
+    if (SceneObject* target =
+            context->Resolve(DialogueCueTargetReference::Either(destroyTargetReference, targetToDestroy), &entry))
         AfterDelay(*target, destroyDelay, [target] { RemoveFromWorld(*target); });
     else
         Log::Warning("[DialogueCueAction] Target to destroy not found or null!");
@@ -81,6 +83,7 @@ void DialogueCueAnimation::Play(const DialogueCueContext* context, const Dialogu
     constexpr std::string_view Cue = "DialogueCueAnimation";
     if (!CheckContext(context, Cue))
         return;
+    const DialogueCueTargetReference target = Reference();
     const SceneObject* character = context->Resolve(target, &entry);
     if (!CheckTarget(character, target, Cue) || !clip)
         return;
@@ -97,11 +100,19 @@ void DialogueCueAnimation::Play(const DialogueCueContext* context, const Dialogu
     Tweens::DelayedCall(*animator, seconds, [animator] { animator->StopClip(); });
 }
 
+DialogueCueTargetReference DialogueCueFocusCamera::Reference() const
+{
+    const DialogueCueTargetReference reference = DialogueCueTargetReference::Either(targetReference, targetType);
+    return reference.IsSpecificNpc() && reference.specificNpcKey.empty() ? reference.WithSpecificNpcKey(npcKey)
+                                                                         : reference;
+}
+
 void DialogueCueFocusCamera::Play(const DialogueCueContext* context, const DialogueEntry& entry)
 {
     constexpr std::string_view Cue = "DialogueCueFocusCamera";
     if (!CheckContext(context, Cue))
         return;
+    const DialogueCueTargetReference target = Reference();
     const DialogueCueContext::CameraTarget view =
         target.IsFocusCameraPoint() ? context->ResolveFocusCameraPointWithCamera(target)
                                     : DialogueCueContext::CameraTarget{context->Resolve(target, &entry)};

@@ -23,17 +23,25 @@ public:
 class DialogueCueAction final : public DialogueCue {
 public:
     struct VfxData {
-        DialogueCueTargetReference target;
+        std::optional<DialogueCueTargetReference> targetReference;
+        /// Used when there is no reference.
+        DialogueCueTargetType legacyTargetType = DialogueCueTargetType::None;
         Template vfx;
         /// Negative leaves it to the particles.
         float lifetime = -1;
         float startDelay = 0;
 
-        const DialogueCueTargetReference& Reference() const { return target; }
+        DialogueCueTargetReference Reference() const
+        {
+            return DialogueCueTargetReference::Either(targetReference, legacyTargetType);
+        }
     };
 
     std::vector<VfxData> vfxByTarget;
-    std::optional<DialogueCueTargetReference> targetToDestroy;
+    bool destroyTarget = false;
+    /// Used when there is no destroyTargetReference.
+    DialogueCueTargetType targetToDestroy = DialogueCueTargetType::Speaker;
+    std::optional<DialogueCueTargetReference> destroyTargetReference;
     float destroyDelay = 0;
 
     void Play(const DialogueCueContext* context, const DialogueEntry& entry) override;
@@ -42,22 +50,33 @@ public:
 /// Has a character play a clip in place of its own animation.
 class DialogueCueAnimation final : public DialogueCue {
 public:
-    DialogueCueTargetReference target{.targetType = DialogueCueTargetType::Speaker};
+    std::optional<DialogueCueTargetReference> targetReference;
+    /// Used when there is no reference.
+    DialogueCueTargetType targetType = DialogueCueTargetType::Speaker;
     std::shared_ptr<const AnimationClip> clip;
     /// How long a looping clip plays; 0 is once through.
     float loopTimeout = 0;
 
+    DialogueCueTargetReference Reference() const
+    {
+        return DialogueCueTargetReference::Either(targetReference, targetType);
+    }
     void Play(const DialogueCueContext* context, const DialogueEntry& entry) override;
 };
 
 /// Hides the windows and shows a target until the player continues.
 class DialogueCueFocusCamera final : public DialogueCue {
 public:
-    DialogueCueTargetReference target;
+    std::optional<DialogueCueTargetReference> targetReference;
+    /// Used when there is no reference.
+    DialogueCueTargetType targetType = DialogueCueTargetType::ActiveStepTargetLocator;
+    /// The NPC of a SpecificNpc target that names none itself.
+    std::string npcKey;
     /// Negative times mean the focus system's own.
     float transitionTimeIn = -1;
     float transitionTimeOut = -1;
 
+    DialogueCueTargetReference Reference() const;
     void Play(const DialogueCueContext* context, const DialogueEntry& entry) override;
 };
 

@@ -1,0 +1,203 @@
+#include "content/legacy/LegacyFighters.h"
+
+#include "content/fighters/FighterAnimation.h"
+#include "content/fighters/FighterModel.h"
+#include "content/world/WorldEffects.h"
+#include "engine/character/Character.h"
+#include "engine/character/CharacterCombat.h"
+#include "engine/character/Reaction.h"
+#include "engine/core/Assets.h"
+#include "engine/navigation/NavAgent.h"
+#include "engine/physics/Collider.h"
+#include "engine/render/Material.h"
+#include "engine/render/SkinnedMeshRenderer.h"
+#include "legacy/melee/ComboItem.h"
+#include "legacy/melee/MeleeSequence.h"
+#include "legacy/melee/MeleeWeapon.h"
+#include "legacy/melee/Skill.h"
+#include "legacy/melee/Striker.h"
+#include "legacy/melee/StrikerShape.h"
+#include "legacy/melee/Trail.h"
+#include "legacy/models/config/ModelConfigs.h"
+#include "legacy/models/units/UnitsModel.h"
+#include "legacy/units/ComboItemAsset.h"
+#include "legacy/units/Enemy.h"
+#include "legacy/units/Player.h"
+
+namespace Vardello::Content {
+
+namespace {
+
+namespace Data = ::Content::Scripts::Data::Scripts;
+namespace Units = ::Content::Scripts::Units;
+
+/// When a strike's blow lands and how long it may hit: a blow of at least 0.1 s, so that the strikers are seen.
+constexpr float StrikeStart = 0.25f, StrikeLength = 0.2f;
+/// The span in which a strike cannot be broken off: at least 0.25 s, so that the next input of a chain is taken in
+/// the recovery after it rather than restarting the chain.
+constexpr float CancelStart = 0.1f, CancelLength = 0.3f;
+/// A striker's reach around its hand or foot.
+constexpr float StrikerRadius = 0.35f;
+
+/// A striker on each hand and foot, named as the strikes of legacy/scene.json name them.
+struct Limb {
+    const char* id;
+    SceneObject& (*bone)(const FighterModel&);
+};
+constexpr Limb Limbs[] = {
+    {"left_hand", [](const FighterModel& model) -> SceneObject& { return model.leftHand; }},
+    {"right_hand", [](const FighterModel& model) -> SceneObject& { return model.rightHand; }},
+    {"left_foot", [](const FighterModel& model) -> SceneObject& { return model.leftFoot; }},
+    {"right_foot", [](const FighterModel& model) -> SceneObject& { return model.rightFoot; }},
+};
+
+std::shared_ptr<Melee::Skill> StrikeSkill(const AssetNode& strike, const std::string& hitKey)
+{
+    strike.AllowOnly({"clip", "strikers", "trail"});
+    auto skill = std::make_shared<Melee::Skill>();
+    skill->name = hitKey;
+    skill->m_Animation = FighterClip(strike.Get<std::string>("clip"));
+    auto& phases = *skill->Sequence().Value().Tracks()[Melee::MeleeSequence::TRACK_PHASES];
+    phases.Remove(*phases.Clips().front());
+    phases.Add(std::make_shared<Melee::ClipMeleePhases>(StrikeStart, StrikeLength));
+    auto& cancel = *skill->Sequence().Value().Tracks()[Melee::MeleeSequence::TRACK_CANCEL];
+    cancel.Remove(*cancel.Clips().front());
+    cancel.Add(std::make_shared<Melee::ClipMeleeCancel>(CancelStart, CancelLength));
+    skill->m_TransitionOut = 0.15f;
+    skill->m_Strike.m_UseStrikers = Melee::MeleeStrikers::ById;
+    skill->m_Strike.SetupStrikers(strike.Get<std::vector<std::string>>("strikers"));
+    skill->m_Trail.m_Material = Materials::Additive(strike.Get<Color>("trail", Color::Hex(0x64D2FF)));
+    skill->m_Effects.m_HitPauseDuration = 0.06f;
+    return skill;
+}
+
+/// Every skill hit gets the combo item of its strike; a hit without one stops the start, naming it.
+std::shared_ptr<const Data::ConfigAsset> WireSkillHits(const Data::SkillHitsModelConfig& hits, const AssetNode& strikes)
+{
+    auto wired = std::make_shared<Data::SkillHitsModelConfig>(hits);
+    for (Data::SkillHitEntry& entry : wired->entries) {
+        const std::optional<AssetNode> strike = strikes.Find(entry.key);
+        if (!strike)
+            throw AssetError("legacy/scene.json: \"strikes\" has no strike for the skill hit \"" + entry.key + "\"");
+        auto asset = std::make_shared<::Content::Scripts::Utils::ComboItemAsset>();
+        asset->comboItem.m_Mode = entry.meleeMode;
+        asset->comboItem.m_Skills = {StrikeSkill(*strike, entry.key)};
+        entry.comboItemAsset = asset;
+    }
+    return wired;
+}
+
+std::shared_ptr<Reaction> Flinch()
+{
+    auto flinch = std::make_shared<Reaction>();
+    flinch->clip = FighterClip("HitReaction");
+    flinch->transitionOut = 0.15f;
+    return flinch;
+}
+
+/// Gloves that start with an empty combo tree: the combos equipped on the unit fill it.
+std::shared_ptr<Melee::MeleeWeapon> Fists()
+{
+    auto fists = std::make_shared<Melee::MeleeWeapon>();
+    fists->name = "Fists";
+    fists->m_Combos.m_CombosFrom = Melee::ComboSelector::CombosFrom::Embedded;
+    fists->parriedReaction = Flinch();
+    return fists;
+}
+
+void AddStriker(SceneObject& bone, const char* id)
+{
+    Melee::Striker& striker = bone.Add<Melee::Striker>();
+    striker.m_ID = UniqueId(id);
+    striker.m_Limb = id;
+    std::static_pointer_cast<Melee::StrikerSphere>(striker.m_Shape)->m_Radius = StrikerRadius;
+    striker.m_Trail->m_PointA = {0, 0.18f, 0};
+    striker.m_Trail->m_PointB = {0, -0.18f, 0};
+    striker.m_Trail->m_Length = 1.6f;
+}
+
+/// A fighter's body on the object: its model, its strikers, its collider and walker, and the framework character
+/// with its flinch. The unit on it is told of them.
+template <class TUnit>
+TUnit& AddFighterBody(SceneObject& object, std::string_view look)
+{
+    const FighterModel model = AddFighterModel(object, look);
+    // The strikers ride on its bones, which must be posed even where no camera looks.
+    model.animator.alwaysPose = true;
+    for (const Limb& limb : Limbs)
+        AddStriker(limb.bone(model), limb.id);
+    object.Add<CapsuleCollider>(model.radius, model.height);
+    object.Add<NavAgent>();
+    Character& character = object.Add<Character>();
+    character.Combat().defaultReaction = Flinch();
+    auto& unit = object.Add<TUnit>();
+    unit.character = character;
+    unit.modelRootObject = model.root;
+    unit.renderers = {Ref<Renderer>(&model.renderer)};
+    return unit;
+}
+
+Template EnemyTemplate(const std::string& key, std::string look)
+{
+    return Template("Enemy " + key, [look = std::move(look)](SceneObject& root) {
+        Units::Enemy& enemy = AddFighterBody<Units::Enemy>(root, look);
+        enemy.originalRoot = root;
+    });
+}
+
+/// Every unit kind fights with fists; an enemy kind has the body of its look, and one without a look stops the start.
+std::shared_ptr<const Data::ConfigAsset> WireUnits(const Data::UnitsModelConfig& units, const AssetNode& looks)
+{
+    auto wired = std::make_shared<Data::UnitsModelConfig>(units);
+    for (Data::UnitEntry& entry : wired->entries) {
+        entry.weapon = Fists();
+        if (entry.unitType != Data::UnitEntry::UnitTypes::Enemy)
+            continue;
+        const std::optional<AssetNode> look = looks.Find(entry.key);
+        if (!look)
+            throw AssetError("legacy/scene.json: \"looks\" has no look for the unit \"" + entry.key + "\"");
+        entry.prefab = EnemyTemplate(entry.key, look->As<std::string>());
+    }
+    return wired;
+}
+
+/// Every timed effect plays one of the live game's bursts; one without a burst stops the start.
+std::shared_ptr<const Data::ConfigAsset> WireEffects(const Data::TimedEffectsModelConfig& effects,
+                                                     const AssetNode& bursts)
+{
+    static constexpr std::string_view Names[] = {"Smoke", "Sparkles", "Glitch", "Explosion"};
+    auto wired = std::make_shared<Data::TimedEffectsModelConfig>(effects);
+    for (Data::TimedEffectEntry& entry : wired->entries) {
+        const std::optional<AssetNode> burst = bursts.Find(entry.key);
+        if (!burst)
+            throw AssetError("legacy/scene.json: \"effects\" has no burst for the effect \"" + entry.key + "\"");
+        entry.fx = EffectTemplate(static_cast<WorldEffect>(burst->IndexIn(Names)));
+    }
+    return wired;
+}
+
+} // namespace
+
+void WireLegacyFighters(LegacyConfigs& configs)
+{
+    const AssetNode scene = Assets::Load("legacy/scene.json");
+    for (auto& config : configs) {
+        if (const auto* hits = dynamic_cast<const Data::SkillHitsModelConfig*>(config.get()))
+            config = WireSkillHits(*hits, scene["strikes"]);
+        else if (const auto* units = dynamic_cast<const Data::UnitsModelConfig*>(config.get()))
+            config = WireUnits(*units, scene["looks"]);
+        else if (const auto* effects = dynamic_cast<const Data::TimedEffectsModelConfig*>(config.get()))
+            config = WireEffects(*effects, scene["effects"]);
+    }
+}
+
+SceneObject& AddLegacyPlayer(SceneObject& parent)
+{
+    SceneObject& object = SceneObject::CreateInactive("Player", &parent);
+    Units::Player& player = AddFighterBody<Units::Player>(object, "player");
+    player.character->SetPlayer(true);
+    object.SetActive(true);
+    return object;
+}
+
+} // namespace Vardello::Content

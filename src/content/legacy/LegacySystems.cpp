@@ -1,0 +1,111 @@
+#include "content/legacy/LegacySystems.h"
+
+#include "content/economy/Pickups.h"
+#include "content/economy/Trinkets.h"
+#include "content/ui/kit/Theme.h"
+#include "content/world/CameraRig.h"
+#include "content/world/Signs.h"
+#include "engine/render/BlobShadow.h"
+#include "engine/render/Material.h"
+#include "engine/render/MeshBuilder.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/render/Texture.h"
+#include "foundation/ui/StyleAsset.h"
+#include "legacy/units/loot/Loot.h"
+#include "legacy/units/systems/DynamicCameraOffsetSystem.h"
+#include "legacy/units/systems/FocusCameraSystem.h"
+#include "legacy/units/systems/KillCameraSlowdownSystem.h"
+#include "legacy/units/systems/LootSpawnSystem.h"
+#include "legacy/units/systems/NpcQuestSignHandlerSystem.h"
+#include "legacy/units/systems/PlayerTargetHighlightSystem.h"
+#include "legacy/units/systems/QuestActiveStepPointerSystem.h"
+#include "legacy/units/systems/UnitQuestTargetMarkSystem.h"
+
+namespace Vardello::Content {
+
+namespace {
+
+namespace Systems = ::Content::Scripts::Systems;
+using Tallomer::StyleComponents::StyleAssets::ColorStyleAsset;
+
+/// How much closer the camera comes while the player fights or stands than while he roams.
+constexpr float CombatCloseUp = 0.8f;
+
+/// The follow offset of the live game's camera at that distance, down its pitch.
+Vec3 OffsetAt(float distance)
+{
+    const float pitch = glm::radians(CameraPitch);
+    return {0, distance * std::sin(pitch), -distance * std::cos(pitch)};
+}
+
+/// The rarities whose glow a pickup takes, in the colours of the live game's rarity frames.
+std::shared_ptr<const ColorStyleAsset> RarityGlows()
+{
+    ColorStyleAsset::Variants variants;
+    for (const char* rarity : {"Common", "Uncommon", "Rare", "Epic", "Legendary"})
+        variants.emplace_back(rarity, Kit::Tones::ForRarity(rarity).light);
+    return std::make_shared<const ColorStyleAsset>("Rarities", std::move(variants));
+}
+
+/// A glowing coin at knee height with its shadow: what a dead enemy's reward looks like until it flies in.
+Template PickupTemplate()
+{
+    MeshBuilder coin;
+    coin.Glow(0.55f);
+    Trinkets::AddCoin(coin, {0, 0.45f, 0}, 0.3f, Euler(75, 30, 0));
+    const std::shared_ptr<const Mesh> mesh = coin.Build();
+    const std::shared_ptr<const Material> sparkle = Materials::Additive(Colors::White, Textures::Star());
+    const std::shared_ptr<const ColorStyleAsset> glows = RarityGlows();
+    return Template("LegacyPickup", [=](SceneObject& root) {
+        root.AddChild("Model").Add<MeshRenderer>(mesh);
+        root.Add<BlobShadow>(0.3f);
+        auto& loot = root.Add<::Content::Scripts::Loot::Loot>();
+        loot.glowFx1 = root.AddChild("Sparkles", {0, 0.45f, 0}).Add<ParticleSystem>(PickupSparkles(), sparkle);
+        loot.raritiesColor = glows;
+    });
+}
+
+/// A flat golden ring on the ground under the player's target.
+Template TargetRingTemplate()
+{
+    MeshBuilder ring;
+    ring.Paint(Kit::Tones::Gold.light).Ring({}, 0.55f, 0.7f, 32);
+    const std::shared_ptr<const Mesh> mesh = ring.Build();
+    return Template("LegacyTargetRing",
+                    [mesh](SceneObject& root) { root.Add<MeshRenderer>(mesh, Materials::Unlit()); });
+}
+
+/// A golden arrow flat on the ground beside the player, its tip on its forward axis.
+Template QuestArrowTemplate()
+{
+    MeshBuilder arrow;
+    arrow.Paint(Kit::Tones::Gold.base, Kit::Tones::Gold.light);
+    arrow.Box({0, 0, 0.1f}, {0.22f, 0.06f, 0.5f});
+    arrow.Push({0, 0, 0.35f}, Euler(90, 0, 0)).Lathe({}, {{0.32f, 0}, {0, 0.4f}}, 3).Pop();
+    const std::shared_ptr<const Mesh> mesh = arrow.Build();
+    return Template("LegacyQuestArrow", [mesh](SceneObject& root) {
+        root.AddChild("Arrow").Add<MeshRenderer>(mesh, Materials::Unlit());
+        root.Add<::Content::Scripts::Signs::QuestStepPointer>();
+    });
+}
+
+} // namespace
+
+// The camera systems find the scene's cameras in their slots.
+void AddLegacySystems(SceneObject& parent)
+{
+    SceneObject& systems = parent.AddChild("Systems");
+    systems.Add<Systems::UnitQuestTargetMarkSystem>().questUnitMarkerTemplate = QuestTargetMarker();
+    auto& offsets = systems.Add<Systems::DynamicCameraOffsetSystem>();
+    offsets.nonCombatOffset = OffsetAt(FollowDistance);
+    offsets.combatOffset = OffsetAt(FollowDistance * CombatCloseUp);
+    systems.Add<Systems::FocusCameraSystem>();
+    systems.Add<Systems::KillCameraSlowdownSystem>();
+    systems.Add<Systems::Loot::LootSpawnSystem>().pickupTemplate = PickupTemplate();
+    systems.Add<Systems::NpcQuestSignHandlerSystem>().questSignTemplate = NewQuestSign();
+    systems.Add<Systems::PlayerTargetHighlightSystem>().pointerTemplate = TargetRingTemplate();
+    systems.Add<Systems::QuestActiveStepPointerSystem>().pointerTemplate = QuestArrowTemplate();
+}
+
+} // namespace Vardello::Content

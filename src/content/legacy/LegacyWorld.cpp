@@ -1,0 +1,101 @@
+#include "content/legacy/LegacyWorld.h"
+
+#include "content/fighters/FighterModel.h"
+#include "content/world/Entries.h"
+#include "content/world/Volumes.h"
+#include "engine/core/Assets.h"
+#include "engine/physics/Collider.h"
+#include "engine/render/Material.h"
+#include "engine/render/MeshBuilder.h"
+#include "engine/render/MeshRenderer.h"
+#include "legacy/units/spawners/Spawner.h"
+#include "legacy/units/world/Location.h"
+#include "legacy/units/world/Npc.h"
+
+namespace Vardello::Content {
+
+namespace {
+
+/// How close the player comes to an NPC before its talk bubble shows.
+constexpr float TalkRadius = 2.5f;
+
+void AddLocation(SceneObject& level, const AssetNode& node)
+{
+    node.AllowOnly({"key", "area"});
+    const auto area = node.Get<std::vector<float>>("area");
+    if (area.size() != 4)
+        throw AssetError(node.Key() + ": \"area\" is [x, z, width, depth]");
+    auto& location = level.AddChild("Location").Add<::Content::Scripts::Locations::Location>();
+    location.locationKey = node.Get<std::string>("key");
+    location.size = {area[0], area[1], area[2], area[3]};
+}
+
+void AddNpc(SceneObject& parent, const AssetNode& node)
+{
+    node.AllowOnly({"key", "look", "position", "yaw"});
+    const std::string key = node.Get<std::string>("key");
+    SceneObject& object = AddPlaced(parent, key, node);
+    const FighterModel model = AddFighterModel(object, node.Get<std::string>("look"));
+    // As wide as the shoulders, so that the player stops at the body rather than inside it.
+    AddFootprint(object, Vec2(2 * model.radius));
+
+    auto& area = object.Add<SphereCollider>(TalkRadius);
+    area.isTrigger = true;
+    auto& npc = object.Add<::Content::Scripts::Npcs::Npc>();
+    npc.npcKey = key;
+    npc.trigger = area;
+}
+
+/// The width of the camp's ring mesh, which the camp scales to its fight area.
+constexpr float CampRingDiameter = 10;
+/// Seconds from a cleared camp to its refill.
+constexpr float CampRefill = 90;
+
+/// A thin red ring on the ground around a camp's fight area.
+std::shared_ptr<const Mesh> CampRing()
+{
+    MeshBuilder ring;
+    ring.Paint(Color::Hex(0xE82F45).WithAlpha(0.55f))
+        .Ring({0, 0.02f, 0}, CampRingDiameter / 2 - 0.15f, CampRingDiameter / 2, 48);
+    return ring.Build();
+}
+
+/// A camp of enemies. Its GUID keys what the save remembers of it, so it is fixed in the data.
+void AddCamp(SceneObject& parent, const AssetNode& node, const std::shared_ptr<const Mesh>& ring)
+{
+    node.AllowOnly({"guid", "position", "units", "fightRadius", "spawnRadius", "maxAttackers", "drop"});
+    SceneObject& object = SceneObject::CreateInactive("Camp " + node.Get<std::string>("guid"), &parent);
+    object.SetPosition(node.Get<Vec3>("position"));
+    auto& camp = object.Add<::Content::Scripts::Spawners::Spawner>();
+    camp.guid = node.Get<std::string>("guid");
+    for (const AssetNode& unit : node["units"].Members())
+        camp.unitsToSpawn[unit.Key()] = unit.As<int>();
+    camp.fightRadius = node.Get<float>("fightRadius");
+    camp.spawnRadius = node.Get<float>("spawnRadius");
+    camp.maxAttackers = node.Get<int>("maxAttackers", camp.maxAttackers);
+    camp.refreshRate = CampRefill;
+    camp.dropKey = node.Get<std::string>("drop");
+    camp.units = object.AddChild("Units");
+    SceneObject& area = object.AddChild("Area");
+    area.Add<MeshRenderer>(ring, Materials::Unlit());
+    camp.visualArea = area;
+    object.SetActive(true);
+}
+
+} // namespace
+
+void AddLegacyWorld(SceneObject& level)
+{
+    const AssetNode scene = Assets::Load("legacy/scene.json");
+    scene.AllowOnly({"location", "npcs", "camps", "strikes", "looks", "effects"});
+    AddLocation(level, scene["location"]);
+    SceneObject& npcs = level.AddChild("Npcs");
+    for (const AssetNode& npc : scene.Items("npcs"))
+        AddNpc(npcs, npc);
+    SceneObject& camps = level.AddChild("Camps");
+    const std::shared_ptr<const Mesh> ring = CampRing();
+    for (const AssetNode& camp : scene.Items("camps"))
+        AddCamp(camps, camp, ring);
+}
+
+} // namespace Vardello::Content

@@ -1,0 +1,98 @@
+#include "engine/scene/Scenes.h"
+#include "engine/ui/Button.h"
+#include "legacy/models/quests/QuestsModel.h"
+#include "legacy/units/Player.h"
+#include "legacy/units/world/Npc.h"
+#include "playthrough/Thumbs.h"
+#include "support/game/GameTest.h"
+
+namespace Testing {
+
+namespace {
+
+namespace Scripts = ::Content::Scripts;
+
+/// How near an NPC the player walks before he looks for the talk bubble.
+constexpr float TalkDistance = 1.8f;
+constexpr float LongestWalk = 30;
+/// How long a player takes over one tap, and over a line of dialogue.
+constexpr float TapSeconds = 0.4f;
+constexpr float ReadingSeconds = 1.5f;
+constexpr int MostLines = 10;
+
+/// The older game from an empty data folder, by the stick and taps on what is visible alone. Like every test it fails
+/// on a logged error.
+class LegacyPlaythrough : public GameTest {
+protected:
+    LegacyPlaythrough() { options.seed = 27; }
+
+    static Scripts::Units::Player& Player() { return Scripts::Utils::Service<Scripts::Units::Player>::Require(); }
+
+    static Scripts::DataModels::QuestModel& Quest(const std::string& key)
+    {
+        return Scripts::Utils::Service<Scripts::DataModels::QuestsModel>::Require().Get(key);
+    }
+
+    static Vec3 NpcPosition(const std::string& key)
+    {
+        for (const auto* npc : Scenes::FindAll<Scripts::Npcs::Npc>())
+            if (npc->npcKey == key)
+                return npc->Position();
+        throw std::runtime_error("no NPC " + key);
+    }
+
+    /// Steers straight at the spot until the player stands within the distance of it.
+    void WalkTo(Vec3 spot, float distance)
+    {
+        const auto away = [&] { return Flat(spot - Player().Position()); };
+        for (float walked = 0; Length(away()) > distance; walked += Time::Delta()) {
+            if (walked > LongestWalk)
+                throw std::runtime_error(fmt::format("could not walk to ({:.1f}, {:.1f})", spot.x, spot.z));
+            thumbs.Steer(away());
+            ui.Run(0);
+        }
+        thumbs.Rest(TapSeconds);
+    }
+
+    /// Walks up to the NPC, taps the talk bubble over him and reads his lines to the end.
+    void TalkTo(const std::string& npcKey)
+    {
+        WalkTo(NpcPosition(npcKey), TalkDistance);
+        SceneObject* bubble = ui.IsVisible("Talk") ? &ui.Get("Talk") : nullptr;
+        if (!thumbs.Tap(bubble))
+            throw std::runtime_error("no talk bubble over " + npcKey);
+        thumbs.Rest(ReadingSeconds);
+        if (!ui.IsVisible("Continue"))
+            throw std::runtime_error("no dialog with " + npcKey);
+        for (int line = 0; line < MostLines && ui.IsVisible("Continue"); ++line) {
+            thumbs.Tap(&ui.Get("Continue"));
+            thumbs.Rest(ReadingSeconds);
+        }
+        if (ui.IsVisible("Continue"))
+            throw std::runtime_error("the dialog with " + npcKey + " does not end");
+    }
+
+    Thumbs thumbs{ui};
+};
+
+TEST_F(LegacyPlaythrough, TheFirstQuestIsTakenFromTheSisterByStickAndTapAndOutlivesARestart)
+{
+    Launch("legacy");
+    thumbs.Rest(1);
+    ASSERT_FALSE(Quest("quest_test_kill_punk").Started());
+    try {
+        TalkTo("step_sister");
+    } catch (const std::exception& error) {
+        FAIL() << error.what() << "; see " << Screenshot("legacy-stuck").string();
+    }
+    EXPECT_TRUE(Quest("quest_test_kill_punk").Started());
+
+    Relaunch();
+    thumbs.Rest(1);
+    EXPECT_TRUE(Quest("quest_test_kill_punk").Started());
+    EXPECT_EQ(Quest("quest_test_kill_punk").StepIndex(), 0);
+}
+
+} // namespace
+
+} // namespace Testing
