@@ -8,6 +8,9 @@
 #include "engine/render/GroundTelegraph.h"
 #include "engine/render/Material.h"
 #include "engine/scripting/Choices.h"
+#include "foundation/services/LegacyService.h"
+#include "legacy/core/CoreConstants.h"
+#include "legacy/core/GamePropertiesModel.h"
 #include "legacy/melee/MeleeStance.h"
 #include "legacy/melee/MeleeWeapon.h"
 #include "legacy/melee/NonTargetShapes.h"
@@ -79,7 +82,7 @@ Fighter AddFighter(SceneObject& parent, std::string name, Vec3 position, float h
 }
 
 /// A striker on a hand that draws a ribbon between two points across the fist.
-void AddFist(SceneObject& hand)
+Melee::Striker& AddFist(SceneObject& hand)
 {
     Melee::Striker& fist = hand.Add<Melee::Striker>();
     fist.m_ID = UniqueId("fist");
@@ -88,6 +91,7 @@ void AddFist(SceneObject& hand)
     fist.m_Trail->m_PointA = {0, 0.18f, 0};
     fist.m_Trail->m_PointB = {0, -0.18f, 0};
     fist.m_Trail->m_Length = 1.6f;
+    return fist;
 }
 
 /// A striker that detects around a spot ahead of the fighter, with a disc on the ground that fills while it charges.
@@ -99,7 +103,7 @@ Melee::Striker& AddBlast(SceneObject& fighter)
     SceneObject& ground = spot.AddChild("Telegraph", {0, -0.97f, 0});
     GroundTelegraph& telegraph = ground.Add<GroundTelegraph>(GroundTelegraph::Shape::Circle);
     telegraph.color = Color::Hex(0xFF9F0A);
-    shape->m_Telegraph = &telegraph;
+    shape->m_CircleRegion = &telegraph;
     Melee::Striker& blast = spot.Add<Melee::Striker>();
     blast.m_ID = UniqueId("blast");
     blast.m_Shape = shape;
@@ -115,15 +119,29 @@ public:
 
     Ref<Character> attacker;
     Ref<Character> defender;
+    Ref<Melee::Striker> fist;
     Ref<Melee::Striker> blast;
 
 private:
+    /// The developer switch that shows strikers on attack: on, their shapes are drawn while they spar.
+    void ShowStrikers()
+    {
+        namespace Scripts = ::Content::Scripts;
+        const auto& name = Scripts::Utils::CoreConstants::GameProperties::Booleans::ShowStrikersDebugView;
+        const auto* properties = Scripts::Utils::Service<Scripts::DataModels::GamePropertiesModel>::Get();
+        const bool show = properties ? properties->Get(name) : name.DefaultValue;
+        for (Melee::Striker* striker : {fist.Get(), blast.Get()})
+            if (striker)
+                striker->ShowStrikerDebug(show);
+    }
+
     void OnUpdate() override
     {
         Character* a = attacker.Get();
         Character* d = defender.Get();
         if (!a || !d)
             return;
+        ShowStrikers();
         Melee::MeleeStance& stance = a->Combat().RequestStance<Melee::MeleeStance>();
         const float before = clock;
         clock += Time::Delta();
@@ -165,7 +183,7 @@ void AddMeleeSparring(SceneObject& scene, Vec3 position, std::vector<Exhibit>& e
     Character& attacker = striker.character;
     Character& defender = AddFighter(ring, "Partner", position + Vec3(1.4f, 0, 0), -90, "dummy").character;
     attacker.SetPlayer(true);
-    AddFist(striker.rightHand);
+    Melee::Striker& fist = AddFist(striker.rightHand);
     Melee::Striker& blast = AddBlast(attacker.Object());
 
     auto gloves = std::make_shared<Melee::MeleeWeapon>();
@@ -190,6 +208,7 @@ void AddMeleeSparring(SceneObject& scene, Vec3 position, std::vector<Exhibit>& e
     SparringCoach& coach = ring.Add<SparringCoach>();
     coach.attacker = &attacker;
     coach.defender = &defender;
+    coach.fist = &fist;
     coach.blast = &blast;
     const Ref<SparringCoach> held = &coach;
     exhibits.push_back({"Melee sparring", [held] {

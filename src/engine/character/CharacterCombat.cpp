@@ -22,7 +22,10 @@ Task<> Done()
 
 } // namespace
 
-CharacterCombat::CharacterCombat(Character& owner) : owner(owner), targets(owner), invincibility(owner), guard(owner) {}
+CharacterCombat::CharacterCombat(Character& owner)
+    : owner(owner), targets(owner), invincibility(owner), dash(owner), guard(owner)
+{
+}
 
 CharacterCombat::~CharacterCombat() = default;
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/character/CombatTargets.h"
+#include "engine/character/Dash.h"
 #include "engine/character/Guard.h"
 #include "engine/character/Invincibility.h"
 #include "engine/character/Poise.h"
@@ -27,7 +28,7 @@ struct EquippedWeapon {
     bool builtProp = false;
 };
 
-/// A character's fighting: its stances, equipped weapons, targets, poise, invincibility and guard.
+/// A character's fighting: its stances, equipped weapons, targets, poise, invincibility, dash and guard.
 class CharacterCombat {
 public:
     /// The owner outlives this.
@@ -82,6 +83,8 @@ public:
     Poise& GetPoise() { return poise; }
     Invincibility& GetInvincibility() { return invincibility; }
     bool IsInvincible() const { return invincibility.IsInvincible(); }
+    Dash& GetDash() { return dash; }
+    bool IsDodging() const { return dash.IsDodging(); }
     Guard& Block() { return guard; }
 
     /// Called by the character once a frame.
@@ -108,6 +111,7 @@ private:
     CombatTargets targets;
     Poise poise;
     Invincibility invincibility;
+    Dash dash;
     Guard guard;
 };
 

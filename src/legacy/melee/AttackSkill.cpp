@@ -26,9 +26,9 @@ Engine::Character* CharacterOn(Engine::SceneObject* object)
 
 } // namespace
 
-void AttackSkill::OnEnter()
+void AttackSkill::WhenEnter()
 {
-    TAttackState::OnEnter();
+    TAttackState::WhenEnter();
     m_StartTime = CurrentTime();
     m_Cancel = std::make_shared<CancelMeleeSequence>();
     m_HitsBuffer.clear();
@@ -91,7 +91,7 @@ MeleePhase AttackSkill::Phase() const
     return MeleePhase::None;
 }
 
-void AttackSkill::OnUpdate()
+void AttackSkill::WhenUpdate()
 {
     if (!ComboSkill) {
         Attacks().ToNone();
@@ -358,6 +358,11 @@ void AttackSkill::Resolve(const std::shared_ptr<Skill>& skill, Engine::SceneObje
             skill->OnHit(args, point, local);
         return;
     }
+    // A dodged strike belongs to the dash; the target's stance never hears of it.
+    if (target->Combat().IsDodging()) {
+        target->Combat().GetDash().Dodge(args);
+        return;
+    }
     if (target->Combat().IsInvincible())
         return;
     MeleeStance& struckStance = target->Combat().RequestStance<MeleeStance>();
@@ -400,7 +405,7 @@ void AttackSkill::ClearHits()
         struck.clear();
 }
 
-void AttackSkill::OnExit()
+void AttackSkill::WhenExit()
 {
     const std::vector<Engine::Ref<Striker>> strikers = m_Strikers;
     for (const Engine::Ref<Striker>& striker : strikers)

@@ -37,9 +37,9 @@ public:
     Engine::Event<> EventRecovery;
 
 private:
-    void OnEnter() override;
-    void OnUpdate() override;
-    void OnExit() override;
+    void WhenEnter() override;
+    void WhenUpdate() override;
+    void WhenExit() override;
 
     /// The share of the attack that has passed: 1 when it has no length.
     float Progress() const;

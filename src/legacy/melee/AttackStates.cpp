@@ -12,7 +12,7 @@
 
 namespace Melee {
 
-void TAttackState::OnEnter()
+void TAttackState::WhenEnter()
 {
     ChargeSkill = attacks.ChargeSkill;
     ComboSkill = attacks.ComboSkill;
@@ -99,20 +99,20 @@ void TAttackState::UpdateInput(int comboId)
         UpdateExecute(comboId, comboId);
 }
 
-void AttackNone::OnEnter()
+void AttackNone::WhenEnter()
 {
-    TAttackState::OnEnter();
+    TAttackState::WhenEnter();
     UpdateInput(Attacks().ComboId);
 }
 
-void AttackNone::OnUpdate()
+void AttackNone::WhenUpdate()
 {
     UpdateInput(Attacks().ComboId);
 }
 
-void AttackCharge::OnEnter()
+void AttackCharge::WhenEnter()
 {
-    TAttackState::OnEnter();
+    TAttackState::WhenEnter();
     m_StartTime = CurrentTime();
     const std::shared_ptr<ComboItem> item = Attacks().Combos ? Attacks().Combos->Get(Attacks().ChargeId) : nullptr;
     m_AutoRelease = item && item->AutoRelease();
@@ -142,13 +142,13 @@ bool AttackCharge::UpdateChargeInput()
     return UpdateExecute(Attacks().ChargeId, Attacks().ComboId);
 }
 
-void AttackCharge::OnUpdate()
+void AttackCharge::WhenUpdate()
 {
     if (!UpdateChargeInput())
         Attacks().ToNone();
 }
 
-void AttackCharge::OnExit()
+void AttackCharge::WhenExit()
 {
     Character().SetBusy(false);
     const std::shared_ptr<ComboItem> next = Attacks().Combos ? Attacks().Combos->Get(Attacks().ComboId) : nullptr;
@@ -173,9 +173,9 @@ void AttackCharge::ForceCancel()
     Attacks().ToNone();
 }
 
-void AttackReaction::OnEnter()
+void AttackReaction::WhenEnter()
 {
-    TAttackState::OnEnter();
+    TAttackState::WhenEnter();
     const float duration = Attacks().EnterDuration;
     m_StartTime = CurrentTime();
     m_Args = Stance().Args();
@@ -196,13 +196,13 @@ void AttackReaction::OnEnter()
     Character().Motion().SetGravityInfluence(GRAVITY_INFLUENCE_KEY, output.gravity);
 }
 
-void AttackReaction::OnUpdate()
+void AttackReaction::WhenUpdate()
 {
     if (CurrentTime() - m_StartTime > m_CurrentDuration)
         Attacks().ToNone();
 }
 
-void AttackReaction::OnExit()
+void AttackReaction::WhenExit()
 {
     Character().SetBusy(false);
     Character().Motion().RemoveGravityInfluence(GRAVITY_INFLUENCE_KEY);

@@ -38,7 +38,10 @@ public:
 protected:
     friend class Attacks;
 
-    void OnEnter() override;
+    /// The attack states' own hooks, run by the machine's enter, exit and update.
+    virtual void WhenEnter();
+    virtual void WhenExit() {}
+    virtual void WhenUpdate() {}
     Melee::Attacks& Attacks() const { return attacks; }
     MeleeStance& Stance() const;
     Engine::Character& Character() const;
@@ -63,6 +66,10 @@ protected:
     std::shared_ptr<Skill> ComboSkill;
 
 private:
+    void OnEnter() final { WhenEnter(); }
+    void OnExit() final { WhenExit(); }
+    void OnUpdate() final { WhenUpdate(); }
+
     Melee::Attacks& attacks;
 };
 
@@ -75,8 +82,8 @@ public:
     void ForceCancel() override {}
 
 private:
-    void OnEnter() override;
-    void OnUpdate() override;
+    void WhenEnter() override;
+    void WhenUpdate() override;
 };
 
 /// A key held: the charge item waits for its release.
@@ -91,9 +98,9 @@ public:
     void ForceCancel() override;
 
 private:
-    void OnEnter() override;
-    void OnUpdate() override;
-    void OnExit() override;
+    void WhenEnter() override;
+    void WhenUpdate() override;
+    void WhenExit() override;
     /// False when a consumed input matched nothing.
     bool UpdateChargeInput();
 
@@ -112,9 +119,9 @@ public:
     void ForceCancel() override;
 
 private:
-    void OnEnter() override;
-    void OnUpdate() override;
-    void OnExit() override;
+    void WhenEnter() override;
+    void WhenUpdate() override;
+    void WhenExit() override;
 
     float m_StartTime = 0;
     Engine::Scripting::Args m_Args;

@@ -2,6 +2,7 @@
 
 #include "engine/core/Time.h"
 #include "engine/physics/Physics.h"
+#include "engine/render/DebugLines.h"
 #include "engine/scene/SceneObject.h"
 
 #include <cmath>
@@ -29,13 +30,19 @@ void Default(float& size, float editor)
         size = editor;
 }
 
+/// The size used for detection, or the editor's while none is set.
+float Shown(float size, float editor)
+{
+    return size != 0 ? size : editor;
+}
+
 } // namespace
 
 void TNonTargetShape::OnCreate()
 {
     TStrikerShape::OnCreate();
-    if (m_Telegraph)
-        m_Telegraph->SetEnabled(false);
+    if (Engine::GroundTelegraph* telegraph = Telegraph())
+        telegraph->SetEnabled(false);
 }
 
 void TNonTargetShape::FixPoint(const Engine::Transform& striker)
@@ -45,7 +52,7 @@ void TNonTargetShape::FixPoint(const Engine::Transform& striker)
 
 void TNonTargetShape::PrepareVisualize(float visualizeTime)
 {
-    Engine::GroundTelegraph* telegraph = m_Telegraph.Get();
+    Engine::GroundTelegraph* telegraph = Telegraph();
     if (!telegraph)
         return;
     m_VisualizeTimer = 0;
@@ -57,7 +64,7 @@ void TNonTargetShape::PrepareVisualize(float visualizeTime)
 
 bool TNonTargetShape::TryProcessVisual()
 {
-    Engine::GroundTelegraph* telegraph = m_Telegraph.Get();
+    Engine::GroundTelegraph* telegraph = Telegraph();
     if (!telegraph)
         return false;
     m_VisualizeTimer += Engine::Time::Delta();
@@ -69,7 +76,7 @@ bool TNonTargetShape::TryProcessVisual()
 
 void TNonTargetShape::StopVisualize()
 {
-    if (Engine::GroundTelegraph* telegraph = m_Telegraph.Get()) {
+    if (Engine::GroundTelegraph* telegraph = Telegraph()) {
         telegraph->SetEnabled(false);
         telegraph->fill = 0;
     }
@@ -138,6 +145,34 @@ Engine::Vec3 StrikerCone::GetPoint(const Engine::SceneObject& hit, Engine::Vec3 
     return position + forward * (glm::dot(forward, hit.Position() - position) / squared);
 }
 
+void StrikerCone::DrawDebugPose(Engine::Vec3 position, Engine::Quat rotation, Engine::Color) const
+{
+    static constexpr Engine::Color COLOR{1, 0.92156863f, 0.015686275f, 1};
+    static constexpr int SEGMENTS = 16;
+    const Engine::Vec3 origin = Anchor(position);
+    const float angle = Shown(Angle, m_Angle);
+    const float length = Shown(Length, m_Length);
+    const auto edge = [&](float degrees) {
+        return origin + rotation * Engine::AngleAxis(degrees, Engine::Axis::Up) * Engine::Axis::Forward * length;
+    };
+    const Engine::Vec3 left = edge(-angle / 2);
+    const Engine::Vec3 right = edge(angle / 2);
+    Engine::DebugLines::Line(origin, left, COLOR);
+    Engine::DebugLines::Line(origin, right, COLOR);
+    Engine::DebugLines::Line(left, right, COLOR);
+    Engine::DebugLines::Line(origin, edge(0), COLOR);
+    for (int k = 0; k < SEGMENTS; ++k) {
+        const float step = angle / SEGMENTS;
+        Engine::DebugLines::Line(edge(-angle / 2 + step * static_cast<float>(k)),
+                                 edge(-angle / 2 + step * static_cast<float>(k + 1)), COLOR);
+    }
+}
+
+Engine::GroundTelegraph* StrikerCone::Telegraph() const
+{
+    return m_Arc.Get();
+}
+
 void StrikerCone::SizeTelegraph(Engine::GroundTelegraph& telegraph) const
 {
     telegraph.shape = Engine::GroundTelegraph::Shape::Arc;
@@ -186,6 +221,22 @@ int StrikerRectangleNonTarget::Cast(Engine::Vec3, Engine::Quat rotation, Engine:
     return static_cast<int>(Engine::Physics::OverlapBox(center, half, rotation, HITS(), mask).size());
 }
 
+void StrikerRectangleNonTarget::DrawDebugPose(Engine::Vec3 position, Engine::Quat rotation, Engine::Color) const
+{
+    const Engine::Vec3 origin = Anchor(position);
+    const float width = Shown(Width, m_Width);
+    const float length = Shown(Length, m_Length);
+    Engine::DebugLines::Box(origin + rotation * Engine::Vec3(0, HEIGHT / 2, length / 2), {width, HEIGHT, length},
+                            rotation, {0, 1, 0, 1});
+    Engine::DebugLines::Box(origin + rotation * Engine::Vec3(0, 0, length / 2), {width, 0.01f, length}, rotation,
+                            {1, 0, 1, 1});
+}
+
+Engine::GroundTelegraph* StrikerRectangleNonTarget::Telegraph() const
+{
+    return m_Line.Get();
+}
+
 void StrikerRectangleNonTarget::SizeTelegraph(Engine::GroundTelegraph& telegraph) const
 {
     telegraph.shape = Engine::GroundTelegraph::Shape::Line;
@@ -224,6 +275,19 @@ void StrikerSphereNonTarget::UpdateDebugView()
 int StrikerSphereNonTarget::Cast(Engine::Vec3, Engine::Quat, Engine::LayerMask mask)
 {
     return static_cast<int>(Engine::Physics::OverlapSphere(detectTargetsPosition, Radius, HITS(), mask).size());
+}
+
+void StrikerSphereNonTarget::DrawDebugPose(Engine::Vec3 position, Engine::Quat, Engine::Color) const
+{
+    const Engine::Vec3 origin = Anchor(position);
+    const float radius = Shown(Radius, m_Radius);
+    Engine::DebugLines::Sphere(origin, radius, {0, 0.8f, 1, 0.3f});
+    Engine::DebugLines::Circle(origin, radius, {0, 0.5f, 1, 1});
+}
+
+Engine::GroundTelegraph* StrikerSphereNonTarget::Telegraph() const
+{
+    return m_CircleRegion.Get();
 }
 
 void StrikerSphereNonTarget::SizeTelegraph(Engine::GroundTelegraph& telegraph) const

@@ -33,14 +33,16 @@ public:
     void StopVisualize() override;
 
     Engine::Vec3 m_Position{0};
-    /// The ground telegraph; none for a shape that shows nothing.
-    Engine::Ref<Engine::GroundTelegraph> m_Telegraph;
     /// Where it detects, fixed by the latest configuration.
     Engine::Vec3 detectTargetsPosition{0};
 
 protected:
     /// The configuration is of the shape's own class: the point is fixed where the striker stands.
     void FixPoint(const Engine::Transform& striker);
+    /// Where the volume stands when drawn: the fixed point while collecting, else the pose.
+    Engine::Vec3 Anchor(Engine::Vec3 position) const { return m_IsCollecting ? detectTargetsPosition : position; }
+    /// The shape's own ground telegraph, or null for a shape that shows nothing.
+    virtual Engine::GroundTelegraph* Telegraph() const = 0;
     /// Gives the telegraph the detection sizes.
     virtual void SizeTelegraph(Engine::GroundTelegraph& telegraph) const = 0;
     Engine::Vec3 GetPoint(const Engine::SceneObject& hit, Engine::Vec3 position, Engine::Quat rotation) override;
@@ -59,6 +61,8 @@ public:
 
     float m_Length = 1;
     float m_Angle = 45;
+    /// The sector painted on the ground while the attack charges; optional.
+    Engine::Ref<Engine::GroundTelegraph> m_Arc;
     /// Used for detection; 0 until a start or a configuration sets them.
     float Angle = 0;
     float Length = 0;
@@ -67,6 +71,9 @@ private:
     int Cast(Engine::Vec3 position, Engine::Quat rotation, Engine::LayerMask mask) override;
     Engine::Vec3 GetPoint(const Engine::SceneObject& hit, Engine::Vec3 position, Engine::Quat rotation) override;
     void SizeTelegraph(Engine::GroundTelegraph& telegraph) const override;
+    Engine::GroundTelegraph* Telegraph() const override;
+    /// Draws in the shape's own colours, whatever the pose's.
+    void DrawDebugPose(Engine::Vec3 position, Engine::Quat rotation, Engine::Color color) const override;
 
     float initialAngle = 0;
     float initialLength = 0;
@@ -84,12 +91,17 @@ public:
 
     float m_Width = 1;
     float m_Length = 2;
+    /// The strip painted on the ground while the attack charges; optional.
+    Engine::Ref<Engine::GroundTelegraph> m_Line;
     float Width = 0;
     float Length = 0;
 
 private:
     int Cast(Engine::Vec3 position, Engine::Quat rotation, Engine::LayerMask mask) override;
     void SizeTelegraph(Engine::GroundTelegraph& telegraph) const override;
+    Engine::GroundTelegraph* Telegraph() const override;
+    /// Draws in the shape's own colours, whatever the pose's.
+    void DrawDebugPose(Engine::Vec3 position, Engine::Quat rotation, Engine::Color color) const override;
 
     float initialLength = 0;
     float initialWidth = 0;
@@ -104,11 +116,16 @@ public:
     void UpdateDebugView() override;
 
     float m_Radius = 1;
+    /// The disc painted on the ground while the attack charges; optional.
+    Engine::Ref<Engine::GroundTelegraph> m_CircleRegion;
     float Radius = 0;
 
 private:
     int Cast(Engine::Vec3 position, Engine::Quat rotation, Engine::LayerMask mask) override;
     void SizeTelegraph(Engine::GroundTelegraph& telegraph) const override;
+    Engine::GroundTelegraph* Telegraph() const override;
+    /// Draws in the shape's own colours, whatever the pose's.
+    void DrawDebugPose(Engine::Vec3 position, Engine::Quat rotation, Engine::Color color) const override;
 
     float initialRadius = 0;
 };

@@ -1,6 +1,7 @@
 #include "legacy/melee/Striker.h"
 
 #include "engine/character/Character.h"
+#include "engine/render/DebugLines.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scripting/Choices.h"
 #include "legacy/melee/Skill.h"
@@ -109,6 +110,12 @@ void Striker::OnUpdate()
 void Striker::OnLateUpdate()
 {
     m_Trail->Update();
+    // The developer toggle that shows the shapes of strikers on attack also draws them, after animation has posed them.
+    if (!m_Shape->ShowDebugView)
+        return;
+    if (const Engine::SceneObject* section = Section())
+        m_Shape->DrawDebug(*section);
+    Engine::DebugLines::Line(m_Trail->EdgeA(), m_Trail->EdgeB(), TStrikerShape::DEBUG_COLLECTING);
 }
 
 } // namespace Melee

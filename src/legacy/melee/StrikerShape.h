@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/character/UniqueId.h"
+#include "engine/core/Color.h"
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
 #include "engine/scene/Layers.h"
@@ -43,14 +44,36 @@ public:
     float radius = 0.5f;
 };
 
+/// What a striker asks of its shape.
+class IStrikerShape {
+public:
+    virtual ~IStrikerShape() = default;
+
+    /// Takes a run-time configuration; shapes that take none ignore it.
+    virtual void Setup(const TStrikerShapeConfig* config, const Engine::Transform& striker) = 0;
+    /// The strike begins: the sweep starts from where the shape is now.
+    virtual void Start(const Engine::Transform& section) = 0;
+    virtual void Stop(const Engine::Transform& section) = 0;
+    /// One step of the sweep: the objects touched from the previous pose to the present one, each once, in the order
+    /// found.
+    virtual std::vector<StrikeOutput> Collect(const Engine::Transform& section, Engine::LayerMask mask, int predictions,
+                                              const Engine::UniqueId& strikerId, const std::string& limb) = 0;
+    /// Draws the shape for this frame with the developer lines.
+    virtual void DrawDebug(const Engine::Transform& section) const = 0;
+};
+
 /// The volume with which a striker finds what a blow touches. Between two queries it sweeps: it is tested at evenly
 /// spaced poses from the previous pose to the present one, so that a fast blow misses nothing thinner than itself.
-class TStrikerShape {
+class TStrikerShape : public IStrikerShape {
 public:
     /// Every overlap query of every shape writes here.
     static constexpr int HITS_SIZE = 25;
+    /// Debug colours: at rest, at the present pose while collecting, and at the poses swept between two steps.
+    static constexpr Engine::Color DEBUG_NORMAL{1, 1, 0, 0.1f};
+    static constexpr Engine::Color DEBUG_COLLECTING{0, 1, 0, 0.5f};
+    static constexpr Engine::Color DEBUG_PREDICTED{0, 0, 1, 0.2f};
 
-    virtual ~TStrikerShape() = default;
+    ~TStrikerShape() override = default;
 
     /// In the section's space; Euler degrees for the rotation.
     virtual Engine::Vec3 Position() const = 0;
@@ -58,21 +81,19 @@ public:
 
     /// Hides the debug view.
     virtual void OnCreate();
-    /// The strike begins: the sweep starts from where the shape is now.
-    virtual void Start(const Engine::Transform& section);
-    virtual void Stop(const Engine::Transform& section);
+    void Start(const Engine::Transform& section) override;
+    void Stop(const Engine::Transform& section) override;
     virtual void UpdateDebugView() {}
-    /// Takes a run-time configuration; shapes that take none ignore it.
-    virtual void Setup(const TStrikerShapeConfig* config, const Engine::Transform& striker);
+    void Setup(const TStrikerShapeConfig* config, const Engine::Transform& striker) override;
     virtual void PrepareVisualize(float /*visualizeTime*/) {}
     /// Advances the telegraph; false once it is done or there is none.
     virtual bool TryProcessVisual() { return false; }
     virtual void StopVisualize() {}
 
-    /// One step of the sweep: the objects touched from the previous pose to the present one, each once, in the order
-    /// found.
     std::vector<StrikeOutput> Collect(const Engine::Transform& section, Engine::LayerMask mask, int predictions,
-                                      const Engine::UniqueId& strikerId, const std::string& limb);
+                                      const Engine::UniqueId& strikerId, const std::string& limb) final;
+    /// While collecting: the poses swept by the latest step, then the present one; otherwise the rest pose.
+    void DrawDebug(const Engine::Transform& section) const final;
 
     bool ShowDebugView = false;
     /// Shown while collecting when ShowDebugView is set.
@@ -84,9 +105,22 @@ protected:
     virtual int Cast(Engine::Vec3 position, Engine::Quat rotation, Engine::LayerMask mask) = 0;
     /// The point reported for an object found at that pose.
     virtual Engine::Vec3 GetPoint(const Engine::SceneObject& hit, Engine::Vec3 position, Engine::Quat rotation) = 0;
+    /// Draws the volume at one pose.
+    virtual void DrawDebugPose(Engine::Vec3 position, Engine::Quat rotation, Engine::Color color) const = 0;
+
+    struct Pose {
+        Engine::Vec3 position{0};
+        Engine::Quat rotation{1, 0, 0, 0};
+    };
 
     static std::array<Engine::Collider*, HITS_SIZE>& HITS();
+    /// Where the shape stands for a section transform.
+    Pose PoseFor(const Engine::Transform& section) const;
     void SetPose(const Engine::Transform& section);
+    /// The i-th of the poses between the previous and the present one, ends included.
+    Pose SubStep(int i) const;
+    /// Two poses so close that querying the second would only find the same again.
+    static bool SamePose(const Pose& a, const Pose& b);
 
     Engine::Vec3 m_CurrentPosition{0};
     Engine::Quat m_CurrentRotation{1, 0, 0, 0};
@@ -114,6 +148,7 @@ public:
 private:
     int Cast(Engine::Vec3 position, Engine::Quat rotation, Engine::LayerMask mask) override;
     Engine::Vec3 GetPoint(const Engine::SceneObject& hit, Engine::Vec3 position, Engine::Quat rotation) override;
+    void DrawDebugPose(Engine::Vec3 position, Engine::Quat rotation, Engine::Color color) const override;
 
     float initialRadius = 0;
 };
@@ -133,6 +168,7 @@ public:
 private:
     int Cast(Engine::Vec3 position, Engine::Quat rotation, Engine::LayerMask mask) override;
     Engine::Vec3 GetPoint(const Engine::SceneObject& hit, Engine::Vec3 position, Engine::Quat rotation) override;
+    void DrawDebugPose(Engine::Vec3 position, Engine::Quat rotation, Engine::Color color) const override;
     /// The centres of the two caps at a pose.
     std::pair<Engine::Vec3, Engine::Vec3> Ends(Engine::Vec3 position, Engine::Quat rotation) const;
 };

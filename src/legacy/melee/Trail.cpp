@@ -138,7 +138,7 @@ void TrailMesh::Update()
         return;
     strip->Clear();
     // Without a material there is nothing to draw with.
-    if (!trail.Material())
+    if (!trail.Params().material)
         return;
     const std::vector<Segment>& segments = trail.Segments();
     const auto last = static_cast<float>(segments.size() > 1 ? segments.size() - 1 : 1);
@@ -146,9 +146,21 @@ void TrailMesh::Update()
         strip->AddPair(segments[k].A, segments[k].B, static_cast<float>(k) / last);
 }
 
+void TrailMesh::Draw(const TrailRenderParams& params, const Engine::MaterialOverrides& properties)
+{
+    Engine::StripRenderer* strip = mesh.Get();
+    if (!strip)
+        return;
+    strip->Object().SetLayer(params.layer);
+    strip->material = params.material;
+    strip->overrides = properties;
+}
+
 void Trail::Attach(Striker& striker)
 {
     m_Striker = &striker;
+    m_Params = {};
+    m_PropertyBlock.Clear();
     m_TrailMesh.Attach(striker.Object());
 }
 
@@ -156,9 +168,7 @@ void Trail::Start(Engine::Character& character, std::shared_ptr<const Skill> ski
 {
     m_Character = &character;
     m_Skill = std::move(skill);
-    if (Engine::StripRenderer* strip = m_TrailMesh.Mesh())
-        if (auto material = Material())
-            strip->material = std::move(material);
+    m_Params.material = Material();
     m_TrailArc.Start();
     if (IsActive())
         m_State = State::Running;
@@ -188,8 +198,12 @@ void Trail::Update()
         if (since >= m_FadeDuration)
             m_State = State::Inactive;
     }
-    if (Engine::StripRenderer* strip = m_TrailMesh.Mesh())
-        strip->alpha = Engine::Clamp01(fade);
+    if (const Engine::Material* material = m_Params.material.get()) {
+        Engine::Color color = material->color;
+        color.a *= Engine::Clamp01(fade);
+        m_PropertyBlock.SetColor(PROPERTY_COLOR, color);
+    }
+    m_TrailMesh.Draw(m_Params, m_PropertyBlock);
 }
 
 Engine::Vec3 Trail::EdgeA() const

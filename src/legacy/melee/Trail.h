@@ -2,6 +2,8 @@
 
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
+#include "engine/render/Material.h"
+#include "engine/scene/Layers.h"
 
 #include <memory>
 #include <vector>
@@ -10,7 +12,6 @@ namespace Engine {
 class Character;
 class SceneObject;
 class StripRenderer;
-struct Material;
 } // namespace Engine
 
 namespace Melee {
@@ -61,6 +62,13 @@ private:
     std::vector<Segment> output;
 };
 
+/// How the ribbon is drawn each frame: on which layer and with which material.
+struct TrailRenderParams {
+    int layer = Engine::Layers::Default;
+    /// Chosen at each start; nothing is drawn without one.
+    std::shared_ptr<const Engine::Material> material;
+};
+
 /// The strip of a trail: a pair of vertices per sample of its path, oldest first, drawn in world space.
 class TrailMesh {
 public:
@@ -70,6 +78,8 @@ public:
     void Attach(Engine::SceneObject& holder);
     /// Refills the strip from the trail's samples; without a material it is left empty.
     void Update();
+    /// Hands the strip the draw settings and the per-draw values of this frame.
+    void Draw(const TrailRenderParams& params, const Engine::MaterialOverrides& properties);
     void Clear();
     /// The strip, or null before it is attached.
     Engine::StripRenderer* Mesh() const { return mesh.Get(); }
@@ -89,6 +99,8 @@ public:
     static constexpr float DEFAULT_LENGTH = 2;
     static constexpr float MIN_LENGTH = 0.001f;
     static constexpr float FADE_TIME = 0.15f;
+    /// The material colour that the fade writes into the property block.
+    static constexpr const char* PROPERTY_COLOR = Engine::MaterialProperty::BaseColor;
 
     Trail();
     ~Trail();
@@ -121,16 +133,21 @@ public:
     const std::vector<Segment>& Segments() const { return m_TrailArc.Output(); }
     /// The ribbon, or null before it is attached.
     Engine::StripRenderer* Mesh() const { return m_TrailMesh.Mesh(); }
+    const TrailRenderParams& Params() const { return m_Params; }
+    /// The ribbon's own values for this frame: the faded colour.
+    const Engine::MaterialOverrides& PropertyBlock() const { return m_PropertyBlock; }
 
 private:
     Engine::Ref<Striker> m_Striker;
     Engine::Ref<Engine::Character> m_Character;
     std::shared_ptr<const Skill> m_Skill;
     State m_State = State::Inactive;
+    TrailRenderParams m_Params;
     float m_FadeTime = 0;
     float m_FadeDuration = FADE_TIME;
     TrailArc m_TrailArc{*this};
     TrailMesh m_TrailMesh{*this};
+    Engine::MaterialOverrides m_PropertyBlock;
 };
 
 } // namespace Melee

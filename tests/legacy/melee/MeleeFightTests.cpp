@@ -133,6 +133,28 @@ TEST_F(MeleeFight, AnAttackingCharacterReactsOnlyOnceItsPoiseBreaks)
     }
 }
 
+TEST_F(MeleeFight, ADodgedStrikeGoesToTheDashAndIsNotStruckAgainInTheSameBlow)
+{
+    std::vector<Engine::Scripting::Args> dodged;
+    defender.Combat().GetDash().EventDodge.Subscribe(
+        scope, [&dodged](const Engine::Scripting::Args& args) { dodged.push_back(args); });
+    defender.Combat().GetDash().Start(1);
+    attackerStance.InputExecute(MeleeKey::A);
+    ASSERT_TRUE(RunToPhase(attackerStance, MeleePhase::Strike));
+    ASSERT_EQ(dodged.size(), 1U);
+    EXPECT_EQ(dodged[0].Self(), &attacker.Object());
+    EXPECT_EQ(dodged[0].Target(), &defender.Object());
+    EXPECT_EQ(TakeEvents(), (Events{"attacker use-hit root 0"}));
+    EXPECT_EQ(attackerStance.GetHitCountForTarget(defender.Object().InstanceId()), 0);
+
+    // The blow has already passed through the dodger: stepping back in does not get it hit.
+    defender.Combat().GetDash().Stop();
+    RunFor(0.1f);
+    EXPECT_EQ(TakeEvents(), Events{});
+    EXPECT_EQ(defender.Combat().GetDash().DodgedCount(), 1);
+    EXPECT_EQ(defenderStance.CurrentPhase(), MeleePhase::None);
+}
+
 TEST_F(MeleeFight, AHandlerThatMakesTheTargetInvincibleDropsTheHit)
 {
     defenderStance.EventOnBeforeHit.Subscribe(

@@ -1,4 +1,5 @@
 #include "engine/physics/Collider.h"
+#include "engine/render/DebugLines.h"
 #include "engine/render/GroundTelegraph.h"
 #include "engine/scene/SceneObject.h"
 #include "legacy/melee/NonTargetShapes.h"
@@ -103,20 +104,20 @@ TEST_F(StrikerTest, ATelegraphFillsOverItsTimeAndThenLeavesTheVisualizePhase)
 {
     auto sphere = std::make_shared<StrikerSphereNonTarget>();
     SceneObject& disc = SceneObject::Create("Disc");
-    sphere->m_Telegraph = &disc.Add<Engine::GroundTelegraph>();
+    sphere->m_CircleRegion = &disc.Add<Engine::GroundTelegraph>();
     Striker& striker = MakeStriker(sphere);
     SphereNonTargetStrikerShapeConfig config;
     config.radius = 1.5f;
     striker.Configure(config);
     striker.StartVisualize(0.5f);
     EXPECT_EQ(striker.Phase(), StrikerPhases::Visualize);
-    EXPECT_TRUE(sphere->m_Telegraph->IsEnabled());
-    EXPECT_FLOAT_EQ(sphere->m_Telegraph->radius, 1.5f);
+    EXPECT_TRUE(sphere->m_CircleRegion->IsEnabled());
+    EXPECT_FLOAT_EQ(sphere->m_CircleRegion->radius, 1.5f);
     RunFor(0.25f);
-    EXPECT_NEAR(sphere->m_Telegraph->fill, 0.5f, 0.05f);
+    EXPECT_NEAR(sphere->m_CircleRegion->fill, 0.5f, 0.05f);
     RunFor(0.35f);
     EXPECT_EQ(striker.Phase(), StrikerPhases::StopVisualize);
-    EXPECT_FALSE(sphere->m_Telegraph->IsEnabled());
+    EXPECT_FALSE(sphere->m_CircleRegion->IsEnabled());
     // A telegraph of no time is full at its first tick.
     striker.ManuallyStop();
     striker.StartVisualize(0);
@@ -125,3 +126,55 @@ TEST_F(StrikerTest, ATelegraphFillsOverItsTimeAndThenLeavesTheVisualizePhase)
 }
 
 } // namespace
+
+TEST_F(StrikerTest, TheDeveloperDrawingShowsTheSweptPosesAndOnlyWhenSwitchedOn)
+{
+    using Engine::DebugLines::Count;
+    auto sphere = std::make_shared<StrikerSphere>();
+    Striker& striker = MakeStriker(sphere);
+    const std::shared_ptr<IStrikerShape> shape = sphere;
+    constexpr int OCTAHEDRON = 12;
+
+    // At rest, one pose; while collecting, the poses swept by the latest step and then the present one.
+    int before = Count();
+    shape->DrawDebug(striker.Object());
+    EXPECT_EQ(Count() - before, OCTAHEDRON);
+    shape->Start(striker.Object());
+    striker.Object().SetPosition({0, 0, 2});
+    shape->Collect(striker.Object(), Engine::Layers::All, 4, striker.m_ID, "");
+    before = Count();
+    shape->DrawDebug(striker.Object());
+    EXPECT_EQ(Count() - before, 5 * OCTAHEDRON);
+    // A shape that stood still draws its first pose once, as the sweep queries it once.
+    shape->Collect(striker.Object(), Engine::Layers::All, 4, striker.m_ID, "");
+    before = Count();
+    shape->DrawDebug(striker.Object());
+    EXPECT_EQ(Count() - before, 2 * OCTAHEDRON);
+
+    // The lines last a frame; the striker draws its shape and its trail's edge after each frame while the developer
+    // switch is on.
+    Step();
+    EXPECT_EQ(Count(), 0);
+    striker.ShowStrikerDebug(true);
+    Step();
+    EXPECT_EQ(Count(), 2 * OCTAHEDRON + 1);
+}
+
+TEST_F(StrikerTest, EachShapeDrawsItsOwnOutline)
+{
+    using Engine::DebugLines::Count;
+    auto capsule = std::make_shared<StrikerCapsule>();
+    auto cone = std::make_shared<StrikerCone>();
+    auto box = std::make_shared<StrikerRectangleNonTarget>();
+    // Rings of 24 and four sides; two edges, a chord, a centre line and an arc of 16; two wire boxes.
+    const std::vector<std::pair<std::shared_ptr<TStrikerShape>, int>> cases{{capsule, 52}, {cone, 20}, {box, 24}};
+    for (const auto& [shape, lines] : cases) {
+        Striker& striker = MakeStriker(shape);
+        const int before = Count();
+        shape->DrawDebug(striker.Object());
+        EXPECT_EQ(Count() - before, lines);
+    }
+    // A capsule with no valid axis has no outline either.
+    capsule->m_Direction = static_cast<StrikerCapsule::Direction>(3);
+    EXPECT_THROW(capsule->DrawDebug(MakeStriker(capsule).Object()), std::out_of_range);
+}

@@ -109,7 +109,9 @@ TEST_F(TrailTest, AFadeShrinksTheRibbonAndItsAlphaTogetherAndAStillBladeDrawsNot
     trail.Stop();
     RunFor(0.07f);
     ASSERT_EQ(trail.GetState(), Trail::State::Fading);
-    const float alpha = trail.Mesh()->alpha;
+    // The fade reaches the ribbon as its own colour, over the shared material's.
+    const float alpha = trail.PropertyBlock().FindColor(Trail::PROPERTY_COLOR).value().a;
+    EXPECT_FLOAT_EQ(trail.Mesh()->overrides.FindColor(Trail::PROPERTY_COLOR).value().a, alpha);
     EXPECT_GT(alpha, 0.3f);
     EXPECT_LT(alpha, 0.7f);
     // The path has gone on growing while fading; the visible part is its newest alpha share.

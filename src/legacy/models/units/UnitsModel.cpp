@@ -17,6 +17,7 @@ void UnitModel::OnInitialize()
     ChildModel::OnInitialize();
     Balance::RegisterBaseStats(stats, Lifetime(), Balance::Balance::Units::GetUnitBaseStats(Key()));
     Balance::RegisterBaseStats(stats, Lifetime(), Balance::Balance::Units::GetSpecificBaseStatsForAllUnits(Key()));
+    AttackResist = std::make_shared<Units::UnitAttackResist>(*this);
 }
 
 bool UnitModel::IsInGroup(UnitGroupFlags flags) const

@@ -7,6 +7,7 @@
 #include "legacy/models/config/ModelConfigs.h"
 #include "legacy/models/simple/AutoConfiguredParentModel.h"
 #include "legacy/models/simple/ParameterTargets.h"
+#include "legacy/models/units/UnitAttackResist.h"
 
 namespace Content::Scripts::Data::Scripts {
 
@@ -19,6 +20,8 @@ struct BuffKey {
 
 /// The buffs that a unit's melee hits give their target, each with the stat it works on.
 class TargetBuffsOnAttack final : public ::PairListDictionary<BuffKey, Stats::StatParameters> {};
+/// A radius per striker key; the configuration keeps the type, though no entry holds one yet.
+class StrikersRadius final : public ::PairListDictionary<std::string, float> {};
 
 struct UnitEntry : DataModels::Entry {
     enum class UnitTypes : std::int32_t { Player = 0, Enemy = 1, Training = 2 };
@@ -92,6 +95,8 @@ public:
 
     /// How many active quest steps mark this kind as a target.
     std::int32_t QuestTargetCounter = 0;
+    /// The kind's resists, read live; made when the kind initialises.
+    std::shared_ptr<Units::UnitAttackResist> AttackResist;
 
 private:
     Stats::StatContainer<Stats::StatParameters> stats;

@@ -86,6 +86,13 @@ TEST_F(ShieldTest, EachPressRaisesTheGuardForASecondOnTheFirstReadyCharge)
     EXPECT_FLOAT_EQ(Timers()[0], 1.5f) << "the first in list order whose timer ran out";
     RunFor(1.1f);
 
+    // The player leaves while a charge cools: the frames go on without a guard to time.
+    Utils::Service<IPlayerCharacter>::Set(nullptr);
+    const float cooling = Timers()[0];
+    RunFor(0.2f);
+    EXPECT_LT(Timers()[0], cooling);
+    Utils::Service<IPlayerCharacter>::Set(std::make_shared<GuardedPlayer>(player));
+
     player.Combat().Targets().ClearPrimary();
     EXPECT_FALSE(model.TryActivate()) << "nobody to guard against";
     EXPECT_FALSE(Guard().IsBlocking());

@@ -34,6 +34,14 @@ TEST_F(UnitsTest, UnitKindsAreSeededFromTheTablesAndReadTheirConfiguration)
     units.SetPlayerPosition({1, 2, 3});
     EXPECT_EQ(units.PlayerPosition(), Engine::Vec3(1, 2, 3));
     player.SpawnDamageNumber(10, true, {});
+
+    // The resist view reads the stats afresh each time, so a bonus shows at once.
+    ASSERT_TRUE(player.AttackResist);
+    EXPECT_FLOAT_EQ(player.AttackResist->Control(), static_cast<float>(30 * Stats::PercentFactor));
+    const float melee = player.AttackResist->Melee();
+    const Engine::LifetimeController bonus;
+    player.Stats().RegisterAdditiveValue(bonus.GetLifetime(), StatParameters::MeleeResistPercent, 0.1, {});
+    EXPECT_FLOAT_EQ(player.AttackResist->Melee(), melee + 0.1f);
 }
 
 TEST_F(UnitsTest, BonusesReachEveryKindWhileTheirLifetimeAndPredicateHold)

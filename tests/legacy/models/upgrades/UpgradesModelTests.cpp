@@ -108,6 +108,13 @@ TEST_F(UpgradesTest, ABoughtLevelIsOnTheDiskAndItsBonusWaitsForTheNextStart)
     EXPECT_EQ(Upgrade("home_bed_upgrade").Level(), 2);
     EXPECT_EQ(Model<UnitsModel>().Get("training_dummy").Stats().GetValue(Stats::StatParameters::Health), health + 5)
         << "the bed's and the arm's bonuses count, the bed's now at level 2";
+
+    // An upgrade without a reward combo has only the payment's save to carry its new level.
+    Model<CurrenciesModel>().Coin().AddCurrency(250, false);
+    RecordSaves([&] { savedLevels.push_back(Upgrade("home_stun_probability").Level()); });
+    ASSERT_TRUE(Upgrade("home_stun_probability").TryUpgrade());
+    EXPECT_EQ(savedLevels.back(), 2) << "the paid level is saved";
+    RecordSaves(); // the quit saves too, after the models have gone
 }
 
 TEST_F(UpgradesTest, ExperienceRaisesLevelsWithTheirTextsAndStopsAtTheCap)
