@@ -4,6 +4,8 @@
 #include "engine/character/CharacterTestBase.h"
 #include "engine/navigation/NavAgent.h"
 #include "engine/physics/Collider.h"
+#include "legacy/melee/MeleeWeapon.h"
+#include "legacy/melee/Striker.h"
 #include "legacy/models/LegacyModelsTest.h"
 #include "legacy/models/combos/ComboModel.h"
 #include "legacy/units/Enemy.h"
@@ -20,7 +22,11 @@ namespace Content::Scripts::DataModels::Testing {
 /// player far from everything, and camps placed by the test. Build runs again after a restart.
 class LegacyCampTest : public LegacyModelsTest {
 protected:
-    LegacyCampTest() { Build(); }
+    /// Armed, every unit of the configuration fights with a fist whose prop strikes.
+    explicit LegacyCampTest(bool armed = false, Engine::Vec3 playerSpot = {-15, 0, -15}) : armed(armed)
+    {
+        Build(playerSpot);
+    }
 
     /// The yard, the root whose enemy kinds have templates (and the combos of the map), the spawn system and the
     /// player at the spot.
@@ -30,7 +36,7 @@ protected:
         Utils::Ticker::CreateTicker();
         auto& object = Engine::SceneObject::CreateInactive("Legacy Root");
         auto& root = object.Add<Initializer>();
-        root.configs = ConfigsWithTemplates();
+        root.configs = ConfigsWithTemplates(armed);
         object.SetActive(true);
         rootObject = &object;
         Engine::SceneObject::Create("Spawn System").Add<Systems::UnitsSpawnSystem>();
@@ -89,21 +95,36 @@ protected:
 private:
     /// The test configuration, whose enemy kinds are built from a template of a character with an Enemy and fight
     /// with one combo.
-    static std::vector<std::shared_ptr<const Data::Scripts::ConfigAsset>> ConfigsWithTemplates()
+    static std::vector<std::shared_ptr<const Data::Scripts::ConfigAsset>> ConfigsWithTemplates(bool armed)
     {
+        const auto fist = armed ? Fist() : nullptr;
         auto configs = Data::Scripts::ModelConfigLoader::LoadFolder("legacy/test");
         for (auto& config : configs)
             if (const auto units = std::dynamic_pointer_cast<const Data::Scripts::UnitsModelConfig>(config)) {
                 auto withTemplates = std::make_shared<Data::Scripts::UnitsModelConfig>(*units);
-                for (Data::Scripts::UnitEntry& entry : withTemplates->entries)
+                for (Data::Scripts::UnitEntry& entry : withTemplates->entries) {
+                    if (fist)
+                        entry.weapon = fist;
                     if (entry.unitType == UnitEntry::UnitTypes::Enemy) {
                         entry.prefab = EnemyTemplate(entry.key);
                         entry.comboKeys = {EnemyCombo};
                     }
+                }
                 config = withTemplates;
             }
         return configs;
     }
+
+    static std::shared_ptr<Melee::MeleeWeapon> Fist()
+    {
+        auto fist = std::make_shared<Melee::MeleeWeapon>();
+        fist->name = "Fist";
+        fist->m_Combos.m_CombosFrom = Melee::ComboSelector::CombosFrom::Embedded;
+        fist->prop = Engine::Template("Fist Prop", [](Engine::SceneObject& root) { root.Add<Melee::Striker>(); });
+        return fist;
+    }
+
+    bool armed;
 
     static Engine::Template EnemyTemplate(const std::string& key)
     {

@@ -1,6 +1,8 @@
 #include "engine/character/Character.h"
 #include "engine/render/ParticleSystem.h"
 #include "legacy/models/LegacyModelsTest.h"
+#include "legacy/models/combos/CombosModel.h"
+#include "legacy/models/items/ItemsModel.h"
 #include "legacy/models/simple/CurrenciesModel.h"
 #include "legacy/units/loot/Loot.h"
 #include "legacy/units/loot/LootData.h"
@@ -115,6 +117,33 @@ TEST_F(LootTest, APickupTakenAgainFromThePoolHasItsScaleBack)
     ASSERT_EQ(spawned.size(), 1u);
     EXPECT_THAT(flown, testing::Contains(spawned[0]));
     EXPECT_EQ(spawned[0]->Object().LocalScale(), Engine::Vec3(1));
+}
+
+TEST_F(LootTest, ARewardKeyNamesACurrencyAnItemOrAComboAndItsLootPaysIntoThatModel)
+{
+    using Scripts::Loot::MakeLootData;
+    const auto& items = Model<ItemsModel>().All();
+    const auto& combos = Model<CombosModel>().All();
+    const std::size_t itemsBefore = items.size(), combosBefore = combos.size();
+    const double coinsBefore = Coins();
+    const struct {
+        std::string key;
+        Scripts::Loot::Rarity rarity;
+    } kinds[] = {{"coin", Scripts::Loot::Rarity::Common},
+                 {"item_cap", Scripts::Loot::Rarity::Rare},
+                 {"combo_armL", Scripts::Loot::Rarity::Uncommon}};
+    for (const auto& [key, rarity] : kinds) {
+        const auto loot = MakeLootData(key, 3);
+        ASSERT_TRUE(loot) << key;
+        EXPECT_EQ(loot->GetRarity(), rarity) << key;
+        loot->Collect();
+    }
+    EXPECT_EQ(Coins(), coinsBefore + 3);
+    ASSERT_EQ(items.size(), itemsBefore + 1) << "one item, whatever the quantity";
+    EXPECT_EQ(items.back()->ItemKey(), "item_cap");
+    ASSERT_EQ(combos.size(), combosBefore + 1);
+    EXPECT_EQ(combos.back()->ComboKey(), "combo_armL");
+    EXPECT_FALSE(MakeLootData("no_such_reward", 1));
 }
 
 } // namespace

@@ -41,7 +41,25 @@ public:
     void Collect() override;
 };
 
-/// The loot of a reward key: currencies first; none for a key that names nothing the models know.
+/// One new item of the key, under a fresh guid; the quantity is not used.
+class ItemLootData final : public BaseLootData {
+public:
+    ItemLootData(std::string rewardKey, double quantity) : BaseLootData(std::move(rewardKey), quantity, Rarity::Rare) {}
+    void Collect() override;
+};
+
+/// One new combo of the key, under a fresh guid and saved at once; the quantity is not used.
+class ComboLootData final : public BaseLootData {
+public:
+    ComboLootData(std::string rewardKey, double quantity)
+        : BaseLootData(std::move(rewardKey), quantity, Rarity::Uncommon)
+    {
+    }
+    void Collect() override;
+};
+
+/// The loot of a reward key: a currency, else an item, else a combo of the configurations; none for a key that names
+/// nothing the models know.
 std::shared_ptr<BaseLootData> MakeLootData(const std::string& rewardKey, double quantity);
 
 } // namespace Content::Scripts::Loot

@@ -1,5 +1,7 @@
 #include "legacy/units/spawners/SpawnerCamp.h"
 
+#include "engine/platform/Preferences.h"
+
 #include <algorithm>
 #include <chrono>
 #include <cmath>
@@ -124,6 +126,8 @@ void SpawnerCamp::SyncCachedToSaved()
     for (const auto& [key, count] : cachedEnemies)
         if (const auto saved = savedEnemies.find(key); saved != savedEnemies.end())
             saved->second->SetValue(count);
+    // The store is written at once: a process killed after a death or a refill still finds the camp as it was.
+    Engine::Preferences::Save();
 }
 
 int SpawnerCamp::CalculateMaxEnemies() const

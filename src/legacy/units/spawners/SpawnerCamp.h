@@ -63,7 +63,7 @@ public:
     bool RefreshPending() const { return nextRefreshTime->Value() != NoRefresh; }
     /// Whole seconds until the refill, never below 0.
     float RemainingSecondsToRefresh() const;
-    /// Writes every working count into its saved value.
+    /// Writes every working count into its saved value, and the store to its file.
     void SyncCachedToSaved();
     /// The configured counts, summed.
     int CalculateMaxEnemies() const;
