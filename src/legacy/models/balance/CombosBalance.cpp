@@ -100,7 +100,7 @@ float Balance::Combos::GetAlertDuration()
 
 Price Balance::Combos::GetUpgradePrice(std::int32_t level)
 {
-    return Price("coin", static_cast<double>(level * 100));
+    return Price("coin", level * 100.0);
 }
 
 std::int32_t Balance::Combos::GetDefaultMaxLevel()

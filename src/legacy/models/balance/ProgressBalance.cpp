@@ -59,7 +59,7 @@ const UpgradeRow* FindUpgrade(std::string_view key)
 
 Price Balance::Items::GetUpgradePrice(std::int32_t level)
 {
-    return Coins(level * 100);
+    return Coins(level * 100.0);
 }
 
 std::int32_t Balance::Items::GetDefaultMaxLevel()
@@ -69,7 +69,7 @@ std::int32_t Balance::Items::GetDefaultMaxLevel()
 
 AppliedParameters Balance::Items::GetUnitAppliedParameters(std::string_view /*itemKey*/, std::int32_t level)
 {
-    auto health = AppliedValue(StatType::Flat, level + 1);
+    auto health = AppliedValue(StatType::Flat, level + 1.0);
     health->percentAdd = AppliedValue(StatType::PercentAdd, SingleTimes(level, 2))->percentAdd;
     AppliedParameters parameters;
     parameters[P::Health] = health;
@@ -78,24 +78,24 @@ AppliedParameters Balance::Items::GetUnitAppliedParameters(std::string_view /*it
 
 float Balance::Constructions::GetRestCost(std::int32_t level)
 {
-    return static_cast<float>(52 - level);
+    return static_cast<float>(52.0 - level);
 }
 
 Price Balance::Constructions::GetDoctorPrice(std::int32_t level)
 {
-    return Coins(25 - level);
+    return Coins(25.0 - level);
 }
 
 float Balance::Constructions::GetDoctorReward(std::int32_t level)
 {
-    return static_cast<float>(level + 25);
+    return static_cast<float>(level + 25.0);
 }
 
 Price Balance::Constructions::GetUpgradePrice(std::string_view constructionKey, std::int32_t level)
 {
     static const std::vector<std::pair<std::string_view, std::int32_t>> factors{
         {"doctor", 9}, {"bed", 10}, {"gym", 11}};
-    return Coins((level + 1) * SelectRow(factors, 12, constructionKey));
+    return Coins((level + 1.0) * SelectRow(factors, 12, constructionKey));
 }
 
 std::int32_t Balance::Constructions::GetInitialLevel(std::string_view /*constructionKey*/)

@@ -100,7 +100,7 @@ float Balance::Trainings::GetTrainingExpFinalValue(std::string_view key, float a
 
 double Balance::Trainings::GetTestTrainingReward(float level, std::string_view key)
 {
-    return static_cast<double>(level * Row(key).rewardPerLevel);
+    return static_cast<double>(level) * Row(key).rewardPerLevel;
 }
 
 std::string Balance::Trainings::GetKitchenRankByLevel(std::int32_t /*level*/)
