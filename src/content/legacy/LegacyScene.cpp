@@ -81,23 +81,25 @@ DevConsole& AddConsole(SceneObject& root)
     return console;
 }
 
-void AddRoot(SceneObject& root, DevConsole& console)
+/// The root with its configurations, which the world's objects are checked against.
+const LegacyConfigs& AddRoot(SceneObject& root, DevConsole& console)
 {
     auto& initializer = root.AddChild("Initializer").Add<::Content::Scripts::DataModels::Initializer>();
     initializer.configs = LoadLegacyConfigs();
     WireLegacyFighters(initializer.configs);
     initializer.developerConsole = console;
+    return initializer.configs;
 }
 
 /// The ground with the home's yard, where the player starts; the cameras look at it until the player stands there.
-void AddGround(SceneObject& root)
+void AddGround(SceneObject& root, const LegacyConfigs& configs)
 {
     SceneObject& level = root.AddChild("Level");
     // The navigation mesh bakes the ground below it when the scene starts.
     level.Add<NavMeshSurface>();
     AddArenaGround(level);
     AddLegacyYard(level);
-    AddLegacyWorld(level);
+    AddLegacyWorld(level, configs);
     AddLegacyHome(level, HomePoint);
 
     SceneObject& lamp = level.AddChild("YardLight");
@@ -216,10 +218,10 @@ void BuildLegacyScene(SceneObject& root)
 {
     DevConsole& console = AddConsole(root);
     AddWindows(root);
-    AddRoot(root, console);
+    const LegacyConfigs& configs = AddRoot(root, console);
     AddUnitSystems(root);
     AddLegacySystems(root);
-    AddGround(root);
+    AddGround(root, configs);
     AddCameras(root, AddLegacyPlayer(root));
 }
 

@@ -1,4 +1,5 @@
 #include "content/legacy/LegacyConfigs.h"
+#include "content/legacy/QuestGate.h"
 #include "devtools/console/DevConsole.h"
 #include "engine/character/Character.h"
 #include "engine/character/CharacterTestBase.h"
@@ -49,6 +50,22 @@ namespace {
 namespace Scripts = ::Content::Scripts;
 
 using LegacySceneTest = Testing::GameTest;
+
+/// Brings on every NPC and camp that waits for a quest, as if the story had reached them.
+void OpenEveryQuestGate()
+{
+    for (QuestGate* gate : Scenes::FindAll<QuestGate>())
+        if (gate->gated)
+            gate->gated->SetActive(true);
+}
+
+std::vector<std::string> NpcsInTheWorld()
+{
+    std::vector<std::string> keys;
+    for (const auto* npc : Scenes::FindAll<Scripts::Npcs::Npc>())
+        keys.push_back(npc->npcKey);
+    return keys;
+}
 
 TEST_F(LegacySceneTest, StartsFromAnEmptyFolderAndComesBackToTheTreeThatItSaved)
 {
@@ -122,6 +139,7 @@ TEST_F(LegacySceneTest, EveryConstructionOfTheYardHasItsModelAndADoorThatCanBeRe
 TEST_F(LegacySceneTest, EveryNpcStandsOnTheMapWithItsModelAndTheHomeBringsThePlayerBack)
 {
     Launch("legacy");
+    OpenEveryQuestGate();
     RunFor(0.5f);
     const auto* location = Scenes::FindFirst<Scripts::Locations::Location>();
     ASSERT_TRUE(location);
@@ -138,7 +156,8 @@ TEST_F(LegacySceneTest, EveryNpcStandsOnTheMapWithItsModelAndTheHomeBringsThePla
         const NavPath path = NavMesh::CalculatePath({0, 0, 2.5f}, npc->Position() + Vec3(0, 0, -1.5f));
         EXPECT_EQ(path.status, NavPathStatus::Complete) << npc->npcKey;
     }
-    EXPECT_THAT(keys, ::testing::IsSupersetOf({"step_sister", "npc_coach", "npc_dockhand", "npc_old_master"}));
+    EXPECT_THAT(keys,
+                ::testing::IsSupersetOf({"step_sister", "npc_coach", "npc_dockhand", "npc_fixer", "npc_old_master"}));
 
     // A walker far from home is set down at the home point when the house's trigger runs for him.
     auto& walker = SceneObject::Create("Walker");
@@ -155,6 +174,7 @@ TEST_F(LegacySceneTest, EveryNpcStandsOnTheMapWithItsModelAndTheHomeBringsThePla
 TEST_F(LegacySceneTest, ThePlayerStartsAtHomeAndEveryCampFillsWithEnemiesOnTheGround)
 {
     Launch("legacy");
+    OpenEveryQuestGate();
     RunFor(4);
     const auto* player = Scripts::Utils::Service<Scripts::Units::Player>::Get();
     ASSERT_TRUE(player);
@@ -174,6 +194,49 @@ TEST_F(LegacySceneTest, ThePlayerStartsAtHomeAndEveryCampFillsWithEnemiesOnTheGr
         const NavPath path = NavMesh::CalculatePath(player->Position(), camp->Object().Position());
         EXPECT_EQ(path.status, NavPathStatus::Complete) << camp->guid;
     }
+}
+
+// The story is one chain: each quest's giver comes out once the quest before it is done, with its camps, and the last
+// quest leaves nobody with a quest to give.
+TEST_F(LegacySceneTest, EachQuestGiverComesOutOnceTheQuestBeforeItIsDoneUpToTheLastQuest)
+{
+    Launch("legacy");
+    Step();
+    auto& quests = Scripts::Utils::Service<Scripts::DataModels::QuestsModel>::Require();
+    const struct {
+        std::string quest;
+        std::string giver;
+    } chain[] = {{"quest_test_kill_punk", "step_sister"},
+                 {"quest_coach_workout", "npc_coach"},
+                 {"quest_docks_gang", "npc_dockhand"},
+                 {"quest_warehouse_raid", "npc_fixer"},
+                 {"quest_old_master", "npc_old_master"}};
+    std::vector<std::string> present;
+    std::size_t camps = Scenes::FindAll<Scripts::Spawners::Spawner>().size();
+    for (const auto& chapter : chain) {
+        present.push_back(chapter.giver);
+        EXPECT_THAT(NpcsInTheWorld(), ::testing::UnorderedElementsAreArray(present)) << "before " << chapter.quest;
+        const auto* npc =
+            Scripts::Utils::Service<Scripts::DataModels::NpcsModel>::Require().TryGet(chapter.giver).get();
+        ASSERT_TRUE(npc);
+        EXPECT_EQ(npc->QuestKey(), chapter.quest);
+        EXPECT_TRUE(npc->IsAvailableToStartQuest()) << chapter.giver;
+
+        auto& quest = quests.Get(chapter.quest);
+        quest.StartQuest();
+        for (int step = 0; step < 10 && !quest.IsCompleted(); ++step)
+            quest.AddProgress(1);
+        ASSERT_TRUE(quest.IsCompleted()) << chapter.quest;
+        RunFor(0.2f);
+        const std::size_t campsNow = Scenes::FindAll<Scripts::Spawners::Spawner>().size();
+        EXPECT_GE(campsNow, camps) << "a camp went away after " << chapter.quest;
+        camps = campsNow;
+    }
+    EXPECT_THAT(NpcsInTheWorld(), ::testing::UnorderedElementsAreArray(present)) << "the last quest calls nobody out";
+    for (const auto& npc : Scripts::Utils::Service<Scripts::DataModels::NpcsModel>::Require().Values())
+        EXPECT_FALSE(npc->IsAvailableToStartQuest()) << npc->Key();
+    EXPECT_EQ(camps, Scenes::FindAll<Scripts::Spawners::Spawner>(Inactive::Include).size())
+        << "every camp is out by the end";
 }
 
 /// Every text that a window composes from a key of the configuration, and every icon that it shows by a bare key.
@@ -298,14 +361,17 @@ TEST(LegacyConfigsTest, EveryMistakeNamesItsFileAndKey)
                                              "step": {"kind": "Dialog", "npcKey": "nobody"}},
                                  {"key": "quest_step_spar_punk_girl"}, {"key": "quest_step_report_to_coach"},
                                  {"key": "quest_step_clear_docks"}, {"key": "quest_step_tell_dockhand"},
-                                 {"key": "quest_step_beat_the_boss"}, {"key": "quest_step_final_word"}]})"),
+                                 {"key": "quest_step_clear_warehouse"}, {"key": "quest_step_take_the_gloves"},
+                                 {"key": "quest_step_report_to_fixer"}, {"key": "quest_step_beat_the_boss"},
+                                 {"key": "quest_step_final_word"}]})"),
          R"(legacy/quest_steps.json: "quest_step_return_phone" npcKey "nobody" is not in legacy/npcs.json)"},
         {Replace(Loader::ReadQuestSteps,
                  R"({"entries": [{"key": "quest_step_kill_punk", "step": {"kind": "KillEnemy", "unitKey": "ghost"}},
                                  {"key": "quest_step_return_phone"}, {"key": "quest_step_spar_punk_girl"},
                                  {"key": "quest_step_report_to_coach"}, {"key": "quest_step_clear_docks"},
-                                 {"key": "quest_step_tell_dockhand"}, {"key": "quest_step_beat_the_boss"},
-                                 {"key": "quest_step_final_word"}]})"),
+                                 {"key": "quest_step_tell_dockhand"}, {"key": "quest_step_clear_warehouse"},
+                                 {"key": "quest_step_take_the_gloves"}, {"key": "quest_step_report_to_fixer"},
+                                 {"key": "quest_step_beat_the_boss"}, {"key": "quest_step_final_word"}]})"),
          R"(legacy/quest_steps.json: "quest_step_kill_punk" unitKey "ghost" is not in legacy/units.json)"},
         {Replace(Loader::ReadDrops, ""), "legacy/drops.json: the file is missing"},
         {Replace(Loader::ReadUnits,
