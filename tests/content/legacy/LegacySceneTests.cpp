@@ -12,6 +12,7 @@
 #include "engine/scripting/Trigger.h"
 #include "engine/ui/Icons.h"
 #include "foundation/services/LegacyService.h"
+#include "foundation/stats/StatBasics.h"
 #include "foundation/text/LocalizationUtils.h"
 #include "legacy/core/GameData.h"
 #include "legacy/core/Initializer.h"
@@ -26,7 +27,9 @@
 #include "legacy/models/simple/ConstructionsModel.h"
 #include "legacy/models/simple/CurrenciesModel.h"
 #include "legacy/models/simple/MinimapModels.h"
+#include "legacy/models/stats/StatParameters.h"
 #include "legacy/models/trainings/TrainingsModel.h"
+#include "legacy/models/units/UnitsModel.h"
 #include "legacy/ui/stats/TrainingWindow.h"
 #include "legacy/ui/trainings/BusinessWindow.h"
 #include "legacy/ui/trainings/TrainingBase.h"
@@ -277,6 +280,25 @@ TEST_F(LegacySceneTest, EveryKeyThatAWindowShowsHasItsTextAndIcon)
         icons.insert(combo);
     for (const std::string& mapItem : entries(std::type_identity<Data::MapItemsModelConfig>{}))
         icons.insert(mapItem);
+    for (const std::string& construction : entries(std::type_identity<Data::ConstructionsModelConfig>{})) {
+        texts.insert("CONSTRUCTION_NAME_" + construction);
+        icons.insert(construction);
+    }
+    for (const std::string& upgrade : entries(std::type_identity<Data::UpgradesModelConfig>{}))
+        texts.insert("UPGRADE_NAME_" + upgrade);
+    texts.insert({"CONSTRUCTION_DESC_bed", "CONSTRUCTION_DESC_doctor", "CONSTRUCTION_UPGRADE_DESC_doctor"});
+    // A stat's row reads its label's category after "STAT_CATEGORY_", and the label's own key.
+    for (const Vardello::Stats::StatInfo& label :
+         {Vardello::Stats::StatInfos::Initial(), Vardello::Stats::StatInfos::Upgrade(""),
+          Vardello::Stats::StatInfos::Item("")})
+        texts.insert("STAT_CATEGORY_" + label.category);
+    texts.insert(Vardello::Stats::StatInfos::Initial().localizationKey);
+    for (const auto& [name, stat] : Scripts::Utils::EnumNames<Scripts::Stats::StatParameters>::Values())
+        texts.insert("STAT_" + name);
+    // The stats sheet shows the player's stats with their icons.
+    for (const auto& wrapper :
+         Scripts::Utils::Service<Scripts::DataModels::UnitsModel>::Require().Player().Stats().ViewStatWrappers())
+        icons.insert(Scripts::Stats::StatParametersUtils::GetName(wrapper.Parameter));
 
     for (const std::string& key : texts)
         EXPECT_TRUE(LocalizationUtils::HasLocalization(key)) << "text " << key;
