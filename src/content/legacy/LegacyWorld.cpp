@@ -9,6 +9,7 @@
 #include "engine/render/Material.h"
 #include "engine/render/MeshBuilder.h"
 #include "engine/render/MeshRenderer.h"
+#include "legacy/models/config/ModelConfigs.h"
 #include "legacy/models/quests/QuestConfigs.h"
 #include "legacy/units/spawners/Spawner.h"
 #include "legacy/units/world/Location.h"
@@ -23,7 +24,8 @@ namespace {
 /// How close the player comes to an NPC before its talk bubble shows.
 constexpr float TalkRadius = 2.5f;
 
-void AddLocation(SceneObject& level, const AssetNode& node)
+/// The location, wired into the entry of its key in the locations' configuration, which the models read its area from.
+void AddLocation(SceneObject& level, const AssetNode& node, LegacyConfigs& configs)
 {
     node.AllowOnly({"key", "area"});
     const auto area = node.Get<std::vector<float>>("area");
@@ -32,6 +34,20 @@ void AddLocation(SceneObject& level, const AssetNode& node)
     auto& location = level.AddChild("Location").Add<::Content::Scripts::Locations::Location>();
     location.locationKey = node.Get<std::string>("key");
     location.size = {area[0], area[1], area[2], area[3]};
+
+    namespace Data = ::Content::Scripts::Data::Scripts;
+    for (auto& config : configs) {
+        const auto* locations = dynamic_cast<const Data::LocationsModelConfig*>(config.get());
+        if (!locations || !locations->TryGetConfigByKey(location.locationKey))
+            continue;
+        auto wired = std::make_shared<Data::LocationsModelConfig>(*locations);
+        for (Data::LocationConfig& entry : wired->entries)
+            if (entry.key == location.locationKey)
+                entry.location = location;
+        config = std::move(wired);
+        return;
+    }
+    throw AssetError(node.Key() + ": \"" + location.locationKey + "\" is not in legacy/locations.json");
 }
 
 /// The quests that a world object may wait for.
@@ -130,12 +146,12 @@ void AddCamp(SceneObject& parent, SceneObject& gates, const AssetNode& node, con
 
 } // namespace
 
-void AddLegacyWorld(SceneObject& level, const LegacyConfigs& configs)
+void AddLegacyWorld(SceneObject& level, LegacyConfigs& configs)
 {
     const AssetNode scene = Assets::Load("legacy/scene.json");
     scene.AllowOnly({"location", "npcs", "camps", "props", "strikes", "looks", "effects"});
     const QuestKeys quests(configs);
-    AddLocation(level, scene["location"]);
+    AddLocation(level, scene["location"], configs);
     AddLegacyProps(level, scene.Items("props"));
     // The gates stay active while what they hold back waits.
     SceneObject& gates = level.AddChild("QuestGates");

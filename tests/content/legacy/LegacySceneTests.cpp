@@ -2,6 +2,7 @@
 #include "content/legacy/QuestGate.h"
 #include "devtools/console/DevConsole.h"
 #include "engine/character/Character.h"
+#include "engine/character/CharacterMotion.h"
 #include "engine/character/CharacterTestBase.h"
 #include "engine/core/Assets.h"
 #include "engine/navigation/NavMesh.h"
@@ -30,9 +31,11 @@
 #include "legacy/models/stats/StatParameters.h"
 #include "legacy/models/trainings/TrainingsModel.h"
 #include "legacy/models/units/UnitsModel.h"
+#include "legacy/ui/WindowsController.h"
 #include "legacy/ui/stats/TrainingWindow.h"
 #include "legacy/ui/trainings/BusinessWindow.h"
 #include "legacy/ui/trainings/TrainingBase.h"
+#include "legacy/ui/world/MinimapWindow.h"
 #include "legacy/units/Enemy.h"
 #include "legacy/units/Player.h"
 #include "legacy/units/PlayerHouse.h"
@@ -199,6 +202,48 @@ TEST_F(LegacySceneTest, ThePlayerStartsAtHomeAndEveryCampFillsWithEnemiesOnTheGr
     }
 }
 
+// The windows' table has twenty-three; the minimap among them maps the location's area, the player in its middle.
+TEST_F(LegacySceneTest, TheControllerDrivesEveryWindowAndTheMinimapKeepsThePlayerInItsMiddle)
+{
+    Launch("legacy");
+    RunFor(0.5f);
+    const auto* controller = Scenes::FindFirst<Scripts::UI::Helpers::New::WindowsController>();
+    ASSERT_TRUE(controller);
+    std::set<const Scripts::UI::Helpers::AWindow*> windows;
+    for (const auto& window : controller->windows)
+        windows.insert(window.Get());
+    EXPECT_EQ(windows.size(), 23u);
+    EXPECT_FALSE(windows.contains(nullptr));
+
+    const auto* minimap = Scenes::FindFirst<Scripts::UI::New::Map::MinimapWindow>();
+    ASSERT_TRUE(minimap && minimap->Map());
+    const auto* location = Scenes::FindFirst<Scripts::Locations::Location>();
+    ASSERT_TRUE(location && location->Model());
+    EXPECT_EQ(location->Model()->LocationSize(), location->size);
+    EXPECT_GE(minimap->ItemViews().size(), 8u) << "the player, the sister, four buildings, two stations, an enemy";
+
+    // Away from home, the map has moved under the player's arrow, and the sister's icon with it.
+    auto* player = Scripts::Utils::Service<Scripts::Units::Player>::Get();
+    ASSERT_TRUE(player);
+    player->Character().Motion().Warp({8, 0, -4});
+    RunFor(0.2f);
+    const auto iconOf = [minimap](const std::function<bool(const Scripts::UI::Helpers::New::WorldUIMinimapData&)>& is) {
+        for (const auto& view : minimap->ItemViews())
+            if (view && is(*view->Data()))
+                return view->Object().Position();
+        ADD_FAILURE() << "no such icon";
+        return Vec3();
+    };
+    const Vec3 arrow = iconOf([](const auto& data) { return data.IsPlayer.Value(); });
+    const Vec3 sister = iconOf([](const auto& data) { return data.MapItemKey.Value() == "map_npc_dialog"; });
+    const Vec3 middle = minimap->minimapRoot->Object().Position();
+    EXPECT_NEAR(arrow.x, middle.x, 1);
+    EXPECT_NEAR(arrow.y, middle.y, 1);
+    // The sister stands west and north of the player.
+    EXPECT_LT(sister.x, arrow.x);
+    EXPECT_GT(sister.y, arrow.y);
+}
+
 // The story is one chain: each quest's giver comes out once the quest before it is done, with its camps, and the last
 // quest leaves nobody with a quest to give.
 TEST_F(LegacySceneTest, EachQuestGiverComesOutOnceTheQuestBeforeItIsDoneUpToTheLastQuest)
@@ -280,6 +325,8 @@ TEST_F(LegacySceneTest, EveryKeyThatAWindowShowsHasItsTextAndIcon)
         icons.insert(combo);
     for (const std::string& mapItem : entries(std::type_identity<Data::MapItemsModelConfig>{}))
         icons.insert(mapItem);
+    for (const std::string& map : entries(std::type_identity<Data::MapsModelConfig>{}))
+        icons.insert(map);
     for (const std::string& construction : entries(std::type_identity<Data::ConstructionsModelConfig>{})) {
         texts.insert("CONSTRUCTION_NAME_" + construction);
         icons.insert(construction);
