@@ -19,6 +19,11 @@ constexpr float LongestWalk = 30;
 constexpr float TapSeconds = 0.4f;
 constexpr float ReadingSeconds = 1.5f;
 constexpr int MostLines = 10;
+/// The first camp of legacy/scene.json, how far into its ring the player walks, and how long its enemy may take to land
+/// a blow: the walk up, an alert delay of at most 1.5 s and a strike, with a miss or two.
+constexpr Vec3 FirstCamp{12, 0, -10};
+constexpr float CampReach = 2;
+constexpr float StruckWithin = 10;
 
 /// The older game from an empty data folder, by the stick and taps on what is visible alone. Like every test it fails
 /// on a logged error.
@@ -91,6 +96,23 @@ TEST_F(LegacyPlaythrough, TheFirstQuestIsTakenFromTheSisterByStickAndTapAndOutli
     thumbs.Rest(1);
     EXPECT_TRUE(Quest("quest_test_kill_punk").Started());
     EXPECT_EQ(Quest("quest_test_kill_punk").StepIndex(), 0);
+}
+
+// The first camp's punk walks up to the player who stands in its ring, draws his fists and lands his blows.
+TEST_F(LegacyPlaythrough, ACampsEnemyStrikesThePlayerWhoStandsInItsCamp)
+{
+    Launch("legacy");
+    thumbs.Rest(1);
+    try {
+        WalkTo(FirstCamp, CampReach);
+    } catch (const std::exception& error) {
+        FAIL() << error.what() << "; see " << Screenshot("legacy-camp").string();
+    }
+    Scripts::Units::Player& player = Player();
+    const double whole = player.Health();
+    for (float waited = 0; player.Health() == whole && waited < StruckWithin; waited += TapSeconds)
+        thumbs.Rest(TapSeconds);
+    EXPECT_LT(player.Health(), whole) << "no blow landed; see " << Screenshot("legacy-unstruck").string();
 }
 
 } // namespace
