@@ -12,6 +12,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/render/Material.h"
 #include "engine/render/SkinnedMeshRenderer.h"
+#include "engine/scripting/Choices.h"
 #include "engine/scripting/Kinds.h"
 #include "engine/scripting/Location.h"
 #include "legacy/melee/ComboItem.h"
@@ -109,6 +110,11 @@ std::shared_ptr<const Data::ConfigAsset> WireSkillHits(const Data::SkillHitsMode
             throw AssetError("legacy/scene.json: \"strikes\" has no strike for the skill hit \"" + entry.key + "\"");
         auto asset = std::make_shared<::Content::Scripts::Utils::ComboItemAsset>();
         asset->comboItem.m_Mode = entry.meleeMode;
+        // Nothing holds a combo button down: a charge lets go by itself when its hit's time is up.
+        if (entry.meleeMode == Melee::MeleeMode::Charge) {
+            asset->comboItem.m_AutoRelease = true;
+            asset->comboItem.m_Timeout = Scripting::Constant(static_cast<double>(entry.autoReleaseTimeout));
+        }
         asset->comboItem.m_Skills = {StrikeSkill(*strike, entry.key)};
         entry.comboItemAsset = asset;
     }
