@@ -1,6 +1,7 @@
 #include "engine/scene/Scenes.h"
 #include "engine/ui/Button.h"
 #include "legacy/models/quests/QuestsModel.h"
+#include "legacy/units/Enemy.h"
 #include "legacy/units/Player.h"
 #include "legacy/units/world/Npc.h"
 #include "playthrough/Thumbs.h"
@@ -19,6 +20,14 @@ constexpr float LongestWalk = 30;
 constexpr float TapSeconds = 0.4f;
 constexpr float ReadingSeconds = 1.5f;
 constexpr int MostLines = 10;
+/// The first camp of legacy/scene.json, how far into its ring the player walks, and how long its enemy may take to land
+/// a blow: the walk up, an alert delay of at most 1.5 s and a strike, with a miss or two.
+constexpr Vec3 FirstCamp{12, 0, -10};
+constexpr float CampReach = 2;
+constexpr float StruckWithin = 10;
+/// How long the second combo button's chain of three blows takes, and how often the player tries it.
+constexpr float ComboSeconds = 1.5f;
+constexpr int MostPresses = 4;
 
 /// The older game from an empty data folder, by the stick and taps on what is visible alone. Like every test it fails
 /// on a logged error.
@@ -91,6 +100,36 @@ TEST_F(LegacyPlaythrough, TheFirstQuestIsTakenFromTheSisterByStickAndTapAndOutli
     thumbs.Rest(1);
     EXPECT_TRUE(Quest("quest_test_kill_punk").Started());
     EXPECT_EQ(Quest("quest_test_kill_punk").StepIndex(), 0);
+}
+
+// The first camp's punk walks up to the player who stands in its ring, draws his fists and lands his blows; the
+// player's combo button hurts him back.
+TEST_F(LegacyPlaythrough, ACampsEnemyAndThePlayerStrikeEachOtherInTheCamp)
+{
+    Launch("legacy");
+    thumbs.Rest(1);
+    try {
+        WalkTo(FirstCamp, CampReach);
+    } catch (const std::exception& error) {
+        FAIL() << error.what() << "; see " << Screenshot("legacy-camp").string();
+    }
+    Scripts::Units::Player& player = Player();
+    const double whole = player.Health();
+    for (float waited = 0; player.Health() == whole && waited < StruckWithin; waited += TapSeconds)
+        thumbs.Rest(TapSeconds);
+    EXPECT_LT(player.Health(), whole) << "no blow landed; see " << Screenshot("legacy-unstruck").string();
+
+    const auto punks = Scenes::FindAll<Scripts::Units::Enemy>();
+    const auto punk = std::ranges::find_if(punks, [](const Scripts::Units::Enemy* enemy) {
+        return enemy->Object().IsActiveInHierarchy() && enemy->model && enemy->model->Key() == "punks_man1";
+    });
+    ASSERT_NE(punk, punks.end());
+    const double punkWhole = (*punk)->Health();
+    for (int press = 0; press < MostPresses && (*punk)->Health() == punkWhole; ++press) {
+        ASSERT_TRUE(thumbs.Tap(&ui.Get("SlotB")));
+        thumbs.Rest(ComboSeconds);
+    }
+    EXPECT_LT((*punk)->Health(), punkWhole) << "the combo never struck; see " << Screenshot("legacy-combo").string();
 }
 
 } // namespace
