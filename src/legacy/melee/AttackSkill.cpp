@@ -29,6 +29,7 @@ Engine::Character* CharacterOn(Engine::SceneObject* object)
 void AttackSkill::WhenEnter()
 {
     TAttackState::WhenEnter();
+    ++m_Run;
     m_StartTime = CurrentTime();
     m_Cancel = std::make_shared<CancelMeleeSequence>();
     m_HitsBuffer.clear();
@@ -271,6 +272,7 @@ void AttackSkill::StrikeFrame()
 {
     // Held for the whole frame: a parry or a handler may end this state, and with it the machine's skill.
     const std::shared_ptr<Skill> skill = ComboSkill;
+    const int run = m_Run;
     const int predictions = std::max(skill->Strike().Predictions(), 1);
     Engine::SceneObject& own = Character().Object();
     const Engine::Ref<Engine::Character> attacker = &Character();
@@ -308,7 +310,9 @@ void AttackSkill::StrikeFrame()
             continue;
         const int id = object->InstanceId();
         Resolve(skill, *object, output.Point, output.Limb, true);
-        m_HitsBuffer[output.StrikerOwnerId.Id()].insert(id);
+        // A skill started by a handler of this blow keeps its own records.
+        if (m_Run == run)
+            m_HitsBuffer[output.StrikerOwnerId.Id()].insert(id);
     }
 }
 

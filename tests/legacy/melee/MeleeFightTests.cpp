@@ -232,3 +232,24 @@ TEST_F(MeleeFight, ASkillPlayedOutsideTheCombosOfItsWeaponStillReportsItsStrikeA
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(MeleeFight, ASkillStartedByAHandlerOfTheBlowStrikesAfresh)
+{
+    // The partner's answer to the first blow starts the attacker's next skill from inside that blow.
+    bool followed = false;
+    defenderStance.EventOnHit.Subscribe(scope, [&](const MeleeStance::HitEventData&) {
+        if (!std::exchange(followed, true))
+            attackerStance.PlaySkill(sword, cross, nullptr);
+    });
+    attackerStance.InputExecute(MeleeKey::A);
+    ASSERT_TRUE(RunToPhase(attackerStance, MeleePhase::Strike));
+    EXPECT_TRUE(attackerStance.Attacks().ComboSkill == cross);
+    ASSERT_TRUE(RunToPhase(attackerStance, MeleePhase::None));
+    const Events seen = TakeEvents();
+    EXPECT_EQ(std::ranges::count(seen, "defender hit 1"), 1);
+    EXPECT_EQ(std::ranges::count(seen, "defender hit 2"), 1);
+}
+
+} // namespace
