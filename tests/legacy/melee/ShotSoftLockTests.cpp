@@ -51,6 +51,20 @@ TEST(ShotSoftLock, AnglesAreClampedAndTakeTheShortWayRound)
     EXPECT_EQ(before, shot.CurrentAngles());
 }
 
+TEST(ShotSoftLock, EnteringContinuesFromTheCameraAboutTheLastCentreWhenThereIsNoTarget)
+{
+    ShotSystemSoftLock shot;
+    shot.Update(1.f / 60, true, {}, Vec3(4, 0, 0), 0);
+    // The centre stands 0.5 above the look point; a camera level with it, turned a quarter round, is taken up as it is.
+    shot.Enter({4, 0.5f, -5}, Engine::Euler(0, 90, 0), std::nullopt);
+    EXPECT_NEAR(shot.Pitch(), 0, 1e-3f);
+    EXPECT_NEAR(shot.Yaw(), 90, 1e-3f);
+    EXPECT_EQ(shot.CurrentAngles(), Engine::Vec2(shot.Pitch(), shot.Yaw()));
+    // From well above it the pitch is held within half the range.
+    shot.Enter({4, 40, -1}, Engine::Euler(0, 0, 0), std::nullopt);
+    EXPECT_NEAR(shot.Pitch(), shot.MaxPitch() / 2, 1e-3f);
+}
+
 using ShotSoftLockFight = Testing::CharacterTest;
 
 TEST_F(ShotSoftLockFight, TheCameraOrbitsTheMidpointOfThePlayerAndItsTargetAndIgnoresBoth)
