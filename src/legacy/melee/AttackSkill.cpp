@@ -81,8 +81,9 @@ MeleePhase AttackSkill::Phase() const
     const float elapsed = CurrentTime() - m_StartTime;
     const float t = Progress();
     const AttackRatio ratios = skill->GetPhasesDilatedRatios(m_Speed);
+    // An attack of no length is over as soon as it starts; held at t = 1 it would never leave anticipation.
     if (ratios.Strike <= 0 && ratios.Recovery <= 0)
-        return t <= 1 ? MeleePhase::Anticipation : MeleePhase::None;
+        return t <= 1 && m_Duration.Total() > 0 ? MeleePhase::Anticipation : MeleePhase::None;
     if (t <= ratios.Anticipation)
         return MeleePhase::Anticipation;
     if (t <= ratios.Anticipation + ratios.Strike)
@@ -100,6 +101,13 @@ void AttackSkill::WhenUpdate()
     }
     UpdateMotion();
     const MeleePhase phase = Phase();
+    // The end is always seen, also by a skill of no length after one that ended: the last phase seen is kept across
+    // skills, and waiting for a change would hold the character in an attack that is over.
+    if (phase == MeleePhase::None) {
+        m_PreviousPhase = phase;
+        Attacks().ToNone();
+        return;
+    }
     if (phase == m_PreviousPhase) {
         if (phase == MeleePhase::Strike)
             StrikeFrame();
@@ -108,9 +116,6 @@ void AttackSkill::WhenUpdate()
     } else {
         m_PreviousPhase = phase;
         switch (phase) {
-        case MeleePhase::None:
-            Attacks().ToNone();
-            return;
         case MeleePhase::Strike:
             OnStrikeStart();
             StrikeFrame();
