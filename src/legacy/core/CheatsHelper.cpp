@@ -64,10 +64,10 @@ void CheatsHelper::OnInitialize()
     properties.Register(lifetime, Properties::Booleans::ShowUnitVisibilityGizmo);
     properties.Register(lifetime, Properties::Booleans::ShowStrikersDebugView);
     properties.Register(lifetime, Properties::Booleans::AutoPlay);
-    properties.Register(
-        lifetime, Properties::Booleans::SpeedHack.Name,
-        [] { return Utils::Service<GamePropertiesModel>::Require().Get(Properties::Booleans::SpeedHack); },
-        &CheatsHelper::SetSpeedHack);
+    properties.Register(lifetime, Properties::Booleans::SpeedHack.Name, std::function<bool()>([] {
+                            return Utils::Service<GamePropertiesModel>::Require().Get(Properties::Booleans::SpeedHack);
+                        }),
+                        std::function<void(bool)>(&CheatsHelper::SetSpeedHack));
 
     auto& buttons = Utils::Service<ICheatButtonsRegistry>::Require();
     buttons.RegisterAction(lifetime, "Add All Currencies 1000", &CheatsHelper::AllCurrencies);
