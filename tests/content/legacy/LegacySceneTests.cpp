@@ -110,19 +110,42 @@ TEST_F(LegacySceneTest, TheOlderCheatsRunFromTheScenesConsole)
     auto& coin = Scripts::Utils::Service<Scripts::DataModels::CurrenciesModel>::Require().Get("coin");
     const auto& combos = Scripts::Utils::Service<Scripts::DataModels::CombosModel>::Require();
     const auto& quests = Scripts::Utils::Service<Scripts::DataModels::QuestsModel>::Require();
-    const std::size_t combosBefore = combos.All().size();
-    for (const char* button :
-         {"Add All Currencies 1000", "Immortality", "Infinity Mana", "Reset Current Player Spawner",
-          "Give all player combos", "Give preset combos", "Start All Quests", "Reset Energy", "Give All Items"})
-        console.Run(button);
+    auto& player = Scripts::Utils::Service<Scripts::Units::Player>::Require();
+
+    console.Run("Add All Currencies 1000");
     EXPECT_EQ(coin.Amount(), 1050);
+    console.Run("Immortality");
+    EXPECT_TRUE(player.IsImmortal);
+    console.Run("Infinity Mana");
+    EXPECT_TRUE(player.IsFreeManaCost());
+    console.Variable("Speed Hack").Set(true);
+    EXPECT_EQ(player.Character().Motion().linearSpeed, 20);
+
+    std::size_t combosBefore = combos.All().size();
+    console.Run("Give preset combos");
     EXPECT_GT(combos.All().size(), combosBefore);
+    combosBefore = combos.All().size();
+    console.Run("Give all player combos");
+    EXPECT_EQ(combos.All().size(), combosBefore + combos.GetConfig().Entries().size());
+
+    // Outside a camp the reset does nothing; inside one it makes the camp refill at its next check.
+    console.Run("Reset Current Player Spawner");
+    auto* camp = Scenes::FindFirst<Scripts::Spawners::Spawner>();
+    ASSERT_TRUE(camp);
+    player.Character().Motion().Warp(camp->Object().Position());
+    RunFor(0.2f);
+    ASSERT_EQ(player.Spawner.Get(), camp);
+    console.Run("Reset Current Player Spawner");
+    EXPECT_TRUE(camp->Camp().RefreshDue());
+
+    console.Run("Start All Quests");
     EXPECT_TRUE(quests.All().front()->Started());
+    console.Run("Reset Energy");
+    console.Run("Give All Items");
     console.Run("Complete All Active Quests");
     EXPECT_TRUE(quests.All().front()->IsCompleted());
     console.Run("Clear currencies");
     EXPECT_EQ(coin.Amount(), 0);
-    console.Variable("Speed Hack").Set(true);
     RunFor(1);
 }
 
