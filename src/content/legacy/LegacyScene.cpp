@@ -140,6 +140,7 @@ void AddCameras(SceneObject& root, SceneObject& target)
     SceneObject& rig = root.AddChild("Cameras");
     VirtualCamera& mainShot = AddCameraShot(rig, "MainVirtualCamera", target, FollowDistance, 0.18f);
     mainShot.priority = Cameras::LivePriority;
+    mainShot.Object().Find<CameraLookAt>()->targetOffset += LegacyLookAhead;
     SceneObject& focusTarget = rig.AddChild("FocusTarget");
     VirtualCamera& focusShot = AddCameraShot(rig, "FocusVirtualCamera", focusTarget, FocusDistance, 0);
     focusShot.priority = Cameras::WaitingPriority;

@@ -6,6 +6,7 @@
 #include "engine/character/CharacterTestBase.h"
 #include "engine/core/Assets.h"
 #include "engine/navigation/NavMesh.h"
+#include "engine/navigation/NavObstacle.h"
 #include "engine/physics/Collider.h"
 #include "engine/platform/Screen.h"
 #include "engine/render/MeshRenderer.h"
@@ -222,6 +223,12 @@ TEST_F(LegacySceneTest, ThePlayerStartsAtHomeAndEveryCampFillsWithEnemiesOnTheGr
         }
         const NavPath path = NavMesh::CalculatePath(player->Position(), camp->Object().Position());
         EXPECT_EQ(path.status, NavPathStatus::Complete) << camp->guid;
+        // Nothing solid stands in a fight: no prop, building or bystander inside the red ring.
+        for (const auto* obstacle : Scenes::FindAll<NavObstacle>()) {
+            const Vec3 offset = obstacle->Object().Position() - camp->Object().Position();
+            EXPECT_GT(glm::length(Vec2(offset.x, offset.z)), camp->fightRadius)
+                << obstacle->Object().Path() << " stands in the camp " << camp->guid;
+        }
     }
 }
 
