@@ -31,7 +31,9 @@ constexpr float SafeDistance = 9;
 constexpr float HurtHealth = 0.45f;
 constexpr float TapSeconds = 0.4f;
 constexpr float ReadingSeconds = 1.2f;
-constexpr float LongestRunSeconds = 90;
+constexpr float LongestRunSeconds = 60;
+/// More than a visit to the home can pay for.
+constexpr int MostPurchases = 20;
 /// Far enough from a station's middle to be off it.
 constexpr float StepOffDistance = 2.5f;
 /// The camp that it walks into before it can win there.
@@ -82,6 +84,9 @@ bool LegacyPlaytester::DealWithPopup()
 
 bool LegacyPlaytester::Defend()
 {
+    // A raised guard would break off its own combo.
+    if (Player().StateIs("Attack"))
+        return false;
     const Unit* striker = Enemy([](const Unit& enemy) {
         return DistanceTo(enemy.Position()) < StrikingDistance + 1 && enemy.StateIs("Attack");
     });
@@ -145,7 +150,7 @@ bool LegacyPlaytester::UpgradeHome()
     activity = "building up the home";
     if (!Reach(DoorOf("home"), DoorDistance) || !TapVisible("LegacyHomePopup/Open"))
         return true;
-    while (TapVisible("LegacyConstructionUpgradeView/Upgrade"))
+    for (int bought = 0; bought < MostPurchases && TapVisible("LegacyConstructionUpgradeView/Upgrade"); ++bought)
         ++deeds.homeUpgrades;
     if (!TapVisible("LegacyConstructionWindow/Close"))
         throw std::runtime_error("Could not close the home's window");
@@ -171,18 +176,21 @@ bool LegacyPlaytester::TrainAt(const std::string& constructionKey, int& runs)
     }
     if (!TapVisible("LegacyTrainingsPopup/Start"))
         throw std::runtime_error("Could not start the training at " + constructionKey);
+    thumbs.Rest(TapSeconds);
     const float deadline = Time::UnscaledNow() + LongestRunSeconds;
-    while (!ui.IsVisible("Continue") && Time::UnscaledNow() < deadline) {
-        if (ui.IsVisible("LegacyTrainingWindow/MiniGame"))
-            PlayMiniGame();
-        else
-            thumbs.Rest(TapSeconds);
-    }
-    if (!TapVisible("Continue"))
+    // The mini-game is played to its end; a business run ends by itself.
+    while (IsTrainingShown() && Time::UnscaledNow() < deadline)
+        ui.IsVisible("LegacyTrainingWindow/MiniGame") ? PlayMiniGame() : thumbs.Rest(TapSeconds);
+    if (IsTrainingShown())
         throw std::runtime_error("The training at " + constructionKey + " did not end");
     ++runs;
     isTraining = false;
     return true;
+}
+
+bool LegacyPlaytester::IsTrainingShown() const
+{
+    return ui.IsVisible("LegacyTrainingWindow/MiniGame") || ui.IsVisible("LegacyBusinessWindow/Progress");
 }
 
 void LegacyPlaytester::PlayMiniGame()
@@ -193,7 +201,7 @@ void LegacyPlaytester::PlayMiniGame()
     // It stops the pointer as it crosses the green zone, as a player who watches it does.
     if (IsPointerOnGreen() && TapVisible("LegacyTrainingWindow/Stop"))
         return;
-    ui.Run(0);
+    thumbs.Rest();
 }
 
 bool LegacyPlaytester::EquipFoundItem()
@@ -257,6 +265,9 @@ void LegacyPlaytester::Fight(Vec3 place)
 
 void LegacyPlaytester::Strike()
 {
+    // A combo runs to its end; a tap in it would start it over.
+    if (Player().StateIs("Attack"))
+        return thumbs.Rest();
     auto& window = Service<MainWindow>::Require();
     for (const Ref<RectTransform>& slot : {window.dSlotRoot, window.cSlotRoot, window.bSlotRoot, window.aSlotRoot})
         if (slot && thumbs.Tap(&slot->Object()))

@@ -46,6 +46,7 @@ private:
     /// Taps the visible button of that name; false when none can be tapped.
     bool TapVisible(std::string_view name);
     void PlayMiniGame();
+    bool IsTrainingShown() const;
 
     UiDriver& ui;
     Thumbs thumbs;
