@@ -6,6 +6,8 @@
 #include "legacy/models/quests/NpcsModel.h"
 #include "legacy/models/quests/QuestsModel.h"
 #include "legacy/ui/MainWindow.h"
+#include "legacy/ui/inventory/InventoryViews.h"
+#include "legacy/ui/inventory/InventoryWindow.h"
 #include "legacy/ui/trainings/TrainingBase.h"
 #include "legacy/units/CharacterUnitCache.h"
 #include "legacy/units/Player.h"
@@ -20,12 +22,15 @@ using namespace LegacySurroundings;
 namespace {
 
 using ::Content::Scripts::UI::New::MainWindow;
+using ::Content::Scripts::UI::New::Inventory::InventoryWindow;
 using ::Content::Scripts::Utils::Service;
 
 constexpr float StrikingDistance = 2.2f;
 constexpr float TalkDistance = 1.6f;
 /// How near the middle of a building's door area it walks before it looks for the popup.
 constexpr float DoorDistance = 0.8f;
+/// How far from its camp's middle an enemy of the camp may stand.
+constexpr float CampReach = 10;
 /// How close an enemy may come before errands wait.
 constexpr float SafeDistance = 9;
 constexpr float HurtHealth = 0.45f;
@@ -34,10 +39,10 @@ constexpr float ReadingSeconds = 1.2f;
 constexpr float LongestRunSeconds = 60;
 /// More than a visit to the home can pay for.
 constexpr int MostPurchases = 20;
+/// How long it fights in the heavy's camp before it gives up losing there.
+constexpr float LongestLoss = 180;
 /// Far enough from a station's middle to be off it.
 constexpr float StepOffDistance = 2.5f;
-/// The camp that it walks into before it can win there.
-constexpr const char* StrongestCampUnit = "syndicate_strongman";
 
 /// Buttons that end a window which covers the game: dialogue, results, rewards and the death window.
 constexpr std::array PopupButtons{"Continue", "Revive"};
@@ -104,7 +109,7 @@ bool LegacyPlaytester::Errand()
     // The first fight comes first; the town waits until the first quest is done.
     if (Nap())
         return true;
-    if (!QuestStarted(1))
+    if (!FirstQuestDone())
         return false;
     return BuyEnergy() || UpgradeHome() || TrainAt("gym", deeds.miniGames) ||
            TrainAt("business_kitchen", deeds.businessRuns) || EquipFoundItem();
@@ -206,16 +211,26 @@ void LegacyPlaytester::PlayMiniGame()
 
 bool LegacyPlaytester::EquipFoundItem()
 {
-    if (!HasUnwornItem())
+    const auto unworn = UnwornItems();
+    const auto isNew = [this](const std::string& guid) { return !triedItems.contains(guid); };
+    if (std::ranges::none_of(unworn, isNew))
         return false;
     activity = "equipping";
     thumbs.Rest();
     if (!thumbs.Tap(&Service<MainWindow>::Require().inventoryBtn->Object()))
         return false;
     thumbs.Rest(TapSeconds);
-    if (!TapVisible("LegacyInventoryWindow/Items/LegacyItemView/Button") || !TapVisible("LegacyItemInfoWindow/Equip"))
+    // What it finds it tries on once, the newest over what it wears.
+    const auto& tiles = Service<InventoryWindow>::Require().ItemViews();
+    const auto tile =
+        std::ranges::find_if(tiles, [&](const auto& view) { return view && isNew(view->Data()->Guid()); });
+    if (tile == tiles.end() || !thumbs.Tap(&(*tile)->button->Object()))
+        throw std::runtime_error("Could not open a found item's card");
+    thumbs.Rest(TapSeconds);
+    if (!TapVisible("LegacyItemInfoWindow/Equip"))
         throw std::runtime_error("Could not equip a found item");
     ++deeds.itemsEquipped;
+    triedItems.insert(unworn.begin(), unworn.end());
     TapVisible("LegacyItemInfoWindow/Close");
     if (!TapVisible("LegacyInventoryWindow/Close"))
         throw std::runtime_error("Could not close the inventory");
@@ -224,14 +239,18 @@ bool LegacyPlaytester::EquipFoundItem()
 
 bool LegacyPlaytester::LoseOnce()
 {
-    if (hasLost || deeds.revivals > 0 || !QuestStarted(1))
+    if (hasLost || deeds.revivals > 0 || !FirstQuestDone())
         return false;
-    activity = "looking into the strongest camp";
-    hasLost = Player().IsDead();
-    if (const Unit* enemy = Enemy([](const Unit& unit) { return KindOf(unit) == StrongestCampUnit; }))
-        Fight(enemy->Position());
-    else
-        Reach(CampOf(StrongestCampUnit), 1);
+    const std::optional<Vec3> camp = HeavyCamp();
+    if (!camp)
+        return false;
+    activity = "looking into the camp of a heavy";
+    if (!lostFrom)
+        lostFrom = Time::Now();
+    // A player who is still standing after a long while there has won, and goes back to the story.
+    hasLost = Player().IsDead() || Time::Now() > *lostFrom + LongestLoss;
+    const Unit* enemy = Enemy([&](const Unit& unit) { return Length(Flat(unit.Position() - *camp)) < CampReach; });
+    enemy ? Fight(enemy->Position()) : (void)Reach(*camp, 1);
     return true;
 }
 
@@ -252,7 +271,14 @@ void LegacyPlaytester::FollowStory()
             thumbs.Rest(TapSeconds);
         return;
     }
-    // The step's enemies are still to come back to their camp.
+    // The step's enemies come back once their camp has been cleared, so it clears the rest and waits there.
+    if (const std::optional<Vec3> camp = StepCamp()) {
+        const Unit* rest = Enemy([&](const Unit& enemy) { return Length(Flat(enemy.Position() - *camp)) < CampReach; });
+        if (rest)
+            return Fight(rest->Position());
+        if (!Reach(*camp, 1))
+            return;
+    }
     thumbs.Rest(TapSeconds);
 }
 
