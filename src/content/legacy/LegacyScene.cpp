@@ -4,6 +4,7 @@
 #include "content/legacy/LegacyConfigs.h"
 #include "content/legacy/LegacyFighters.h"
 #include "content/legacy/LegacyHome.h"
+#include "content/legacy/LegacyMap.h"
 #include "content/legacy/LegacySystems.h"
 #include "content/legacy/LegacyWorld.h"
 #include "content/legacy/LegacyYard.h"
@@ -13,6 +14,7 @@
 #include "content/legacy/ui/LegacyInventoryLayout.h"
 #include "content/legacy/ui/LegacyLootLayout.h"
 #include "content/legacy/ui/LegacyMainWindowLayout.h"
+#include "content/legacy/ui/LegacyMinimapLayout.h"
 #include "content/legacy/ui/LegacyQuestsLayout.h"
 #include "content/legacy/ui/LegacyTrainingsLayout.h"
 #include "content/scenes/Arena.h"
@@ -41,11 +43,14 @@
 #include "legacy/ui/inventory/ItemInfoWindow.h"
 #include "legacy/ui/quests/QuestsDialogWindow.h"
 #include "legacy/ui/quests/QuestsWindow.h"
+#include "legacy/ui/stats/StatDetailsWindow.h"
 #include "legacy/ui/stats/TrainingWindow.h"
 #include "legacy/ui/stats/UnitStatsWindow.h"
 #include "legacy/ui/trainings/BusinessWindow.h"
 #include "legacy/ui/trainings/TrainingResultWindows.h"
+#include "legacy/ui/trainings/TrainingWindow.h"
 #include "legacy/ui/trainings/TrainingsPopup.h"
+#include "legacy/ui/world/MinimapWindow.h"
 #include "legacy/ui/world/WorldConstructionPopupWindow.h"
 #include "legacy/ui/world/WorldLootWindow.h"
 #include "legacy/ui/world/WorldNpcTalkWindow.h"
@@ -81,23 +86,25 @@ DevConsole& AddConsole(SceneObject& root)
     return console;
 }
 
-void AddRoot(SceneObject& root, DevConsole& console)
+/// The root with its configurations, which the world's objects are checked against and wired into before it starts.
+LegacyConfigs& AddRoot(SceneObject& root, DevConsole& console)
 {
     auto& initializer = root.AddChild("Initializer").Add<::Content::Scripts::DataModels::Initializer>();
     initializer.configs = LoadLegacyConfigs();
     WireLegacyFighters(initializer.configs);
     initializer.developerConsole = console;
+    return initializer.configs;
 }
 
 /// The ground with the home's yard, where the player starts; the cameras look at it until the player stands there.
-void AddGround(SceneObject& root)
+void AddGround(SceneObject& root, LegacyConfigs& configs)
 {
     SceneObject& level = root.AddChild("Level");
     // The navigation mesh bakes the ground below it when the scene starts.
     level.Add<NavMeshSurface>();
     AddArenaGround(level);
     AddLegacyYard(level);
-    AddLegacyWorld(level);
+    AddLegacyWorld(level, configs);
     AddLegacyHome(level, HomePoint);
 
     SceneObject& lamp = level.AddChild("YardLight");
@@ -170,15 +177,18 @@ void AddWindows(SceneObject& root)
         header,
         hud,
         Legacy::AddLegacyUnitStatsWindow(ui),
+        Legacy::AddLegacyStatDetailsWindow(ui),
         Legacy::AddLegacyConstructionPopupWindow(ui),
         Legacy::AddLegacyConstructionWindow(ui),
         Legacy::AddLegacyLootWindow(ui),
         Legacy::AddLegacyNpcTalkWindow(ui),
+        Legacy::AddLegacyMinimapWindow(ui, DrawLegacyMap()),
         Legacy::AddLegacyQuestsWindow(ui),
         Legacy::AddLegacyQuestsDialogWindow(ui),
         Legacy::AddLegacyInventoryWindow(ui),
         Legacy::AddLegacyItemInfoWindow(ui),
         Legacy::AddLegacyTrainingsPopup(ui),
+        Legacy::AddLegacyTrainingsScreen(ui),
         Legacy::AddLegacyTrainingWindow(ui),
         Legacy::AddLegacyBusinessWindow(ui),
         Legacy::AddLegacyTrainingLevelUpWindow(ui),
@@ -216,10 +226,10 @@ void BuildLegacyScene(SceneObject& root)
 {
     DevConsole& console = AddConsole(root);
     AddWindows(root);
-    AddRoot(root, console);
+    LegacyConfigs& configs = AddRoot(root, console);
     AddUnitSystems(root);
     AddLegacySystems(root);
-    AddGround(root);
+    AddGround(root, configs);
     AddCameras(root, AddLegacyPlayer(root));
 }
 

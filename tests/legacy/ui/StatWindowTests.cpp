@@ -86,7 +86,7 @@ TEST_F(StatWindowTest, RowShowsPercentagesAsWholePercentsAndItsButtonOpensTheBre
     EXPECT_EQ(BindRow(StatParameters::EvasionProbability).value->GetText(), "5 %");
     UnitStatView& strength = BindRow(StatParameters::Strength);
     EXPECT_EQ(strength.value->GetText(), "12 ");
-    EXPECT_EQ(strength.statName->GetText(), "STAT_Strength");
+    EXPECT_EQ(strength.statName->GetText(), "Strength");
 
     strength.detailsBtn->Click();
     EXPECT_EQ(details.HeaderKey, "STAT_Strength");

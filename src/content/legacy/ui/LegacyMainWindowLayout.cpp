@@ -6,6 +6,7 @@
 #include "content/ui/kit/Kit.h"
 #include "legacy/ui/MainWindow.h"
 #include "legacy/ui/WindowCloseBtn.h"
+#include "legacy/ui/stats/StatDetailsWindow.h"
 #include "legacy/ui/stats/UnitStatsWindow.h"
 #include "legacy/ui/world/WorldUnitHealthBarWindow.h"
 #include "ui/hud/effects/UIViewAutoScaler.h"
@@ -19,6 +20,8 @@ using ::Content::Scripts::UI::Helpers::New::WindowCloseBtn;
 using ::Content::Scripts::UI::New::MainWindow;
 using ::Content::Scripts::UI::New::Combos::ComboSlotEmptyView;
 using ::Content::Scripts::UI::New::Combos::ComboSlotView;
+using ::Content::Scripts::UI::New::Stats::StatDetailItemView;
+using ::Content::Scripts::UI::New::Stats::StatDetailsWindow;
 using ::Content::Scripts::UI::New::Stats::UnitStatsWindow;
 using ::Content::Scripts::UI::New::Stats::UnitStatView;
 using ::Content::Scripts::UI::New::Unit::WorldUIUnitHealthBarView;
@@ -159,6 +162,31 @@ UnitStatsWindow& AddLegacyUnitStatsWindow(SceneObject& parent)
     auto& window = root.Add<UnitStatsWindow>();
     window.statsRoot = AddColumn(sheet.body, Space::Tight).Named("Stats").FillWidth();
     window.unitStatViewTemplate = LegacyUnitStatViewTemplate();
+    root.SetActive(true);
+    return window;
+}
+
+Template LegacyStatDetailViewTemplate()
+{
+    return Template("LegacyStatDetailView", [](SceneObject& root) {
+        Node row = AddCard(Node(root).Size(900, 110)).Named("Row").Stretch();
+        auto& view = root.Add<StatDetailItemView>();
+        view.title =
+            AddLabel(row, {}, Type::Body).Named("Source").StretchX(32, 320).StretchY().AlignText(Align::MiddleLeft);
+        view.valueText =
+            AddLabel(row, {}, Type::Heading).Named("Value").StretchX(600, 32).StretchY().AlignText(Align::MiddleRight);
+    });
+}
+
+StatDetailsWindow& AddLegacyStatDetailsWindow(SceneObject& parent)
+{
+    SceneObject& root = SceneObject::CreateInactive("LegacyStatDetailsWindow", &parent);
+    const Frame sheet = AddSheet(MakeScreen(root, Order::Window + 10), {}, {.closing = Closing::ByOwner});
+    sheet.close.Add<WindowCloseBtn>();
+    auto& window = root.Add<StatDetailsWindow>();
+    window.header = sheet.title;
+    window.detailsRoot = AddColumn(sheet.body, Space::Tight).Named("Details").FillWidth();
+    window.statDetailViewTemplate = LegacyStatDetailViewTemplate();
     root.SetActive(true);
     return window;
 }

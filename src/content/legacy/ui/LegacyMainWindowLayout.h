@@ -6,8 +6,9 @@ namespace Content::Scripts::UI::New {
 class MainWindow;
 }
 namespace Content::Scripts::UI::New::Stats {
+class StatDetailsWindow;
 class UnitStatsWindow;
-}
+} // namespace Content::Scripts::UI::New::Stats
 namespace Content::Scripts::UI::New::Unit {
 class WorldUnitHealthBarWindow;
 }
@@ -21,6 +22,8 @@ Engine::Template LegacyComboSlotEmptyViewTemplate();
 ::Content::Scripts::UI::New::MainWindow& AddLegacyMainWindow(Engine::SceneObject& parent);
 /// The sheet that lists a unit's stats, one row each with a button to its breakdown.
 ::Content::Scripts::UI::New::Stats::UnitStatsWindow& AddLegacyUnitStatsWindow(Engine::SceneObject& parent);
+/// The sheet over the stats that breaks one stat down into what gives it, under the stat's name.
+::Content::Scripts::UI::New::Stats::StatDetailsWindow& AddLegacyStatDetailsWindow(Engine::SceneObject& parent);
 /// The health and mana bars over the older units, under every other screen.
 ::Content::Scripts::UI::New::Unit::WorldUnitHealthBarWindow& AddLegacyHealthBarWindow(Engine::SceneObject& parent);
 
