@@ -234,8 +234,20 @@ TEST_F(MainWindowTest, TheStatsButtonListsThePlayersStatsInEffectAndFollowsThem)
 TEST_F(MainWindowTest, TheShieldButtonShowsOneIndicatorPerChargeAndIsPressableWhileOneIsReady)
 {
     auto& shield = Model<DataModels::ShieldModel>();
-    EXPECT_EQ(window.ShieldChargeViews().size(), shield.Charges().size());
-    EXPECT_EQ(window.shieldBtn->IsInteractable(), shield.CanActivate());
+    ASSERT_EQ(shield.Charges().size(), 3u);
+    EXPECT_EQ(window.ShieldChargeViews().size(), 3u);
+    for (const auto& charge : shield.Charges())
+        charge->SetCooldownTimer(shield.ChargeCooldown());
+    EXPECT_FALSE(window.shieldBtn->IsInteractable()) << "every charge cools down";
+    shield.Charges()[1]->SetCooldownTimer(0);
+    EXPECT_TRUE(window.shieldBtn->IsInteractable()) << "one is ready";
+
+    const std::vector<Engine::Ref<Shield::ShieldChargeView>> three = window.ShieldChargeViews();
+    Engine::LifetimeController fewer;
+    shield.Stats().RegisterAdditiveValue(fewer.GetLifetime(), Scripts::Stats::StatParameters::ShieldCharges, -2, {});
+    ASSERT_EQ(window.ShieldChargeViews().size(), 1u);
+    EXPECT_TRUE(three[0]->Object().IsActiveSelf());
+    EXPECT_FALSE(three[1]->Object().IsActiveSelf() || three[2]->Object().IsActiveSelf()) << "back in the pool";
     window.Close();
     EXPECT_TRUE(window.ShieldChargeViews().empty()) << "closing gives the indicators back";
 }
