@@ -13,6 +13,7 @@
 #include "content/legacy/ui/LegacyInventoryLayout.h"
 #include "content/legacy/ui/LegacyLootLayout.h"
 #include "content/legacy/ui/LegacyMainWindowLayout.h"
+#include "content/legacy/ui/LegacyMinimapLayout.h"
 #include "content/legacy/ui/LegacyQuestsLayout.h"
 #include "content/legacy/ui/LegacyTrainingsLayout.h"
 #include "content/scenes/Arena.h"
@@ -46,6 +47,7 @@
 #include "legacy/ui/trainings/BusinessWindow.h"
 #include "legacy/ui/trainings/TrainingResultWindows.h"
 #include "legacy/ui/trainings/TrainingsPopup.h"
+#include "legacy/ui/world/MinimapWindow.h"
 #include "legacy/ui/world/WorldConstructionPopupWindow.h"
 #include "legacy/ui/world/WorldLootWindow.h"
 #include "legacy/ui/world/WorldNpcTalkWindow.h"
@@ -58,6 +60,7 @@
 #include "legacy/units/systems/UnitsRegenSystem.h"
 #include "legacy/units/systems/UnitsSpawnSystem.h"
 #include "legacy/units/systems/UnitsVisibilitySystem.h"
+#include "legacy/units/world/Location.h"
 
 namespace Vardello::Content {
 
@@ -81,12 +84,30 @@ DevConsole& AddConsole(SceneObject& root)
     return console;
 }
 
-void AddRoot(SceneObject& root, DevConsole& console)
+::Content::Scripts::DataModels::Initializer& AddRoot(SceneObject& root, DevConsole& console)
 {
     auto& initializer = root.AddChild("Initializer").Add<::Content::Scripts::DataModels::Initializer>();
     initializer.configs = LoadLegacyConfigs();
     WireLegacyFighters(initializer.configs);
     initializer.developerConsole = console;
+    return initializer;
+}
+
+/// Ties each location entry to the scene's location of its key, whose area the minimap maps onto its picture.
+void WireLocations(LegacyConfigs& configs, const SceneObject& root)
+{
+    using ::Content::Scripts::Data::Scripts::LocationsModelConfig;
+    for (auto& config : configs) {
+        const auto* locations = dynamic_cast<const LocationsModelConfig*>(config.get());
+        if (!locations)
+            continue;
+        auto wired = std::make_shared<LocationsModelConfig>(*locations);
+        for (auto* location : root.FindAllInChildren<::Content::Scripts::Locations::Location>(Inactive::Include))
+            for (auto& entry : wired->entries)
+                if (entry.key == location->locationKey)
+                    entry.location = location;
+        config = std::move(wired);
+    }
 }
 
 /// The ground with the home's yard, where the player starts; the cameras look at it until the player stands there.
@@ -165,15 +186,19 @@ void AddWindows(SceneObject& root)
     auto& healthBars = Legacy::AddLegacyHealthBarWindow(ui);
     auto& header = Legacy::AddLegacyHeaderWindow(ui);
     auto& hud = Legacy::AddLegacyMainWindow(ui);
+    auto& minimap = Legacy::AddLegacyMinimapWindow(ui);
+    auto& talk = Legacy::AddLegacyNpcTalkWindow(ui);
+    talk.keepClearOf = Legacy::LegacyHudEdges(hud, minimap);
     controller.windows = {
         healthBars,
         header,
         hud,
+        minimap,
         Legacy::AddLegacyUnitStatsWindow(ui),
         Legacy::AddLegacyConstructionPopupWindow(ui),
         Legacy::AddLegacyConstructionWindow(ui),
         Legacy::AddLegacyLootWindow(ui),
-        Legacy::AddLegacyNpcTalkWindow(ui),
+        talk,
         Legacy::AddLegacyQuestsWindow(ui),
         Legacy::AddLegacyQuestsDialogWindow(ui),
         Legacy::AddLegacyInventoryWindow(ui),
@@ -187,7 +212,7 @@ void AddWindows(SceneObject& root)
         Legacy::AddLegacyFocusCameraWindow(ui),
         Legacy::AddLegacyDeathWindow(ui),
     };
-    controller.hudObjects = {header.Object(), hud.Object()};
+    controller.hudObjects = {header.Object(), hud.Object(), minimap.Object()};
     SceneObject& stick = ui.AddChild("Stick");
     AddStick(Kit::MakeScreen(stick, Kit::Order::Hud));
     controller.joystick = stick;
@@ -216,10 +241,11 @@ void BuildLegacyScene(SceneObject& root)
 {
     DevConsole& console = AddConsole(root);
     AddWindows(root);
-    AddRoot(root, console);
+    auto& initializer = AddRoot(root, console);
     AddUnitSystems(root);
     AddLegacySystems(root);
     AddGround(root);
+    WireLocations(initializer.configs, root);
     AddCameras(root, AddLegacyPlayer(root));
 }
 

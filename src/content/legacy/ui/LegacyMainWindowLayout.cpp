@@ -7,6 +7,7 @@
 #include "legacy/ui/MainWindow.h"
 #include "legacy/ui/WindowCloseBtn.h"
 #include "legacy/ui/stats/UnitStatsWindow.h"
+#include "legacy/ui/world/MinimapWindow.h"
 #include "legacy/ui/world/WorldUnitHealthBarWindow.h"
 #include "ui/hud/effects/UIViewAutoScaler.h"
 
@@ -19,6 +20,7 @@ using ::Content::Scripts::UI::Helpers::New::WindowCloseBtn;
 using ::Content::Scripts::UI::New::MainWindow;
 using ::Content::Scripts::UI::New::Combos::ComboSlotEmptyView;
 using ::Content::Scripts::UI::New::Combos::ComboSlotView;
+using ::Content::Scripts::UI::New::Map::MinimapWindow;
 using ::Content::Scripts::UI::New::Stats::UnitStatsWindow;
 using ::Content::Scripts::UI::New::Stats::UnitStatView;
 using ::Content::Scripts::UI::New::Unit::WorldUIUnitHealthBarView;
@@ -134,6 +136,12 @@ MainWindow& AddLegacyMainWindow(SceneObject& parent)
     window.statsBtn = AddMenuButton(menu, "Stats", "ui_info", Tones::Teal, statsLabel, Loc("STATS_INFO_TITLE"));
     root.SetActive(true);
     return window;
+}
+
+std::vector<Ref<RectTransform>> LegacyHudEdges(const MainWindow& hud, const MinimapWindow& minimap)
+{
+    return {hud.questBtn->Object().Parent()->Get<RectTransform>(), hud.shieldBtn->Rt(), hud.shieldChargeRoot,
+            minimap.minimapRoot->Parent()};
 }
 
 Template LegacyUnitStatViewTemplate()
