@@ -42,6 +42,7 @@
 #include "legacy/ui/inventory/ItemInfoWindow.h"
 #include "legacy/ui/quests/QuestsDialogWindow.h"
 #include "legacy/ui/quests/QuestsWindow.h"
+#include "legacy/ui/stats/StatDetailsWindow.h"
 #include "legacy/ui/stats/TrainingWindow.h"
 #include "legacy/ui/stats/UnitStatsWindow.h"
 #include "legacy/ui/trainings/BusinessWindow.h"
@@ -195,6 +196,7 @@ void AddWindows(SceneObject& root)
         hud,
         minimap,
         Legacy::AddLegacyUnitStatsWindow(ui),
+        Legacy::AddLegacyStatDetailsWindow(ui),
         Legacy::AddLegacyConstructionPopupWindow(ui),
         Legacy::AddLegacyConstructionWindow(ui),
         Legacy::AddLegacyLootWindow(ui),

@@ -10,6 +10,7 @@
 #include "legacy/models/shield/ShieldModel.h"
 #include "legacy/ui/MainWindow.h"
 #include "legacy/ui/WindowsController.h"
+#include "legacy/ui/stats/StatDetailsWindow.h"
 #include "legacy/ui/stats/UnitStatsWindow.h"
 #include "legacy/units/LegacyUnitTest.h"
 #include "legacy/units/Player.h"
@@ -45,7 +46,7 @@ protected:
             std::make_shared<::Testing::Scripting::SignalEvent>(never, "never"), none);
         house.SetActive(true);
         scene.AddChild("Camera", {0, 1, -6}).Add<Engine::Camera>();
-        controller.windows = {window, stats};
+        controller.windows = {window, stats, details};
         scene.SetActive(true);
         player.Character().SetPlayer(true);
         player.Object().SetActive(true);
@@ -74,6 +75,7 @@ protected:
     Helpers::New::WindowsController& controller = scene.Add<Helpers::New::WindowsController>();
     MainWindow& window = Vardello::Content::Legacy::AddLegacyMainWindow(scene);
     Stats::UnitStatsWindow& stats = Vardello::Content::Legacy::AddLegacyUnitStatsWindow(scene);
+    Stats::StatDetailsWindow& details = Vardello::Content::Legacy::AddLegacyStatDetailsWindow(scene);
     Player& player = MakeInactiveUnit<Player>({-2, 0, 2}, "Player");
 };
 
@@ -227,6 +229,24 @@ TEST_F(MainWindowTest, TheStatsButtonListsThePlayersStatsInEffectAndFollowsThem)
 
     Seed("player", StatParameters::Agility, 4);
     EXPECT_EQ(names().size(), expected.size() + 1) << "the open sheet follows the stats";
+    for (Engine::Vec2i size : {Engine::Vec2i(540, 960), Engine::Vec2i(1080, 2400)}) {
+        Engine::Screen::SetSize(size);
+        RunFor(0.3f);
+        Screenshot(size.x == 540 ? "legacy_unit_stats_540" : "legacy_unit_stats_1080");
+    }
+
+    // A row's button opens the breakdown of its stat over the sheet, and its close goes back to the sheet.
+    ui.Tap(stats.Rows().front()->detailsBtn->Object());
+    ASSERT_TRUE(details.Object().Get<Engine::CanvasGroup>().interactable);
+    EXPECT_EQ(ui.TextOf("LegacyStatDetailsWindow/TitlePlate/Title"), expected.front());
+    EXPECT_FALSE(details.Rows().empty());
+    for (Engine::Vec2i size : {Engine::Vec2i(540, 960), Engine::Vec2i(1080, 2400)}) {
+        Engine::Screen::SetSize(size);
+        RunFor(0.3f);
+        Screenshot(size.x == 540 ? "legacy_stat_details_540" : "legacy_stat_details_1080");
+    }
+    ui.Tap("LegacyStatDetailsWindow/Close");
+    EXPECT_TRUE(details.Rows().empty());
     ui.Tap("LegacyUnitStatsWindow/Close");
     EXPECT_TRUE(stats.Rows().empty());
 }

@@ -12,8 +12,9 @@ namespace Content::Scripts::UI::New::Map {
 class MinimapWindow;
 }
 namespace Content::Scripts::UI::New::Stats {
+class StatDetailsWindow;
 class UnitStatsWindow;
-}
+} // namespace Content::Scripts::UI::New::Stats
 namespace Content::Scripts::UI::New::Unit {
 class WorldUnitHealthBarWindow;
 }
@@ -32,6 +33,8 @@ LegacyHudEdges(const ::Content::Scripts::UI::New::MainWindow& hud,
                const ::Content::Scripts::UI::New::Map::MinimapWindow& minimap);
 /// The sheet that lists a unit's stats, one row each with a button to its breakdown.
 ::Content::Scripts::UI::New::Stats::UnitStatsWindow& AddLegacyUnitStatsWindow(Engine::SceneObject& parent);
+/// The breakdown of one stat over the stats sheet: one row per contribution, with its source and its signed value.
+::Content::Scripts::UI::New::Stats::StatDetailsWindow& AddLegacyStatDetailsWindow(Engine::SceneObject& parent);
 /// The health and mana bars over the older units, under every other screen.
 ::Content::Scripts::UI::New::Unit::WorldUnitHealthBarWindow& AddLegacyHealthBarWindow(Engine::SceneObject& parent);
 
