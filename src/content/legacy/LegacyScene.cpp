@@ -214,6 +214,10 @@ void AddWindows(SceneObject& root)
         Legacy::AddLegacyFocusCameraWindow(ui),
         Legacy::AddLegacyDeathWindow(ui),
     };
+    // The windows that start closed start transparent too, so that none shows for the length of its fade.
+    for (::Content::Scripts::UI::Helpers::AWindow* window : controller.windows)
+        if (!window->IsConstant())
+            window->CanvasGroup().SetAlpha(0);
     controller.hudObjects = {header.Object(), hud.Object(), minimap.Object()};
     SceneObject& stick = ui.AddChild("Stick");
     AddStick(Kit::MakeScreen(stick, Kit::Order::Hud));

@@ -112,7 +112,7 @@ TEST_F(MainWindowTest, EveryComboOnAnySlotAttacksThroughItsOwnButton)
     resting->SetCooldownTimer(resting->MaxCooldown() / 3);
     for (Engine::Vec2i size : {Engine::Vec2i(540, 960), Engine::Vec2i(1080, 2400)}) {
         Engine::Screen::SetSize(size);
-        Step();
+        RunFor(0.2f);
         Screenshot(size.x == 540 ? "legacy_hud_540" : "legacy_hud_1080");
     }
     resting->SetCooldownTimer(0);
