@@ -2,6 +2,7 @@
 
 #include "combat/units/PlayerController.h"
 #include "engine/input/Inputs.h"
+#include "engine/navigation/NavMesh.h"
 #include "engine/platform/Screen.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ScrollView.h"
@@ -30,6 +31,14 @@ void Thumbs::Steer(Vec3 direction)
     const Vec2 push{glm::dot(direction, PlayerController::InputToWorldDirection({1, 0})),
                     glm::dot(direction, PlayerController::InputToWorldDirection({0, 1}))};
     ui.MoveTo(*stickCenter + Normalized(push) * (Screen::Size().x * StickTravel), StickFinger);
+}
+
+void Thumbs::SteerAlongPath(Vec3 here, Vec3 place)
+{
+    const NavPath path = NavMesh::CalculatePath(here, NavMesh::Sample(place, 3).value_or(place));
+    const auto next =
+        std::ranges::find_if(path.corners, [here](Vec3 corner) { return Distance(corner, here) > 0.05f; });
+    Steer(Flat((next == path.corners.end() ? place : *next) - here));
 }
 
 void Thumbs::Rest(float seconds)

@@ -4,6 +4,7 @@
 #include "content/legacy/LegacyConfigs.h"
 #include "content/legacy/LegacyFighters.h"
 #include "content/legacy/LegacyHome.h"
+#include "content/legacy/LegacyMap.h"
 #include "content/legacy/LegacySystems.h"
 #include "content/legacy/LegacyWorld.h"
 #include "content/legacy/LegacyYard.h"
@@ -47,6 +48,7 @@
 #include "legacy/ui/stats/UnitStatsWindow.h"
 #include "legacy/ui/trainings/BusinessWindow.h"
 #include "legacy/ui/trainings/TrainingResultWindows.h"
+#include "legacy/ui/trainings/TrainingWindow.h"
 #include "legacy/ui/trainings/TrainingsPopup.h"
 #include "legacy/ui/world/MinimapWindow.h"
 #include "legacy/ui/world/WorldConstructionPopupWindow.h"
@@ -61,7 +63,6 @@
 #include "legacy/units/systems/UnitsRegenSystem.h"
 #include "legacy/units/systems/UnitsSpawnSystem.h"
 #include "legacy/units/systems/UnitsVisibilitySystem.h"
-#include "legacy/units/world/Location.h"
 
 namespace Vardello::Content {
 
@@ -85,41 +86,25 @@ DevConsole& AddConsole(SceneObject& root)
     return console;
 }
 
-::Content::Scripts::DataModels::Initializer& AddRoot(SceneObject& root, DevConsole& console)
+/// The root with its configurations, which the world's objects are checked against and wired into before it starts.
+LegacyConfigs& AddRoot(SceneObject& root, DevConsole& console)
 {
     auto& initializer = root.AddChild("Initializer").Add<::Content::Scripts::DataModels::Initializer>();
     initializer.configs = LoadLegacyConfigs();
     WireLegacyFighters(initializer.configs);
     initializer.developerConsole = console;
-    return initializer;
-}
-
-/// Ties each location entry to the scene's location of its key, whose area the minimap maps onto its picture.
-void WireLocations(LegacyConfigs& configs, const SceneObject& root)
-{
-    using ::Content::Scripts::Data::Scripts::LocationsModelConfig;
-    for (auto& config : configs) {
-        const auto* locations = dynamic_cast<const LocationsModelConfig*>(config.get());
-        if (!locations)
-            continue;
-        auto wired = std::make_shared<LocationsModelConfig>(*locations);
-        for (auto* location : root.FindAllInChildren<::Content::Scripts::Locations::Location>(Inactive::Include))
-            for (auto& entry : wired->entries)
-                if (entry.key == location->locationKey)
-                    entry.location = location;
-        config = std::move(wired);
-    }
+    return initializer.configs;
 }
 
 /// The ground with the home's yard, where the player starts; the cameras look at it until the player stands there.
-void AddGround(SceneObject& root)
+void AddGround(SceneObject& root, LegacyConfigs& configs)
 {
     SceneObject& level = root.AddChild("Level");
     // The navigation mesh bakes the ground below it when the scene starts.
     level.Add<NavMeshSurface>();
     AddArenaGround(level);
     AddLegacyYard(level);
-    AddLegacyWorld(level);
+    AddLegacyWorld(level, configs);
     AddLegacyHome(level, HomePoint);
 
     SceneObject& lamp = level.AddChild("YardLight");
@@ -187,7 +172,7 @@ void AddWindows(SceneObject& root)
     auto& healthBars = Legacy::AddLegacyHealthBarWindow(ui);
     auto& header = Legacy::AddLegacyHeaderWindow(ui);
     auto& hud = Legacy::AddLegacyMainWindow(ui);
-    auto& minimap = Legacy::AddLegacyMinimapWindow(ui);
+    auto& minimap = Legacy::AddLegacyMinimapWindow(ui, DrawLegacyMap());
     auto& talk = Legacy::AddLegacyNpcTalkWindow(ui);
     talk.keepClearOf = Legacy::LegacyHudEdges(hud, minimap);
     controller.windows = {
@@ -206,6 +191,7 @@ void AddWindows(SceneObject& root)
         Legacy::AddLegacyInventoryWindow(ui),
         Legacy::AddLegacyItemInfoWindow(ui),
         Legacy::AddLegacyTrainingsPopup(ui),
+        Legacy::AddLegacyTrainingsScreen(ui),
         Legacy::AddLegacyTrainingWindow(ui),
         Legacy::AddLegacyBusinessWindow(ui),
         Legacy::AddLegacyTrainingLevelUpWindow(ui),
@@ -247,11 +233,10 @@ void BuildLegacyScene(SceneObject& root)
 {
     DevConsole& console = AddConsole(root);
     AddWindows(root);
-    auto& initializer = AddRoot(root, console);
+    LegacyConfigs& configs = AddRoot(root, console);
     AddUnitSystems(root);
     AddLegacySystems(root);
-    AddGround(root);
-    WireLocations(initializer.configs, root);
+    AddGround(root, configs);
     AddCameras(root, AddLegacyPlayer(root));
 }
 

@@ -44,10 +44,10 @@ void CheatsHelper::RegisterService()
 void CheatsHelper::SetupInternal()
 {
     RegisterService();
-    auto registries = Cheats::MakeCheatRegistries(GetLifetime(), developerConsole.Get());
+    auto registries = Cheats::MakeCheatRegistries(Lifetime(), developerConsole.Get());
     Utils::Service<ICheatButtonsRegistry>::Set(std::move(registries.buttons));
     Utils::Service<ICheatGamePropertiesRegistry>::Set(std::move(registries.properties));
-    GetLifetime().Register([] {
+    Lifetime().Register([] {
         Utils::Service<CheatsHelper>::Set(nullptr);
         Utils::Service<ICheatButtonsRegistry>::Set(nullptr);
         Utils::Service<ICheatGamePropertiesRegistry>::Set(nullptr);
@@ -57,7 +57,7 @@ void CheatsHelper::SetupInternal()
 void CheatsHelper::OnInitialize()
 {
     auto& properties = Utils::Service<ICheatGamePropertiesRegistry>::Require();
-    const Engine::Lifetime& lifetime = GetLifetime();
+    const Engine::Lifetime& lifetime = Lifetime();
     properties.Register(lifetime, Properties::Floats::HoursOffset);
     properties.Register(lifetime, Properties::Floats::DaysOffset);
     properties.Register(lifetime, Properties::Booleans::DrawUnitDebugStates);

@@ -27,7 +27,7 @@ Engine::Template LegacyComboSlotEmptyViewTemplate();
 /// The older HUD: the combo buttons on the right thumb's arc and the window buttons down the right edge.
 ::Content::Scripts::UI::New::MainWindow& AddLegacyMainWindow(Engine::SceneObject& parent);
 /// The panels of the older HUD at the screen's edges, which the labels over the world keep clear of: the column of
-/// window buttons, the shield button with its charges, and the minimap's frame.
+/// window buttons, the shield button with its charges, and the minimap.
 std::vector<Engine::Ref<Engine::RectTransform>>
 LegacyHudEdges(const ::Content::Scripts::UI::New::MainWindow& hud,
                const ::Content::Scripts::UI::New::Map::MinimapWindow& minimap);

@@ -1,6 +1,12 @@
 #pragma once
 
-#include "engine/scene/Template.h"
+#include "foundation/Prelude.h"
+
+namespace Engine {
+class Texture;
+}
+
+#include <memory>
 
 namespace Content::Scripts::UI::New::Map {
 class MinimapWindow;
@@ -8,11 +14,9 @@ class MinimapWindow;
 
 namespace Vardello::Content::Legacy {
 
-/// The map picture of the older minimap, centred in its frame, with the root of the icons at the frame's centre.
-Engine::Template LegacyMinimapViewTemplate();
-/// One element's icon on the older minimap.
-Engine::Template LegacyMinimapItemViewTemplate();
-/// The older minimap: a rounded frame under the header's left end, in which the map moves under the player's arrow.
-::Content::Scripts::UI::New::Map::MinimapWindow& AddLegacyMinimapWindow(Engine::SceneObject& parent);
+/// The older minimap in the upper left corner, under the header: the picture of the world, which moves so that the
+/// player's arrow stays in the middle, under an icon for the player, each NPC, building, station and enemy.
+::Content::Scripts::UI::New::Map::MinimapWindow& AddLegacyMinimapWindow(SceneObject& parent,
+                                                                        std::shared_ptr<Texture> picture);
 
 } // namespace Vardello::Content::Legacy

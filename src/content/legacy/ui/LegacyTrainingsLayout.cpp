@@ -9,6 +9,7 @@
 #include "legacy/ui/stats/TrainingWindow.h"
 #include "legacy/ui/trainings/BusinessWindow.h"
 #include "legacy/ui/trainings/TrainingResultWindows.h"
+#include "legacy/ui/trainings/TrainingWindow.h"
 #include "legacy/ui/trainings/TrainingsPopup.h"
 
 namespace Vardello::Content::Legacy {
@@ -241,6 +242,15 @@ TrainingWindow& AddLegacyTrainingWindow(SceneObject& parent)
     auto& flights = AddNode(screen, "Flights").Add<AnimationToTarget>();
     flights.targetEffectTemplate = RewardIconTemplate();
     flights.speed = 1400;
+    root.SetActive(true);
+    return window;
+}
+
+::Content::Scripts::UI::New::Trainings::TrainingWindow& AddLegacyTrainingsScreen(SceneObject& parent)
+{
+    SceneObject& root = SceneObject::CreateInactive("LegacyTrainingsScreen", &parent);
+    MakeScreen(root, Order::Window);
+    auto& window = root.Add<::Content::Scripts::UI::New::Trainings::TrainingWindow>();
     root.SetActive(true);
     return window;
 }

@@ -40,21 +40,14 @@ std::string StatKey(StatParameters parameter)
     return "STAT_" + Content::Scripts::Stats::StatParametersUtils::GetName(parameter);
 }
 
-/// The key of a contribution's category: "STAT_CATEGORY_" and the category, unless the category is such a key
-/// already, as the categories that the two generations share are.
-std::string CategoryKey(const std::string& category)
-{
-    static constexpr std::string_view Prefix = "STAT_CATEGORY_";
-    return category.starts_with(Prefix) ? category : std::string(Prefix) + category;
-}
-
 } // namespace
 
 void StatDetailItemView::OnUpdateData()
 {
     const Affixes affixes = AffixesOf(StatType());
-    Engine::React(ViewLifetime(),
-                  [this] { title->SetText(Localize(CategoryKey(Category())) + " - " + Localize(LocalizationKey())); });
+    Engine::React(ViewLifetime(), [this] {
+        title->SetText(Localize(StatCategoryKey(Category())) + " - " + Localize(LocalizationKey()));
+    });
     Engine::React(ViewLifetime(), [this, affixes] {
         valueText->SetText(std::string(affixes.prefix) + " " + StatNumberText(CurrentValue(), affixes.percent) + " " +
                            (affixes.percent ? "%" : ""));

@@ -1,3 +1,4 @@
+#include "content/legacy/LegacyMap.h"
 #include "content/legacy/ui/LegacyHudLayout.h"
 #include "content/legacy/ui/LegacyMinimapLayout.h"
 #include "engine/platform/Screen.h"
@@ -183,7 +184,8 @@ protected:
     SceneObject& scene = SceneObject::CreateInactive("Scene");
     Helpers::New::WindowsController& controller = scene.Add<Helpers::New::WindowsController>();
     Systems::FocusCameraSystem& system = scene.Add<Systems::FocusCameraSystem>();
-    MinimapWindow& window = Vardello::Content::Legacy::AddLegacyMinimapWindow(scene);
+    MinimapWindow& window =
+        Vardello::Content::Legacy::AddLegacyMinimapWindow(scene, Vardello::Content::DrawLegacyMap());
     FocusCamera::FocusCameraWindow& focus = Vardello::Content::Legacy::AddLegacyFocusCameraWindow(scene);
 };
 
@@ -197,8 +199,7 @@ TEST_F(LegacyMinimapTest, TheFramedMapFollowsThePlayerLeavesWithTheHudAndComesBa
         ASSERT_NE(window.Map(), nullptr);
         EXPECT_EQ(window.Map()->mapIcon->GetSprite(), Icons::Find("map_city"));
         EXPECT_EQ(window.ItemViews().at(1)->Rt().AnchoredPosition(), Vec2(0)) << "the player's arrow at the centre";
-        EXPECT_TRUE(ui.IsVisible("LegacyMinimapWindow/SafeArea/Minimap/Viewport/LegacyMinimapView/Icons/"
-                                 "LegacyMinimapItemView/Content/Icon"));
+        EXPECT_TRUE(ui.IsVisible("LegacyMinimapView/Elements/LegacyMinimapItemView/Content"));
         Screenshot(size.x == 540 ? "legacy_minimap_540" : "legacy_minimap_1080");
 
         controller.HideAllHUDObjects();
