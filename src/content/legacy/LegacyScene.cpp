@@ -173,17 +173,20 @@ void AddWindows(SceneObject& root)
     auto& healthBars = Legacy::AddLegacyHealthBarWindow(ui);
     auto& header = Legacy::AddLegacyHeaderWindow(ui);
     auto& hud = Legacy::AddLegacyMainWindow(ui);
+    auto& minimap = Legacy::AddLegacyMinimapWindow(ui, DrawLegacyMap());
+    auto& talk = Legacy::AddLegacyNpcTalkWindow(ui);
+    talk.keepClearOf = Legacy::LegacyHudEdges(hud, minimap);
     controller.windows = {
         healthBars,
         header,
         hud,
+        minimap,
         Legacy::AddLegacyUnitStatsWindow(ui),
         Legacy::AddLegacyStatDetailsWindow(ui),
         Legacy::AddLegacyConstructionPopupWindow(ui),
         Legacy::AddLegacyConstructionWindow(ui),
         Legacy::AddLegacyLootWindow(ui),
-        Legacy::AddLegacyNpcTalkWindow(ui),
-        Legacy::AddLegacyMinimapWindow(ui, DrawLegacyMap()),
+        talk,
         Legacy::AddLegacyQuestsWindow(ui),
         Legacy::AddLegacyQuestsDialogWindow(ui),
         Legacy::AddLegacyInventoryWindow(ui),
@@ -198,7 +201,11 @@ void AddWindows(SceneObject& root)
         Legacy::AddLegacyFocusCameraWindow(ui),
         Legacy::AddLegacyDeathWindow(ui),
     };
-    controller.hudObjects = {header.Object(), hud.Object()};
+    // The windows that start closed start transparent too, so that none shows for the length of its fade.
+    for (::Content::Scripts::UI::Helpers::AWindow* window : controller.windows)
+        if (!window->IsConstant())
+            window->CanvasGroup().SetAlpha(0);
+    controller.hudObjects = {header.Object(), hud.Object(), minimap.Object()};
     SceneObject& stick = ui.AddChild("Stick");
     AddStick(Kit::MakeScreen(stick, Kit::Order::Hud));
     controller.joystick = stick;
