@@ -3,6 +3,9 @@
 #include "engine/reactive/ReactiveNode.h"
 #include "legacy/core/BaseUserData.h"
 
+#include <cmath>
+#include <type_traits>
+
 namespace Content::Scripts::DataModels::DataVariants {
 
 /// A node of one plain value, written by the options' formatter for T.
@@ -31,9 +34,14 @@ public:
     {
         options.Write(writer, value);
     }
+    /// A number that is not finite keeps the default: play never makes one, and it would stay in every sum after it.
     void Deserialize(MessagePack::Reader& reader, const SerializerOptions& options) override
     {
-        value = options.Read<T>(reader);
+        T read = options.Read<T>(reader);
+        if constexpr (std::is_floating_point_v<T>)
+            if (!std::isfinite(read))
+                return;
+        value = std::move(read);
     }
     void AddChild(const Text&, std::shared_ptr<BaseUserData>) override
     {

@@ -118,7 +118,10 @@ void FaultTest::EraseData()
     for (std::size_t i = 0; i < firstKeys.size(); ++i) {
         const auto& [key, value] = firstKeys[i];
         const auto& [otherKey, otherValue] = secondKeys[i];
-        if (key != otherKey || (!(value == otherValue) && !(isClockStamp(value) && isClockStamp(otherValue))))
+        if (key == otherKey && value.IsObject() && otherValue.IsObject()) {
+            if (auto alike = AlikeButForClockStamps(value, otherValue); !alike)
+                return alike << " in " << key;
+        } else if (key != otherKey || (!(value == otherValue) && !(isClockStamp(value) && isClockStamp(otherValue))))
             return ::testing::AssertionFailure()
                    << key << " = " << value.Dump() << " against " << otherKey << " = " << otherValue.Dump();
     }

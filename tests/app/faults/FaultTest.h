@@ -19,7 +19,8 @@ protected:
     void RunMonkey(double seconds);
     /// Quits, and empties the data folder.
     void EraseData();
-    /// Whether two saves hold the same keys in the same order with the same values, apart from clock stamps.
+    /// Whether two saves hold the same keys in the same order with the same values, apart from clock stamps; objects
+    /// inside are compared alike.
     static ::testing::AssertionResult AlikeButForClockStamps(const Engine::Json& first, const Engine::Json& second);
     /// Whether a key holds progress that play can only raise: quests, zones, combos and stats.
     static bool IsProgress(std::string_view key);
