@@ -318,6 +318,8 @@ TEST_F(LegacySave, AbsurdNumbersInAnyValueStillGiveAPlayableGame)
     ExpectError("UdRoot - Hash mismatch");
     // A float where an integer belongs fails the file, and the game starts afresh.
     ExpectError("Failed to load UserData");
+    // A saved place far off the map leaves the player where the scene puts him, and says so.
+    ExpectError("cant validate saved pos");
     const Bytes sound = SoundFile();
     std::vector<Node> numbers;
     std::ranges::copy_if(NodesOf(sound), std::back_inserter(numbers), [](const Node& node) {
