@@ -28,6 +28,7 @@
 #include "engine/navigation/NavMeshSurface.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Lighting.h"
+#include "foundation/util/FloatingNumber.h"
 #include "legacy/core/Initializer.h"
 #include "legacy/ui/AnimationToTarget.h"
 #include "legacy/ui/DeathWindow.h"
@@ -92,6 +93,8 @@ LegacyConfigs& AddRoot(SceneObject& root, DevConsole& console)
     auto& initializer = root.AddChild("Initializer").Add<::Content::Scripts::DataModels::Initializer>();
     initializer.configs = LoadLegacyConfigs();
     WireLegacyFighters(initializer.configs);
+    // The texts over the player, such as an upgrade's level-up.
+    initializer.defaultFloatingText = FloatingNumber::DefaultTemplate();
     initializer.developerConsole = console;
     return initializer.configs;
 }
