@@ -2,6 +2,9 @@
 
 #include "app/StartUp.h"
 #include "engine/core/Assets.h"
+#include "engine/render/Camera.h"
+#include "engine/render/MeshBuilder.h"
+#include "engine/render/MeshRenderer.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -64,6 +67,39 @@ double BenchRun::DrawnFrame()
         runtime.Step();
         runtime.Draw();
     });
+}
+
+FrameTimes DrawFrames(BenchRun& run, int count, const std::function<void()>& play)
+{
+    FrameTimes times;
+    for (int frame = 0; frame < count; ++frame) {
+        if (play)
+            play();
+        times.Add(run.DrawnFrame());
+    }
+    return times;
+}
+
+void MeasureFirstOpening(benchmark::State& state, BenchRun& run, const std::function<void()>& open)
+{
+    for (auto _ : state) {
+        const double opening = Milliseconds(open);
+        const double first = opening + run.DrawnFrame();
+        const FrameTimes later = DrawFrames(run, 90);
+        state.counters["worst_ms"] = std::max(first, later.Worst());
+        state.counters["median_ms"] = later.Median();
+        state.counters["worst_over_median"] = std::max(first, later.Worst()) / later.Median();
+    }
+}
+
+double BareFrame()
+{
+    BenchRun run;
+    SceneObject::Create("Camera").Add<Camera>();
+    MeshBuilder quad;
+    quad.Quad({-2, -2, 3}, {-2, 2, 3}, {2, 2, 3}, {2, -2, 3});
+    SceneObject::Create("Quad").Add<MeshRenderer>(quad.Build());
+    return DrawFrames(run, 600).Median();
 }
 
 } // namespace Vardello

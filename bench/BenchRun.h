@@ -60,4 +60,11 @@ public:
     Runtime runtime;
 };
 
+/// Draws so many frames, giving the input for each first when asked to.
+FrameTimes DrawFrames(BenchRun& run, int count, const std::function<void()>& play = {});
+/// Opens a window for the first time and reports the worst of its first frames, opening included, and its usual frame.
+void MeasureFirstOpening(benchmark::State& state, BenchRun& run, const std::function<void()>& open);
+/// The median of frames that show one lit quad, which fills the screen: the floor of every drawn frame.
+double BareFrame();
+
 } // namespace Vardello

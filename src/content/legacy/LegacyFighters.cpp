@@ -39,16 +39,18 @@ constexpr float CancelStart = 0.1f, CancelLength = 0.3f;
 /// A striker's reach around its hand or foot.
 constexpr float StrikerRadius = 0.35f;
 
-/// A striker on each hand and foot, named as the strikes of legacy/scene.json name them.
+/// A striker on each hand and foot, named as the strikes of legacy/scene.json name them. Its limb is the stat name that
+/// the skill hits' damage and the limb training read: the arms for a hand, the legs for a foot.
 struct Limb {
     const char* id;
+    const char* stat;
     SceneObject& (*bone)(const FighterModel&);
 };
 constexpr Limb Limbs[] = {
-    {"left_hand", [](const FighterModel& model) -> SceneObject& { return model.leftHand; }},
-    {"right_hand", [](const FighterModel& model) -> SceneObject& { return model.rightHand; }},
-    {"left_foot", [](const FighterModel& model) -> SceneObject& { return model.leftFoot; }},
-    {"right_foot", [](const FighterModel& model) -> SceneObject& { return model.rightFoot; }},
+    {"left_hand", "Arms", [](const FighterModel& model) -> SceneObject& { return model.leftHand; }},
+    {"right_hand", "Arms", [](const FighterModel& model) -> SceneObject& { return model.rightHand; }},
+    {"left_foot", "Legs", [](const FighterModel& model) -> SceneObject& { return model.leftFoot; }},
+    {"right_foot", "Legs", [](const FighterModel& model) -> SceneObject& { return model.rightFoot; }},
 };
 
 std::shared_ptr<Melee::Skill> StrikeSkill(const AssetNode& strike, const std::string& hitKey)
@@ -105,11 +107,11 @@ std::shared_ptr<Melee::MeleeWeapon> Fists()
     return fists;
 }
 
-void AddStriker(SceneObject& bone, const char* id)
+void AddStriker(SceneObject& bone, const Limb& limb)
 {
     Melee::Striker& striker = bone.Add<Melee::Striker>();
-    striker.m_ID = UniqueId(id);
-    striker.m_Limb = id;
+    striker.m_ID = UniqueId(limb.id);
+    striker.m_Limb = limb.stat;
     std::static_pointer_cast<Melee::StrikerSphere>(striker.m_Shape)->m_Radius = StrikerRadius;
     striker.m_Trail->m_PointA = {0, 0.18f, 0};
     striker.m_Trail->m_PointB = {0, -0.18f, 0};
@@ -125,7 +127,7 @@ TUnit& AddFighterBody(SceneObject& object, std::string_view look)
     // The strikers ride on its bones, which must be posed even where no camera looks.
     model.animator.alwaysPose = true;
     for (const Limb& limb : Limbs)
-        AddStriker(limb.bone(model), limb.id);
+        AddStriker(limb.bone(model), limb);
     object.Add<CapsuleCollider>(model.radius, model.height);
     object.Add<NavAgent>();
     Character& character = object.Add<Character>();

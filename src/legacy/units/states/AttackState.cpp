@@ -48,11 +48,22 @@ std::shared_ptr<ComboModel> PickCombo(const Units::Unit& unit, ComboTypes type, 
     return nullptr;
 }
 
-/// The strikers under the prop, in hierarchy order, that a skill of the combo strikes with.
-std::vector<Engine::Ref<Melee::Striker>> StrikersOf(const Engine::SceneObject& prop, const ComboModel& combo)
+/// What holds the strikers of the unit's drawn weapon: its prop, or for a weapon without one (fists) the unit's body,
+/// whose limbs strike, as the skill's own strike finds them. None while the weapon is not drawn.
+Engine::SceneObject* StrikerHolder(Units::Unit& unit)
+{
+    const auto weapon = unit.MeleeWeapon();
+    if (!weapon || !unit.Character().Combat().IsEquipped(*weapon))
+        return nullptr;
+    Engine::SceneObject* prop = unit.Character().Combat().Prop(*weapon);
+    return prop ? prop : &unit.Character().Object();
+}
+
+/// The strikers under the holder, in hierarchy order, that a skill of the combo strikes with.
+std::vector<Engine::Ref<Melee::Striker>> StrikersOf(const Engine::SceneObject& holder, const ComboModel& combo)
 {
     std::vector<Engine::Ref<Melee::Striker>> strikers;
-    for (Melee::Striker* striker : prop.FindAllInChildren<Melee::Striker>()) {
+    for (Melee::Striker* striker : holder.FindAllInChildren<Melee::Striker>()) {
         for (const auto& hit : combo.SkillHits()) {
             const auto item = hit->OriginalAsset();
             const auto skill = item ? item->Skill() : nullptr;
@@ -98,13 +109,12 @@ void AttackState::OnEnter(Units::Unit& unit, AttackStateData& data)
     }
     if (!data.Combo)
         data.Combo = PickCombo(unit, data.ComboType, data.Target);
-    Engine::SceneObject* prop =
-        data.Combo && unit.MeleeWeapon() ? unit.Character().Combat().Prop(*unit.MeleeWeapon()) : nullptr;
-    if (!prop) {
+    Engine::SceneObject* holder = data.Combo ? StrikerHolder(unit) : nullptr;
+    if (!holder) {
         ToCombat(unit, true);
         return;
     }
-    data.StrikersCache = StrikersOf(*prop, *data.Combo);
+    data.StrikersCache = StrikersOf(*holder, *data.Combo);
     Melee::MeleeStance& stance = StanceOf(unit);
     data.MeleeStanceCache = &stance;
     data.AlertUsed = false;
