@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <ctime>
 
 namespace Vardello {
 
@@ -30,6 +31,11 @@ double FrameTimes::Percentile(double share) const
     std::vector<double> sorted = times;
     std::ranges::sort(sorted);
     return sorted.at(RoundToInt(share * static_cast<double>(sorted.size() - 1)));
+}
+
+int FrameTimes::WorstIndex() const
+{
+    return static_cast<int>(std::ranges::max_element(times) - times.begin());
 }
 
 double Milliseconds(const std::function<void()>& work)
@@ -61,21 +67,37 @@ void BenchRun::RunFor(double seconds)
         runtime.Step();
 }
 
+namespace {
+
+double MainThreadMilliseconds()
+{
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) * 1000 + static_cast<double>(now.tv_nsec) / 1e6;
+}
+
+} // namespace
+
 double BenchRun::DrawnFrame()
 {
-    return Milliseconds([this] {
+    const double processorStart = MainThreadMilliseconds();
+    const double wall = Milliseconds([this] {
         runtime.Step();
         runtime.Draw();
     });
+    lastMainThread = MainThreadMilliseconds() - processorStart;
+    return wall;
 }
 
-FrameTimes DrawFrames(BenchRun& run, int count, const std::function<void()>& play)
+FrameTimes DrawFrames(BenchRun& run, int count, const std::function<void()>& play, FrameTimes* mainThread)
 {
     FrameTimes times;
     for (int frame = 0; frame < count; ++frame) {
         if (play)
             play();
         times.Add(run.DrawnFrame());
+        if (mainThread)
+            mainThread->Add(run.LastMainThreadMilliseconds());
     }
     return times;
 }

@@ -15,13 +15,20 @@ namespace {
 
 namespace Scripts = ::Content::Scripts;
 
-void ReportFrames(benchmark::State& state, const FrameTimes& times)
+/// The wall-clock figures, and the main thread's processor time beside them, which tells the game's own hitches from
+/// the machine's.
+void ReportFrames(benchmark::State& state, const FrameTimes& times, const FrameTimes& mainThread)
 {
     state.counters["median_ms"] = times.Median();
     state.counters["p99_ms"] = times.Percentile(0.99);
     state.counters["worst_ms"] = times.Worst();
+    state.counters["worst_frame"] = times.WorstIndex();
     state.counters["p99_over_median"] = times.Percentile(0.99) / times.Median();
     state.counters["worst_over_median"] = times.Worst() / times.Median();
+    state.counters["main_median_ms"] = mainThread.Median();
+    state.counters["main_p99_ms"] = mainThread.Percentile(0.99);
+    state.counters["main_worst_ms"] = mainThread.Worst();
+    state.counters["main_worst_frame"] = mainThread.WorstIndex();
 }
 
 /// Twenty seconds against a camp of six, from the moment they are all out of their spawn: the player, the enemies,
@@ -33,13 +40,15 @@ void OlderCampFight(benchmark::State& state)
     BenchRun run;
     Audio::OpenLoopbackDevice();
     OlderGame game(run);
+    // The launch's first frames, which compile what the scene draws, come before the fight, as they do in play.
+    DrawFrames(run, 60);
     game.AwaitSpawn(game.AddCamp(6));
-    FrameTimes times;
+    FrameTimes times, mainThread;
     for (auto _ : state)
-        times = DrawFrames(run, 1200, [&] { game.Fight(); });
-    run.runtime.SaveScreenshot("/tmp/b28/fight.png");
+        times = DrawFrames(
+            run, 1200, [&] { game.Fight(); }, &mainThread);
 
-    ReportFrames(state, times);
+    ReportFrames(state, times, mainThread);
     state.counters["enemy_hits"] = game.EnemyHits();
     state.counters["player_hits"] = game.PlayerHits();
     state.counters["bare_ms"] = bare;
@@ -71,11 +80,12 @@ void OlderKillFrame(benchmark::State& state)
     Audio::OpenLoopbackDevice();
     OlderGame game(run);
     OlderGame::MakeLate();
+    DrawFrames(run, 60);
     const auto& camp = game.AddCamp(6, OlderGame::OpenGround, OlderGame::Toughness::Fragile);
     game.AwaitSpawn(camp);
     SaveWatch saves;
     saves.Saved();
-    FrameTimes all, withSave;
+    FrameTimes all, mainThread, withSave, withSaveMainThread;
     int kills = 0, saveCount = 0;
     for (auto _ : state)
         for (int frame = 0; frame < 1200; ++frame) {
@@ -86,18 +96,22 @@ void OlderKillFrame(benchmark::State& state)
             const double milliseconds = run.DrawnFrame();
             kills += std::max(0, living - camp.AliveEnemiesCount());
             all.Add(milliseconds);
+            mainThread.Add(run.LastMainThreadMilliseconds());
             if (saves.Saved()) {
                 withSave.Add(milliseconds);
+                withSaveMainThread.Add(run.LastMainThreadMilliseconds());
                 ++saveCount;
             }
         }
 
-    ReportFrames(state, all);
+    ReportFrames(state, all, mainThread);
     state.counters["kills"] = kills;
     state.counters["saves"] = saveCount;
     if (saveCount > 0) {
         state.counters["save_frame_median_ms"] = withSave.Median();
         state.counters["save_frame_worst_ms"] = withSave.Worst();
+        state.counters["save_frame_main_median_ms"] = withSaveMainThread.Median();
+        state.counters["save_frame_main_worst_ms"] = withSaveMainThread.Worst();
     }
 }
 

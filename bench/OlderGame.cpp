@@ -33,6 +33,8 @@ constexpr float AxisThreshold = 0.38f;
 constexpr float CloseIn = 1.2f;
 /// Seconds between a quick thumb's taps: most combos take a tap for each of their hits.
 constexpr float TapPeriod = 0.2f;
+/// Game seconds that Play gives a camp, the walk there included.
+constexpr float LongestStay = 60;
 
 } // namespace
 
@@ -190,6 +192,30 @@ const Scripts::DataModels::BaseUserData& OlderGame::UserData()
     using Service = Scripts::Data::Scripts::UserData::UserDataService<Scripts::DataModels::GameData>;
     return *dynamic_cast<Service&>(Scripts::Utils::Service<Scripts::DataModels::IUserDataService>::Require())
                 .UserData();
+}
+
+void OlderGame::Play()
+{
+    const std::vector<Spawner*> route = Camps();
+    Spawner& camp = *route.at(nextCamp % route.size());
+    const int living = camp.AliveEnemiesCount();
+    kills += std::max(0, campLiving - living);
+    campLiving = living;
+    const bool inside = camp.IsUnitInsideSpawner(Player(), false);
+    const bool done = (inside && living == 0) || Time::Now() - campSince > LongestStay;
+    if (done) {
+        // A camp refills by the wall clock, which a run faster than real time outpaces: it is told to refill at once.
+        if (living == 0)
+            camp.ResetByCheat();
+        ++nextCamp;
+        campSince = Time::Now();
+        campLiving = 0;
+        return;
+    }
+    if (inside)
+        Fight();
+    else
+        WalkToward(camp.Object().Position());
 }
 
 std::vector<Spawner*> OlderGame::Camps()

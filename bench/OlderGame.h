@@ -43,6 +43,11 @@ public:
     /// Damage that reached the enemies of the camps that AwaitSpawn saw filled, and the player, since the start.
     int EnemyHits() const { return enemyHits; }
     int PlayerHits() const { return playerHits; }
+    /// Gives the input of a player who goes from camp to camp of the scene and fights in each until it is cleared, or
+    /// for a minute at most, for the next frame. A camp that he clears refills at once.
+    void Play();
+    /// Enemies of the scene's camps that Play saw die.
+    int Kills() const { return kills; }
     /// Every camp of the scene.
     static std::vector<::Content::Scripts::Spawners::Spawner*> Camps();
 
@@ -58,6 +63,11 @@ private:
     std::map<Key, bool> held;
     int campsMade = 0;
     int enemyHits = 0, playerHits = 0;
+    /// Play's route: the camp it heads for, since when, and how many of its enemies lived in the last frame.
+    std::size_t nextCamp = 0;
+    float campSince = 0;
+    int campLiving = 0;
+    int kills = 0;
     Scope counting;
     float nextTap = 0;
 };
