@@ -33,10 +33,13 @@ constexpr float DoorDistance = 0.8f;
 constexpr float CampReach = 10;
 /// How close an enemy may come before errands wait.
 constexpr float SafeDistance = 9;
-constexpr float HurtHealth = 0.45f;
+/// Below it, it sleeps when the energy allows.
+constexpr float HurtHealth = 0.8f;
 constexpr float TapSeconds = 0.4f;
 constexpr float ReadingSeconds = 1.2f;
 constexpr float LongestRunSeconds = 60;
+/// The coins that it saves up before it looks at the home again.
+constexpr double HomeSavings = 100;
 /// More than a visit to the home can pay for.
 constexpr int MostPurchases = 20;
 /// How long it fights in the heavy's camp before it gives up losing there.
@@ -150,15 +153,20 @@ bool LegacyPlaytester::UseBuilding(const std::string& constructionKey, std::stri
 
 bool LegacyPlaytester::UpgradeHome()
 {
-    if (!CanUpgradeHome())
+    // It goes to see what the home offers whenever it has saved up a good sum since it last did.
+    if (Coins() < coinsAtHome + HomeSavings)
         return false;
     activity = "building up the home";
     if (!Reach(DoorOf("home"), DoorDistance) || !TapVisible("LegacyHomePopup/Open"))
         return true;
+    coinsAtHome = Coins();
     for (int bought = 0; bought < MostPurchases && TapVisible("LegacyConstructionUpgradeView/Upgrade"); ++bought)
+        ++deeds.homeUpgrades;
+    if (TapVisible("LegacyConstructionWindow/Building/Upgrade"))
         ++deeds.homeUpgrades;
     if (!TapVisible("LegacyConstructionWindow/Close"))
         throw std::runtime_error("Could not close the home's window");
+    coinsAtHome = Coins();
     return true;
 }
 

@@ -60,6 +60,7 @@ private:
     /// On its way to a station's offer, which it takes rather than closes.
     bool isTraining = false;
     bool isSteppingOff = false;
+    double coinsAtHome = 0;
     /// The items that it has tried on.
     std::set<std::string> triedItems;
     bool wasDead = false;

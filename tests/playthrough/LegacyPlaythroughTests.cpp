@@ -124,6 +124,7 @@ protected:
     void Observe()
     {
         clock.Tick();
+        lowestHealth = std::min(lowestHealth, LegacySurroundings::Health());
         if (Player().StateIs("Attack"))
             firstFight = std::min(firstFight, clock.Now());
         const std::string step = LegacySurroundings::StepKey();
@@ -137,7 +138,8 @@ protected:
 
     std::string Report() const
     {
-        std::string text = fmt::format("First fight {:.0f} s, the end {:.1f} min\n", firstFight, clock.Now() / Minute);
+        std::string text = fmt::format("First fight {:.0f} s, the end {:.1f} min, lowest health {:.0f}%\n", firstFight,
+                                       clock.Now() / Minute, lowestHealth * 100);
         for (const auto& [step, from] : steps)
             text += fmt::format("{:32} from minute {:5.1f}\n", step, from / Minute);
         const auto& done = playtester.Done();
@@ -151,6 +153,7 @@ protected:
     LegacyPlaytester playtester{ui};
     PlayClock clock;
     double firstFight = 1e9;
+    float lowestHealth = 1;
 
 private:
     std::vector<std::pair<std::string, double>> steps;

@@ -13,7 +13,6 @@
 #include "legacy/models/simple/CurrenciesModel.h"
 #include "legacy/models/trainings/TrainingsModel.h"
 #include "legacy/models/units/UnitsModel.h"
-#include "legacy/models/upgrades/UpgradesModel.h"
 #include "legacy/ui/trainings/TrainingBase.h"
 #include "legacy/ui/trainings/TrainingMiniGameView.h"
 #include "legacy/units/CharacterUnitCache.h"
@@ -213,14 +212,9 @@ bool NeedsEnergy()
     return training && !Energy().CanSpend(training->PricePerTrainingAmount());
 }
 
-bool CanUpgradeHome()
+double Coins()
 {
-    using Availability = Scripts::Upgrades::UpgradeAvailabilityType;
-    using Unlock = Scripts::Upgrades::UpgradeUnlockConditionType;
-    return std::ranges::any_of(Service<Models::UpgradesModel>::Require().All(), [](const auto& upgrade) {
-        return upgrade->ConstructionKey() == "home" && upgrade->Availability().Type == Availability::Available &&
-               upgrade->UnlockCondition().Type == Unlock::Unlocked;
-    });
+    return Service<Models::CurrenciesModel>::Require().Coin().Amount();
 }
 
 bool CanTrain(const std::string& constructionKey)

@@ -45,12 +45,14 @@ std::string StepKey();
 /// Where the nearest one stands who offers a quest not taken yet.
 std::optional<Vec3> NextQuestGiver();
 
+/// As the header shows them.
+double Coins();
+
 // What the buttons of the buildings and stations would allow.
 bool CanRest();
 bool CanBuyEnergy();
 /// Whether there is less energy than the gym's training takes.
 bool NeedsEnergy();
-bool CanUpgradeHome();
 bool CanTrain(const std::string& constructionKey);
 /// The ids of the items in the bag that are not worn.
 std::vector<std::string> UnwornItems();
