@@ -36,6 +36,7 @@ constexpr int MostPresses = 4;
 constexpr double Minute = 60;
 /// No step of the older game should keep a player longer.
 constexpr double LongestStep = 10 * Minute;
+constexpr float LastReadingSeconds = 30;
 
 /// The older game from an empty data folder, by the stick and taps on what is visible alone. Like every test it fails
 /// on a logged error. VARDELLO_SEED tries another seed, and VARDELLO_PICTURES=N takes a screenshot every N seconds.
@@ -101,6 +102,9 @@ protected:
                 if (onNewStep)
                     onNewStep();
             }
+            // The last words are read, and one who fell in the last fight gets up.
+            for (float read = 0; read < LastReadingSeconds && playtester.DealWithPopup(); read += ReadingSeconds)
+                Observe();
         } catch (const std::exception& error) {
             const Vec3 place = Player().Position();
             ADD_FAILURE() << fmt::format("{}, at \"{}\" while {} at ({:.1f}, {:.1f}); see {}", error.what(),

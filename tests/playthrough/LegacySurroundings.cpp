@@ -111,15 +111,15 @@ std::string KindOf(const Unit& unit)
 std::optional<Vec3> HeavyCamp()
 {
     const auto& units = Service<Models::UnitsModel>::Require();
-    std::optional<Vec3> nearest;
+    const Scripts::Spawners::Spawner* biggest = nullptr;
     for (const auto* camp : Engine::Scenes::FindAll<Scripts::Spawners::Spawner>()) {
         const bool heavy = std::ranges::any_of(camp->unitsToSpawn, [&](const auto& kept) {
             return units.Get(kept.first).IsInGroup(Scripts::Units::UnitGroupFlags::Heavy);
         });
-        if (heavy && (!nearest || DistanceTo(camp->Object().Position()) < DistanceTo(*nearest)))
-            nearest = camp->Object().Position();
+        if (heavy && (!biggest || camp->CalculateMaxEnemies() > biggest->CalculateMaxEnemies()))
+            biggest = camp;
     }
-    return nearest;
+    return biggest ? std::optional(biggest->Object().Position()) : std::nullopt;
 }
 
 Vec3 DoorOf(const std::string& constructionKey)
