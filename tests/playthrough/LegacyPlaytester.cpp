@@ -147,18 +147,19 @@ bool LegacyPlaytester::Reach(Vec3 spot, float distance)
 
 bool LegacyPlaytester::Retreat()
 {
-    // Badly hurt, it leaves the fight for its bed, buying the energy for a sleep on the way, and sleeps.
+    // Badly hurt, it leaves the fight for its bed, buying the energy for a sleep on the way, and sleeps; with
+    // neither the energy nor the coins for it, it fights on.
+    const bool canSleep = CanRest(), canBuy = !canSleep && CanBuyEnergy();
     if (!isRetreating)
         isRetreating = Health() < RetreatHealth && FirstQuestDone() && !IsLosing();
+    isRetreating = isRetreating && (canSleep || canBuy);
     if (!isRetreating)
         return false;
     activity = "going to bed";
     const int napsBefore = deeds.naps;
-    if (!CanRest() && CanBuyEnergy())
-        UseBuilding("doctor", "LegacyDoctorPopup/Exchange", deeds.doctorVisits);
-    else if (CanRest())
-        UseBuilding("bed", "LegacyBedPopup/Sleep", deeds.naps);
-    isRetreating = deeds.naps == napsBefore && CanRest() | CanBuyEnergy();
+    canSleep ? UseBuilding("bed", "LegacyBedPopup/Sleep", deeds.naps)
+             : UseBuilding("doctor", "LegacyDoctorPopup/Exchange", deeds.doctorVisits);
+    isRetreating = deeds.naps == napsBefore;
     return true;
 }
 
