@@ -59,14 +59,14 @@ protected:
         throw std::runtime_error("no NPC " + key);
     }
 
-    /// Steers straight at the spot until the player stands within the distance of it.
+    /// Walks the way on foot to the spot until the player stands within the distance of it.
     void WalkTo(Vec3 spot, float distance)
     {
         const auto away = [&] { return Flat(spot - Player().Position()); };
         for (float walked = 0; Length(away()) > distance; walked += Time::Delta()) {
             if (walked > LongestWalk)
                 throw std::runtime_error(fmt::format("could not walk to ({:.1f}, {:.1f})", spot.x, spot.z));
-            thumbs.Steer(away());
+            thumbs.SteerAlongPath(Player().Position(), spot);
             ui.Run(0);
         }
         thumbs.Rest(TapSeconds);
