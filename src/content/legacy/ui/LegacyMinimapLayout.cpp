@@ -54,7 +54,8 @@ MinimapWindow& AddLegacyMinimapWindow(SceneObject& parent, std::shared_ptr<Textu
     Box look = Looks::Card();
     look.radius = FrameRadius;
     look.depth = 0;
-    Node frame = AddImage(MakeScreen(root, Order::Hud + 20), "Minimap", look).Size(FrameSize).BlockTouches();
+    // Under the labels over the world, so that a talk bubble or a popup that reaches the corner stays in sight.
+    Node frame = AddImage(MakeScreen(root, Order::WorldOverlay + 10), "Minimap", look).Size(FrameSize).BlockTouches();
     frame.At(Align::UpperLeft, Space::Margin, -FrameTop);
     auto& window = root.Add<MinimapWindow>();
     Node viewport = AddNode(frame, "Viewport").Stretch(FrameWidth).Clip(FrameRadius - FrameWidth);
