@@ -6,6 +6,8 @@
 #include "legacy/models/quests/NpcsModel.h"
 #include "legacy/models/quests/QuestsModel.h"
 #include "legacy/ui/MainWindow.h"
+#include "legacy/ui/inventory/InventoryViews.h"
+#include "legacy/ui/inventory/InventoryWindow.h"
 #include "legacy/ui/trainings/TrainingBase.h"
 #include "legacy/units/CharacterUnitCache.h"
 #include "legacy/units/Player.h"
@@ -20,22 +22,27 @@ using namespace LegacySurroundings;
 namespace {
 
 using ::Content::Scripts::UI::New::MainWindow;
+using ::Content::Scripts::UI::New::Inventory::InventoryWindow;
 using ::Content::Scripts::Utils::Service;
 
 constexpr float StrikingDistance = 2.2f;
 constexpr float TalkDistance = 1.6f;
 /// How near the middle of a building's door area it walks before it looks for the popup.
 constexpr float DoorDistance = 0.8f;
+/// How far from its camp's middle an enemy of the camp may stand.
+constexpr float CampReach = 10;
 /// How close an enemy may come before errands wait.
 constexpr float SafeDistance = 9;
 constexpr float HurtHealth = 0.45f;
 constexpr float TapSeconds = 0.4f;
 constexpr float ReadingSeconds = 1.2f;
-constexpr float LongestRunSeconds = 90;
+constexpr float LongestRunSeconds = 60;
+/// More than a visit to the home can pay for.
+constexpr int MostPurchases = 20;
+/// How long it fights in the heavy's camp before it gives up losing there.
+constexpr float LongestLoss = 180;
 /// Far enough from a station's middle to be off it.
 constexpr float StepOffDistance = 2.5f;
-/// The camp that it walks into before it can win there.
-constexpr const char* StrongestCampUnit = "syndicate_strongman";
 
 /// Buttons that end a window which covers the game: dialogue, results, rewards and the death window.
 constexpr std::array PopupButtons{"Continue", "Revive"};
@@ -82,6 +89,9 @@ bool LegacyPlaytester::DealWithPopup()
 
 bool LegacyPlaytester::Defend()
 {
+    // A raised guard would break off its own combo.
+    if (Player().StateIs("Attack"))
+        return false;
     const Unit* striker = Enemy([](const Unit& enemy) {
         return DistanceTo(enemy.Position()) < StrikingDistance + 1 && enemy.StateIs("Attack");
     });
@@ -99,7 +109,7 @@ bool LegacyPlaytester::Errand()
     // The first fight comes first; the town waits until the first quest is done.
     if (Nap())
         return true;
-    if (!QuestStarted(1))
+    if (!FirstQuestDone())
         return false;
     return BuyEnergy() || UpgradeHome() || TrainAt("gym", deeds.miniGames) ||
            TrainAt("business_kitchen", deeds.businessRuns) || EquipFoundItem();
@@ -145,7 +155,7 @@ bool LegacyPlaytester::UpgradeHome()
     activity = "building up the home";
     if (!Reach(DoorOf("home"), DoorDistance) || !TapVisible("LegacyHomePopup/Open"))
         return true;
-    while (TapVisible("LegacyConstructionUpgradeView/Upgrade"))
+    for (int bought = 0; bought < MostPurchases && TapVisible("LegacyConstructionUpgradeView/Upgrade"); ++bought)
         ++deeds.homeUpgrades;
     if (!TapVisible("LegacyConstructionWindow/Close"))
         throw std::runtime_error("Could not close the home's window");
@@ -171,18 +181,21 @@ bool LegacyPlaytester::TrainAt(const std::string& constructionKey, int& runs)
     }
     if (!TapVisible("LegacyTrainingsPopup/Start"))
         throw std::runtime_error("Could not start the training at " + constructionKey);
+    thumbs.Rest(TapSeconds);
     const float deadline = Time::UnscaledNow() + LongestRunSeconds;
-    while (!ui.IsVisible("Continue") && Time::UnscaledNow() < deadline) {
-        if (ui.IsVisible("LegacyTrainingWindow/MiniGame"))
-            PlayMiniGame();
-        else
-            thumbs.Rest(TapSeconds);
-    }
-    if (!TapVisible("Continue"))
+    // The mini-game is played to its end; a business run ends by itself.
+    while (IsTrainingShown() && Time::UnscaledNow() < deadline)
+        ui.IsVisible("LegacyTrainingWindow/MiniGame") ? PlayMiniGame() : thumbs.Rest(TapSeconds);
+    if (IsTrainingShown())
         throw std::runtime_error("The training at " + constructionKey + " did not end");
     ++runs;
     isTraining = false;
     return true;
+}
+
+bool LegacyPlaytester::IsTrainingShown() const
+{
+    return ui.IsVisible("LegacyTrainingWindow/MiniGame") || ui.IsVisible("LegacyBusinessWindow/Progress");
 }
 
 void LegacyPlaytester::PlayMiniGame()
@@ -193,21 +206,31 @@ void LegacyPlaytester::PlayMiniGame()
     // It stops the pointer as it crosses the green zone, as a player who watches it does.
     if (IsPointerOnGreen() && TapVisible("LegacyTrainingWindow/Stop"))
         return;
-    ui.Run(0);
+    thumbs.Rest();
 }
 
 bool LegacyPlaytester::EquipFoundItem()
 {
-    if (!HasUnwornItem())
+    const auto unworn = UnwornItems();
+    const auto isNew = [this](const std::string& guid) { return !triedItems.contains(guid); };
+    if (std::ranges::none_of(unworn, isNew))
         return false;
     activity = "equipping";
     thumbs.Rest();
     if (!thumbs.Tap(&Service<MainWindow>::Require().inventoryBtn->Object()))
         return false;
     thumbs.Rest(TapSeconds);
-    if (!TapVisible("LegacyInventoryWindow/Items/LegacyItemView/Button") || !TapVisible("LegacyItemInfoWindow/Equip"))
+    // What it finds it tries on once, the newest over what it wears.
+    const auto& tiles = Service<InventoryWindow>::Require().ItemViews();
+    const auto tile =
+        std::ranges::find_if(tiles, [&](const auto& view) { return view && isNew(view->Data()->Guid()); });
+    if (tile == tiles.end() || !thumbs.Tap(&(*tile)->button->Object()))
+        throw std::runtime_error("Could not open a found item's card");
+    thumbs.Rest(TapSeconds);
+    if (!TapVisible("LegacyItemInfoWindow/Equip"))
         throw std::runtime_error("Could not equip a found item");
     ++deeds.itemsEquipped;
+    triedItems.insert(unworn.begin(), unworn.end());
     TapVisible("LegacyItemInfoWindow/Close");
     if (!TapVisible("LegacyInventoryWindow/Close"))
         throw std::runtime_error("Could not close the inventory");
@@ -216,14 +239,18 @@ bool LegacyPlaytester::EquipFoundItem()
 
 bool LegacyPlaytester::LoseOnce()
 {
-    if (hasLost || deeds.revivals > 0 || !QuestStarted(1))
+    if (hasLost || deeds.revivals > 0 || !FirstQuestDone())
         return false;
-    activity = "looking into the strongest camp";
-    hasLost = Player().IsDead();
-    if (const Unit* enemy = Enemy([](const Unit& unit) { return KindOf(unit) == StrongestCampUnit; }))
-        Fight(enemy->Position());
-    else
-        Reach(CampOf(StrongestCampUnit), 1);
+    const std::optional<Vec3> camp = HeavyCamp();
+    if (!camp)
+        return false;
+    activity = "looking into the camp of a heavy";
+    if (!lostFrom)
+        lostFrom = Time::Now();
+    // A player who is still standing after a long while there has won, and goes back to the story.
+    hasLost = Player().IsDead() || Time::Now() > *lostFrom + LongestLoss;
+    const Unit* enemy = Enemy([&](const Unit& unit) { return Length(Flat(unit.Position() - *camp)) < CampReach; });
+    enemy ? Fight(enemy->Position()) : (void)Reach(*camp, 1);
     return true;
 }
 
@@ -244,7 +271,14 @@ void LegacyPlaytester::FollowStory()
             thumbs.Rest(TapSeconds);
         return;
     }
-    // The step's enemies are still to come back to their camp.
+    // The step's enemies come back once their camp has been cleared, so it clears the rest and waits there.
+    if (const std::optional<Vec3> camp = StepCamp()) {
+        const Unit* rest = Enemy([&](const Unit& enemy) { return Length(Flat(enemy.Position() - *camp)) < CampReach; });
+        if (rest)
+            return Fight(rest->Position());
+        if (!Reach(*camp, 1))
+            return;
+    }
     thumbs.Rest(TapSeconds);
 }
 
@@ -257,6 +291,9 @@ void LegacyPlaytester::Fight(Vec3 place)
 
 void LegacyPlaytester::Strike()
 {
+    // A combo runs to its end; a tap in it would start it over.
+    if (Player().StateIs("Attack"))
+        return thumbs.Rest();
     auto& window = Service<MainWindow>::Require();
     for (const Ref<RectTransform>& slot : {window.dSlotRoot, window.cSlotRoot, window.bSlotRoot, window.aSlotRoot})
         if (slot && thumbs.Tap(&slot->Object()))

@@ -2,6 +2,8 @@
 
 #include "playthrough/Thumbs.h"
 
+#include <set>
+
 namespace Testing {
 
 /// Plays the older game as a new player would: it takes the quests in their order from the one who offers the next,
@@ -46,15 +48,20 @@ private:
     /// Taps the visible button of that name; false when none can be tapped.
     bool TapVisible(std::string_view name);
     void PlayMiniGame();
+    bool IsTrainingShown() const;
 
     UiDriver& ui;
     Thumbs thumbs;
     std::string_view activity;
     Deeds deeds;
     bool hasLost = false;
+    /// When it walked into the heavy's camp.
+    std::optional<float> lostFrom;
     /// On its way to a station's offer, which it takes rather than closes.
     bool isTraining = false;
     bool isSteppingOff = false;
+    /// The items that it has tried on.
+    std::set<std::string> triedItems;
     bool wasDead = false;
 };
 

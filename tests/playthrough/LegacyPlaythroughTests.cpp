@@ -206,8 +206,7 @@ TEST_F(LegacyPlaythrough, ACampsEnemyAndThePlayerStrikeEachOtherInTheCamp)
     EXPECT_LT((*punk)->Health(), punkWhole) << "the combo never struck; see " << Screenshot("legacy-combo").string();
 }
 
-// The two whole runs wait for the older fighters to strike with their fists and limbs.
-TEST_F(LegacyPlaythrough, DISABLED_TheOlderGameCanBePlayedToItsEndAtAGoodPace)
+TEST_F(LegacyPlaythrough, TheOlderGameCanBePlayedToItsEndAtAGoodPace)
 {
     PlayStory();
 
@@ -225,7 +224,7 @@ TEST_F(LegacyPlaythrough, DISABLED_TheOlderGameCanBePlayedToItsEndAtAGoodPace)
     EXPECT_EQ(done.revivals, 1);
 }
 
-TEST_F(LegacyPlaythrough, DISABLED_TheOlderGameSurvivesARestartAtEveryStep)
+TEST_F(LegacyPlaythrough, TheOlderGameSurvivesARestartAtEveryStep)
 {
     PlayStory([this] { Relaunch(); });
 

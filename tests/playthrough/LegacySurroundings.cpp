@@ -7,14 +7,17 @@
 #include "legacy/models/energy/EnergyModel.h"
 #include "legacy/models/items/ItemsModel.h"
 #include "legacy/models/quests/NpcsModel.h"
+#include "legacy/models/quests/QuestStepKinds.h"
 #include "legacy/models/quests/QuestsModel.h"
 #include "legacy/models/simple/ConstructionsModel.h"
 #include "legacy/models/simple/CurrenciesModel.h"
 #include "legacy/models/trainings/TrainingsModel.h"
+#include "legacy/models/units/UnitsModel.h"
 #include "legacy/models/upgrades/UpgradesModel.h"
 #include "legacy/ui/trainings/TrainingBase.h"
 #include "legacy/ui/trainings/TrainingMiniGameView.h"
 #include "legacy/units/CharacterUnitCache.h"
+#include "legacy/units/Enemy.h"
 #include "legacy/units/Player.h"
 #include "legacy/units/spawners/Spawner.h"
 #include "legacy/units/world/Construction.h"
@@ -51,11 +54,18 @@ std::shared_ptr<Models::QuestStepModel> RunningStep()
 }
 
 template <class T>
+T* Find(const std::string& key, auto keyOf)
+{
+    const auto all = Engine::Scenes::FindAll<T>();
+    const auto found = std::ranges::find_if(all, [&](const T* each) { return keyOf(*each) == key; });
+    return found == all.end() ? nullptr : *found;
+}
+
+template <class T>
 T& Named(const std::string& key, auto keyOf)
 {
-    for (T* candidate : Engine::Scenes::FindAll<T>())
-        if (keyOf(*candidate) == key)
-            return *candidate;
+    if (T* found = Find<T>(key, keyOf))
+        return *found;
     throw std::runtime_error("Nothing in the scene is called " + key);
 }
 
@@ -99,12 +109,18 @@ std::string KindOf(const Unit& unit)
     return unit.Model() ? unit.Model()->Key() : std::string();
 }
 
-Vec3 CampOf(const std::string& unitKey)
+std::optional<Vec3> HeavyCamp()
 {
-    for (const auto* camp : Engine::Scenes::FindAll<Scripts::Spawners::Spawner>())
-        if (camp->unitsToSpawn.contains(unitKey))
-            return camp->Object().Position();
-    throw std::runtime_error("No camp keeps " + unitKey);
+    const auto& units = Service<Models::UnitsModel>::Require();
+    std::optional<Vec3> nearest;
+    for (const auto* camp : Engine::Scenes::FindAll<Scripts::Spawners::Spawner>()) {
+        const bool heavy = std::ranges::any_of(camp->unitsToSpawn, [&](const auto& kept) {
+            return units.Get(kept.first).IsInGroup(Scripts::Units::UnitGroupFlags::Heavy);
+        });
+        if (heavy && (!nearest || DistanceTo(camp->Object().Position()) < DistanceTo(*nearest)))
+            nearest = camp->Object().Position();
+    }
+    return nearest;
 }
 
 Vec3 DoorOf(const std::string& constructionKey)
@@ -119,9 +135,9 @@ Vec3 StationOf(const std::string& constructionKey)
     return Station(constructionKey).Object().Position();
 }
 
-bool QuestStarted(std::size_t index)
+bool FirstQuestDone()
 {
-    return index < Quests().All().size() && Quests().All()[index]->Started();
+    return std::ranges::any_of(Quests().All(), [](const auto& quest) { return quest->IsCompleted(); });
 }
 
 bool StoryFinished()
@@ -141,6 +157,20 @@ bool IsDialogStep()
     return step && dynamic_cast<const Scripts::Data::Scripts::QuestStepDialog*>(&step->Step());
 }
 
+std::optional<Vec3> StepCamp()
+{
+    const auto step = RunningStep();
+    const auto* kill = step ? dynamic_cast<const Scripts::Data::Scripts::QuestStepKillEnemy*>(&step->Step()) : nullptr;
+    const auto* camp = kill ? Find<Scripts::Spawners::Spawner>(kill->unitKey,
+                                                               [&](const auto& spawner) {
+                                                                   return spawner.unitsToSpawn.contains(kill->unitKey)
+                                                                              ? kill->unitKey
+                                                                              : std::string();
+                                                               })
+                            : nullptr;
+    return camp ? std::optional(camp->Object().Position()) : std::nullopt;
+}
+
 std::string StepKey()
 {
     const auto step = RunningStep();
@@ -149,13 +179,21 @@ std::string StepKey()
 
 std::optional<Vec3> NextQuestGiver()
 {
-    const auto& quests = Quests().All();
-    const auto next = std::ranges::find_if(quests, [](const auto& quest) { return !quest->Started(); });
-    if (next == quests.end())
-        return std::nullopt;
-    return Named<Scripts::Npcs::Npc>((*next)->Key(),
-                                     [](const auto& npc) { return npc.Model() ? npc.Model()->QuestKey() : ""; })
-        .Position();
+    // Each giver comes out once the quest before his is done.
+    std::optional<Vec3> nearest;
+    for (const auto* npc : Engine::Scenes::FindAll<Scripts::Npcs::Npc>())
+        if (npc->Object().IsActiveInHierarchy() && npc->Model() && npc->Model()->IsAvailableToStartQuest() &&
+            (!nearest || DistanceTo(npc->Position()) < DistanceTo(*nearest)))
+            nearest = npc->Position();
+    return nearest;
+}
+
+std::vector<std::string> UnwornItems()
+{
+    std::vector<std::string> guids;
+    for (const auto& item : Service<Models::ItemsModel>::Require().UnequippedItems())
+        guids.push_back(item->Guid());
+    return guids;
 }
 
 bool CanRest()
@@ -189,11 +227,6 @@ bool CanTrain(const std::string& constructionKey)
 {
     const auto& training = Station(constructionKey).Training();
     return training && training->CanStart();
-}
-
-bool HasUnwornItem()
-{
-    return !Service<Models::ItemsModel>::Require().UnequippedItems().empty();
 }
 
 bool IsPointerOnGreen()

@@ -25,22 +25,24 @@ float DistanceTo(Vec3 place);
 const Unit* Enemy(const std::function<bool(const Unit&)>& accepts);
 /// The key of the unit's kind; empty before it is set up.
 std::string KindOf(const Unit& unit);
-/// The spot of the camp that keeps enemies of the kind.
-Vec3 CampOf(const std::string& unitKey);
+/// The nearest camp that keeps a heavy fighter, if there is one.
+std::optional<Vec3> HeavyCamp();
 /// Where the player stands for the building's popup, and where he steps for a station's offer.
 Vec3 DoorOf(const std::string& constructionKey);
 Vec3 StationOf(const std::string& constructionKey);
 
-/// Whether the quest of that place in the list has been taken.
-bool QuestStarted(std::size_t index);
+/// Whether any quest has been completed.
+bool FirstQuestDone();
 /// Whether every quest is completed.
 bool StoryFinished();
 /// Where the running quest's step points, if a quest runs and its target is in the world.
 std::optional<Vec3> StepTarget();
 bool IsDialogStep();
+/// The camp that keeps the enemies which the running step wants dead, if it wants any.
+std::optional<Vec3> StepCamp();
 /// The key of the running quest's step; empty between two quests.
 std::string StepKey();
-/// Where the one stands who offers the first quest not taken yet.
+/// Where the nearest one stands who offers a quest not taken yet.
 std::optional<Vec3> NextQuestGiver();
 
 // What the buttons of the buildings and stations would allow.
@@ -50,7 +52,8 @@ bool CanBuyEnergy();
 bool NeedsEnergy();
 bool CanUpgradeHome();
 bool CanTrain(const std::string& constructionKey);
-bool HasUnwornItem();
+/// The ids of the items in the bag that are not worn.
+std::vector<std::string> UnwornItems();
 /// Whether the mini-game's pointer stands over its green zone.
 bool IsPointerOnGreen();
 

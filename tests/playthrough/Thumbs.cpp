@@ -3,6 +3,7 @@
 #include "combat/units/PlayerController.h"
 #include "engine/input/Inputs.h"
 #include "engine/navigation/NavMesh.h"
+#include "engine/platform/Runtime.h"
 #include "engine/platform/Screen.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ScrollView.h"
@@ -45,7 +46,8 @@ void Thumbs::Rest(float seconds)
 {
     stickCenter.reset();
     ui.Release(StickFinger);
-    ui.Run(seconds);
+    // A rest of no length still lets one frame pass, so that a playtester that waits for something sees it come.
+    ui.Run(std::max(seconds, static_cast<float>(Runtime::FrameSeconds)));
 }
 
 bool Thumbs::Tap(SceneObject* element)

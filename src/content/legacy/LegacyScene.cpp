@@ -28,6 +28,7 @@
 #include "engine/navigation/NavMeshSurface.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Lighting.h"
+#include "foundation/util/FloatingNumber.h"
 #include "legacy/core/Initializer.h"
 #include "legacy/ui/AnimationToTarget.h"
 #include "legacy/ui/DeathWindow.h"
@@ -92,6 +93,8 @@ LegacyConfigs& AddRoot(SceneObject& root, DevConsole& console)
     auto& initializer = root.AddChild("Initializer").Add<::Content::Scripts::DataModels::Initializer>();
     initializer.configs = LoadLegacyConfigs();
     WireLegacyFighters(initializer.configs);
+    // The texts over the player, such as an upgrade's level-up.
+    initializer.defaultFloatingText = FloatingNumber::DefaultTemplate();
     initializer.developerConsole = console;
     return initializer.configs;
 }
@@ -140,6 +143,7 @@ void AddCameras(SceneObject& root, SceneObject& target)
     SceneObject& rig = root.AddChild("Cameras");
     VirtualCamera& mainShot = AddCameraShot(rig, "MainVirtualCamera", target, FollowDistance, 0.18f);
     mainShot.priority = Cameras::LivePriority;
+    mainShot.Object().Find<CameraLookAt>()->targetOffset += LegacyLookAhead;
     SceneObject& focusTarget = rig.AddChild("FocusTarget");
     VirtualCamera& focusShot = AddCameraShot(rig, "FocusVirtualCamera", focusTarget, FocusDistance, 0);
     focusShot.priority = Cameras::WaitingPriority;
@@ -172,17 +176,20 @@ void AddWindows(SceneObject& root)
     auto& healthBars = Legacy::AddLegacyHealthBarWindow(ui);
     auto& header = Legacy::AddLegacyHeaderWindow(ui);
     auto& hud = Legacy::AddLegacyMainWindow(ui);
+    auto& minimap = Legacy::AddLegacyMinimapWindow(ui, DrawLegacyMap());
+    auto& talk = Legacy::AddLegacyNpcTalkWindow(ui);
+    talk.keepClearOf = Legacy::LegacyHudEdges(hud, minimap);
     controller.windows = {
         healthBars,
         header,
         hud,
+        minimap,
         Legacy::AddLegacyUnitStatsWindow(ui),
         Legacy::AddLegacyStatDetailsWindow(ui),
         Legacy::AddLegacyConstructionPopupWindow(ui),
         Legacy::AddLegacyConstructionWindow(ui),
         Legacy::AddLegacyLootWindow(ui),
-        Legacy::AddLegacyNpcTalkWindow(ui),
-        Legacy::AddLegacyMinimapWindow(ui, DrawLegacyMap()),
+        talk,
         Legacy::AddLegacyQuestsWindow(ui),
         Legacy::AddLegacyQuestsDialogWindow(ui),
         Legacy::AddLegacyInventoryWindow(ui),
@@ -197,7 +204,11 @@ void AddWindows(SceneObject& root)
         Legacy::AddLegacyFocusCameraWindow(ui),
         Legacy::AddLegacyDeathWindow(ui),
     };
-    controller.hudObjects = {header.Object(), hud.Object()};
+    // The windows that start closed start transparent too, so that none shows for the length of its fade.
+    for (::Content::Scripts::UI::Helpers::AWindow* window : controller.windows)
+        if (!window->IsConstant())
+            window->CanvasGroup().SetAlpha(0);
+    controller.hudObjects = {header.Object(), hud.Object(), minimap.Object()};
     SceneObject& stick = ui.AddChild("Stick");
     AddStick(Kit::MakeScreen(stick, Kit::Order::Hud));
     controller.joystick = stick;

@@ -2,10 +2,10 @@
 
 #include "engine/character/Character.h"
 #include "engine/character/CharacterMotion.h"
-#include "engine/platform/Guid.h"
 #include "foundation/services/LegacyService.h"
 #include "legacy/core/CoreConstants.h"
 #include "legacy/core/GamePropertiesModel.h"
+#include "legacy/core/RecordGuids.h"
 #include "legacy/models/combos/CombosModel.h"
 #include "legacy/models/energy/EnergyModel.h"
 #include "legacy/models/items/ItemsModel.h"
@@ -161,7 +161,7 @@ void CheatsHelper::GiveAllItems()
 {
     auto& items = Utils::Service<DataModels::ItemsModel>::Require();
     for (const auto& entry : items.GetConfig().Entries())
-        items.CreateChild(Engine::NewGuid(), entry.key);
+        items.CreateChild(DataModels::NewRecordGuid(), entry.key);
 }
 
 } // namespace Content::Scripts::Helpers

@@ -6,6 +6,7 @@
 #include "engine/character/CharacterTestBase.h"
 #include "engine/core/Assets.h"
 #include "engine/navigation/NavMesh.h"
+#include "engine/navigation/NavObstacle.h"
 #include "engine/physics/Collider.h"
 #include "engine/platform/Screen.h"
 #include "engine/render/MeshRenderer.h"
@@ -32,6 +33,7 @@
 #include "legacy/models/trainings/TrainingsModel.h"
 #include "legacy/models/units/UnitsModel.h"
 #include "legacy/ui/WindowsController.h"
+#include "legacy/ui/stats/StatViewBases.h"
 #include "legacy/ui/stats/TrainingWindow.h"
 #include "legacy/ui/trainings/BusinessWindow.h"
 #include "legacy/ui/trainings/TrainingBase.h"
@@ -222,6 +224,12 @@ TEST_F(LegacySceneTest, ThePlayerStartsAtHomeAndEveryCampFillsWithEnemiesOnTheGr
         }
         const NavPath path = NavMesh::CalculatePath(player->Position(), camp->Object().Position());
         EXPECT_EQ(path.status, NavPathStatus::Complete) << camp->guid;
+        // Nothing solid stands in a fight: no prop, building or bystander inside the red ring.
+        for (const auto* obstacle : Scenes::FindAll<NavObstacle>()) {
+            const Vec3 offset = obstacle->Object().Position() - camp->Object().Position();
+            EXPECT_GT(glm::length(Vec2(offset.x, offset.z)), camp->fightRadius)
+                << obstacle->Object().Path() << " stands in the camp " << camp->guid;
+        }
     }
 }
 
@@ -357,11 +365,11 @@ TEST_F(LegacySceneTest, EveryKeyThatAWindowShowsHasItsTextAndIcon)
     for (const std::string& upgrade : entries(std::type_identity<Data::UpgradesModelConfig>{}))
         texts.insert("UPGRADE_NAME_" + upgrade);
     texts.insert({"CONSTRUCTION_DESC_bed", "CONSTRUCTION_DESC_doctor", "CONSTRUCTION_UPGRADE_DESC_doctor"});
-    // A stat's row reads its label's category after "STAT_CATEGORY_", and the label's own key.
+    // A stat's row reads its label's category as a key, and the label's own key.
     for (const Vardello::Stats::StatInfo& label :
          {Vardello::Stats::StatInfos::Initial(), Vardello::Stats::StatInfos::Upgrade(""),
           Vardello::Stats::StatInfos::Item("")})
-        texts.insert("STAT_CATEGORY_" + label.category);
+        texts.insert(Scripts::UI::New::Stats::StatCategoryKey(label.category));
     texts.insert(Vardello::Stats::StatInfos::Initial().localizationKey);
     for (const auto& [name, stat] : Scripts::Utils::EnumNames<Scripts::Stats::StatParameters>::Values())
         texts.insert("STAT_" + name);

@@ -150,6 +150,10 @@ TEST_F(InitializerTest, TheAssetCacheVersionIsStoredOnceWhenItChanges)
     StartRoot(3);
     EXPECT_EQ(Initializer::AssetBundlesCacheVersion(), 3);
     EXPECT_TRUE(WasLogged("Asset bundle cache version is now 3"));
+    EndRoot();
+    StartRoot(3);
+    EXPECT_EQ(CountLogged("Asset bundle cache version is now"), 1)
+        << "the next start with the same version does nothing";
 }
 
 TEST_F(InitializerTest, TheClockFollowsTheDeveloperOffsetsAndTicksEveryFrame)

@@ -67,6 +67,24 @@ TEST_F(AttackStateTest, APlayersAttackFeedsEachHitAQuarterSecondApartAndEndsInCo
     EXPECT_EQ(inputs.size(), 3u);
 }
 
+TEST_F(AttackStateTest, BareFistsAttackWithTheStrikersOnTheBodyOnceDrawnAndNotBefore)
+{
+    // The unit's own clone of the weapon loses its prop, as fists have none; the striker rides on the body.
+    player.MeleeWeapon()->prop = {};
+    player.Object().AddChild("Hand").Add<Melee::Striker>();
+    auto combo = Equip(player, "three_taps");
+    player.ChangeState(UnitStates::Attack(), AttackOn(&enemy, combo));
+    EXPECT_TRUE(StateIs(player, UnitStates::Combat())) << "fists not yet drawn cannot attack";
+
+    Engage();
+    ASSERT_TRUE(player.Character().Combat().IsEquipped(*player.MeleeWeapon()));
+    RecordInputs(player);
+    player.ChangeState(UnitStates::Attack(), AttackOn(&enemy, combo));
+    ASSERT_TRUE(StateIs(player, UnitStates::Attack()));
+    EXPECT_EQ(player.LastUsedCombo, combo);
+    EXPECT_TRUE(RunUntil([&] { return inputs.size() == 3; }, 2)) << "each hit of the chain is fed";
+}
+
 TEST_F(AttackStateTest, AChargeHitHoldsTheNextInputForItsReleaseTime)
 {
     Engage();

@@ -1,5 +1,7 @@
 #include "content/legacy/ui/LegacyMinimapLayout.h"
 
+#include "content/ui/HudRegions.h"
+#include "content/ui/MinimapLayout.h"
 #include "content/ui/kit/Kit.h"
 #include "engine/render/Texture.h"
 #include "legacy/ui/world/MinimapWindow.h"
@@ -13,9 +15,7 @@ using ::Content::Scripts::UI::New::Map::MinimapWindow;
 
 namespace {
 
-constexpr float FrameSize = 300;
-constexpr float FrameRadius = 44;
-constexpr float FrameWidth = 12;
+constexpr float FrameSize = HudRegions::MinimapSize;
 /// Below the header's bars.
 constexpr float FrameTop = 150;
 constexpr float IconSize = 42;
@@ -51,17 +51,13 @@ Template MinimapItemViewTemplate()
 MinimapWindow& AddLegacyMinimapWindow(SceneObject& parent, std::shared_ptr<Texture> picture)
 {
     SceneObject& root = SceneObject::CreateInactive("LegacyMinimapWindow", &parent);
-    Box look = Looks::Card();
-    look.radius = FrameRadius;
-    look.depth = 0;
-    Node frame = AddImage(MakeScreen(root, Order::Hud + 20), "Minimap", look).Size(FrameSize).BlockTouches();
+    // The live game's frame, in the other upper corner.
+    const auto [frame, viewport] = AddMinimapFrame(MakeScreen(root, Order::Hud + 20));
     frame.At(Align::UpperLeft, Space::Margin, -FrameTop);
     auto& window = root.Add<MinimapWindow>();
-    Node viewport = AddNode(frame, "Viewport").Stretch(FrameWidth).Clip(FrameRadius - FrameWidth);
     window.minimapRoot = AddNode(viewport, "Root");
     window.minimapViewTemplate = MinimapViewTemplate(std::move(picture));
     window.minimapItemViewTemplate = MinimapItemViewTemplate();
-    AddImage(frame, "Rim", Looks::Ring(Palette::Ink, 4, FrameRadius - FrameWidth + 1)).Stretch(FrameWidth - 1);
     root.SetActive(true);
     return window;
 }

@@ -111,8 +111,6 @@ Template RewardIconTemplate()
     Node column = AddColumn(card, Space::Tight, Align::MiddleLeft).FillWidth();
     widget.valueText = AddLabel(column, {}, Type::Heading).Named("Value");
     widget.xpImage = AddExperienceFill(column, Tones::Orange);
-    // The window's icons are named after the stat that the gym trains.
-    widget.SetStatParameters(StatParameters::Strength);
     return widget;
 }
 
@@ -236,6 +234,8 @@ TrainingWindow& AddLegacyTrainingWindow(SceneObject& parent)
     Node screen = MakeScreen(root, Order::Window);
     auto& window = root.Add<TrainingWindow>();
     window.statWidget = &AddStatWidget(screen);
+    // The bench press of the gym.
+    window.trainedStats = {{"bar", StatParameters::Strength}};
     Node leave = AddRoundButton(screen, "Leave", "ui_close", Tones::Danger, 130).At(Align::UpperRight, -30, -40);
     window.finishBtn = leave.Get<Button>();
     window.miniGameView = &AddMiniGame(screen, window);
