@@ -11,6 +11,7 @@ namespace {
 struct Streams {
     RandomStream play;
     RandomStream cosmetic;
+    RandomStream ids;
 };
 
 } // namespace
@@ -77,11 +78,17 @@ RandomStream& CosmeticRandom()
     return Global<Streams>().cosmetic;
 }
 
+RandomStream& IdRandom()
+{
+    return Global<Streams>().ids;
+}
+
 void SeedRandom(std::uint64_t seed)
 {
     RandomStream seeds(seed);
     Random() = RandomStream(seeds.NextBits());
     CosmeticRandom() = RandomStream(seeds.NextBits());
+    IdRandom() = RandomStream(seeds.NextBits());
 }
 
 } // namespace Engine

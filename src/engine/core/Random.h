@@ -42,7 +42,10 @@ private:
 RandomStream& Random();
 /// The stream for what only shows or sounds, so that effects, which may be skipped, never change the game.
 RandomStream& CosmeticRandom();
-/// Restarts both streams.
+/// The stream of the ids that saved records are filed under: seeded like the others, so that one seed and one input
+/// give one save, and apart from them, so that how many ids a run draws never changes the game.
+RandomStream& IdRandom();
+/// Restarts the three streams.
 void SeedRandom(std::uint64_t seed);
 
 } // namespace Engine

@@ -5,9 +5,9 @@
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
-#include "engine/platform/Guid.h"
 #include "engine/scene/SceneObject.h"
 #include "foundation/services/LegacyService.h"
+#include "legacy/core/RecordGuids.h"
 #include "legacy/models/combos/CombosModel.h"
 #include "legacy/units/Player.h"
 #include "legacy/units/spawners/Spawner.h"
@@ -54,7 +54,7 @@ void Enemy::EquipOwnCombos()
     if (!combosModel)
         return;
     for (const std::string& key : model->ComboKeys()) {
-        const auto combo = combosModel->CreateCombo(Engine::NewGuid(), key, false);
+        const auto combo = combosModel->CreateCombo(DataModels::NewRecordGuid(), key, false);
         if (!combo) {
             Engine::Log::Warning("[Enemy] {} has the combo {}, which the configuration lacks", model->Key(), key);
             continue;

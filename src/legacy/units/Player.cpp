@@ -9,12 +9,12 @@
 #include "engine/input/Inputs.h"
 #include "engine/navigation/NavMesh.h"
 #include "engine/physics/Ragdoll.h"
-#include "engine/platform/Guid.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scripting/Trigger.h"
 #include "foundation/services/LegacyService.h"
 #include "legacy/core/CoreConstants.h"
 #include "legacy/core/GameData.h"
+#include "legacy/core/RecordGuids.h"
 #include "legacy/models/combos/CombosModel.h"
 #include "legacy/units/CharacterUnitCache.h"
 #include "legacy/units/PlayerHouse.h"
@@ -95,7 +95,7 @@ void Player::EquipSavedCombos()
     if (!gameData || !gameData->UserStats->IsFirstSession())
         return;
     for (const std::string_view key : Utils::CoreConstants::FirstPlayerData::PRESET_COMBOS)
-        if (const auto combo = combosModel.CreateCombo(Engine::NewGuid(), std::string(key), true))
+        if (const auto combo = combosModel.CreateCombo(DataModels::NewRecordGuid(gameData), std::string(key), true))
             combo->TryEquip(*this);
 }
 
@@ -133,9 +133,14 @@ void Player::ScaleAttackRange() const
     attackRange->SetLocalScale({scale, 1, scale});
 }
 
+Engine::Vec2 Player::PlayerInput()
+{
+    return Engine::Inputs::Move();
+}
+
 bool Player::HasInput() const
 {
-    const Engine::Vec2 move = Engine::Inputs::Move();
+    const Engine::Vec2 move = PlayerInput();
     return glm::dot(move, move) >= ZeroSquared;
 }
 

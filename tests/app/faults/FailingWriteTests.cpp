@@ -1,3 +1,4 @@
+#include "app/faults/DiskObstacles.h"
 #include "app/faults/FaultTest.h"
 #include "app/faults/Monkey.h"
 #include "combat/units/PlayerController.h"
@@ -5,75 +6,11 @@
 #include "engine/platform/Files.h"
 #include "engine/platform/Preferences.h"
 
-#include <sys/resource.h>
-
-#include <csignal>
-
 namespace {
 
 using namespace Vardello;
+using namespace Testing;
 namespace fs = std::filesystem;
-
-/// While it lives, nothing can be made or renamed in the folder, even by root.
-class ReadOnlyFolder {
-public:
-    explicit ReadOnlyFolder(fs::path path) : folder(std::move(path))
-    {
-        fs::permissions(folder, fs::perms::owner_write, fs::perm_options::remove);
-    }
-
-    ~ReadOnlyFolder() { fs::permissions(folder, fs::perms::owner_write, fs::perm_options::add); }
-
-private:
-    fs::path folder;
-    Testing::PermissionsBindRoot bound;
-};
-
-/// While it lives, a write fails once its file has reached that size.
-class FullDisk {
-public:
-    explicit FullDisk(rlim_t bytes) : oldHandler(std::signal(SIGXFSZ, SIG_IGN))
-    {
-        getrlimit(RLIMIT_FSIZE, &oldLimit);
-        const rlimit limit{bytes, oldLimit.rlim_max};
-        setrlimit(RLIMIT_FSIZE, &limit);
-    }
-
-    ~FullDisk()
-    {
-        setrlimit(RLIMIT_FSIZE, &oldLimit);
-        std::signal(SIGXFSZ, oldHandler);
-    }
-
-private:
-    sighandler_t oldHandler;
-    rlimit oldLimit{};
-};
-
-/// While it lives, a folder stands where each of the files was.
-class FoldersInPlace {
-public:
-    explicit FoldersInPlace(std::vector<fs::path> files) : files(std::move(files))
-    {
-        for (const fs::path& file : this->files) {
-            fs::rename(file, Moved(file));
-            fs::create_directory(file);
-        }
-    }
-
-    ~FoldersInPlace()
-    {
-        for (const fs::path& file : files) {
-            fs::remove(file);
-            fs::rename(Moved(file), file);
-        }
-    }
-
-private:
-    static fs::path Moved(const fs::path& file) { return fs::path(file) += ".moved"; }
-
-    std::vector<fs::path> files;
-};
 
 class FailingWrites : public Testing::FaultTest {
 protected:

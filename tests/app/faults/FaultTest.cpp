@@ -11,7 +11,6 @@
 #include "engine/scene/Scenes.h"
 #include "engine/ui/Button.h"
 #include "foundation/services/GameTime.h"
-#include "foundation/ui/SimWindowsController.h"
 #include "world/map/MapZone.h"
 #include "world/root/GameManager.h"
 
@@ -29,7 +28,6 @@ using namespace Vardello;
 
 namespace {
 
-constexpr std::array WaysOut{"Continue", "Claim", "Later", "Close", "Exit", "Skip", "Done", "Back", "CancelEquip"};
 /// Longer than any dialogue, cut scene or advertisement takes to tap through.
 constexpr double LongestWait = 90;
 constexpr double SecondsBetweenChecks = 30;
@@ -66,18 +64,6 @@ void Strengthen(PlayerController& player, float share)
         player.wallet->Add(CurrencyNames::GetShardKey(combo->Key()), std::round(100 * share));
     if (share > 0.5f)
         Cheats::UnlockEveryCombo(player);
-}
-
-std::string DescribePlayer()
-{
-    const auto& player = Service<PlayerController>::Require();
-    std::string text = fmt::format(
-        "at ({:.1f}, {:.1f}), {} hp, {} locks, in a combo: {}, time scale {}, windows:", player.Position().x,
-        player.Position().z, player.Hp(), player.CountLocks(), player.IsPlayingCombo(), Time::Scale());
-    for (const SimWindowBase* window : Service<SimWindowsController>::Require().windows)
-        if (window->IsOpen())
-            text += " " + window->Object().Name() + (window->Object().IsActiveSelf() ? "" : "(hidden)");
-    return text;
 }
 
 } // namespace
@@ -118,7 +104,10 @@ void FaultTest::EraseData()
     for (std::size_t i = 0; i < firstKeys.size(); ++i) {
         const auto& [key, value] = firstKeys[i];
         const auto& [otherKey, otherValue] = secondKeys[i];
-        if (key != otherKey || (!(value == otherValue) && !(isClockStamp(value) && isClockStamp(otherValue))))
+        if (key == otherKey && value.IsObject() && otherValue.IsObject()) {
+            if (auto alike = AlikeButForClockStamps(value, otherValue); !alike)
+                return alike << " in " << key;
+        } else if (key != otherKey || (!(value == otherValue) && !(isClockStamp(value) && isClockStamp(otherValue))))
             return ::testing::AssertionFailure()
                    << key << " = " << value.Dump() << " against " << otherKey << " = " << otherValue.Dump();
     }
@@ -157,39 +146,38 @@ void FaultTest::RunMonkey(double seconds)
 ::testing::AssertionResult FaultTest::PlayerCanWalk()
 {
     Screen::SetSize({540, 960});
+    const auto playground = Playground::OfRunningScene();
     const double deadline = Time::PreciseNow(Clock::Unscaled) + LongestWait;
     while (Time::PreciseNow(Clock::Unscaled) < deadline) {
         runtime->Step(0.25);
-        if (!TapAWayOut() && TryToWalk())
+        if (!TapAWayOut(*playground) && TryToWalk(*playground))
             return ::testing::AssertionSuccess();
     }
     return ::testing::AssertionFailure() << "The player is frozen after " << Time::UnscaledNow() << " s, "
-                                         << DescribePlayer() << "; see "
+                                         << playground->DescribePlayer() << "; see "
                                          << Screenshot(fmt::format("frozen_{}", *options.seed));
 }
 
-bool FaultTest::TapAWayOut()
+bool FaultTest::TapAWayOut(const Playground& playground)
 {
     std::vector<Button*> buttons = Scenes::FindAll<Button>();
     random.Shuffle(buttons);
     for (Button* button : buttons)
-        if (std::ranges::count(WaysOut, button->Object().Name()) && button->CanClick() &&
-            ui.CanReach(button->Object())) {
+        if (playground.IsAWayOut(button->Object()) && button->CanClick() && ui.CanReach(button->Object())) {
             ui.Tap(button->Object());
             return true;
         }
     return false;
 }
 
-bool FaultTest::TryToWalk()
+bool FaultTest::TryToWalk(const Playground& playground)
 {
-    const auto& player = Service<PlayerController>::Require();
     const Vec2 thumb = Vec2(Screen::Size()) * Monkey::ThumbPlace;
     ui.PressAt(thumb);
     ui.MoveTo(thumb + Normalized(random.InsideUnitCircle()) * 80.f);
-    const Vec3 start = player.Position();
+    const Vec3 start = playground.PlayerPosition();
     runtime->Step(0.1);
-    const bool walked = Inputs::Move() != Vec2() && Distance(start, player.Position()) > 0.2f;
+    const bool walked = Inputs::Move() != Vec2() && Distance(start, playground.PlayerPosition()) > 0.2f;
     ui.Release();
     return walked;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/faults/Playground.h"
 #include "engine/core/Random.h"
 #include "support/game/GameTest.h"
 
@@ -13,13 +14,15 @@ protected:
 
     /// Starts the town from a save that is this share of the way through the story's steps, with a fighter to match.
     void LaunchPartWay(float share);
-    /// With no finger down, does what a player would to get back to the street, and then walks.
+    /// With no finger down, does what a player would to get back to the street, and then walks; in the live town or
+    /// the older game, whichever runs.
     ::testing::AssertionResult PlayerCanWalk();
     /// Lets the monkey loose, and checks now and then that it has not left the player frozen.
     void RunMonkey(double seconds);
     /// Quits, and empties the data folder.
     void EraseData();
-    /// Whether two saves hold the same keys in the same order with the same values, apart from clock stamps.
+    /// Whether two saves hold the same keys in the same order with the same values, apart from clock stamps; objects
+    /// inside are compared alike.
     static ::testing::AssertionResult AlikeButForClockStamps(const Engine::Json& first, const Engine::Json& second);
     /// Whether a key holds progress that play can only raise: quests, zones, combos and stats.
     static bool IsProgress(std::string_view key);
@@ -33,8 +36,8 @@ protected:
     Engine::RandomStream random;
 
 private:
-    bool TapAWayOut();
-    bool TryToWalk();
+    bool TapAWayOut(const Playground& playground);
+    bool TryToWalk(const Playground& playground);
 };
 
 /// While it lives, even root reads and writes only what the permissions allow.

@@ -1,18 +1,12 @@
 #include "app/faults/Monkey.h"
 
 #include "combat/units/JoystickPositionBaheviour.h"
-#include "combat/units/PlayerController.h"
-#include "combat/units/Spawner.h"
 #include "engine/input/Inputs.h"
 #include "engine/navigation/NavMesh.h"
-#include "engine/physics/Collider.h"
 #include "engine/platform/Screen.h"
 #include "engine/scene/Scenes.h"
 #include "engine/ui/Pointer.h"
 #include "engine/ui/RectTransform.h"
-#include "world/npc/Npc.h"
-#include "world/quests/RuntimeQuestStep.h"
-#include "world/systems/QuestActiveStepPointerSystem.h"
 
 namespace Testing {
 
@@ -26,34 +20,6 @@ constexpr float LongestTap = 0.12f;
 constexpr float LongestHold = 3;
 /// Seconds in the background: a night.
 constexpr float LongestStayAway = 10 * 3600;
-
-/// Where something happens: the story's next goal and the people with a quest, or else any trigger or spawner.
-std::vector<Vec3> Destinations(bool followStory)
-{
-    std::vector<Vec3> places;
-    if (followStory) {
-        const Quests::RuntimeQuestStep* step = Systems::QuestActiveStepPointerSystem::FindPriorityStep();
-        if (const SceneObject* goal = step ? step->TargetLocator() : nullptr)
-            places.push_back(goal->Position());
-        for (const Npc* npc : NpcCache::Instance().Values())
-            if (npc->SignState() == QuestSignState::Exclamation)
-                places.push_back(npc->Object().Position());
-        return places;
-    }
-    for (const Collider* collider : Scenes::FindAll<Collider>())
-        if (collider->isTrigger)
-            places.push_back(collider->Object().Position());
-    for (const Spawner* spawner : Scenes::FindAll<Spawner>())
-        places.push_back(spawner->Object().Position());
-    return places;
-}
-
-bool GetsOnWithTheGame(const SceneObject& control)
-{
-    constexpr std::array Names{"/Slot", "/Potion", "/Interaction", "/Talk", "/Continue", "/Claim", "/Close", "/Offer"};
-    const std::string path = control.Path();
-    return std::ranges::any_of(Names, [&](const char* name) { return path.find(name) != path.npos; });
-}
 
 } // namespace
 
@@ -111,18 +77,17 @@ void Monkey::Disturb(float seconds)
 void Monkey::Travel()
 {
     // Only when and where the player could have walked.
-    auto& player = Service<PlayerController>::Require();
     const SceneObject* touched = Pointers::ObjectAt(Vec2(Screen::Size()) * ThumbPlace);
     const bool reachesStick = touched && touched->FindInParents<Input::JoystickPositionBaheviour>();
-    if (!player.IsAlive() || player.IsMovementBlocked() || Time::IsPaused() || !reachesStick)
+    if (!playground->PlayerIsFree() || Time::IsPaused() || !reachesStick)
         return;
-    std::vector<Vec3> places = Destinations(isKeen && Chance(0.85f));
+    std::vector<Vec3> places = playground->Destinations(isKeen && Chance(0.85f));
     random.Shuffle(places);
     for (const Vec3& place : places) {
         const Vec2 offset = random.InsideUnitCircle() * 1.5f;
         const auto ground = NavMesh::Sample(place + Vec3(offset.x, 0, offset.y), 3);
-        if (ground && NavMesh::CalculatePath(player.Position(), *ground).status == NavPathStatus::Complete)
-            return player.WarpTo(*ground);
+        if (ground && NavMesh::CalculatePath(playground->PlayerPosition(), *ground).status == NavPathStatus::Complete)
+            return playground->WarpPlayer(*ground);
     }
 }
 
@@ -161,7 +126,7 @@ Vec2 Monkey::Aim()
         random.Shuffle(controls);
         for (IPointerDownHandler* control : controls) {
             const SceneObject& object = dynamic_cast<Component&>(*control).Object();
-            if (isKeen && !GetsOnWithTheGame(object))
+            if (isKeen && !playground->GetsOnWithTheGame(object))
                 continue;
             const Vec2 middle = object.Get<RectTransform>().ScreenRect().Center();
             if (const SceneObject* touched = Pointers::ObjectAt(middle); touched && touched->IsInside(object))

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/faults/Playground.h"
 #include "engine/core/Random.h"
 #include "engine/input/InputEvent.h"
 #include "engine/platform/Runtime.h"
@@ -10,12 +11,16 @@ namespace Testing {
 
 /// Taps, drags and holds at random with several fingers, through uneven frames, pauses and resizes. So that it meets
 /// more than the street it starts in, it aims most touches at controls and is carried about the open part of the map.
+/// It plays whichever scene runs, the live town or the older game, through that scene's playground.
 class Monkey {
 public:
     /// Where a thumb finds the stick, as shares of the screen.
     static constexpr Engine::Vec2 ThumbPlace{0.25f, 0.2f};
 
-    Monkey(Engine::Runtime& runtime, std::uint64_t seed) : runtime(runtime), random(seed) {}
+    Monkey(Engine::Runtime& runtime, std::uint64_t seed)
+        : runtime(runtime), random(seed), playground(Playground::OfRunningScene())
+    {
+    }
 
     /// For so many unscaled seconds. Its fingers stay where they are afterwards.
     void Play(double seconds);
@@ -41,6 +46,7 @@ private:
 
     Engine::Runtime& runtime;
     Engine::RandomStream random;
+    std::unique_ptr<Playground> playground;
     std::array<Finger, 4> fingers;
     /// Presses a second, for each free finger.
     float eagerness = 1;

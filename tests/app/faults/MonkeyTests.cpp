@@ -1,9 +1,21 @@
 #include "app/faults/FaultTest.h"
 #include "app/faults/Monkey.h"
+#include "engine/scene/SceneObject.h"
+#include "foundation/services/LegacyService.h"
+#include "legacy/core/CheatsHelper.h"
+#include "legacy/models/energy/EnergyModel.h"
+#include "legacy/ui/trainings/TrainingBase.h"
+#include "legacy/units/Player.h"
 
 namespace {
 
 using namespace Vardello;
+namespace Scripts = ::Content::Scripts;
+
+Scripts::Units::Player& Player()
+{
+    return Scripts::Utils::Service<Scripts::Units::Player>::Require();
+}
 
 class MonkeyTest : public Testing::FaultTest {
 protected:
@@ -48,6 +60,67 @@ TEST_F(MonkeyTest, InTheWorkshop)
     Launch("workshop");
     for (int round = 0; round < rounds && !HasFailure(); ++round)
         PlayAcrossAQuit();
+}
+
+TEST_F(MonkeyTest, InTheOlderGame)
+{
+    for (int round = 0; round < rounds && !HasFailure(); ++round) {
+        EraseData();
+        Launch("legacy");
+        PlayAcrossAQuit();
+    }
+}
+
+/// The moments when the older game takes the stick away. Each begins one, and tells whether it holds the player.
+struct Hold {
+    const char* name;
+    std::function<bool(Testing::UiDriver& ui)> begin;
+};
+
+bool StartsATraining(Testing::UiDriver& ui, const char* constructionKey)
+{
+    auto& energy = Scripts::Utils::Service<Scripts::DataModels::EnergyModel>::Require();
+    energy.Gain(energy.Capacity());
+    ::TrainingBase* station = ::TrainingBase::Get(constructionKey);
+    station->OnInteract();
+    ui.Run(0.5f);
+    ui.Tap("LegacyTrainingsPopup/Start");
+    ui.Run(0.5f);
+    return !Player().Object().IsActiveInHierarchy();
+}
+
+const Hold OlderHolds[] = {
+    {"a death",
+     [](Testing::UiDriver& ui) {
+         Player().ApplyDamage(10 * Player().MaxHealth(), 1, Scripts::Units::Parameters::AttackTypes::Melee, nullptr, {},
+                              true);
+         ui.Run(3);
+         return Player().IsDead();
+     }},
+    {"a gym run", [](Testing::UiDriver& ui) { return StartsATraining(ui, "gym"); }},
+    {"a business run", [](Testing::UiDriver& ui) { return StartsATraining(ui, "business_kitchen"); }},
+    {"a look at a quest's goal",
+     [](Testing::UiDriver& ui) {
+         Scripts::Helpers::CheatsHelper::StartAllQuests();
+         ui.Tap("LegacyMainWindow/Menu/Quests");
+         ui.Run(0.5f);
+         ui.Tap("LegacyQuestsWindow/Locate");
+         ui.Run(3);
+         return ui.IsVisible("LegacyFocusCameraWindow/Done");
+     }},
+};
+
+TEST_F(MonkeyTest, EveryHoldOfTheOlderGameGivesThePlayerBack)
+{
+    Launch("legacy");
+    for (const Hold& hold : OlderHolds) {
+        SCOPED_TRACE(hold.name);
+        ASSERT_TRUE(hold.begin(ui)) << "it does not hold the player";
+        EXPECT_TRUE(PlayerCanWalk());
+        // Again, with the monkey at the glass meanwhile.
+        ASSERT_TRUE(hold.begin(ui)) << "it does not hold the player";
+        RunMonkey(20);
+    }
 }
 
 TEST_F(MonkeyTest, TheSameSeedAndInputGiveTheSameSave)

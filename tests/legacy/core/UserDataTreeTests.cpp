@@ -1,5 +1,7 @@
+#include "engine/core/Random.h"
 #include "engine/reactive/Atom.h"
 #include "legacy/core/GameData.h"
+#include "legacy/core/RecordGuids.h"
 #include "legacy/core/UserDataCollections.h"
 #include "legacy/core/UserDataRoot.h"
 
@@ -129,6 +131,54 @@ TEST(GameDataTest, RecordsHoldTheirDefaultsAndANeverSetTimeIsTheFirstInstantOfYe
     const auto reread = FreshGameData();
     Read(*reread, Write(*data));
     EXPECT_EQ(reread->Energy->LastCollectTime->Value(), GameTime());
+}
+
+TEST(GameDataTest, NewRecordGuidsFollowTheSeedButNeverTakeAKeyThatTheDataHolds)
+{
+    const auto data = FreshGameData();
+    const auto draw = [&data](int count) {
+        Engine::SeedRandom(5);
+        std::vector<std::string> guids;
+        for (int i = 0; i < count; ++i)
+            guids.push_back(NewRecordGuid(data.get()));
+        return guids;
+    };
+    const std::vector<std::string> first = draw(3);
+    EXPECT_THAT(first[0],
+                ::testing::MatchesRegex("[0-9a-f]{8}-[0-9a-f]{4}-4[0-9a-f]{3}-[89ab][0-9a-f]{3}-[0-9a-f]{12}"));
+    EXPECT_EQ(draw(3), first);
+    EXPECT_NE(first[0], first[1]);
+
+    // As after a restart with the same seed on a kept folder: the ids of the last run are in the data.
+    data->Combos->Lookup().Create(first[0], true);
+    data->Items->Lookup().Create(first[1], true);
+    data->QuestSteps->Lookup().Create(first[2], true);
+    for (const std::string& guid : draw(3))
+        EXPECT_THAT(first, ::testing::Not(::testing::Contains(guid)));
+}
+
+TEST(UserDataTreeTest, ANumberOrAPositionThatIsNotFiniteKeepsWhatItHeld)
+{
+    const auto data = FreshGameData();
+    auto& coin = *data->Currencies->Lookup().Create("coin", true);
+    auto& training = *data->Trainings->Lookup().Create("gym", true);
+    coin.Amount->SetValue(12);
+    training.Progress->SetValue(0.5f);
+    data->Units->PlayerPosition->SetValue({1, 0, 2});
+    constexpr float Infinity = std::numeric_limits<float>::infinity();
+    for (const float bad : {std::numeric_limits<float>::quiet_NaN(), Infinity, -Infinity}) {
+        Read(*coin.Amount, Packed([bad](auto& w) { w.WriteDouble(bad); }));
+        Read(*training.Progress, Packed([bad](auto& w) { w.WriteFloat(bad); }));
+        Read(*data->Units->PlayerPosition, Packed([bad](auto& w) {
+            w.WriteArrayHeader(3);
+            w.WriteFloat(3);
+            w.WriteFloat(bad);
+            w.WriteFloat(4);
+        }));
+        EXPECT_EQ(coin.Amount->Value(), 12) << bad;
+        EXPECT_EQ(training.Progress->Value(), 0.5f) << bad;
+        EXPECT_EQ(data->Units->PlayerPosition->Value(), Engine::Vec3(1, 0, 2)) << bad;
+    }
 }
 
 TEST(UserDataTreeTest, ValuesThatAreMissingOrUnknownInTheFileAreKeptOrSkipped)

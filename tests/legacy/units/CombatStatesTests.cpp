@@ -165,6 +165,23 @@ TEST_F(AttackStateTest, AComboBegunWithoutATargetTakesTheStancesTargetForALaterH
     EXPECT_EQ(UnitStates::Attack().DataOf(player)->Target.Get(), &enemy);
 }
 
+// Bare fists have no prop: the strikers on the body strike, as they do in the melee module's strike phase.
+TEST_F(AttackStateTest, AWeaponWithoutAPropAttacksWithTheBodysStrikersOnceItIsEquipped)
+{
+    PlainUnit& brawler = SetUpIdle("brawler", {1.5f, 0, 0}, "Brawler");
+    const Engine::Ref<Melee::Striker> fist = &brawler.Object().AddChild("Fist").Add<Melee::Striker>();
+    auto combo = Equip(brawler, "three_taps");
+    brawler.ChangeState(UnitStates::Attack(), AttackOn(&player, combo));
+    EXPECT_TRUE(StateIs(brawler, UnitStates::CombatEnemy())) << "fists not yet drawn strike nothing";
+
+    Face(brawler, player);
+    Step(2);
+    ASSERT_TRUE(brawler.Character().Combat().IsEquipped(*brawler.MeleeWeapon()));
+    brawler.ChangeState(UnitStates::Attack(), AttackOn(&player, combo));
+    ASSERT_TRUE(StateIs(brawler, UnitStates::Attack()));
+    EXPECT_EQ(UnitStates::Attack().DataOf(brawler)->StrikersCache, std::vector<Engine::Ref<Melee::Striker>>{fist});
+}
+
 // An attack with no combo to use ends on entry, before it took the stance; its exit must cope.
 TEST_F(AttackStateTest, AnAttackWithNothingToUseEndsAtOnce)
 {

@@ -1,6 +1,6 @@
 #include "legacy/models/combos/CombosModel.h"
 
-#include "engine/platform/Guid.h"
+#include "legacy/core/RecordGuids.h"
 #include "legacy/core/SerializableCollections.h"
 #include "legacy/models/simple/ParameterTargets.h"
 #include "legacy/models/upgrades/UpgradesModel.h"
@@ -93,7 +93,7 @@ void CombosModel::ApplyParametersByKey(const Engine::Lifetime& lifetime, const s
 
 void CombosModel::CreateComboCheat(const std::string& entryKey, bool withSave)
 {
-    if (const auto combo = CreateCombo(Engine::NewGuid(), entryKey, withSave))
+    if (const auto combo = CreateCombo(NewRecordGuid(), entryKey, withSave))
         UnlockLimbUpgrades(*combo);
 }
 

@@ -1,6 +1,6 @@
 #include "legacy/models/quests/QuestsModel.h"
 
-#include "engine/platform/Guid.h"
+#include "legacy/core/RecordGuids.h"
 #include "legacy/core/UserDataService.h"
 
 #include <numeric>
@@ -64,7 +64,7 @@ void QuestModel::StartQuest()
         return;
     auto& questSteps = Utils::Service<QuestStepsModel>::Require();
     for (const std::string& stepKey : Entry().stepKeys)
-        questSteps.CreateChild(Engine::NewGuid(), stepKey, Key());
+        questSteps.CreateChild(NewRecordGuid(), stepKey, Key());
     Data().Started->SetValue(true);
     Data().StepIndex->SetValue(0);
     if (const auto first = ActiveStep())

@@ -75,6 +75,9 @@ void CurrenciesModel::ConfigureData(const CurrencyEntry& childEntry, CurrencyDat
 {
     if (created)
         childData.Amount->SetValue(childEntry.initialValue);
+    // Spending stops at 0, so a saved debt is damage; it would keep every price out of reach.
+    else if (childData.Amount->Value() < 0)
+        childData.Amount->SetValue(0);
 }
 
 bool CurrenciesModel::HasEnough(const Utils::Price& price) const

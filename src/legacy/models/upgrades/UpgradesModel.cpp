@@ -1,7 +1,7 @@
 #include "legacy/models/upgrades/UpgradesModel.h"
 
-#include "engine/platform/Guid.h"
 #include "foundation/util/FloatingTextHelper.h"
+#include "legacy/core/RecordGuids.h"
 #include "legacy/core/UserDataService.h"
 #include "legacy/models/PlayerCharacter.h"
 #include "legacy/models/balance/Balance.h"
@@ -187,7 +187,7 @@ bool UpgradeModel::OnLevelRaised(bool withFloatingText) const
         effect->PlayEffect({position.x, 0.1f, position.z}, Engine::Quat(1, 0, 0, 0));
     }
     auto& combos = Utils::Service<CombosModel>::Require();
-    return combos.CreateCombo(Engine::NewGuid(), RewardComboKeyAtUpgrade(), true) != nullptr;
+    return combos.CreateCombo(NewRecordGuid(), RewardComboKeyAtUpgrade(), true) != nullptr;
 }
 
 void UpgradesModel::ConfigureData(const UpgradeEntry& childEntry, UpgradeData& childData, bool created)

@@ -32,6 +32,9 @@ public:
     static std::vector<std::shared_ptr<DataModels::UpgradeModel>>
     UpgradesOf(const DataModels::ConstructionModel& construction);
 
+    /// Only with a building to show, so that the controller's last-closed memory, which may bring the window back
+    /// after it forgot its building, opens nothing.
+    bool CanOpen() const override { return construction != nullptr; }
     void UpdateContent() override;
     /// Gives the upgrade views back and forgets the building.
     void OnClose() override;

@@ -1,7 +1,7 @@
 #include "legacy/units/loot/LootData.h"
 
-#include "engine/platform/Guid.h"
 #include "foundation/services/LegacyService.h"
+#include "legacy/core/RecordGuids.h"
 #include "legacy/models/combos/CombosModel.h"
 #include "legacy/models/items/ItemsModel.h"
 #include "legacy/models/simple/CurrenciesModel.h"
@@ -34,13 +34,13 @@ void CurrencyLootData::Collect()
 void ItemLootData::Collect()
 {
     if (ItemsModel* items = Utils::Service<ItemsModel>::Get())
-        items->CreateChild(Engine::NewGuid(), RewardKey());
+        items->CreateChild(DataModels::NewRecordGuid(), RewardKey());
 }
 
 void ComboLootData::Collect()
 {
     if (CombosModel* combos = Utils::Service<CombosModel>::Get())
-        combos->CreateCombo(Engine::NewGuid(), RewardKey(), true);
+        combos->CreateCombo(DataModels::NewRecordGuid(), RewardKey(), true);
 }
 
 std::shared_ptr<BaseLootData> MakeLootData(const std::string& rewardKey, double quantity)

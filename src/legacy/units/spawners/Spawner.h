@@ -36,7 +36,7 @@ public:
     using Units = SpawnerUnits;
 
     /// The camp's identity in the saved keys.
-    std::string guid = Engine::NewGuid();
+    std::string guid = Engine::NewGuid(Engine::IdRandom());
     SpawnerResetTypes spawnerResetType = SpawnerResetTypes::AllDead;
     /// How many of the camp's enemies may attack the player at once.
     int maxAttackers = 3;

@@ -48,15 +48,17 @@ std::shared_ptr<ComboModel> PickCombo(const Units::Unit& unit, ComboTypes type, 
     return nullptr;
 }
 
-/// What holds the strikers of the unit's drawn weapon: its prop, or for a weapon without one (fists) the unit's body,
-/// whose limbs strike, as the skill's own strike finds them. None while the weapon is not drawn.
-Engine::SceneObject* StrikerHolder(Units::Unit& unit)
+/// What the unit's equipped weapon strikes with: its prop, or the body for a weapon that has none (fists), as the
+/// melee module's strike phase reads it. Null while the weapon is not equipped.
+Engine::SceneObject* StrikingHolder(const Units::Unit& unit)
 {
-    const auto weapon = unit.MeleeWeapon();
-    if (!weapon || !unit.Character().Combat().IsEquipped(*weapon))
+    const std::shared_ptr<Melee::MeleeWeapon> weapon = unit.MeleeWeapon();
+    if (!weapon)
         return nullptr;
-    Engine::SceneObject* prop = unit.Character().Combat().Prop(*weapon);
-    return prop ? prop : &unit.Character().Object();
+    const Engine::CharacterCombat& combat = unit.Character().Combat();
+    if (Engine::SceneObject* prop = combat.Prop(*weapon))
+        return prop;
+    return combat.IsEquipped(*weapon) ? &unit.Character().Object() : nullptr;
 }
 
 /// The strikers under the holder, in hierarchy order, that a skill of the combo strikes with.
@@ -109,7 +111,7 @@ void AttackState::OnEnter(Units::Unit& unit, AttackStateData& data)
     }
     if (!data.Combo)
         data.Combo = PickCombo(unit, data.ComboType, data.Target);
-    Engine::SceneObject* holder = data.Combo ? StrikerHolder(unit) : nullptr;
+    Engine::SceneObject* holder = data.Combo ? StrikingHolder(unit) : nullptr;
     if (!holder) {
         ToCombat(unit, true);
         return;

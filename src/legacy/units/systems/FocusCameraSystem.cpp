@@ -20,6 +20,11 @@ Engine::CameraBrain* BrainOf(const MainCamera* main)
 
 } // namespace
 
+void FocusCameraSystem::OnCreate()
+{
+    Utils::Service<FocusCameraSystem>::Set(this);
+}
+
 void FocusCameraSystem::OnStart()
 {
     mainCamera = Utils::Service<MainCamera>::Get();

@@ -28,6 +28,7 @@ public:
     void RestoreOriginalBlendTime();
 
 private:
+    void OnCreate() override;
     void OnStart() override;
     void OnUpdate() override;
     /// Starts a blend of that length on the brain.

@@ -1,0 +1,86 @@
+#pragma once
+
+#include "app/faults/FaultTest.h"
+#include "engine/platform/Files.h"
+
+#include <sys/resource.h>
+
+#include <csignal>
+#include <filesystem>
+#include <vector>
+
+namespace Testing {
+
+/// While it lives, nothing can be made or renamed in the folder, even by root.
+class ReadOnlyFolder {
+public:
+    explicit ReadOnlyFolder(std::filesystem::path path) : folder(std::move(path))
+    {
+        std::filesystem::permissions(folder, std::filesystem::perms::owner_write,
+                                     std::filesystem::perm_options::remove);
+    }
+
+    ~ReadOnlyFolder()
+    {
+        std::filesystem::permissions(folder, std::filesystem::perms::owner_write, std::filesystem::perm_options::add);
+    }
+
+private:
+    std::filesystem::path folder;
+    PermissionsBindRoot bound;
+};
+
+/// While it lives, a write fails once its file has reached that size.
+class FullDisk {
+public:
+    explicit FullDisk(rlim_t bytes) : oldHandler(std::signal(SIGXFSZ, SIG_IGN))
+    {
+        getrlimit(RLIMIT_FSIZE, &oldLimit);
+        const rlimit limit{bytes, oldLimit.rlim_max};
+        setrlimit(RLIMIT_FSIZE, &limit);
+    }
+
+    ~FullDisk()
+    {
+        setrlimit(RLIMIT_FSIZE, &oldLimit);
+        std::signal(SIGXFSZ, oldHandler);
+    }
+
+private:
+    sighandler_t oldHandler;
+    rlimit oldLimit{};
+};
+
+/// While it lives, an empty folder stands where each of the files was, or would be made.
+class FoldersInPlace {
+public:
+    explicit FoldersInPlace(std::vector<std::filesystem::path> files) : files(std::move(files))
+    {
+        for (const std::filesystem::path& file : this->files) {
+            if (std::filesystem::exists(file))
+                std::filesystem::rename(file, Moved(file));
+            // Not empty, so that no save can clear it out of its way in passing.
+            std::filesystem::create_directory(file);
+            Engine::Files::Replace(file / "in_the_way", "");
+        }
+    }
+
+    ~FoldersInPlace()
+    {
+        for (const std::filesystem::path& file : files) {
+            std::filesystem::remove_all(file);
+            if (std::filesystem::exists(Moved(file)))
+                std::filesystem::rename(Moved(file), file);
+        }
+    }
+
+private:
+    static std::filesystem::path Moved(const std::filesystem::path& file)
+    {
+        return std::filesystem::path(file) += ".moved";
+    }
+
+    std::vector<std::filesystem::path> files;
+};
+
+} // namespace Testing

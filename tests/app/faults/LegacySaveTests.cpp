@@ -1,0 +1,358 @@
+#include "app/faults/DiskObstacles.h"
+#include "app/faults/FaultTest.h"
+#include "engine/core/MessagePack.h"
+#include "engine/core/MessagePackText.h"
+#include "engine/platform/Files.h"
+#include "engine/scene/Scenes.h"
+#include "foundation/services/LegacyService.h"
+#include "legacy/core/GameDataProvider.h"
+#include "legacy/core/Initializer.h"
+#include "legacy/core/UserDataStatics.h"
+#include "legacy/models/simple/CurrenciesModel.h"
+#include "support/MessagePackFiles.h"
+#include "support/Program.h"
+
+#include <csignal>
+#include <thread>
+
+namespace {
+
+using namespace Vardello;
+using namespace Testing;
+using namespace std::chrono_literals;
+namespace fs = std::filesystem;
+namespace Scripts = ::Content::Scripts;
+namespace MessagePack = Engine::MessagePack;
+using Bytes = std::vector<std::uint8_t>;
+using Root = Scripts::DataModels::DataVariants::UserDataRoot<Scripts::DataModels::GameData>;
+
+Bytes ReadBytes(const fs::path& path)
+{
+    const auto contents = Files::Read(path);
+    return contents ? Bytes(contents->begin(), contents->end()) : Bytes{};
+}
+
+void WriteBytes(const fs::path& path, std::span<const std::uint8_t> bytes)
+{
+    Files::Replace(path, std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
+}
+
+/// The tree that the bytes hold, or null for bytes that are no envelope.
+std::shared_ptr<Root> TryLoad(std::span<const std::uint8_t> bytes)
+{
+    try {
+        return Root::FromMemory(
+            [](const Scripts::DataModels::UserDataArguments& arguments) {
+                return Scripts::DataModels::MakeNode<Scripts::DataModels::GameData>(arguments);
+            },
+            bytes);
+    } catch (const std::exception&) {
+        return nullptr;
+    }
+}
+
+double Coins(const Root& root)
+{
+    const auto coin = root.Value().Currencies->Lookup().TryGetValue("coin");
+    return coin ? coin->Amount->Value() : -1;
+}
+
+Scripts::DataModels::CurrencyModel& Coin()
+{
+    return Scripts::Utils::Service<Scripts::DataModels::CurrenciesModel>::Require().Coin();
+}
+
+/// One value of a file, where it lies and what it is.
+struct Node {
+    std::size_t at;
+    std::size_t size;
+    MessagePack::Type type;
+};
+
+void CollectNodes(MessagePack::Reader& reader, const std::uint8_t* origin, std::vector<Node>& nodes)
+{
+    const std::uint8_t* start = reader.Rest().data();
+    const MessagePack::Type type = reader.NextType();
+    if (type == MessagePack::Type::Array)
+        for (std::uint32_t left = reader.ReadArrayHeader(); left > 0; --left)
+            CollectNodes(reader, origin, nodes);
+    else if (type == MessagePack::Type::Map)
+        for (std::uint32_t left = 2 * reader.ReadMapHeader(); left > 0; --left)
+            CollectNodes(reader, origin, nodes);
+    else
+        reader.Skip();
+    nodes.push_back(
+        {static_cast<std::size_t>(start - origin), static_cast<std::size_t>(reader.Rest().data() - start), type});
+}
+
+/// Every value of a sound file, the envelope and its keys among them, innermost first.
+std::vector<Node> NodesOf(const Bytes& file)
+{
+    MessagePack::Reader reader(file);
+    std::vector<Node> nodes;
+    CollectNodes(reader, file.data(), nodes);
+    return nodes;
+}
+
+Bytes Spliced(const Bytes& file, const Node& node, std::span<const std::uint8_t> replacement)
+{
+    Bytes damaged(file.begin(), file.begin() + static_cast<std::ptrdiff_t>(node.at));
+    damaged.insert(damaged.end(), replacement.begin(), replacement.end());
+    damaged.insert(damaged.end(), file.begin() + static_cast<std::ptrdiff_t>(node.at + node.size), file.end());
+    return damaged;
+}
+
+/// A value of each kind, to stand where a value of another kind was.
+struct StandIn {
+    MessagePack::Type type;
+    Bytes bytes;
+};
+const StandIn StandIns[] = {
+    {MessagePack::Type::Nil, {0xC0}},
+    {MessagePack::Type::Boolean, {0xC3}},
+    {MessagePack::Type::Integer, {0xD3, 0x80, 0, 0, 0, 0, 0, 0, 0}},
+    {MessagePack::Type::Float, {0xCB, 0x7F, 0xF8, 0, 0, 0, 0, 0, 0}},
+    {MessagePack::Type::String, {0xA1, 'x'}},
+    {MessagePack::Type::Binary, {0xC4, 0x01, 0x00}},
+    {MessagePack::Type::Array, {0x91, 0x80}},
+    {MessagePack::Type::Map, {0x81, 0xA1, 'k', 0x90}},
+    {MessagePack::Type::Extension, {0xD4, 0x05, 0x00}},
+};
+
+/// Headers that claim four thousand million elements or bytes, which the file cannot hold.
+const Bytes HugeHeaders[] = {
+    {0xDB, 0xFF, 0xFF, 0xFF, 0xFF}, {0xC6, 0xFF, 0xFF, 0xFF, 0xFF},       {0xDD, 0xFF, 0xFF, 0xFF, 0xFF},
+    {0xDF, 0xFF, 0xFF, 0xFF, 0xFF}, {0xC9, 0xFF, 0xFF, 0xFF, 0xFF, 0x05},
+};
+
+Bytes DeeplyNested(std::uint8_t opening, std::span<const std::uint8_t> key)
+{
+    Bytes nest;
+    for (int level = 0; level < 100'000; ++level) {
+        nest.push_back(opening);
+        nest.insert(nest.end(), key.begin(), key.end());
+    }
+    nest.push_back(0xC0);
+    return nest;
+}
+
+/// The older game under rough treatment: its one save file, killed, blocked and damaged.
+class LegacySave : public FaultTest {
+protected:
+    /// Starts the older scene with a save that holds some coins, and quits; the file as it is left.
+    Bytes SoundFile()
+    {
+        Launch("legacy");
+        Coin().AddCurrency(random.Range(1, 1000), true);
+        Quit();
+        return ReadBytes(Main());
+    }
+
+    /// Starts the older scene from the files as they are, and plays a little.
+    ::testing::AssertionResult StartsPlayable()
+    {
+        Relaunch();
+        if (!Scenes::FindFirst<Scripts::DataModels::Initializer>())
+            return ::testing::AssertionFailure() << "the older root did not start";
+        const double coins = Coin().Amount();
+        RunFor(2);
+        // Quits first either way, so that a bad state is not saved over the next file that is tried.
+        Quit();
+        if (!std::isfinite(coins) || coins < 0)
+            return ::testing::AssertionFailure() << "the wallet holds " << coins << " coins";
+        return ::testing::AssertionSuccess();
+    }
+
+    fs::path Folder() const { return options.dataFolder / "user_data_storage"; }
+    fs::path Main() const { return Folder() / "ud_data.dat"; }
+    fs::path Temp() const { return Folder() / "ud_data.tmp"; }
+    fs::path Backup() const { return Folder() / "ud_data.bak"; }
+};
+
+TEST_F(LegacySave, KilledAgainAndAgainLeavesAFileThatLoadsWithEverythingSaved)
+{
+    Bytes saved = SoundFile();
+    for (int kill = 0; kill < 6 * rounds && !HasFailure(); ++kill) {
+        const double coins = Coins(*TryLoad(saved));
+        Program game({"--headless", "--scene", "legacy", "--data-dir", options.dataFolder, "--seed",
+                      std::to_string(random.NextBits())},
+                     options.dataFolder / "log");
+        // Half of the kills come in the start, while the file that loaded is saved again and copied to the backup.
+        std::this_thread::sleep_for(random.Range(0, kill % 2 ? 400'000 : 2'000'000) * 1us);
+        game.Signal(SIGKILL);
+        ASSERT_EQ(game.Wait(), 128 + SIGKILL) << game.Output();
+        EXPECT_THAT(game.Output(), ::testing::Not(::testing::HasSubstr("Failed to")));
+
+        std::shared_ptr<Root> loaded;
+        for (const fs::path& file : {Main(), Temp(), Backup()})
+            if (!loaded && fs::exists(file))
+                loaded = TryLoad(ReadBytes(file));
+        ASSERT_TRUE(loaded) << "no file loads after kill " << kill;
+        EXPECT_EQ(Coins(*loaded), coins) << "at kill " << kill;
+
+        // Between kills the player earns a little, which the wallet saves at once.
+        Relaunch();
+        Coin().AddCurrency(random.Range(1, 100), true);
+        Quit();
+        saved = ReadBytes(Main());
+    }
+    EXPECT_TRUE(StartsPlayable());
+}
+
+class LegacyFailingSaves : public LegacySave {
+protected:
+    /// Plays while the obstacle that the function makes is in the way of every save, and again once it is gone.
+    template <class MakeObstacle>
+    void PlayThrough(MakeObstacle makeObstacle)
+    {
+        ExpectError("Failed to save UserData");
+        Launch("legacy");
+        Coin().AddCurrency(10, true);
+        const Bytes lastGood = ReadBytes(Main());
+        ASSERT_TRUE(TryLoad(lastGood));
+        {
+            const auto obstacle = makeObstacle();
+            Coin().AddCurrency(25, true);
+            runtime->SetFocused(false);
+            runtime->SetFocused(true);
+            RunFor(3);
+            EXPECT_TRUE(ReadBytes(Main()) == lastGood);
+            EXPECT_GE(CountLogged("Failed to save UserData"), 1);
+        }
+        Coin().AddCurrency(1, true);
+        const auto saved = TryLoad(ReadBytes(Main()));
+        ASSERT_TRUE(saved);
+        EXPECT_EQ(Coins(*saved), Coin().Amount()) << "saving resumes once the way is clear";
+        EXPECT_FALSE(fs::exists(Temp()));
+        EXPECT_TRUE(StartsPlayable());
+    }
+};
+
+TEST_F(LegacyFailingSaves, WhenTheFolderIsReadOnly)
+{
+    PlayThrough([this] { return ReadOnlyFolder(Folder()); });
+}
+
+TEST_F(LegacyFailingSaves, WhenTheDiskHasNoRoomLeft)
+{
+    ExpectError("[Preferences] cannot write");
+    PlayThrough([] { return FullDisk(0); });
+}
+
+TEST_F(LegacyFailingSaves, WhenTheDiskFillsPartWay)
+{
+    ExpectError("[Preferences] cannot write");
+    PlayThrough([this] { return FullDisk(random.Range(8, static_cast<int>(fs::file_size(Main()) - 1))); });
+}
+
+TEST_F(LegacyFailingSaves, WhenAFolderStandsWhereTheTemporaryFileGoes)
+{
+    PlayThrough([this] { return FoldersInPlace({Temp()}); });
+}
+
+TEST_F(LegacySave, DamagedFilesNeitherCrashNorHangAndTheGameStillStarts)
+{
+    ExpectError("UdRoot");
+    ExpectError("Failed to load UserData");
+    const Bytes sound = SoundFile();
+    const std::vector<Node> nodes = NodesOf(sound);
+    std::vector<Bytes> damaged;
+    for (std::size_t length = 0; length < sound.size(); ++length)
+        damaged.emplace_back(sound.begin(), sound.begin() + static_cast<std::ptrdiff_t>(length));
+    for (int flip = 0; flip < 200 * rounds; ++flip) {
+        Bytes file = sound;
+        for (int count = random.Range(1, 17); count > 0; --count)
+            file[random.Range(0, static_cast<int>(file.size()))] ^= static_cast<std::uint8_t>(random.Range(1, 256));
+        damaged.push_back(std::move(file));
+    }
+    for (const Node& node : nodes) {
+        for (const StandIn& standIn : StandIns)
+            if (standIn.type != node.type)
+                damaged.push_back(Spliced(sound, node, standIn.bytes));
+        for (const Bytes& header : HugeHeaders)
+            damaged.push_back(Spliced(sound, node, header));
+    }
+    const Node& data =
+        *std::ranges::find_if(nodes, [](const Node& node) { return node.type == MessagePack::Type::Map; });
+    const std::uint8_t key[] = {0xA1, 'k'};
+    damaged.push_back(Spliced(sound, data, DeeplyNested(0x91, {})));
+    damaged.push_back(Spliced(sound, data, DeeplyNested(0x81, key)));
+    Bytes wrongHash = sound;
+    wrongHash[wrongHash.size() - 1] = wrongHash.back() == 'A' ? 'B' : 'A';
+    damaged.push_back(wrongHash);
+
+    for (const Bytes& file : damaged)
+        TryLoad(file);
+
+    // A few of them, each with and without the backup beside it, in the whole older game.
+    for (int trial = 0; trial < 4 * rounds && !HasFailure(); ++trial) {
+        const Bytes& file = damaged[random.Range(0, static_cast<int>(damaged.size()))];
+        WriteBytes(Main(), file);
+        fs::remove(Temp());
+        if (trial % 2)
+            fs::remove(Backup());
+        else
+            WriteBytes(Backup(), sound);
+        EXPECT_TRUE(StartsPlayable()) << "trial " << trial;
+        if (!TryLoad(file) && trial % 2 == 0) {
+            EXPECT_EQ(Coins(*TryLoad(ReadBytes(Main()))), Coins(*TryLoad(sound))) << "the backup loads";
+        }
+    }
+    for (const Bytes* file : {&damaged.back(), &damaged[damaged.size() - 2], &damaged[damaged.size() - 3]}) {
+        WriteBytes(Main(), *file);
+        EXPECT_TRUE(StartsPlayable());
+    }
+}
+
+/// Numbers that no play reaches: below zero, beyond every table, at the ends of their ranges, and not a number.
+const Bytes Extremes[] = {
+    {0xFF},
+    {0xD2, 0x7F, 0xFF, 0xFF, 0xFF},
+    {0xD2, 0x80, 0x00, 0x00, 0x00},
+    {0xCB, 0x7F, 0xF8, 0, 0, 0, 0, 0, 0},
+    {0xCB, 0xFF, 0xF0, 0, 0, 0, 0, 0, 0},
+};
+
+TEST_F(LegacySave, AbsurdNumbersInAnyValueStillGiveAPlayableGame)
+{
+    ExpectError("UdRoot - Hash mismatch");
+    // A float where an integer belongs fails the file, and the game starts afresh.
+    ExpectError("Failed to load UserData");
+    // A saved place far off the map leaves the player where the scene puts him, and says so.
+    ExpectError("cant validate saved pos");
+    const Bytes sound = SoundFile();
+    std::vector<Node> numbers;
+    std::ranges::copy_if(NodesOf(sound), std::back_inserter(numbers), [](const Node& node) {
+        return node.type == MessagePack::Type::Integer || node.type == MessagePack::Type::Float;
+    });
+    random.Shuffle(numbers);
+    numbers.resize(std::min<std::size_t>(numbers.size(), 3 * rounds));
+    for (const Node& number : numbers)
+        for (const Bytes& extreme : Extremes) {
+            WriteBytes(Main(), Spliced(sound, number, extreme));
+            EXPECT_TRUE(StartsPlayable()) << "with " << MessagePack::Dump(extreme) << " at byte " << number.at;
+        }
+}
+
+TEST_F(LegacySave, TheSameSeedAndInputGiveTheSameFileApartFromTheEnvelope)
+{
+    const auto entry = [this](std::string_view key) {
+        const Bytes bytes = StoredMapEntry(Main(), key);
+        MessagePack::Reader reader(bytes);
+        return MessagePack::ToJson(reader);
+    };
+    const auto play = [&] {
+        EraseData();
+        Launch("legacy");
+        Coin().AddCurrency(40, true);
+        RunFor(3);
+        Quit();
+        return std::pair(entry("version"), entry("data"));
+    };
+    const auto first = play(), second = play();
+    EXPECT_TRUE(first.first == second.first);
+    // The energy keeps the real time of its last collection, which no seed repeats.
+    EXPECT_TRUE(AlikeButForClockStamps(first.second, second.second));
+}
+
+} // namespace

@@ -1,0 +1,351 @@
+#include "playthrough/LegacyPlaytester.h"
+
+#include "engine/scene/Scenes.h"
+#include "engine/ui/Button.h"
+#include "foundation/services/LegacyService.h"
+#include "legacy/models/quests/NpcsModel.h"
+#include "legacy/models/quests/QuestsModel.h"
+#include "legacy/ui/MainWindow.h"
+#include "legacy/ui/inventory/InventoryViews.h"
+#include "legacy/ui/inventory/InventoryWindow.h"
+#include "legacy/ui/trainings/TrainingBase.h"
+#include "legacy/units/CharacterUnitCache.h"
+#include "legacy/units/Player.h"
+#include "legacy/units/world/Construction.h"
+#include "legacy/units/world/Npc.h"
+#include "playthrough/LegacySurroundings.h"
+
+namespace Testing {
+
+using namespace LegacySurroundings;
+
+namespace {
+
+using ::Content::Scripts::UI::New::MainWindow;
+using ::Content::Scripts::UI::New::Inventory::InventoryWindow;
+using ::Content::Scripts::Utils::Service;
+
+constexpr float StrikingDistance = 2.2f;
+constexpr float TalkDistance = 1.6f;
+/// How near the middle of a building's door area it walks before it looks for the popup.
+constexpr float DoorDistance = 0.8f;
+/// How far from its camp's middle an enemy of the camp may stand.
+constexpr float CampReach = 10;
+/// How close an enemy may come before errands wait.
+constexpr float SafeDistance = 9;
+/// Below it, it leaves a fight for its bed.
+constexpr float RetreatHealth = 0.35f;
+/// Below it, it sleeps when the energy allows.
+constexpr float HurtHealth = 0.8f;
+constexpr float TapSeconds = 0.4f;
+constexpr float ReadingSeconds = 1.2f;
+constexpr float LongestRunSeconds = 60;
+/// Moving less than this in that many seconds, it is caught; it then steps aside for a while.
+constexpr float StuckDistance = 0.3f, StuckSeconds = 1.5f, SidestepSeconds = 0.8f;
+/// The coins that it saves up before it looks at the home again.
+constexpr double HomeSavings = 100;
+/// More than a visit to the home can pay for.
+constexpr int MostPurchases = 20;
+/// How long it fights in the heavy's camp before it gives up losing there.
+constexpr float LongestLoss = 180;
+/// Far enough from a station's middle to be off it.
+constexpr float StepOffDistance = 2.5f;
+
+} // namespace
+
+void LegacyPlaytester::Act()
+{
+    if (DealWithPopup())
+        return;
+    if (Player().IsDead())
+        return thumbs.Rest(TapSeconds);
+    if (Retreat())
+        return;
+    // One who means to see how strong a heavy is does not hide behind the shield.
+    if ((!IsLosing() && Defend()) || Errand() || LoseOnce())
+        return;
+    FollowStory();
+}
+
+bool LegacyPlaytester::TapVisible(std::string_view name)
+{
+    for (SceneObject* element : ui.FindAll(name))
+        if (thumbs.Tap(element)) {
+            thumbs.Rest(TapSeconds);
+            return true;
+        }
+    return false;
+}
+
+bool LegacyPlaytester::DealWithPopup()
+{
+    if (TapVisible("LegacyDeathWindow/Revive")) {
+        ++deeds.revivals;
+        return true;
+    }
+    if (TapVisible("Continue")) {
+        activity = "reading";
+        thumbs.Rest(ReadingSeconds);
+        return true;
+    }
+    // A station's offer that it walked into on its way elsewhere.
+    if (!isTraining && ui.IsVisible("LegacyTrainingsPopup/Start") && TapVisible("LegacyTrainingsPopup/Close"))
+        return true;
+    return false;
+}
+
+bool LegacyPlaytester::Defend()
+{
+    // A raised guard would break off its own combo.
+    if (Player().StateIs("Attack"))
+        return false;
+    const Unit* striker = Enemy([](const Unit& enemy) {
+        return DistanceTo(enemy.Position()) < StrikingDistance + 1 && enemy.StateIs("Attack");
+    });
+    if (!striker || !thumbs.Tap(&Service<MainWindow>::Require().shieldBtn->Object()))
+        return false;
+    activity = "raising the shield";
+    ++deeds.shieldsRaised;
+    return true;
+}
+
+bool LegacyPlaytester::Errand()
+{
+    if (Enemy([](const Unit& enemy) { return DistanceTo(enemy.Position()) < SafeDistance; }))
+        return false;
+    // The first fight comes first; the town waits until the first quest is done.
+    if (Nap())
+        return true;
+    if (!FirstQuestDone())
+        return false;
+    return BuyEnergy() || UpgradeHome() || TrainAt("gym", deeds.miniGames) ||
+           TrainAt("business_kitchen", deeds.businessRuns) || EquipFoundItem();
+}
+
+bool LegacyPlaytester::Reach(Vec3 spot, float distance)
+{
+    if (DistanceTo(spot) <= distance) {
+        thumbs.Rest();
+        return true;
+    }
+    const Vec3 here = Player().Position();
+    // Caught on something that the way on foot goes through, it steps aside for a moment, as a player would.
+    if (Time::Now() < sidestepUntil)
+        return thumbs.Steer(sidestep), false;
+    if (Length(Flat(here - lastPlace)) > StuckDistance || Time::Now() < stuckSince) {
+        lastPlace = here;
+        stuckSince = Time::Now() + StuckSeconds;
+    } else {
+        const Vec3 ahead = Flat(spot - here);
+        sidestep = Vec3(-ahead.z, 0, ahead.x) * (++sidesteps % 2 ? 1.f : -1.f);
+        sidestepUntil = Time::Now() + SidestepSeconds;
+        stuckSince = 0;
+    }
+    thumbs.SteerAlongPath(here, spot);
+    return false;
+}
+
+bool LegacyPlaytester::Retreat()
+{
+    // Badly hurt, it leaves the fight for its bed, buying the energy for a sleep on the way, and sleeps; with
+    // neither the energy nor the coins for it, it fights on.
+    const bool canSleep = CanRest(), canBuy = !canSleep && CanBuyEnergy();
+    if (!isRetreating)
+        isRetreating = Health() < RetreatHealth && FirstQuestDone() && !IsLosing();
+    isRetreating = isRetreating && (canSleep || canBuy);
+    if (!isRetreating)
+        return false;
+    activity = "going to bed";
+    const int napsBefore = deeds.naps;
+    canSleep ? UseBuilding("bed", "LegacyBedPopup/Sleep", deeds.naps)
+             : UseBuilding("doctor", "LegacyDoctorPopup/Exchange", deeds.doctorVisits);
+    isRetreating = deeds.naps == napsBefore;
+    return true;
+}
+
+bool LegacyPlaytester::Nap()
+{
+    if (Health() > HurtHealth || !CanRest())
+        return false;
+    activity = "sleeping";
+    return UseBuilding("bed", "LegacyBedPopup/Sleep", deeds.naps);
+}
+
+bool LegacyPlaytester::BuyEnergy()
+{
+    const bool wantsNap = Health() < HurtHealth && !CanRest();
+    if (!CanBuyEnergy() || (!NeedsEnergy() && !wantsNap && deeds.doctorVisits > 0))
+        return false;
+    activity = "buying energy";
+    return UseBuilding("doctor", "LegacyDoctorPopup/Exchange", deeds.doctorVisits);
+}
+
+bool LegacyPlaytester::UseBuilding(const std::string& constructionKey, std::string_view button, int& uses)
+{
+    if (Reach(DoorOf(constructionKey), DoorDistance) && TapVisible(button))
+        ++uses;
+    return true;
+}
+
+bool LegacyPlaytester::UpgradeHome()
+{
+    // It goes to see what the home offers whenever it has saved up a good sum since it last did.
+    if (Coins() < coinsAtHome + HomeSavings)
+        return false;
+    activity = "building up the home";
+    if (!Reach(DoorOf("home"), DoorDistance) || !TapVisible("LegacyHomePopup/Open"))
+        return true;
+    coinsAtHome = Coins();
+    for (int bought = 0; bought < MostPurchases && TapVisible("LegacyConstructionUpgradeView/Upgrade"); ++bought)
+        ++deeds.homeUpgrades;
+    if (TapVisible("LegacyConstructionWindow/Building/Upgrade"))
+        ++deeds.homeUpgrades;
+    if (!TapVisible("LegacyConstructionWindow/Close"))
+        throw std::runtime_error("Could not close the home's window");
+    coinsAtHome = Coins();
+    return true;
+}
+
+bool LegacyPlaytester::TrainAt(const std::string& constructionKey, int& runs)
+{
+    isTraining = CanTrain(constructionKey);
+    if (!isTraining)
+        return false;
+    activity = "training";
+    if (!ui.IsVisible("LegacyTrainingsPopup/Start")) {
+        // The offer comes up as the player steps onto the station; one who stands on it steps off and on again.
+        const Vec3 station = StationOf(constructionKey);
+        if (DistanceTo(station) < 0.5f)
+            isSteppingOff = true;
+        if (isSteppingOff && Reach(station + Vec3(0, 0, -StepOffDistance), 0.5f))
+            isSteppingOff = false;
+        if (!isSteppingOff)
+            Reach(station, 0.3f);
+        return true;
+    }
+    if (!TapVisible("LegacyTrainingsPopup/Start"))
+        throw std::runtime_error("Could not start the training at " + constructionKey);
+    thumbs.Rest(TapSeconds);
+    const float deadline = Time::UnscaledNow() + LongestRunSeconds;
+    // The mini-game is played to its end; a business run ends by itself.
+    while (IsTrainingShown() && Time::UnscaledNow() < deadline)
+        ui.IsVisible("LegacyTrainingWindow/MiniGame") ? PlayMiniGame() : thumbs.Rest(TapSeconds);
+    if (IsTrainingShown())
+        throw std::runtime_error("The training at " + constructionKey + " did not end");
+    ++runs;
+    isTraining = false;
+    return true;
+}
+
+bool LegacyPlaytester::IsTrainingShown() const
+{
+    return ui.IsVisible("LegacyTrainingWindow/MiniGame") || ui.IsVisible("LegacyBusinessWindow/Progress");
+}
+
+void LegacyPlaytester::PlayMiniGame()
+{
+    activity = "playing the mini-game";
+    if (TapVisible("LegacyTrainingWindow/Finish"))
+        return;
+    // It stops the pointer as it crosses the green zone, as a player who watches it does.
+    if (IsPointerOnGreen() && TapVisible("LegacyTrainingWindow/Stop"))
+        return;
+    thumbs.Rest();
+}
+
+bool LegacyPlaytester::EquipFoundItem()
+{
+    const auto unworn = UnwornItems();
+    const auto isNew = [this](const std::string& guid) { return !triedItems.contains(guid); };
+    if (std::ranges::none_of(unworn, isNew))
+        return false;
+    activity = "equipping";
+    thumbs.Rest();
+    if (!thumbs.Tap(&Service<MainWindow>::Require().inventoryBtn->Object()))
+        return false;
+    thumbs.Rest(TapSeconds);
+    // What it finds it tries on once, the newest over what it wears.
+    const auto& tiles = Service<InventoryWindow>::Require().ItemViews();
+    const auto tile =
+        std::ranges::find_if(tiles, [&](const auto& view) { return view && isNew(view->Data()->Guid()); });
+    if (tile == tiles.end() || !thumbs.Tap(&(*tile)->button->Object()))
+        throw std::runtime_error("Could not open a found item's card");
+    thumbs.Rest(TapSeconds);
+    if (!TapVisible("LegacyItemInfoWindow/Equip"))
+        throw std::runtime_error("Could not equip a found item");
+    ++deeds.itemsEquipped;
+    triedItems.insert(unworn.begin(), unworn.end());
+    TapVisible("LegacyItemInfoWindow/Close");
+    if (!TapVisible("LegacyInventoryWindow/Close"))
+        throw std::runtime_error("Could not close the inventory");
+    return true;
+}
+
+bool LegacyPlaytester::IsLosing() const
+{
+    return !hasLost && deeds.revivals == 0 && FirstQuestDone() && HeavyCamp();
+}
+
+bool LegacyPlaytester::LoseOnce()
+{
+    if (!IsLosing())
+        return false;
+    const std::optional<Vec3> camp = HeavyCamp();
+    activity = "looking into the camp of a heavy";
+    if (!lostFrom)
+        lostFrom = Time::Now();
+    // A player who is still standing after a long while there has won, and goes back to the story.
+    hasLost = Player().IsDead() || Time::Now() > *lostFrom + LongestLoss;
+    const Unit* enemy = Enemy([&](const Unit& unit) { return Length(Flat(unit.Position() - *camp)) < CampReach; });
+    enemy ? Fight(enemy->Position()) : (void)Reach(*camp, 1);
+    return true;
+}
+
+void LegacyPlaytester::FollowStory()
+{
+    activity = "following the story";
+    if (const std::optional<Vec3> target = StepTarget()) {
+        if (IsDialogStep()) {
+            if (Reach(*target, TalkDistance) && !TapVisible("Talk"))
+                thumbs.Rest(TapSeconds);
+        } else {
+            Fight(*target);
+        }
+        return;
+    }
+    if (const std::optional<Vec3> giver = NextQuestGiver()) {
+        if (Reach(*giver, TalkDistance) && !TapVisible("Talk"))
+            thumbs.Rest(TapSeconds);
+        return;
+    }
+    // The step's enemies come back once their camp has been cleared, so it clears the rest and waits there.
+    if (const std::optional<Vec3> camp = StepCamp()) {
+        const Unit* rest = Enemy([&](const Unit& enemy) { return Length(Flat(enemy.Position() - *camp)) < CampReach; });
+        if (rest)
+            return Fight(rest->Position());
+        if (!Reach(*camp, 1))
+            return;
+    }
+    thumbs.Rest(TapSeconds);
+}
+
+void LegacyPlaytester::Fight(Vec3 place)
+{
+    activity = "fighting";
+    if (Reach(place, StrikingDistance))
+        Strike();
+}
+
+void LegacyPlaytester::Strike()
+{
+    // A combo runs to its end; a tap in it would start it over.
+    if (Player().StateIs("Attack"))
+        return thumbs.Rest();
+    auto& window = Service<MainWindow>::Require();
+    for (const Ref<RectTransform>& slot : {window.dSlotRoot, window.cSlotRoot, window.bSlotRoot, window.aSlotRoot})
+        if (slot && thumbs.Tap(&slot->Object()))
+            return thumbs.Rest(0.1f);
+    thumbs.Rest();
+}
+
+} // namespace Testing
