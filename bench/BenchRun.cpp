@@ -2,9 +2,13 @@
 
 #include "app/StartUp.h"
 #include "engine/core/Assets.h"
+#include "engine/render/Camera.h"
+#include "engine/render/MeshBuilder.h"
+#include "engine/render/MeshRenderer.h"
 
 #include <algorithm>
 #include <cstdlib>
+#include <ctime>
 
 namespace Vardello {
 
@@ -27,6 +31,11 @@ double FrameTimes::Percentile(double share) const
     std::vector<double> sorted = times;
     std::ranges::sort(sorted);
     return sorted.at(RoundToInt(share * static_cast<double>(sorted.size() - 1)));
+}
+
+int FrameTimes::WorstIndex() const
+{
+    return static_cast<int>(std::ranges::max_element(times) - times.begin());
 }
 
 double Milliseconds(const std::function<void()>& work)
@@ -58,12 +67,61 @@ void BenchRun::RunFor(double seconds)
         runtime.Step();
 }
 
+namespace {
+
+double MainThreadMilliseconds()
+{
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) * 1000 + static_cast<double>(now.tv_nsec) / 1e6;
+}
+
+} // namespace
+
 double BenchRun::DrawnFrame()
 {
-    return Milliseconds([this] {
+    const double processorStart = MainThreadMilliseconds();
+    const double wall = Milliseconds([this] {
         runtime.Step();
         runtime.Draw();
     });
+    lastMainThread = MainThreadMilliseconds() - processorStart;
+    return wall;
+}
+
+FrameTimes DrawFrames(BenchRun& run, int count, const std::function<void()>& play, FrameTimes* mainThread)
+{
+    FrameTimes times;
+    for (int frame = 0; frame < count; ++frame) {
+        if (play)
+            play();
+        times.Add(run.DrawnFrame());
+        if (mainThread)
+            mainThread->Add(run.LastMainThreadMilliseconds());
+    }
+    return times;
+}
+
+void MeasureFirstOpening(benchmark::State& state, BenchRun& run, const std::function<void()>& open)
+{
+    for (auto _ : state) {
+        const double opening = Milliseconds(open);
+        const double first = opening + run.DrawnFrame();
+        const FrameTimes later = DrawFrames(run, 90);
+        state.counters["worst_ms"] = std::max(first, later.Worst());
+        state.counters["median_ms"] = later.Median();
+        state.counters["worst_over_median"] = std::max(first, later.Worst()) / later.Median();
+    }
+}
+
+double BareFrame()
+{
+    BenchRun run;
+    SceneObject::Create("Camera").Add<Camera>();
+    MeshBuilder quad;
+    quad.Quad({-2, -2, 3}, {-2, 2, 3}, {2, 2, 3}, {2, -2, 3});
+    SceneObject::Create("Quad").Add<MeshRenderer>(quad.Build());
+    return DrawFrames(run, 600).Median();
 }
 
 } // namespace Vardello

@@ -29,6 +29,8 @@ public:
     double Percentile(double share) const;
     double Median() const { return Percentile(0.5); }
     double Worst() const { return Percentile(1); }
+    /// Which frame, counted from 0, was the worst.
+    int WorstIndex() const;
 
 private:
     std::vector<double> times;
@@ -56,8 +58,22 @@ public:
     void RunFor(double seconds);
     /// Runs a frame, draws it and waits for the picture; returns the milliseconds that all this took.
     double DrawnFrame();
+    /// The processor time that the main thread spent on the last drawn frame, in milliseconds: the game's own share,
+    /// which the machine's other work hardly moves.
+    double LastMainThreadMilliseconds() const { return lastMainThread; }
 
     Runtime runtime;
+
+private:
+    double lastMainThread = 0;
 };
+
+/// Draws so many frames, giving the input for each first when asked to, and noting the main thread's share if asked.
+FrameTimes DrawFrames(BenchRun& run, int count, const std::function<void()>& play = {},
+                      FrameTimes* mainThread = nullptr);
+/// Opens a window for the first time and reports the worst of its first frames, opening included, and its usual frame.
+void MeasureFirstOpening(benchmark::State& state, BenchRun& run, const std::function<void()>& open);
+/// The median of frames that show one lit quad, which fills the screen: the floor of every drawn frame.
+double BareFrame();
 
 } // namespace Vardello

@@ -3,9 +3,6 @@
 #include "economy/slot_trainer/SlotTrainerCache.h"
 #include "economy/slot_trainer/SlotTrainerStation.h"
 #include "engine/audio/Audio.h"
-#include "engine/render/Camera.h"
-#include "engine/render/MeshBuilder.h"
-#include "engine/render/MeshRenderer.h"
 #include "engine/render/WorldPainter.h"
 #include "ui/hud/combos/ComboWindow.h"
 #include "ui/hud/inventory/InventoryWindow.h"
@@ -16,28 +13,6 @@
 
 namespace Vardello {
 namespace {
-
-FrameTimes DrawFrames(BenchRun& run, int count, StreetFight* fight = nullptr)
-{
-    FrameTimes times;
-    for (int frame = 0; frame < count; ++frame) {
-        if (fight)
-            fight->Play();
-        times.Add(run.DrawnFrame());
-    }
-    return times;
-}
-
-/// The median of frames that show one lit quad, which fills the screen.
-double BareFrame()
-{
-    BenchRun run;
-    SceneObject::Create("Camera").Add<Camera>();
-    MeshBuilder quad;
-    quad.Quad({-2, -2, 3}, {-2, 2, 3}, {2, 2, 3}, {2, -2, 3});
-    SceneObject::Create("Quad").Add<MeshRenderer>(quad.Build());
-    return DrawFrames(run, 600).Median();
-}
 
 /// Twenty seconds against ten enemies, from their first appearance: the worst frame shows any hitch on the first use
 /// of an effect, a sound or a glyph.
@@ -51,7 +26,7 @@ void FightFrame(benchmark::State& state)
     fight.AddEnemies(10);
     FrameTimes times;
     for (auto _ : state)
-        times = DrawFrames(run, 1200, &fight);
+        times = DrawFrames(run, 1200, [&] { fight.Play(); });
 
     state.counters["bare_ms"] = bare;
     state.counters["median_ms"] = times.Median();
@@ -72,7 +47,7 @@ void KillFrame(benchmark::State& state)
     fight.AddEnemies(10, 10);
     FrameTimes times;
     for (auto _ : state)
-        times = DrawFrames(run, 1200, &fight);
+        times = DrawFrames(run, 1200, [&] { fight.Play(); });
 
     state.counters["kills"] = 10 - fight.LivingEnemies();
     state.counters["median_ms"] = times.Median();
@@ -87,13 +62,7 @@ void FirstOpening(benchmark::State& state, void (*open)())
     Audio::OpenLoopbackDevice();
     const StreetFight street(run);
     DrawFrames(run, 300);
-    for (auto _ : state) {
-        const double opening = Milliseconds(open);
-        const double first = opening + run.DrawnFrame();
-        const FrameTimes later = DrawFrames(run, 90);
-        state.counters["worst_ms"] = std::max(first, later.Worst());
-        state.counters["median_ms"] = later.Median();
-    }
+    MeasureFirstOpening(state, run, open);
 }
 
 void OpenSlotMachine()

@@ -18,10 +18,10 @@ Testing::Program StartGame(const TemporaryFolder& folder, const char* scene, con
 }
 
 /// From the start of the process to its first frame, which is playable, as the program logs it; nothing if it failed.
-std::optional<double> MillisecondsToFirstFrame(const TemporaryFolder& folder)
+std::optional<double> MillisecondsToFirstFrame(const TemporaryFolder& folder, const char* scene)
 {
     constexpr std::string_view Mark = "The first frame was shown ";
-    Testing::Program game = StartGame(folder, "main", "0.001");
+    Testing::Program game = StartGame(folder, scene, "0.001");
     const int status = game.Wait();
     const std::string log = game.Output();
     const std::size_t mark = log.find(Mark);
@@ -30,12 +30,12 @@ std::optional<double> MillisecondsToFirstFrame(const TemporaryFolder& folder)
     return ParseDouble(log.substr(mark + Mark.size(), log.find(' ', mark + Mark.size()) - mark - Mark.size()));
 }
 
-void Launch(benchmark::State& state)
+void Launch(benchmark::State& state, const char* scene)
 {
     const TemporaryFolder folder;
     for (auto _ : state)
         for (const char* counter : {"first_ms", "second_ms"})
-            if (const std::optional<double> milliseconds = MillisecondsToFirstFrame(folder))
+            if (const std::optional<double> milliseconds = MillisecondsToFirstFrame(folder, scene))
                 state.counters[counter] = *milliseconds;
             else
                 state.SkipWithError("the program failed");
@@ -57,9 +57,11 @@ void PeakMemory(benchmark::State& state, const char* scene)
         state.SkipWithError("the program failed");
 }
 
-BENCHMARK(Launch)->Apply(RunOnce);
+BENCHMARK_CAPTURE(Launch, Main, "main")->Apply(RunOnce);
+BENCHMARK_CAPTURE(Launch, Older, "legacy")->Apply(RunOnce);
 BENCHMARK_CAPTURE(PeakMemory, Standing, "main")->Apply(RunOnce);
 BENCHMARK_CAPTURE(PeakMemory, BotAndTools, "autoplay")->Apply(RunOnce);
+BENCHMARK_CAPTURE(PeakMemory, Older, "legacy")->Apply(RunOnce);
 
 } // namespace
 } // namespace Vardello

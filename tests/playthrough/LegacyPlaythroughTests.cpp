@@ -1,10 +1,16 @@
 #include "engine/scene/Scenes.h"
 #include "engine/ui/Button.h"
 #include "legacy/models/quests/QuestsModel.h"
+#include "legacy/units/Enemy.h"
 #include "legacy/units/Player.h"
 #include "legacy/units/world/Npc.h"
+#include "playthrough/LegacyPlaytester.h"
+#include "playthrough/LegacySurroundings.h"
+#include "playthrough/PaceLog.h"
 #include "playthrough/Thumbs.h"
 #include "support/game/GameTest.h"
+
+#include <cstdlib>
 
 namespace Testing {
 
@@ -19,9 +25,20 @@ constexpr float LongestWalk = 30;
 constexpr float TapSeconds = 0.4f;
 constexpr float ReadingSeconds = 1.5f;
 constexpr int MostLines = 10;
+/// The first camp of legacy/scene.json, how far into its ring the player walks, and how long its enemy may take to land
+/// a blow: the walk up, an alert delay of at most 1.5 s and a strike, with a miss or two.
+constexpr Vec3 FirstCamp{12, 0, -10};
+constexpr float CampReach = 2;
+constexpr float StruckWithin = 10;
+/// How long the second combo button's chain of three blows takes, and how often the player tries it.
+constexpr float ComboSeconds = 1.5f;
+constexpr int MostPresses = 4;
+constexpr double Minute = 60;
+/// No step of the older game should keep a player longer.
+constexpr double LongestStep = 10 * Minute;
 
 /// The older game from an empty data folder, by the stick and taps on what is visible alone. Like every test it fails
-/// on a logged error.
+/// on a logged error. VARDELLO_SEED tries another seed, and VARDELLO_PICTURES=N takes a screenshot every N seconds.
 class LegacyPlaythrough : public GameTest {
 protected:
     LegacyPlaythrough() { options.seed = 27; }
@@ -72,7 +89,73 @@ protected:
             throw std::runtime_error("the dialog with " + npcKey + " does not end");
     }
 
+    /// Plays to the end, and calls back whenever the story has moved to another step.
+    void PlayStory(const std::function<void()>& onNewStep = {})
+    {
+        if (const char* seed = std::getenv("VARDELLO_SEED"))
+            options.seed = std::stoull(seed);
+        Launch("legacy");
+        try {
+            while (!LegacySurroundings::StoryFinished()) {
+                PlayStep();
+                if (onNewStep)
+                    onNewStep();
+            }
+        } catch (const std::exception& error) {
+            const Vec3 place = Player().Position();
+            ADD_FAILURE() << fmt::format("{}, at \"{}\" while {} at ({:.1f}, {:.1f}); see {}", error.what(),
+                                         LegacySurroundings::StepKey(), playtester.Activity(), place.x, place.z,
+                                         Screenshot("legacy-stuck").string());
+        }
+        std::cout << Report();
+    }
+
+    void PlayStep()
+    {
+        const double deadline = clock.Now() + LongestStep;
+        for (const std::string step = LegacySurroundings::StepKey(); LegacySurroundings::StepKey() == step;) {
+            if (clock.Now() > deadline)
+                throw std::runtime_error("The older game is stuck");
+            playtester.Act();
+            Observe();
+        }
+    }
+
+    void Observe()
+    {
+        clock.Tick();
+        if (Player().StateIs("Attack"))
+            firstFight = std::min(firstFight, clock.Now());
+        const std::string step = LegacySurroundings::StepKey();
+        if (!step.empty() && (steps.empty() || steps.back().first != step))
+            steps.emplace_back(step, clock.Now());
+        if (pictureSeconds && clock.Now() >= nextPicture) {
+            nextPicture = clock.Now() + std::stod(pictureSeconds);
+            Screenshot(fmt::format("legacy_{:04.0f}_{}", clock.Now(), step));
+        }
+    }
+
+    std::string Report() const
+    {
+        std::string text = fmt::format("First fight {:.0f} s, the end {:.1f} min\n", firstFight, clock.Now() / Minute);
+        for (const auto& [step, from] : steps)
+            text += fmt::format("{:32} from minute {:5.1f}\n", step, from / Minute);
+        const auto& done = playtester.Done();
+        return text + fmt::format("shields {}, doctor {}, home upgrades {}, naps {}, mini-games {}, business runs {}, "
+                                  "items {}, revivals {}\n",
+                                  done.shieldsRaised, done.doctorVisits, done.homeUpgrades, done.naps, done.miniGames,
+                                  done.businessRuns, done.itemsEquipped, done.revivals);
+    }
+
     Thumbs thumbs{ui};
+    LegacyPlaytester playtester{ui};
+    PlayClock clock;
+    double firstFight = 1e9;
+
+private:
+    std::vector<std::pair<std::string, double>> steps;
+    const char* pictureSeconds = std::getenv("VARDELLO_PICTURES");
+    double nextPicture = 0;
 };
 
 TEST_F(LegacyPlaythrough, TheFirstQuestIsTakenFromTheSisterByStickAndTapAndOutlivesARestart)
@@ -91,6 +174,61 @@ TEST_F(LegacyPlaythrough, TheFirstQuestIsTakenFromTheSisterByStickAndTapAndOutli
     thumbs.Rest(1);
     EXPECT_TRUE(Quest("quest_test_kill_punk").Started());
     EXPECT_EQ(Quest("quest_test_kill_punk").StepIndex(), 0);
+}
+
+// The first camp's punk walks up to the player who stands in its ring, draws his fists and lands his blows; the
+// player's combo button hurts him back.
+TEST_F(LegacyPlaythrough, ACampsEnemyAndThePlayerStrikeEachOtherInTheCamp)
+{
+    Launch("legacy");
+    thumbs.Rest(1);
+    try {
+        WalkTo(FirstCamp, CampReach);
+    } catch (const std::exception& error) {
+        FAIL() << error.what() << "; see " << Screenshot("legacy-camp").string();
+    }
+    Scripts::Units::Player& player = Player();
+    const double whole = player.Health();
+    for (float waited = 0; player.Health() == whole && waited < StruckWithin; waited += TapSeconds)
+        thumbs.Rest(TapSeconds);
+    EXPECT_LT(player.Health(), whole) << "no blow landed; see " << Screenshot("legacy-unstruck").string();
+
+    const auto punks = Scenes::FindAll<Scripts::Units::Enemy>();
+    const auto punk = std::ranges::find_if(punks, [](const Scripts::Units::Enemy* enemy) {
+        return enemy->Object().IsActiveInHierarchy() && enemy->model && enemy->model->Key() == "punks_man1";
+    });
+    ASSERT_NE(punk, punks.end());
+    const double punkWhole = (*punk)->Health();
+    for (int press = 0; press < MostPresses && (*punk)->Health() == punkWhole; ++press) {
+        ASSERT_TRUE(thumbs.Tap(&ui.Get("SlotB")));
+        thumbs.Rest(ComboSeconds);
+    }
+    EXPECT_LT((*punk)->Health(), punkWhole) << "the combo never struck; see " << Screenshot("legacy-combo").string();
+}
+
+TEST_F(LegacyPlaythrough, TheOlderGameCanBePlayedToItsEndAtAGoodPace)
+{
+    PlayStory();
+
+    ASSERT_TRUE(LegacySurroundings::StoryFinished());
+    EXPECT_LT(firstFight, 30);
+    EXPECT_THAT(clock.Now(), testing::AllOf(testing::Gt(20 * Minute), testing::Lt(40 * Minute)));
+    const auto& done = playtester.Done();
+    EXPECT_GT(done.shieldsRaised, 0);
+    EXPECT_GT(done.doctorVisits, 0);
+    EXPECT_GT(done.homeUpgrades, 0);
+    EXPECT_GT(done.naps, 0);
+    EXPECT_GT(done.miniGames, 0);
+    EXPECT_GT(done.businessRuns, 0);
+    EXPECT_GT(done.itemsEquipped, 0);
+    EXPECT_EQ(done.revivals, 1);
+}
+
+TEST_F(LegacyPlaythrough, TheOlderGameSurvivesARestartAtEveryStep)
+{
+    PlayStory([this] { Relaunch(); });
+
+    EXPECT_TRUE(LegacySurroundings::StoryFinished());
 }
 
 } // namespace

@@ -12,12 +12,17 @@ namespace Testing {
 
 using namespace Surroundings;
 
-void PaceLog::Observe()
+void PlayClock::Tick()
 {
-    // The clock starts again with the game.
     const float clock = Time::UnscaledNow();
     now += clock - (clock < lastClock ? 0 : lastClock);
     lastClock = clock;
+}
+
+void PaceLog::Observe()
+{
+    playClock.Tick();
+    const double now = playClock.Now();
 
     const PlayerController& player = Player();
     const double gold = player.wallet->Get(CurrencyNames::GOLD);
@@ -43,7 +48,7 @@ void PaceLog::AddMilestone(const std::string& quest)
     const Combat::RuntimeCombo& strike = *Player().combos.ComboInSlot(0);
     const float power = Ads::AdRewardCurve::ComputePower(stats.hands.Value(), stats.legs.Value(), stats.spin.Value(),
                                                          stats.jump.Value());
-    milestones.push_back({quest, now, goldEarned, deaths, std::exchange(lowestHealth, 1.f), power, stats.hp.Value(),
+    milestones.push_back({quest, Now(), goldEarned, deaths, std::exchange(lowestHealth, 1.f), power, stats.hp.Value(),
                           stats.hands.Value(), stats.legs.Value(), stats.jump.Value(), strike.GetDamage(stats),
                           fmt::format("{} level {}", strike.Key(), strike.Level())});
 }

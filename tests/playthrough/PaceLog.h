@@ -5,6 +5,18 @@
 
 namespace Testing {
 
+/// Seconds of play, pauses and menus included, across restarts: the game's own clock starts again with each start.
+class PlayClock {
+public:
+    /// Call it after everything that the playtester does.
+    void Tick();
+    double Now() const { return now; }
+
+private:
+    double now = 0;
+    float lastClock = 0;
+};
+
 /// Measures a playthrough: when things first happen, how each quest went, and what each act paid.
 class PaceLog {
 public:
@@ -12,7 +24,7 @@ public:
     void Observe();
 
     /// All in seconds of play, pauses and menus included; a first that has not happened is infinitely far off.
-    double Now() const { return now; }
+    double Now() const { return playClock.Now(); }
     double FirstFight() const { return firstFight; }
     double FirstSpin() const { return firstSpin; }
     double FirstBoss() const { return firstBoss; }
@@ -33,8 +45,9 @@ private:
     void AddMilestone(const std::string& quest);
 
     static constexpr double Never = 1e9;
-    double now = 0, firstFight = Never, firstSpin = Never, firstBoss = Never;
-    float lastClock = 0, lowestHealth = 1;
+    PlayClock playClock;
+    double firstFight = Never, firstSpin = Never, firstBoss = Never;
+    float lowestHealth = 1;
     double lastGold = 0, goldEarned = 0;
     int deaths = 0;
     bool wasAlive = true;

@@ -2,7 +2,6 @@
 
 #include "combat/units/Spawner.h"
 #include "economy/potions/HealthPotion.h"
-#include "engine/navigation/NavMesh.h"
 #include "foundation/util/NavMeshUtils.h"
 #include "playthrough/Menus.h"
 #include "playthrough/Surroundings.h"
@@ -228,11 +227,7 @@ void Playtester::Strike()
 
 void Playtester::WalkTo(Vec3 place)
 {
-    const Vec3 here = Player().Position();
-    const NavPath path = NavMesh::CalculatePath(here, NavMesh::Sample(place, 3).value_or(place));
-    const auto next =
-        std::ranges::find_if(path.corners, [here](Vec3 corner) { return Distance(corner, here) > 0.05f; });
-    thumbs.Steer(Flat((next == path.corners.end() ? place : *next) - here));
+    thumbs.SteerAlongPath(Player().Position(), place);
 }
 
 } // namespace Testing

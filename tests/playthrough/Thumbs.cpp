@@ -2,6 +2,8 @@
 
 #include "combat/units/PlayerController.h"
 #include "engine/input/Inputs.h"
+#include "engine/navigation/NavMesh.h"
+#include "engine/platform/Runtime.h"
 #include "engine/platform/Screen.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ScrollView.h"
@@ -32,11 +34,20 @@ void Thumbs::Steer(Vec3 direction)
     ui.MoveTo(*stickCenter + Normalized(push) * (Screen::Size().x * StickTravel), StickFinger);
 }
 
+void Thumbs::SteerAlongPath(Vec3 here, Vec3 place)
+{
+    const NavPath path = NavMesh::CalculatePath(here, NavMesh::Sample(place, 3).value_or(place));
+    const auto next =
+        std::ranges::find_if(path.corners, [here](Vec3 corner) { return Distance(corner, here) > 0.05f; });
+    Steer(Flat((next == path.corners.end() ? place : *next) - here));
+}
+
 void Thumbs::Rest(float seconds)
 {
     stickCenter.reset();
     ui.Release(StickFinger);
-    ui.Run(seconds);
+    // A rest of no length still lets one frame pass, so that a playtester that waits for something sees it come.
+    ui.Run(std::max(seconds, static_cast<float>(Runtime::FrameSeconds)));
 }
 
 bool Thumbs::Tap(SceneObject* element)

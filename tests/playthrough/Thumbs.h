@@ -15,6 +15,8 @@ public:
 
     /// Pushes the stick all the way, so that the fighter walks in this direction of the world.
     void Steer(Vec3 direction);
+    /// Steers from here along the way on foot toward the place, or straight at it where the ground has no way.
+    void SteerAlongPath(Vec3 here, Vec3 place);
     /// Lets go of the stick, and waits.
     void Rest(float seconds = 0);
 

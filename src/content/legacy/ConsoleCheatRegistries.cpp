@@ -5,6 +5,12 @@
 #include "foundation/services/LegacyService.h"
 #include "legacy/core/GamePropertiesModel.h"
 
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <limits>
+#include <type_traits>
+
 namespace Content::Scripts::Cheats {
 
 namespace {
@@ -39,16 +45,64 @@ private:
     Engine::Ref<DevConsole> console;
 };
 
-/// A console variable that shows a value read from elsewhere and hands every change to a setter.
+/// Tells the enabled console that the variable has a new value; without a console, nobody.
+void RefreshVariableInConsole(ConsoleVariable& variable)
+{
+    if (DevConsole* enabled = Vardello::Service<DevConsole>::Get())
+        enabled->OnVariableUpdated.Raise(variable);
+}
+
+/// Whether a variable's new value is worth telling the console of: floats that differ only by rounding are equal.
+template <class T>
+bool Differs(T before, T after)
+{
+    if constexpr (std::is_floating_point_v<T>) {
+        const T scale = std::max(std::abs(before), std::abs(after));
+        return std::abs(before - after) >= std::max(T(0.000001) * scale, 8 * std::numeric_limits<T>::denorm_min());
+    } else {
+        return before != after;
+    }
+}
+
+/// A console variable that follows the game's value through a getter and hands a developer's edit to a setter. It is
+/// made with the type's zero; the game's value is copied in at once.
+template <class T>
 class BoundVariable final : public ConsoleVariable {
 public:
-    BoundVariable(std::string name, Value initial, std::function<void(const Value&)> setter)
-        : ConsoleVariable(std::move(name), std::move(initial))
+    BoundVariable(std::string name, std::function<T()> getter, std::function<void(T)> setter)
+        : ConsoleVariable(std::move(name), T{}), getter(std::move(getter)), setter(std::move(setter))
     {
-        OnChanged.Subscribe(owner, [this, setter = std::move(setter)] { setter(Current()); });
+        OnChanged.Subscribe(owner, [this] { TakeEdit(); });
     }
 
+    /// Shows the game's value without taking it for an edit.
+    void Follow() { SetWithoutNotify(getter()); }
+
 private:
+    /// An edit in the console goes to the game, and the console then shows what the game made of it.
+    void TakeEdit()
+    {
+        if (ignoreChanged)
+            return;
+        if (setter)
+            setter(Get<T>());
+        SetWithoutNotify(getter());
+    }
+
+    void SetWithoutNotify(T value)
+    {
+        const T remembered = Get<T>();
+        ignoreChanged = true;
+        Set(value);
+        ignoreChanged = false;
+        if (Differs(remembered, value))
+            RefreshVariableInConsole(*this);
+    }
+
+    std::function<T()> getter;
+    std::function<void(T)> setter;
+    /// Set while the variable writes itself, so that its own writes are not taken for edits.
+    bool ignoreChanged = false;
     Engine::Scope owner;
 };
 
@@ -62,6 +116,12 @@ public:
             lifetime, property.Name, [property] { return Properties().Get(property); },
             [property](bool on) { Properties().Data().SetBool(property, on); });
     }
+    void Register(const Engine::Lifetime& lifetime, const DataModels::IntGamePropertyName& property) override
+    {
+        Bind<std::int32_t>(
+            lifetime, property.Name, [property] { return Properties().Get(property); },
+            [property](std::int32_t value) { Properties().Data().SetInt(property, value); });
+    }
     void Register(const Engine::Lifetime& lifetime, const DataModels::FloatGamePropertyName& property) override
     {
         Bind<float>(
@@ -72,6 +132,16 @@ public:
                   std::function<void(bool)> setter) override
     {
         Bind<bool>(lifetime, std::move(name), std::move(getter), std::move(setter));
+    }
+    void Register(const Engine::Lifetime& lifetime, std::string name, std::function<std::int32_t()> getter,
+                  std::function<void(std::int32_t)> setter) override
+    {
+        Bind<std::int32_t>(lifetime, std::move(name), std::move(getter), std::move(setter));
+    }
+    void Register(const Engine::Lifetime& lifetime, std::string name, std::function<float()> getter,
+                  std::function<void(float)> setter) override
+    {
+        Bind<float>(lifetime, std::move(name), std::move(getter), std::move(setter));
     }
 
 private:
@@ -85,10 +155,9 @@ private:
         DevConsole* target = console.Get();
         if (!target || lifetime.IsDisposed())
             return;
-        auto variable = std::make_shared<BoundVariable>(
-            name, getter(), [setter](const ConsoleVariable::Value& value) { setter(std::get<T>(value)); });
+        auto variable = std::make_shared<BoundVariable<T>>(name, std::move(getter), std::move(setter));
+        Engine::React(lifetime, [variable] { variable->Follow(); });
         target->RegisterVariable(variable);
-        Engine::React(lifetime, [variable, getter] { variable->Set(getter()); });
         UnregisterWith(lifetime, *target, std::move(name));
     }
 

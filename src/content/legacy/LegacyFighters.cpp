@@ -5,12 +5,16 @@
 #include "content/world/WorldEffects.h"
 #include "engine/character/Character.h"
 #include "engine/character/CharacterCombat.h"
+#include "engine/character/CharacterMotion.h"
 #include "engine/character/Reaction.h"
 #include "engine/core/Assets.h"
 #include "engine/navigation/NavAgent.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/Material.h"
 #include "engine/render/SkinnedMeshRenderer.h"
+#include "engine/scripting/Choices.h"
+#include "engine/scripting/Kinds.h"
+#include "engine/scripting/Location.h"
 #include "legacy/melee/ComboItem.h"
 #include "legacy/melee/MeleeSequence.h"
 #include "legacy/melee/MeleeWeapon.h"
@@ -39,16 +43,39 @@ constexpr float CancelStart = 0.1f, CancelLength = 0.3f;
 /// A striker's reach around its hand or foot.
 constexpr float StrikerRadius = 0.35f;
 
-/// A striker on each hand and foot, named as the strikes of legacy/scene.json name them.
+/// How near a striking fighter steps up to his target, centre to centre: near enough for a fist or a foot to land.
+constexpr float StrikingReach = 0.8f;
+
+/// A striker on each hand and foot, named as the strikes of legacy/scene.json name them. Its limb is the stat that the
+/// blow trains and that adds to its damage.
 struct Limb {
     const char* id;
+    const char* stat;
     SceneObject& (*bone)(const FighterModel&);
 };
 constexpr Limb Limbs[] = {
-    {"left_hand", [](const FighterModel& model) -> SceneObject& { return model.leftHand; }},
-    {"right_hand", [](const FighterModel& model) -> SceneObject& { return model.rightHand; }},
-    {"left_foot", [](const FighterModel& model) -> SceneObject& { return model.leftFoot; }},
-    {"right_foot", [](const FighterModel& model) -> SceneObject& { return model.rightFoot; }},
+    {"left_hand", "Arms", [](const FighterModel& model) -> SceneObject& { return model.leftHand; }},
+    {"right_hand", "Arms", [](const FighterModel& model) -> SceneObject& { return model.rightHand; }},
+    {"left_foot", "Legs", [](const FighterModel& model) -> SceneObject& { return model.leftFoot; }},
+    {"right_foot", "Legs", [](const FighterModel& model) -> SceneObject& { return model.rightFoot; }},
+};
+
+/// Where a strike carries its fighter: up to his target's reach, turned to it, so that a blow started from the attack
+/// distance lands. A fighter already within reach only turns; without a target he stays as he is.
+class StepUpToTarget final : public Scripting::PropertyTypeGet<Scripting::Location> {
+public:
+    Scripting::Location Get(const Scripting::Args& args) const override
+    {
+        Scripting::Location location = Scripting::Location::Tracking(args.Self(), args.Target());
+        if (!location.HasRotation())
+            return location;
+        Vec3 away = args.Self()->Position() - args.Target()->Position();
+        away.y = 0;
+        if (Length(away) > StrikingReach)
+            location.position = args.Target()->Position() + glm::normalize(away) * StrikingReach;
+        return location;
+    }
+    std::string String() const override { return "Step up to Target"; }
 };
 
 std::shared_ptr<Melee::Skill> StrikeSkill(const AssetNode& strike, const std::string& hitKey)
@@ -63,6 +90,8 @@ std::shared_ptr<Melee::Skill> StrikeSkill(const AssetNode& strike, const std::st
     auto& cancel = *skill->Sequence().Value().Tracks()[Melee::MeleeSequence::TRACK_CANCEL];
     cancel.Remove(*cancel.Clips().front());
     cancel.Add(std::make_shared<Melee::ClipMeleeCancel>(CancelStart, CancelLength));
+    skill->m_Motion = Melee::MeleeMotion::MotionWarp;
+    skill->GetMotionWarp()->m_Self = Scripting::PropertyGetLocation(std::make_shared<StepUpToTarget>());
     skill->m_TransitionOut = 0.15f;
     skill->m_Strike.m_UseStrikers = Melee::MeleeStrikers::ById;
     skill->m_Strike.SetupStrikers(strike.Get<std::vector<std::string>>("strikers"));
@@ -81,6 +110,11 @@ std::shared_ptr<const Data::ConfigAsset> WireSkillHits(const Data::SkillHitsMode
             throw AssetError("legacy/scene.json: \"strikes\" has no strike for the skill hit \"" + entry.key + "\"");
         auto asset = std::make_shared<::Content::Scripts::Utils::ComboItemAsset>();
         asset->comboItem.m_Mode = entry.meleeMode;
+        // Nothing holds a combo button down: a charge lets go by itself when its hit's time is up.
+        if (entry.meleeMode == Melee::MeleeMode::Charge) {
+            asset->comboItem.m_AutoRelease = true;
+            asset->comboItem.m_Timeout = Scripting::Constant(static_cast<double>(entry.autoReleaseTimeout));
+        }
         asset->comboItem.m_Skills = {StrikeSkill(*strike, entry.key)};
         entry.comboItemAsset = asset;
     }
@@ -105,11 +139,11 @@ std::shared_ptr<Melee::MeleeWeapon> Fists()
     return fists;
 }
 
-void AddStriker(SceneObject& bone, const char* id)
+void AddStriker(SceneObject& bone, const Limb& limb)
 {
     Melee::Striker& striker = bone.Add<Melee::Striker>();
-    striker.m_ID = UniqueId(id);
-    striker.m_Limb = id;
+    striker.m_ID = UniqueId(limb.id);
+    striker.m_Limb = limb.stat;
     std::static_pointer_cast<Melee::StrikerSphere>(striker.m_Shape)->m_Radius = StrikerRadius;
     striker.m_Trail->m_PointA = {0, 0.18f, 0};
     striker.m_Trail->m_PointB = {0, -0.18f, 0};
@@ -125,10 +159,12 @@ TUnit& AddFighterBody(SceneObject& object, std::string_view look)
     // The strikers ride on its bones, which must be posed even where no camera looks.
     model.animator.alwaysPose = true;
     for (const Limb& limb : Limbs)
-        AddStriker(limb.bone(model), limb.id);
+        AddStriker(limb.bone(model), limb);
     object.Add<CapsuleCollider>(model.radius, model.height);
     object.Add<NavAgent>();
     Character& character = object.Add<Character>();
+    // A fighter in a fight turns to his target; the older states set and clear it.
+    character.Motion().facing = Facing::Target;
     character.Combat().defaultReaction = Flinch();
     auto& unit = object.Add<TUnit>();
     unit.character = character;

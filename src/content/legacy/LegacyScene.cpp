@@ -4,6 +4,7 @@
 #include "content/legacy/LegacyConfigs.h"
 #include "content/legacy/LegacyFighters.h"
 #include "content/legacy/LegacyHome.h"
+#include "content/legacy/LegacyMap.h"
 #include "content/legacy/LegacySystems.h"
 #include "content/legacy/LegacyWorld.h"
 #include "content/legacy/LegacyYard.h"
@@ -13,6 +14,7 @@
 #include "content/legacy/ui/LegacyInventoryLayout.h"
 #include "content/legacy/ui/LegacyLootLayout.h"
 #include "content/legacy/ui/LegacyMainWindowLayout.h"
+#include "content/legacy/ui/LegacyMinimapLayout.h"
 #include "content/legacy/ui/LegacyQuestsLayout.h"
 #include "content/legacy/ui/LegacyTrainingsLayout.h"
 #include "content/scenes/Arena.h"
@@ -42,11 +44,14 @@
 #include "legacy/ui/inventory/ItemInfoWindow.h"
 #include "legacy/ui/quests/QuestsDialogWindow.h"
 #include "legacy/ui/quests/QuestsWindow.h"
+#include "legacy/ui/stats/StatDetailsWindow.h"
 #include "legacy/ui/stats/TrainingWindow.h"
 #include "legacy/ui/stats/UnitStatsWindow.h"
 #include "legacy/ui/trainings/BusinessWindow.h"
 #include "legacy/ui/trainings/TrainingResultWindows.h"
+#include "legacy/ui/trainings/TrainingWindow.h"
 #include "legacy/ui/trainings/TrainingsPopup.h"
+#include "legacy/ui/world/MinimapWindow.h"
 #include "legacy/ui/world/WorldConstructionPopupWindow.h"
 #include "legacy/ui/world/WorldLootWindow.h"
 #include "legacy/ui/world/WorldNpcTalkWindow.h"
@@ -82,7 +87,8 @@ DevConsole& AddConsole(SceneObject& root)
     return console;
 }
 
-void AddRoot(SceneObject& root, DevConsole& console)
+/// The root with its configurations, which the world's objects are checked against and wired into before it starts.
+LegacyConfigs& AddRoot(SceneObject& root, DevConsole& console)
 {
     auto& initializer = root.AddChild("Initializer").Add<::Content::Scripts::DataModels::Initializer>();
     initializer.configs = LoadLegacyConfigs();
@@ -90,17 +96,18 @@ void AddRoot(SceneObject& root, DevConsole& console)
     // The texts over the player, such as an upgrade's level-up.
     initializer.defaultFloatingText = FloatingNumber::DefaultTemplate();
     initializer.developerConsole = console;
+    return initializer.configs;
 }
 
 /// The ground with the home's yard, where the player starts; the cameras look at it until the player stands there.
-void AddGround(SceneObject& root)
+void AddGround(SceneObject& root, LegacyConfigs& configs)
 {
     SceneObject& level = root.AddChild("Level");
     // The navigation mesh bakes the ground below it when the scene starts.
     level.Add<NavMeshSurface>();
     AddArenaGround(level);
     AddLegacyYard(level);
-    AddLegacyWorld(level);
+    AddLegacyWorld(level, configs);
     AddLegacyHome(level, HomePoint);
 
     SceneObject& lamp = level.AddChild("YardLight");
@@ -136,6 +143,7 @@ void AddCameras(SceneObject& root, SceneObject& target)
     SceneObject& rig = root.AddChild("Cameras");
     VirtualCamera& mainShot = AddCameraShot(rig, "MainVirtualCamera", target, FollowDistance, 0.18f);
     mainShot.priority = Cameras::LivePriority;
+    mainShot.Object().Find<CameraLookAt>()->targetOffset += LegacyLookAhead;
     SceneObject& focusTarget = rig.AddChild("FocusTarget");
     VirtualCamera& focusShot = AddCameraShot(rig, "FocusVirtualCamera", focusTarget, FocusDistance, 0);
     focusShot.priority = Cameras::WaitingPriority;
@@ -168,20 +176,26 @@ void AddWindows(SceneObject& root)
     auto& healthBars = Legacy::AddLegacyHealthBarWindow(ui);
     auto& header = Legacy::AddLegacyHeaderWindow(ui);
     auto& hud = Legacy::AddLegacyMainWindow(ui);
+    auto& minimap = Legacy::AddLegacyMinimapWindow(ui, DrawLegacyMap());
+    auto& talk = Legacy::AddLegacyNpcTalkWindow(ui);
+    talk.keepClearOf = Legacy::LegacyHudEdges(hud, minimap);
     controller.windows = {
         healthBars,
         header,
         hud,
+        minimap,
         Legacy::AddLegacyUnitStatsWindow(ui),
+        Legacy::AddLegacyStatDetailsWindow(ui),
         Legacy::AddLegacyConstructionPopupWindow(ui),
         Legacy::AddLegacyConstructionWindow(ui),
         Legacy::AddLegacyLootWindow(ui),
-        Legacy::AddLegacyNpcTalkWindow(ui),
+        talk,
         Legacy::AddLegacyQuestsWindow(ui),
         Legacy::AddLegacyQuestsDialogWindow(ui),
         Legacy::AddLegacyInventoryWindow(ui),
         Legacy::AddLegacyItemInfoWindow(ui),
         Legacy::AddLegacyTrainingsPopup(ui),
+        Legacy::AddLegacyTrainingsScreen(ui),
         Legacy::AddLegacyTrainingWindow(ui),
         Legacy::AddLegacyBusinessWindow(ui),
         Legacy::AddLegacyTrainingLevelUpWindow(ui),
@@ -190,7 +204,11 @@ void AddWindows(SceneObject& root)
         Legacy::AddLegacyFocusCameraWindow(ui),
         Legacy::AddLegacyDeathWindow(ui),
     };
-    controller.hudObjects = {header.Object(), hud.Object()};
+    // The windows that start closed start transparent too, so that none shows for the length of its fade.
+    for (::Content::Scripts::UI::Helpers::AWindow* window : controller.windows)
+        if (!window->IsConstant())
+            window->CanvasGroup().SetAlpha(0);
+    controller.hudObjects = {header.Object(), hud.Object(), minimap.Object()};
     SceneObject& stick = ui.AddChild("Stick");
     AddStick(Kit::MakeScreen(stick, Kit::Order::Hud));
     controller.joystick = stick;
@@ -219,10 +237,10 @@ void BuildLegacyScene(SceneObject& root)
 {
     DevConsole& console = AddConsole(root);
     AddWindows(root);
-    AddRoot(root, console);
+    LegacyConfigs& configs = AddRoot(root, console);
     AddUnitSystems(root);
     AddLegacySystems(root);
-    AddGround(root);
+    AddGround(root, configs);
     AddCameras(root, AddLegacyPlayer(root));
 }
 

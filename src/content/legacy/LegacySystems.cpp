@@ -98,8 +98,8 @@ void AddLegacySystems(SceneObject& parent)
     SceneObject& systems = parent.AddChild("Systems");
     systems.Add<Systems::UnitQuestTargetMarkSystem>().questUnitMarkerTemplate = QuestTargetMarker();
     auto& offsets = systems.Add<Systems::DynamicCameraOffsetSystem>();
-    offsets.nonCombatOffset = OffsetAt(FollowDistance);
-    offsets.combatOffset = OffsetAt(FollowDistance * CombatCloseUp);
+    offsets.nonCombatOffset = OffsetAt(FollowDistance) + LegacyLookAhead;
+    offsets.combatOffset = OffsetAt(FollowDistance * CombatCloseUp) + LegacyLookAhead;
     systems.Add<Systems::FocusCameraSystem>();
     systems.Add<Systems::KillCameraSlowdownSystem>();
     systems.Add<Systems::Loot::LootSpawnSystem>().pickupTemplate = PickupTemplate();

@@ -1,16 +1,21 @@
 #include "content/legacy/LegacyWorld.h"
 
 #include "content/fighters/FighterModel.h"
-#include "content/world/Entries.h"
+#include "content/legacy/LegacyProps.h"
+#include "content/legacy/QuestGate.h"
 #include "content/world/Volumes.h"
 #include "engine/core/Assets.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshBuilder.h"
 #include "engine/render/MeshRenderer.h"
+#include "legacy/models/config/ModelConfigs.h"
+#include "legacy/models/quests/QuestConfigs.h"
 #include "legacy/units/spawners/Spawner.h"
 #include "legacy/units/world/Location.h"
 #include "legacy/units/world/Npc.h"
+
+#include <set>
 
 namespace Vardello::Content {
 
@@ -19,7 +24,8 @@ namespace {
 /// How close the player comes to an NPC before its talk bubble shows.
 constexpr float TalkRadius = 2.5f;
 
-void AddLocation(SceneObject& level, const AssetNode& node)
+/// The location, wired into the entry of its key in the locations' configuration, which the models read its area from.
+void AddLocation(SceneObject& level, const AssetNode& node, LegacyConfigs& configs)
 {
     node.AllowOnly({"key", "area"});
     const auto area = node.Get<std::vector<float>>("area");
@@ -28,13 +34,67 @@ void AddLocation(SceneObject& level, const AssetNode& node)
     auto& location = level.AddChild("Location").Add<::Content::Scripts::Locations::Location>();
     location.locationKey = node.Get<std::string>("key");
     location.size = {area[0], area[1], area[2], area[3]};
+
+    namespace Data = ::Content::Scripts::Data::Scripts;
+    for (auto& config : configs) {
+        const auto* locations = dynamic_cast<const Data::LocationsModelConfig*>(config.get());
+        if (!locations || !locations->TryGetConfigByKey(location.locationKey))
+            continue;
+        auto wired = std::make_shared<Data::LocationsModelConfig>(*locations);
+        for (Data::LocationConfig& entry : wired->entries)
+            if (entry.key == location.locationKey)
+                entry.location = location;
+        config = std::move(wired);
+        return;
+    }
+    throw AssetError(node.Key() + ": \"" + location.locationKey + "\" is not in legacy/locations.json");
 }
 
-void AddNpc(SceneObject& parent, const AssetNode& node)
+/// The quests that a world object may wait for.
+class QuestKeys {
+public:
+    explicit QuestKeys(const LegacyConfigs& configs)
+    {
+        for (const auto& config : configs)
+            if (const auto* quests =
+                    dynamic_cast<const ::Content::Scripts::Data::Scripts::QuestsModelConfig*>(config.get()))
+                for (const auto& entry : quests->Entries())
+                    keys.insert(entry.key);
+    }
+
+    /// The node's "after", checked; empty when it waits for nothing.
+    std::string After(const AssetNode& node) const
+    {
+        const std::string after = node.Get<std::string>("after", "");
+        if (!after.empty() && !keys.contains(after))
+            throw AssetError(node.Key() + ": \"after\" names \"" + after +
+                             "\", which is no quest of legacy/quests.json");
+        return after;
+    }
+
+private:
+    std::set<std::string> keys;
+};
+
+/// Holds the object back until the quest is done, when there is one to wait for. The object was made inactive.
+void Gate(SceneObject& gates, SceneObject& object, const std::string& questKey)
 {
-    node.AllowOnly({"key", "look", "position", "yaw"});
+    if (questKey.empty()) {
+        object.SetActive(true);
+        return;
+    }
+    auto& gate = gates.AddChild("Waits for " + questKey + ": " + object.Name()).Add<QuestGate>();
+    gate.questKey = questKey;
+    gate.gated = object;
+}
+
+void AddNpc(SceneObject& parent, SceneObject& gates, const AssetNode& node, const QuestKeys& quests)
+{
+    node.AllowOnly({"key", "look", "position", "yaw", "after"});
     const std::string key = node.Get<std::string>("key");
-    SceneObject& object = AddPlaced(parent, key, node);
+    SceneObject& object = SceneObject::CreateInactive(key, &parent);
+    object.SetPosition(node.Get<Vec3>("position"));
+    object.SetLocalRotation(Euler(0, node.Get<float>("yaw", 0), 0));
     const FighterModel model = AddFighterModel(object, node.Get<std::string>("look"));
     // As wide as the shoulders, so that the player stops at the body rather than inside it.
     AddFootprint(object, Vec2(2 * model.radius));
@@ -44,6 +104,7 @@ void AddNpc(SceneObject& parent, const AssetNode& node)
     auto& npc = object.Add<::Content::Scripts::Npcs::Npc>();
     npc.npcKey = key;
     npc.trigger = area;
+    Gate(gates, object, quests.After(node));
 }
 
 /// The width of the camp's ring mesh, which the camp scales to its fight area.
@@ -61,9 +122,10 @@ std::shared_ptr<const Mesh> CampRing()
 }
 
 /// A camp of enemies. Its GUID keys what the save remembers of it, so it is fixed in the data.
-void AddCamp(SceneObject& parent, const AssetNode& node, const std::shared_ptr<const Mesh>& ring)
+void AddCamp(SceneObject& parent, SceneObject& gates, const AssetNode& node, const std::shared_ptr<const Mesh>& ring,
+             const QuestKeys& quests)
 {
-    node.AllowOnly({"guid", "position", "units", "fightRadius", "spawnRadius", "maxAttackers", "drop"});
+    node.AllowOnly({"guid", "position", "units", "fightRadius", "spawnRadius", "maxAttackers", "drop", "after"});
     SceneObject& object = SceneObject::CreateInactive("Camp " + node.Get<std::string>("guid"), &parent);
     object.SetPosition(node.Get<Vec3>("position"));
     auto& camp = object.Add<::Content::Scripts::Spawners::Spawner>();
@@ -79,23 +141,27 @@ void AddCamp(SceneObject& parent, const AssetNode& node, const std::shared_ptr<c
     SceneObject& area = object.AddChild("Area");
     area.Add<MeshRenderer>(ring, Materials::Unlit());
     camp.visualArea = area;
-    object.SetActive(true);
+    Gate(gates, object, quests.After(node));
 }
 
 } // namespace
 
-void AddLegacyWorld(SceneObject& level)
+void AddLegacyWorld(SceneObject& level, LegacyConfigs& configs)
 {
     const AssetNode scene = Assets::Load("legacy/scene.json");
-    scene.AllowOnly({"location", "npcs", "camps", "strikes", "looks", "effects"});
-    AddLocation(level, scene["location"]);
+    scene.AllowOnly({"location", "npcs", "camps", "props", "strikes", "looks", "effects"});
+    const QuestKeys quests(configs);
+    AddLocation(level, scene["location"], configs);
+    AddLegacyProps(level, scene.Items("props"));
+    // The gates stay active while what they hold back waits.
+    SceneObject& gates = level.AddChild("QuestGates");
     SceneObject& npcs = level.AddChild("Npcs");
     for (const AssetNode& npc : scene.Items("npcs"))
-        AddNpc(npcs, npc);
+        AddNpc(npcs, gates, npc, quests);
     SceneObject& camps = level.AddChild("Camps");
     const std::shared_ptr<const Mesh> ring = CampRing();
     for (const AssetNode& camp : scene.Items("camps"))
-        AddCamp(camps, camp, ring);
+        AddCamp(camps, gates, camp, ring, quests);
 }
 
 } // namespace Vardello::Content

@@ -68,12 +68,25 @@ void AddBuilding(SceneObject& yard, const YardBuilding& building, const Palette&
     construction.trigger = door.Find<Collider>();
 }
 
+const Palette& YardPalette()
+{
+    return Town::Get().Plan().districts.front().palette;
+}
+
 } // namespace
+
+std::vector<YardRoof> LegacyYardRoofs()
+{
+    std::vector<YardRoof> roofs;
+    for (const YardBuilding& building : YardBuildings(YardPalette()))
+        roofs.push_back({building.plan.rect, building.plan.roof});
+    return roofs;
+}
 
 void AddLegacyYard(SceneObject& level)
 {
     SceneObject& yard = level.AddChild("Yard");
-    const Palette& palette = Town::Get().Plan().districts.front().palette;
+    const Palette& palette = YardPalette();
     for (const YardBuilding& building : YardBuildings(palette))
         AddBuilding(yard, building, palette);
     AddLegacyTrainingStations(yard);

@@ -1,6 +1,9 @@
 #pragma once
 
+#include "engine/core/Geometry.h"
 #include "foundation/Prelude.h"
+
+#include <vector>
 
 namespace Vardello::Content {
 
@@ -8,5 +11,13 @@ namespace Vardello::Content {
 /// doctor's, each a building of the town's kit that blocks the way, with the area before its door that opens its
 /// construction's popup.
 void AddLegacyYard(SceneObject& level);
+
+/// A building of the yard as the map shows it: its ground plan and the colour of its roof.
+struct YardRoof {
+    Rect plan;
+    Color roof;
+};
+/// The yard's buildings, in the order in which they stand from west to east.
+std::vector<YardRoof> LegacyYardRoofs();
 
 } // namespace Vardello::Content

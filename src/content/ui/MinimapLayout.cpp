@@ -92,20 +92,25 @@ void AddZoomButton(MinimapWindow& window, Node frame)
 Template MinimapWindowTemplate()
 {
     return Template("MinimapWindow", [](SceneObject& root) {
-        Box look = Looks::Card();
-        look.radius = FrameRadius;
-        look.depth = 0;
-        Node frame = AddImage(MakeScreen(root, Order::Hud + 20), "Minimap", look).Size(MinimapSize).BlockTouches();
+        const auto [frame, viewport] = AddMinimapFrame(MakeScreen(root, Order::Hud + 20));
         frame.At(Align::UpperRight, -MinimapMargin, -MinimapMargin);
         auto& window = root.Add<MinimapWindow>();
-
-        Node viewport = AddNode(frame, "Viewport").Stretch(FrameWidth).Clip(FrameRadius - FrameWidth).BlockTouches();
         window.dragHandler = viewport.Add<MinimapDragHandler>();
         AddMap(window, viewport);
-        AddImage(frame, "Rim", Looks::Ring(Kit::Palette::Ink, 4, FrameRadius - FrameWidth + 1)).Stretch(FrameWidth - 1);
         window.defenseContainer = AddDefenseStrip(frame, 54).At(Align::LowerRight, -4, -10);
         AddZoomButton(window, frame);
     });
+}
+
+MinimapFrame AddMinimapFrame(Node screen)
+{
+    Box look = Looks::Card();
+    look.radius = FrameRadius;
+    look.depth = 0;
+    Node frame = AddImage(screen, "Minimap", look).Size(MinimapSize).BlockTouches();
+    Node viewport = AddNode(frame, "Viewport").Stretch(FrameWidth).Clip(FrameRadius - FrameWidth).BlockTouches();
+    AddImage(frame, "Rim", Looks::Ring(Kit::Palette::Ink, 4, FrameRadius - FrameWidth + 1)).Stretch(FrameWidth - 1);
+    return {frame, viewport};
 }
 
 std::shared_ptr<MinimapConfig> MakeMinimapConfig(Level::Kind kind)

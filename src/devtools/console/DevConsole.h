@@ -31,6 +31,10 @@ public:
     ConsoleVariable& Variable(std::string_view name) const;
     const std::vector<Entry>& Entries() const { return entries; }
 
+    /// Raised when code that writes a variable on the game's behalf tells the console of its new value. The console's
+    /// window needs no telling, since it reads every variable each frame.
+    Event<ConsoleVariable&> OnVariableUpdated;
+
 private:
     void Register(Entry entry);
 

@@ -21,6 +21,7 @@ struct Graph {
     std::map<std::uint64_t, std::weak_ptr<Detail::ReactiveNode>> pending;
     std::uint64_t eagerNodesMade = 0;
     int batchDepth = 0;
+    ReactiveCensus living;
 };
 
 } // namespace
@@ -31,13 +32,21 @@ ReactiveNode::ReactiveNode(Lifetime lifetime, Evaluator evaluator, Timing timing
     : lifetime(std::move(lifetime)), evaluator(std::move(evaluator)), name(std::move(name)), timing(timing),
       freshness(this->evaluator ? Freshness::Stale : Freshness::Fresh)
 {
-    if (timing == Timing::Eager)
-        creationOrder = ++Global<Graph>().eagerNodesMade;
+    Graph& graph = Global<Graph>();
+    ++graph.living.nodes;
+    if (timing == Timing::Eager) {
+        creationOrder = ++graph.eagerNodesMade;
+        ++graph.living.reactions;
+    }
 }
 
 ReactiveNode::~ReactiveNode()
 {
     DropSources();
+    Graph& graph = Global<Graph>();
+    --graph.living.nodes;
+    if (timing == Timing::Eager)
+        --graph.living.reactions;
 }
 
 void ReactiveNode::Read()
@@ -175,6 +184,11 @@ void ReactionBatch::RunPending()
 }
 
 } // namespace Detail
+
+ReactiveCensus CountReactiveNodes()
+{
+    return Global<Graph>().living;
+}
 
 NoWatch::NoWatch() : suspended(std::exchange(Global<Graph>().reader, nullptr)) {}
 

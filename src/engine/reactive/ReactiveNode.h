@@ -11,6 +11,14 @@
 
 namespace Engine {
 
+/// The atoms, computed values and reactions that exist in this run, and how many of those are reactions. Each ends
+/// with its lifetime, so a count that keeps growing through play is a leak.
+struct ReactiveCensus {
+    std::int64_t nodes = 0;
+    std::int64_t reactions = 0;
+};
+ReactiveCensus CountReactiveNodes();
+
 namespace Detail {
 
 /// One atom, computed value or reaction in the graph of who read whom. A change pushes "may be stale" to all that

@@ -35,8 +35,8 @@ BigDouble BigDoubleFormatter::Deserialize(MessagePack::Reader& reader)
 {
     if (reader.TryReadNil())
         throw MessagePack::Error("typecode is null, struct not supported");
-    return reader.NextIsFloat() ? BigDouble::Create(static_cast<float>(reader.ReadFloat()))
-                                : BigDouble::Parse(reader.ReadString());
+    // A float 64 keeps its precision and its range: narrowing it would make a large one infinite.
+    return reader.NextIsFloat() ? BigDouble::Create(reader.ReadFloat()) : BigDouble::Parse(reader.ReadString());
 }
 
 } // namespace Quillmore::Numerics

@@ -2,6 +2,7 @@
 
 #include "engine/core/Math.h"
 #include "engine/scene/Component.h"
+#include "engine/tween/Tween.h"
 
 namespace Vardello {
 
@@ -14,11 +15,15 @@ public:
     /// Seconds for each way of the bounce.
     static constexpr float BOUNCE_SPEED = 1;
 
+    /// The running bounce; empty while the sign is disabled.
+    const Engine::Tween& BounceTween() const { return bounceTween; }
+
 private:
     void OnEnable() override;
     void OnDisable() override;
 
     Engine::Vec3 startPosition{};
+    Engine::Tween bounceTween;
 };
 
 } // namespace Vardello

@@ -10,7 +10,7 @@ class Helper : public std::enable_shared_from_this<Helper> {
 public:
     virtual ~Helper() = default;
 
-    const Engine::Lifetime& GetLifetime() const { return lifetime; }
+    const Engine::Lifetime& Lifetime() const { return lifetime; }
     virtual void SetupInternal() { RegisterService(); }
     virtual void OnInitialize() {}
     /// Stores the helper in its slot.

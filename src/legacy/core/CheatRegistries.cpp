@@ -15,8 +15,14 @@ class IgnoringRegistry final : public ICheatButtonsRegistry, public ICheatGamePr
 public:
     void RegisterAction(const Engine::Lifetime&, std::string, std::function<void()>) override {}
     void Register(const Engine::Lifetime&, const DataModels::BoolGamePropertyName&) override {}
+    void Register(const Engine::Lifetime&, const DataModels::IntGamePropertyName&) override {}
     void Register(const Engine::Lifetime&, const DataModels::FloatGamePropertyName&) override {}
     void Register(const Engine::Lifetime&, std::string, std::function<bool()>, std::function<void(bool)>) override {}
+    void Register(const Engine::Lifetime&, std::string, std::function<std::int32_t()>,
+                  std::function<void(std::int32_t)>) override
+    {
+    }
+    void Register(const Engine::Lifetime&, std::string, std::function<float()>, std::function<void(float)>) override {}
 };
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "engine/scene/Component.h"
 #include "legacy/core/GamePropertyNames.h"
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -23,10 +24,15 @@ class ICheatGamePropertiesRegistry {
 public:
     virtual ~ICheatGamePropertiesRegistry() = default;
     virtual void Register(const Engine::Lifetime& lifetime, const DataModels::BoolGamePropertyName& property) = 0;
+    virtual void Register(const Engine::Lifetime& lifetime, const DataModels::IntGamePropertyName& property) = 0;
     virtual void Register(const Engine::Lifetime& lifetime, const DataModels::FloatGamePropertyName& property) = 0;
-    /// A switch with its own getter and setter.
+    /// Variables with their own getter, which is required, and setter, which may be empty.
     virtual void Register(const Engine::Lifetime& lifetime, std::string name, std::function<bool()> getter,
                           std::function<void(bool)> setter) = 0;
+    virtual void Register(const Engine::Lifetime& lifetime, std::string name, std::function<std::int32_t()> getter,
+                          std::function<void(std::int32_t)> setter) = 0;
+    virtual void Register(const Engine::Lifetime& lifetime, std::string name, std::function<float()> getter,
+                          std::function<void(float)> setter) = 0;
 };
 
 struct CheatRegistries {
@@ -42,3 +48,8 @@ void SetCheatRegistriesFactory(CheatRegistriesFactory factory);
 CheatRegistries MakeCheatRegistries(const Engine::Lifetime& lifetime, Engine::Component* console);
 
 } // namespace Content::Scripts::Cheats
+
+namespace Content::Scripts {
+/// The registries that put the older generation's cheats into the developer console.
+namespace ConsoleCheats = Cheats;
+} // namespace Content::Scripts

@@ -44,10 +44,10 @@ void CheatsHelper::RegisterService()
 void CheatsHelper::SetupInternal()
 {
     RegisterService();
-    auto registries = Cheats::MakeCheatRegistries(GetLifetime(), developerConsole.Get());
+    auto registries = Cheats::MakeCheatRegistries(Lifetime(), developerConsole.Get());
     Utils::Service<ICheatButtonsRegistry>::Set(std::move(registries.buttons));
     Utils::Service<ICheatGamePropertiesRegistry>::Set(std::move(registries.properties));
-    GetLifetime().Register([] {
+    Lifetime().Register([] {
         Utils::Service<CheatsHelper>::Set(nullptr);
         Utils::Service<ICheatButtonsRegistry>::Set(nullptr);
         Utils::Service<ICheatGamePropertiesRegistry>::Set(nullptr);
@@ -57,17 +57,17 @@ void CheatsHelper::SetupInternal()
 void CheatsHelper::OnInitialize()
 {
     auto& properties = Utils::Service<ICheatGamePropertiesRegistry>::Require();
-    const Engine::Lifetime& lifetime = GetLifetime();
+    const Engine::Lifetime& lifetime = Lifetime();
     properties.Register(lifetime, Properties::Floats::HoursOffset);
     properties.Register(lifetime, Properties::Floats::DaysOffset);
     properties.Register(lifetime, Properties::Booleans::DrawUnitDebugStates);
     properties.Register(lifetime, Properties::Booleans::ShowUnitVisibilityGizmo);
     properties.Register(lifetime, Properties::Booleans::ShowStrikersDebugView);
     properties.Register(lifetime, Properties::Booleans::AutoPlay);
-    properties.Register(
-        lifetime, Properties::Booleans::SpeedHack.Name,
-        [] { return Utils::Service<GamePropertiesModel>::Require().Get(Properties::Booleans::SpeedHack); },
-        &CheatsHelper::SetSpeedHack);
+    properties.Register(lifetime, Properties::Booleans::SpeedHack.Name, std::function<bool()>([] {
+                            return Utils::Service<GamePropertiesModel>::Require().Get(Properties::Booleans::SpeedHack);
+                        }),
+                        std::function<void(bool)>(&CheatsHelper::SetSpeedHack));
 
     auto& buttons = Utils::Service<ICheatButtonsRegistry>::Require();
     buttons.RegisterAction(lifetime, "Add All Currencies 1000", &CheatsHelper::AllCurrencies);

@@ -8,7 +8,7 @@
 #include "legacy/core/InitializersFactory.h"
 #include "legacy/core/TimeModel.h"
 #include "legacy/models/combos/ComboSlotsModel.h"
-#include "legacy/models/config/ModelConfigLoader.h"
+#include "legacy/models/config/ModelConfigs.h"
 #include "legacy/models/effects/BuffsModel.h"
 #include "legacy/models/effects/TimedEffectsModel.h"
 #include "legacy/models/energy/EnergyModel.h"
@@ -32,12 +32,13 @@ namespace {
 using Base::InitializersFactory;
 using Maker = std::function<std::shared_ptr<Model>(Initializer&, const Engine::Lifetime&)>;
 
-/// A keyed model made from its configuration, the root's or else the game's own, and the game data.
+/// A keyed model made from the root's configuration of its entries and the game data. Without that configuration the
+/// model logs it and has no entries.
 template <class TModel, class TConfig>
 Maker KeyedMaker()
 {
     return [](Initializer& root, const Engine::Lifetime& lifetime) -> std::shared_ptr<Model> {
-        const auto config = Data::Scripts::ModelConfigLoader::Find<TConfig>(root.configs);
+        const auto config = root.GetConfig<TConfig>();
         return InitializersFactory::ParentModel<typename TModel::EntryType, typename TModel::RecordType,
                                                 typename TModel::ChildType, TModel>(root.Object(), lifetime, config,
                                                                                     root.GetGameData());

@@ -43,10 +43,10 @@ void UserDataRoot<>::Serialize(const BaseUserData& root, MessagePack::Writer& ou
     root.Serialize(output, options);
 }
 
-std::string UserDataRoot<>::SerializeToJson(const BaseUserData& root)
+std::string UserDataRoot<>::SerializeToJson(const BaseUserData& root, const SerializerOptions& options)
 {
     const auto buffer = ArrayBufferWriterPool().Rent();
-    Serialize(root, *buffer);
+    Serialize(root, *buffer, options);
     return MessagePack::Dump(buffer->Bytes());
 }
 

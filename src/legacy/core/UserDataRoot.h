@@ -55,7 +55,7 @@ public:
     static void Serialize(const BaseUserData& root, MessagePack::Writer& output);
     static void Serialize(const BaseUserData& root, MessagePack::Writer& output, const SerializerOptions& options);
     /// The envelope as JSON text, a diagnostic aid.
-    static std::string SerializeToJson(const BaseUserData& root);
+    static std::string SerializeToJson(const BaseUserData& root, const SerializerOptions& options = Options());
 
     /// The save hash of the data bytes with the salt: 16 upper-case hexadecimal pairs joined by "-".
     static std::string ComputeHash(std::span<const std::uint8_t> data, std::int32_t salt);

@@ -29,6 +29,7 @@ Engine::Character* CharacterOn(Engine::SceneObject* object)
 void AttackSkill::WhenEnter()
 {
     TAttackState::WhenEnter();
+    ++m_Run;
     m_StartTime = CurrentTime();
     m_Cancel = std::make_shared<CancelMeleeSequence>();
     m_HitsBuffer.clear();
@@ -80,8 +81,9 @@ MeleePhase AttackSkill::Phase() const
     const float elapsed = CurrentTime() - m_StartTime;
     const float t = Progress();
     const AttackRatio ratios = skill->GetPhasesDilatedRatios(m_Speed);
+    // An attack of no length is over as soon as it starts; held at t = 1 it would never leave anticipation.
     if (ratios.Strike <= 0 && ratios.Recovery <= 0)
-        return t <= 1 ? MeleePhase::Anticipation : MeleePhase::None;
+        return t <= 1 && m_Duration.Total() > 0 ? MeleePhase::Anticipation : MeleePhase::None;
     if (t <= ratios.Anticipation)
         return MeleePhase::Anticipation;
     if (t <= ratios.Anticipation + ratios.Strike)
@@ -99,6 +101,13 @@ void AttackSkill::WhenUpdate()
     }
     UpdateMotion();
     const MeleePhase phase = Phase();
+    // The end is always seen, also by a skill of no length after one that ended: the last phase seen is kept across
+    // skills, and waiting for a change would hold the character in an attack that is over.
+    if (phase == MeleePhase::None) {
+        m_PreviousPhase = phase;
+        Attacks().ToNone();
+        return;
+    }
     if (phase == m_PreviousPhase) {
         if (phase == MeleePhase::Strike)
             StrikeFrame();
@@ -107,9 +116,6 @@ void AttackSkill::WhenUpdate()
     } else {
         m_PreviousPhase = phase;
         switch (phase) {
-        case MeleePhase::None:
-            Attacks().ToNone();
-            return;
         case MeleePhase::Strike:
             OnStrikeStart();
             StrikeFrame();
@@ -271,6 +277,7 @@ void AttackSkill::StrikeFrame()
 {
     // Held for the whole frame: a parry or a handler may end this state, and with it the machine's skill.
     const std::shared_ptr<Skill> skill = ComboSkill;
+    const int run = m_Run;
     const int predictions = std::max(skill->Strike().Predictions(), 1);
     Engine::SceneObject& own = Character().Object();
     const Engine::Ref<Engine::Character> attacker = &Character();
@@ -308,7 +315,9 @@ void AttackSkill::StrikeFrame()
             continue;
         const int id = object->InstanceId();
         Resolve(skill, *object, output.Point, output.Limb, true);
-        m_HitsBuffer[output.StrikerOwnerId.Id()].insert(id);
+        // A skill started by a handler of this blow keeps its own records.
+        if (m_Run == run)
+            m_HitsBuffer[output.StrikerOwnerId.Id()].insert(id);
     }
 }
 

@@ -79,6 +79,9 @@ private:
     std::vector<Engine::Ref<Striker>> m_Strikers;
     /// The colliders of the two characters were set to ignore each other.
     bool collisionIgnored = false;
+    /// Counts the plays of this state: a handler may start another skill in the middle of a blow, whose records the
+    /// old blow must not write.
+    int m_Run = 0;
 };
 
 } // namespace Melee

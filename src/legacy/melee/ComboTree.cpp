@@ -2,8 +2,11 @@
 
 #include "engine/core/Assets.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <map>
+#include <set>
 
 namespace Melee {
 
@@ -19,6 +22,39 @@ std::vector<Engine::AssetNode> StoredValues(const Engine::AssetNode& map)
     return values;
 }
 
+/// How one stored node is linked.
+struct StoredLink {
+    int parent = ComboTree::NODE_INVALID;
+    std::vector<int> children;
+};
+
+/// Fails unless the links form a forest that the roots reach whole: every root without a parent, every child naming
+/// its parent back, no node reached twice and none left out. Matching walks these links, so a dangling id or a loop
+/// would crash it or never end.
+void CheckLinks(const Engine::AssetNode& node, const std::map<int, StoredLink>& links, const std::vector<int>& roots)
+{
+    std::set<int> reached;
+    std::vector<std::pair<int, int>> open; // (id, the parent that lists it)
+    for (const int root : roots)
+        open.emplace_back(root, ComboTree::NODE_INVALID);
+    while (!open.empty()) {
+        const auto [id, parent] = open.back();
+        open.pop_back();
+        const auto found = links.find(id);
+        if (found == links.end())
+            node.Fail(fmt::format("links name {}, which is no node of m_Nodes", id));
+        if (found->second.parent != parent)
+            node.Fail(
+                fmt::format("node {} is listed under {} but names {} as its parent", id, parent, found->second.parent));
+        if (!reached.insert(id).second)
+            node.Fail(fmt::format("node {} is reached twice", id));
+        for (const int child : found->second.children)
+            open.emplace_back(child, id);
+    }
+    if (reached.size() != links.size())
+        node.Fail("some nodes of m_Nodes are reached from no root");
+}
+
 } // namespace
 
 std::shared_ptr<ComboTree> ComboTree::Read(const Engine::AssetNode& node,
@@ -29,14 +65,18 @@ std::shared_ptr<ComboTree> ComboTree::Read(const Engine::AssetNode& node,
     std::map<int, std::shared_ptr<ComboItem>> items;
     for (const Engine::AssetNode& record : StoredValues(node["m_Data"]))
         items[record.Get<int>("m_Id")] = ComboItem::Read(record["m_Value"], skill);
+    std::map<int, StoredLink> links;
     for (const Engine::AssetNode& record : StoredValues(node["m_Nodes"])) {
         const int id = record.Get<int>("m_Id");
         if (!items.contains(id))
             record["m_Id"].Fail("names no item of m_Data");
-        combos->tree.Restore(id, items[id], record.Get<int>("m_Parent", NODE_INVALID),
-                             record.Get<std::vector<int>>("m_Children", {}));
+        links[id] = {record.Get<int>("m_Parent", NODE_INVALID), record.Get<std::vector<int>>("m_Children", {})};
     }
-    combos->tree.RestoreRoots(node.Get<std::vector<int>>("m_Roots"));
+    std::vector<int> roots = node.Get<std::vector<int>>("m_Roots");
+    CheckLinks(node, links, roots);
+    for (auto& [id, link] : links)
+        combos->tree.Restore(id, items[id], link.parent, std::move(link.children));
+    combos->tree.RestoreRoots(std::move(roots));
     combos->OnAfterDeserialize();
     return combos;
 }

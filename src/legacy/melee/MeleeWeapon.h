@@ -9,13 +9,18 @@
 #include "legacy/melee/MeleeSequence.h"
 
 #include <memory>
+#include <string>
 
 namespace Melee {
 
 class Shield;
 
-/// The module's reaction asset: the framework's reaction as it stands.
-class MeleeReaction final : public Engine::Reaction {};
+/// The module's reaction asset: the framework's reaction as it stands, known by its asset's name.
+class MeleeReaction final : public Engine::Reaction {
+public:
+    /// The asset's name, as the scripts that play it are titled.
+    std::string name;
+};
 
 /// A shared combo tree.
 class Combos {

@@ -41,9 +41,15 @@ float ShotSystemSoftLock::Height() const
     return m_Height + m_ExtraHeight * Engine::Clamp01(m_CurrentRatio);
 }
 
-void ShotSystemSoftLock::Enter(Engine::Vec3 cameraPosition, Engine::Quat cameraRotation, Engine::Vec3 lookPoint)
+Engine::Vec3 ShotSystemSoftLock::OrbitCentre(std::optional<Engine::Vec3> lookPoint) const
 {
-    const Engine::Vec3 centre = lookPoint + Engine::Axis::Up * Height();
+    return lookPoint ? *lookPoint + Engine::Axis::Up * Height() : m_LastTargetPosition;
+}
+
+void ShotSystemSoftLock::Enter(Engine::Vec3 cameraPosition, Engine::Quat cameraRotation,
+                               std::optional<Engine::Vec3> lookPoint)
+{
+    const Engine::Vec3 centre = OrbitCentre(lookPoint);
     float pitch = Engine::ToEuler(Engine::LookRotation(centre - cameraPosition, Engine::Axis::Up)).x;
     pitch = Engine::Repeat(pitch, 360);
     if (pitch > 180)
@@ -83,8 +89,7 @@ Engine::Vec3 ShotSystemSoftLock::Update(float dt, bool active, const Engine::Scr
         m_OrbitAnglesTarget.y -= 360;
     m_OrbitAnglesCurrent.x = DampAngle(m_OrbitAnglesCurrent.x, m_OrbitAnglesTarget.x, m_VelocityX, dt);
     m_OrbitAnglesCurrent.y = DampAngle(m_OrbitAnglesCurrent.y, m_OrbitAnglesTarget.y, m_VelocityY, dt);
-    if (lookPoint)
-        m_LastTargetPosition = *lookPoint + Engine::Axis::Up * Height();
+    m_LastTargetPosition = OrbitCentre(lookPoint);
     const Engine::Quat rotation = Engine::Euler(m_OrbitAnglesCurrent.x, m_OrbitAnglesCurrent.y, 0);
     return m_LastTargetPosition - radius * (rotation * Engine::Axis::Forward);
 }
@@ -117,8 +122,7 @@ std::span<const Engine::Ref<Engine::SceneObject>> ShotTypeSoftLock::Ignore() con
 
 void ShotTypeSoftLock::OnShotEnter(const Engine::SceneObject& camera)
 {
-    if (const std::optional<Engine::Vec3> look = LookPoint())
-        m_ShotSystemSoftLock.Enter(camera.Position(), camera.Rotation(), *look);
+    m_ShotSystemSoftLock.Enter(camera.Position(), camera.Rotation(), LookPoint());
 }
 
 void ShotTypeSoftLock::OnShotUpdate(float dt)

@@ -38,11 +38,15 @@ public:
     /// Sets where the orbit is and where it is going at once.
     void SetRotation(float pitch, float yaw);
     void AddRotation(float pitch, float yaw) { m_OrbitAnglesTarget += Engine::Vec2(pitch, yaw); }
+    /// The whole range of pitch, in degrees: the orbit stays within half of it either way.
+    float MaxPitch() const { return m_MaxPitch; }
+    void SetMaxPitch(float degrees) { m_MaxPitch = degrees; }
 
     /// How far the orbit has widened for a pair seen along the camera's forward axis: 0 to 1.
     float WideningRatio(Engine::Vec3 first, Engine::Vec3 second, Engine::Vec3 cameraForward) const;
-    /// Continues from a camera at that pose, looking at the orbit centre.
-    void Enter(Engine::Vec3 cameraPosition, Engine::Quat cameraRotation, Engine::Vec3 lookPoint);
+    /// Continues from a camera at that pose, looking at the orbit centre; without a look point the centre stays
+    /// where it was last.
+    void Enter(Engine::Vec3 cameraPosition, Engine::Quat cameraRotation, std::optional<Engine::Vec3> lookPoint);
     /// One camera update: the camera's new position. The look point is absent when there is no look target.
     Engine::Vec3 Update(float dt, bool active, const Engine::Scripting::Args& args,
                         std::optional<Engine::Vec3> lookPoint, float wideningRatio);
@@ -54,6 +58,8 @@ private:
     /// The step of an angle towards its target the short way round.
     float DampAngle(float from, float to, float& velocity, float dt) const;
     float Height() const;
+    /// Where the orbit turns about: above the look point, or where it was while there is none.
+    Engine::Vec3 OrbitCentre(std::optional<Engine::Vec3> lookPoint) const;
 
     Engine::Vec3 m_LastTargetPosition{0};
     /// Pitch, yaw in degrees.
@@ -74,6 +80,9 @@ public:
     ShotSystemSoftLock m_ShotSystemSoftLock;
     /// The look target's offset: the way to halfway to its combat target.
     Scripting::GetDirectionMeleeCharacterTarget lookOffset;
+
+    /// Turns the orbit further, by degrees.
+    void AddRotation(float pitch, float yaw) { m_ShotSystemSoftLock.AddRotation(pitch, yaw); }
 
     std::optional<Engine::Vec3> LookPoint() const override;
     /// The look target and its combat target.

@@ -51,6 +51,7 @@ private:
     std::array<DataModels::ComboSlotModel*, 4> Slots() const;
     std::array<Engine::RectTransform*, 4> SlotRoots() const;
 
+    /// aSlotView, bSlotView, cSlotView and dSlotView: the view shown for each slot, or none.
     std::array<Engine::Ref<SlotView>, 4> slotViews;
     std::vector<Engine::Ref<Shield::ShieldChargeView>> shieldChargeViews;
 };

@@ -5,13 +5,18 @@
 
 void StatWidget::SetData(Content::Scripts::Stats::StatParameters stat, double value, float xp, float next)
 {
-    statParameters = stat;
+    SetStatParameters(stat);
     amount = value;
     currentXp = xp;
     nextXp = next;
-    Vardello::Utils::RawImageExtensions::ApplyIconByKey(*statImage,
-                                                        Content::Scripts::Stats::StatParametersUtils::GetName(stat));
     Refresh();
+}
+
+void StatWidget::SetStatParameters(Content::Scripts::Stats::StatParameters value)
+{
+    statParameters = value;
+    Vardello::Utils::RawImageExtensions::ApplyIconByKey(*statImage,
+                                                        Content::Scripts::Stats::StatParametersUtils::GetName(value));
 }
 
 void StatWidget::Refresh()

@@ -25,8 +25,8 @@ public:
 
     Engine::RectTransform& RectTransform() const { return *rectTransform; }
     Content::Scripts::Stats::StatParameters StatParameters() const { return statParameters; }
-    /// Gives the widget its stat kind without values, so that a window that shows it can name its icon.
-    void SetStatParameters(Content::Scripts::Stats::StatParameters value) { statParameters = value; }
+    /// Gives the widget its stat kind and its icon without values: the window that shows the widget knows the stat.
+    void SetStatParameters(Content::Scripts::Stats::StatParameters value);
 
 private:
     void SetFill(float xp);

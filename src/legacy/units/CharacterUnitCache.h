@@ -29,6 +29,9 @@ public:
 
     /// The process-wide registry, with its OnRegister and OnUnregister events.
     static Registry& Cache() { return Engine::Global<Registry, CharacterUnitCache>(); }
+    /// Raised after a unit registered, and before one leaves while it can still be looked up.
+    static Engine::Event<Units::Unit&>& OnUnitRegister() { return Cache().OnRegister; }
+    static Engine::Event<Units::Unit&>& OnUnitUnregister() { return Cache().OnUnregister; }
     /// The unit of the character, or null.
     static Units::Unit* GetUnit(const Engine::Character* character)
     {
@@ -44,6 +47,9 @@ public:
     NpcsCache() = delete;
 
     static Registry& Cache() { return Engine::Global<Registry, NpcsCache>(); }
+    /// Raised after an NPC registered, and before one leaves while it can still be looked up.
+    static Engine::Event<Npcs::Npc&>& OnNpcRegister() { return Cache().OnRegister; }
+    static Engine::Event<Npcs::Npc&>& OnNpcUnregister() { return Cache().OnUnregister; }
     /// The NPC registered under the key, or null.
     static Npcs::Npc* GetNpc(const std::string& key) { return Cache().Get(key); }
 };

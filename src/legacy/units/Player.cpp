@@ -133,9 +133,14 @@ void Player::ScaleAttackRange() const
     attackRange->SetLocalScale({scale, 1, scale});
 }
 
+Engine::Vec2 Player::PlayerInput()
+{
+    return Engine::Inputs::Move();
+}
+
 bool Player::HasInput() const
 {
-    const Engine::Vec2 move = Engine::Inputs::Move();
+    const Engine::Vec2 move = PlayerInput();
     return glm::dot(move, move) >= ZeroSquared;
 }
 

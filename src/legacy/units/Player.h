@@ -28,6 +28,8 @@ public:
     float escapeTimer = 0;
 
     Engine::CameraImpulseSource* CameraShakeImpulse() const { return cameraShakeImpulse; }
+    /// The player's "Move" action: the on-screen stick, the keys or a gamepad, through the engine's one input path.
+    static Engine::Vec2 PlayerInput();
     /// Whether the "Move" action is pushed.
     bool HasInput() const;
     /// Whether the character did not step this frame; the crowd reads it.

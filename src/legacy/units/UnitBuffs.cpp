@@ -117,10 +117,13 @@ void UnitBuffs::ProcessRemoveBuff(int buffIndex)
 void UnitBuffs::RecalculateBuffs()
 {
     UnitParameters::Additive additive;
+    UnitParameters::Multiplier multiplier;
     for (const Buff& buff : Buffs.list)
-        if (BuffModel* model = Model(buff.buffKey))
-            additive = additive.Combine(UnitParameters::Additive::FromStrengthStat(model->TestStrengthDecrease()));
-    buffParametersMultiplier = {};
+        if (BuffModel* model = Model(buff.buffKey)) {
+            additive = additive.Combine(UnitParameters::Additive::FromUnitBuff(*model));
+            multiplier = multiplier.Combine(UnitParameters::Multiplier::FromUnitBuff(*model));
+        }
+    buffParametersMultiplier = multiplier;
     buffParametersAdditive = additive;
 }
 

@@ -1,6 +1,7 @@
 #include "legacy/units/UnitParameters.h"
 
 #include "engine/core/Log.h"
+#include "legacy/models/effects/BuffsModel.h"
 
 #include <cmath>
 
@@ -22,6 +23,11 @@ float AttackResists::operator[](AttackTypes type) const
     default:
         return 0;
     }
+}
+
+UnitParameters::Additive UnitParameters::Additive::FromUnitBuff(DataModels::BuffModel& buffModel)
+{
+    return FromStrengthStat(buffModel.TestStrengthDecrease());
 }
 
 UnitParameters::Additive UnitParameters::Additive::FromStrengthStat(float testStrengthDecrease)

@@ -4,6 +4,10 @@
 #include "legacy/models/stats/StatContainer.h"
 #include "legacy/models/stats/StatParameters.h"
 
+namespace Content::Scripts::DataModels {
+class BuffModel;
+}
+
 namespace Content::Scripts::Units::Parameters {
 
 using Stats::StatParameters;
@@ -27,6 +31,8 @@ struct UnitParameters {
         /// Added to strength; negative values lower it.
         float testStrengthDecrease = 0;
 
+        /// The change that the buff makes: its strength stat taken off strength, no resist.
+        static Additive FromUnitBuff(DataModels::BuffModel& buffModel);
         /// The change that a buff with this strength stat makes.
         static Additive FromStrengthStat(float testStrengthDecrease);
         /// Sums both parts; the strength change is floored at -100, which a sum that is no number also becomes.
@@ -35,6 +41,7 @@ struct UnitParameters {
 
     /// The buffs' multipliers, which carry no values yet.
     struct Multiplier {
+        static Multiplier FromUnitBuff(const DataModels::BuffModel&) { return {}; }
         Multiplier Combine(const Multiplier&) const { return {}; }
     };
 

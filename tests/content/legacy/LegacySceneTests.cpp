@@ -1,9 +1,12 @@
 #include "content/legacy/LegacyConfigs.h"
+#include "content/legacy/QuestGate.h"
 #include "devtools/console/DevConsole.h"
 #include "engine/character/Character.h"
+#include "engine/character/CharacterMotion.h"
 #include "engine/character/CharacterTestBase.h"
 #include "engine/core/Assets.h"
 #include "engine/navigation/NavMesh.h"
+#include "engine/navigation/NavObstacle.h"
 #include "engine/physics/Collider.h"
 #include "engine/platform/Screen.h"
 #include "engine/render/MeshRenderer.h"
@@ -11,6 +14,7 @@
 #include "engine/scripting/Trigger.h"
 #include "engine/ui/Icons.h"
 #include "foundation/services/LegacyService.h"
+#include "foundation/stats/StatBasics.h"
 #include "foundation/text/LocalizationUtils.h"
 #include "foundation/util/FloatingNumber.h"
 #include "legacy/core/GameData.h"
@@ -26,11 +30,16 @@
 #include "legacy/models/simple/ConstructionsModel.h"
 #include "legacy/models/simple/CurrenciesModel.h"
 #include "legacy/models/simple/MinimapModels.h"
+#include "legacy/models/stats/StatParameters.h"
 #include "legacy/models/trainings/TrainingsModel.h"
+#include "legacy/models/units/UnitsModel.h"
 #include "legacy/models/upgrades/UpgradesModel.h"
+#include "legacy/ui/WindowsController.h"
+#include "legacy/ui/stats/StatViewBases.h"
 #include "legacy/ui/stats/TrainingWindow.h"
 #include "legacy/ui/trainings/BusinessWindow.h"
 #include "legacy/ui/trainings/TrainingBase.h"
+#include "legacy/ui/world/MinimapWindow.h"
 #include "legacy/units/Enemy.h"
 #include "legacy/units/Player.h"
 #include "legacy/units/PlayerHouse.h"
@@ -51,6 +60,22 @@ namespace {
 namespace Scripts = ::Content::Scripts;
 
 using LegacySceneTest = Testing::GameTest;
+
+/// Brings on every NPC and camp that waits for a quest, as if the story had reached them.
+void OpenEveryQuestGate()
+{
+    for (QuestGate* gate : Scenes::FindAll<QuestGate>())
+        if (gate->gated)
+            gate->gated->SetActive(true);
+}
+
+std::vector<std::string> NpcsInTheWorld()
+{
+    std::vector<std::string> keys;
+    for (const auto* npc : Scenes::FindAll<Scripts::Npcs::Npc>())
+        keys.push_back(npc->npcKey);
+    return keys;
+}
 
 TEST_F(LegacySceneTest, StartsFromAnEmptyFolderAndComesBackToTheTreeThatItSaved)
 {
@@ -88,19 +113,42 @@ TEST_F(LegacySceneTest, TheOlderCheatsRunFromTheScenesConsole)
     auto& coin = Scripts::Utils::Service<Scripts::DataModels::CurrenciesModel>::Require().Get("coin");
     const auto& combos = Scripts::Utils::Service<Scripts::DataModels::CombosModel>::Require();
     const auto& quests = Scripts::Utils::Service<Scripts::DataModels::QuestsModel>::Require();
-    const std::size_t combosBefore = combos.All().size();
-    for (const char* button :
-         {"Add All Currencies 1000", "Immortality", "Infinity Mana", "Reset Current Player Spawner",
-          "Give all player combos", "Give preset combos", "Start All Quests", "Reset Energy", "Give All Items"})
-        console.Run(button);
+    auto& player = Scripts::Utils::Service<Scripts::Units::Player>::Require();
+
+    console.Run("Add All Currencies 1000");
     EXPECT_EQ(coin.Amount(), 1050);
+    console.Run("Immortality");
+    EXPECT_TRUE(player.IsImmortal);
+    console.Run("Infinity Mana");
+    EXPECT_TRUE(player.IsFreeManaCost());
+    console.Variable("Speed Hack").Set(true);
+    EXPECT_EQ(player.Character().Motion().linearSpeed, 20);
+
+    std::size_t combosBefore = combos.All().size();
+    console.Run("Give preset combos");
     EXPECT_GT(combos.All().size(), combosBefore);
+    combosBefore = combos.All().size();
+    console.Run("Give all player combos");
+    EXPECT_EQ(combos.All().size(), combosBefore + combos.GetConfig().Entries().size());
+
+    // Outside a camp the reset does nothing; inside one it makes the camp refill at its next check.
+    console.Run("Reset Current Player Spawner");
+    auto* camp = Scenes::FindFirst<Scripts::Spawners::Spawner>();
+    ASSERT_TRUE(camp);
+    player.Character().Motion().Warp(camp->Object().Position());
+    RunFor(0.2f);
+    ASSERT_EQ(player.Spawner.Get(), camp);
+    console.Run("Reset Current Player Spawner");
+    EXPECT_TRUE(camp->Camp().RefreshDue());
+
+    console.Run("Start All Quests");
     EXPECT_TRUE(quests.All().front()->Started());
+    console.Run("Reset Energy");
+    console.Run("Give All Items");
     console.Run("Complete All Active Quests");
     EXPECT_TRUE(quests.All().front()->IsCompleted());
     console.Run("Clear currencies");
     EXPECT_EQ(coin.Amount(), 0);
-    console.Variable("Speed Hack").Set(true);
     RunFor(1);
 }
 
@@ -124,6 +172,7 @@ TEST_F(LegacySceneTest, EveryConstructionOfTheYardHasItsModelAndADoorThatCanBeRe
 TEST_F(LegacySceneTest, EveryNpcStandsOnTheMapWithItsModelAndTheHomeBringsThePlayerBack)
 {
     Launch("legacy");
+    OpenEveryQuestGate();
     RunFor(0.5f);
     const auto* location = Scenes::FindFirst<Scripts::Locations::Location>();
     ASSERT_TRUE(location);
@@ -140,7 +189,8 @@ TEST_F(LegacySceneTest, EveryNpcStandsOnTheMapWithItsModelAndTheHomeBringsThePla
         const NavPath path = NavMesh::CalculatePath({0, 0, 2.5f}, npc->Position() + Vec3(0, 0, -1.5f));
         EXPECT_EQ(path.status, NavPathStatus::Complete) << npc->npcKey;
     }
-    EXPECT_THAT(keys, ::testing::IsSupersetOf({"step_sister", "npc_coach", "npc_dockhand", "npc_old_master"}));
+    EXPECT_THAT(keys,
+                ::testing::IsSupersetOf({"step_sister", "npc_coach", "npc_dockhand", "npc_fixer", "npc_old_master"}));
 
     // A walker far from home is set down at the home point when the house's trigger runs for him.
     auto& walker = SceneObject::Create("Walker");
@@ -157,6 +207,7 @@ TEST_F(LegacySceneTest, EveryNpcStandsOnTheMapWithItsModelAndTheHomeBringsThePla
 TEST_F(LegacySceneTest, ThePlayerStartsAtHomeAndEveryCampFillsWithEnemiesOnTheGround)
 {
     Launch("legacy");
+    OpenEveryQuestGate();
     RunFor(4);
     const auto* player = Scripts::Utils::Service<Scripts::Units::Player>::Get();
     ASSERT_TRUE(player);
@@ -175,7 +226,98 @@ TEST_F(LegacySceneTest, ThePlayerStartsAtHomeAndEveryCampFillsWithEnemiesOnTheGr
         }
         const NavPath path = NavMesh::CalculatePath(player->Position(), camp->Object().Position());
         EXPECT_EQ(path.status, NavPathStatus::Complete) << camp->guid;
+        // Nothing solid stands in a fight: no prop, building or bystander inside the red ring.
+        for (const auto* obstacle : Scenes::FindAll<NavObstacle>()) {
+            const Vec3 offset = obstacle->Object().Position() - camp->Object().Position();
+            EXPECT_GT(glm::length(Vec2(offset.x, offset.z)), camp->fightRadius)
+                << obstacle->Object().Path() << " stands in the camp " << camp->guid;
+        }
     }
+}
+
+// The windows' table has twenty-three; the minimap among them maps the location's area, the player in its middle.
+TEST_F(LegacySceneTest, TheControllerDrivesEveryWindowAndTheMinimapKeepsThePlayerInItsMiddle)
+{
+    Launch("legacy");
+    RunFor(0.5f);
+    const auto* controller = Scenes::FindFirst<Scripts::UI::Helpers::New::WindowsController>();
+    ASSERT_TRUE(controller);
+    std::set<const Scripts::UI::Helpers::AWindow*> windows;
+    for (const auto& window : controller->windows)
+        windows.insert(window.Get());
+    EXPECT_EQ(windows.size(), 23u);
+    EXPECT_FALSE(windows.contains(nullptr));
+
+    const auto* minimap = Scenes::FindFirst<Scripts::UI::New::Map::MinimapWindow>();
+    ASSERT_TRUE(minimap && minimap->Map());
+    const auto* location = Scenes::FindFirst<Scripts::Locations::Location>();
+    ASSERT_TRUE(location && location->Model());
+    EXPECT_EQ(location->Model()->LocationSize(), location->size);
+    EXPECT_GE(minimap->ItemViews().size(), 8u) << "the player, the sister, four buildings, two stations, an enemy";
+
+    // Away from home, the map has moved under the player's arrow, and the sister's icon with it.
+    auto* player = Scripts::Utils::Service<Scripts::Units::Player>::Get();
+    ASSERT_TRUE(player);
+    player->Character().Motion().Warp({8, 0, -4});
+    RunFor(0.2f);
+    const auto iconOf = [minimap](const std::function<bool(const Scripts::UI::Helpers::New::WorldUIMinimapData&)>& is) {
+        for (const auto& view : minimap->ItemViews())
+            if (view && is(*view->Data()))
+                return view->Object().Position();
+        ADD_FAILURE() << "no such icon";
+        return Vec3();
+    };
+    const Vec3 arrow = iconOf([](const auto& data) { return data.IsPlayer.Value(); });
+    const Vec3 sister = iconOf([](const auto& data) { return data.MapItemKey.Value() == "map_npc_dialog"; });
+    const Vec3 middle = minimap->minimapRoot->Object().Position();
+    EXPECT_NEAR(arrow.x, middle.x, 1);
+    EXPECT_NEAR(arrow.y, middle.y, 1);
+    // The sister stands west and north of the player.
+    EXPECT_LT(sister.x, arrow.x);
+    EXPECT_GT(sister.y, arrow.y);
+}
+
+// The story is one chain: each quest's giver comes out once the quest before it is done, with its camps, and the last
+// quest leaves nobody with a quest to give.
+TEST_F(LegacySceneTest, EachQuestGiverComesOutOnceTheQuestBeforeItIsDoneUpToTheLastQuest)
+{
+    Launch("legacy");
+    Step();
+    auto& quests = Scripts::Utils::Service<Scripts::DataModels::QuestsModel>::Require();
+    const struct {
+        std::string quest;
+        std::string giver;
+    } chain[] = {{"quest_test_kill_punk", "step_sister"},
+                 {"quest_coach_workout", "npc_coach"},
+                 {"quest_docks_gang", "npc_dockhand"},
+                 {"quest_warehouse_raid", "npc_fixer"},
+                 {"quest_old_master", "npc_old_master"}};
+    std::vector<std::string> present;
+    std::size_t camps = Scenes::FindAll<Scripts::Spawners::Spawner>().size();
+    for (const auto& chapter : chain) {
+        present.push_back(chapter.giver);
+        EXPECT_THAT(NpcsInTheWorld(), ::testing::UnorderedElementsAreArray(present)) << "before " << chapter.quest;
+        const auto* npc =
+            Scripts::Utils::Service<Scripts::DataModels::NpcsModel>::Require().TryGet(chapter.giver).get();
+        ASSERT_TRUE(npc);
+        EXPECT_EQ(npc->QuestKey(), chapter.quest);
+        EXPECT_TRUE(npc->IsAvailableToStartQuest()) << chapter.giver;
+
+        auto& quest = quests.Get(chapter.quest);
+        quest.StartQuest();
+        for (int step = 0; step < 10 && !quest.IsCompleted(); ++step)
+            quest.AddProgress(1);
+        ASSERT_TRUE(quest.IsCompleted()) << chapter.quest;
+        RunFor(0.2f);
+        const std::size_t campsNow = Scenes::FindAll<Scripts::Spawners::Spawner>().size();
+        EXPECT_GE(campsNow, camps) << "a camp went away after " << chapter.quest;
+        camps = campsNow;
+    }
+    EXPECT_THAT(NpcsInTheWorld(), ::testing::UnorderedElementsAreArray(present)) << "the last quest calls nobody out";
+    for (const auto& npc : Scripts::Utils::Service<Scripts::DataModels::NpcsModel>::Require().Values())
+        EXPECT_FALSE(npc->IsAvailableToStartQuest()) << npc->Key();
+    EXPECT_EQ(camps, Scenes::FindAll<Scripts::Spawners::Spawner>(Inactive::Include).size())
+        << "every camp is out by the end";
 }
 
 /// Every text that a window composes from a key of the configuration, and every icon that it shows by a bare key.
@@ -216,6 +358,27 @@ TEST_F(LegacySceneTest, EveryKeyThatAWindowShowsHasItsTextAndIcon)
         icons.insert(combo);
     for (const std::string& mapItem : entries(std::type_identity<Data::MapItemsModelConfig>{}))
         icons.insert(mapItem);
+    for (const std::string& map : entries(std::type_identity<Data::MapsModelConfig>{}))
+        icons.insert(map);
+    for (const std::string& construction : entries(std::type_identity<Data::ConstructionsModelConfig>{})) {
+        texts.insert("CONSTRUCTION_NAME_" + construction);
+        icons.insert(construction);
+    }
+    for (const std::string& upgrade : entries(std::type_identity<Data::UpgradesModelConfig>{}))
+        texts.insert("UPGRADE_NAME_" + upgrade);
+    texts.insert({"CONSTRUCTION_DESC_bed", "CONSTRUCTION_DESC_doctor", "CONSTRUCTION_UPGRADE_DESC_doctor"});
+    // A stat's row reads its label's category as a key, and the label's own key.
+    for (const Vardello::Stats::StatInfo& label :
+         {Vardello::Stats::StatInfos::Initial(), Vardello::Stats::StatInfos::Upgrade(""),
+          Vardello::Stats::StatInfos::Item("")})
+        texts.insert(Scripts::UI::New::Stats::StatCategoryKey(label.category));
+    texts.insert(Vardello::Stats::StatInfos::Initial().localizationKey);
+    for (const auto& [name, stat] : Scripts::Utils::EnumNames<Scripts::Stats::StatParameters>::Values())
+        texts.insert("STAT_" + name);
+    // The stats sheet shows the player's stats with their icons.
+    for (const auto& wrapper :
+         Scripts::Utils::Service<Scripts::DataModels::UnitsModel>::Require().Player().Stats().ViewStatWrappers())
+        icons.insert(Scripts::Stats::StatParametersUtils::GetName(wrapper.Parameter));
 
     for (const std::string& key : texts)
         EXPECT_TRUE(LocalizationUtils::HasLocalization(key)) << "text " << key;
@@ -308,14 +471,17 @@ TEST(LegacyConfigsTest, EveryMistakeNamesItsFileAndKey)
                                              "step": {"kind": "Dialog", "npcKey": "nobody"}},
                                  {"key": "quest_step_spar_punk_girl"}, {"key": "quest_step_report_to_coach"},
                                  {"key": "quest_step_clear_docks"}, {"key": "quest_step_tell_dockhand"},
-                                 {"key": "quest_step_beat_the_boss"}, {"key": "quest_step_final_word"}]})"),
+                                 {"key": "quest_step_clear_warehouse"}, {"key": "quest_step_take_the_gloves"},
+                                 {"key": "quest_step_report_to_fixer"}, {"key": "quest_step_beat_the_boss"},
+                                 {"key": "quest_step_final_word"}]})"),
          R"(legacy/quest_steps.json: "quest_step_return_phone" npcKey "nobody" is not in legacy/npcs.json)"},
         {Replace(Loader::ReadQuestSteps,
                  R"({"entries": [{"key": "quest_step_kill_punk", "step": {"kind": "KillEnemy", "unitKey": "ghost"}},
                                  {"key": "quest_step_return_phone"}, {"key": "quest_step_spar_punk_girl"},
                                  {"key": "quest_step_report_to_coach"}, {"key": "quest_step_clear_docks"},
-                                 {"key": "quest_step_tell_dockhand"}, {"key": "quest_step_beat_the_boss"},
-                                 {"key": "quest_step_final_word"}]})"),
+                                 {"key": "quest_step_tell_dockhand"}, {"key": "quest_step_clear_warehouse"},
+                                 {"key": "quest_step_take_the_gloves"}, {"key": "quest_step_report_to_fixer"},
+                                 {"key": "quest_step_beat_the_boss"}, {"key": "quest_step_final_word"}]})"),
          R"(legacy/quest_steps.json: "quest_step_kill_punk" unitKey "ghost" is not in legacy/units.json)"},
         {Replace(Loader::ReadDrops, ""), "legacy/drops.json: the file is missing"},
         {Replace(Loader::ReadUnits,

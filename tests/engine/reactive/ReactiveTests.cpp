@@ -1,5 +1,6 @@
 #include "engine/reactive/Atom.h"
 #include "engine/reactive/Reaction.h"
+#include "engine/reactive/ReactiveNode.h"
 #include "support/EngineTest.h"
 
 namespace Engine {
@@ -100,6 +101,22 @@ TEST_F(ReactiveTest, ReactionReplacesItsChildBeforeTheChildRunsAndMayEndItself)
         value.SetValue(i);
 
     EXPECT_EQ(log, "012");
+}
+
+TEST_F(ReactiveTest, TheCensusCountsNodesAndReactionsUntilTheirLifetimeEnds)
+{
+    const ReactiveCensus before = CountReactiveNodes();
+    {
+        const Atom<int> source(1);
+        LifetimeController watching;
+        React(watching, [&] { source.Value(); });
+        React(watching, [&] { source.Value(); });
+        EXPECT_EQ(CountReactiveNodes().nodes, before.nodes + 3);
+        EXPECT_EQ(CountReactiveNodes().reactions, before.reactions + 2);
+        watching.Dispose();
+        EXPECT_EQ(CountReactiveNodes().reactions, before.reactions) << "an ended reaction lets go of itself";
+    }
+    EXPECT_EQ(CountReactiveNodes().nodes, before.nodes);
 }
 
 TEST_F(ReactiveTest, ErrorsReachTheHandlerAndTheReactionRecovers)

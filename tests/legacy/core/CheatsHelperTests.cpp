@@ -70,6 +70,40 @@ TEST_F(CheatsHelperTest, TheConsoleListsTheBoundVariablesInOrderAndWritesReachTh
     EXPECT_TRUE(console.Entries().empty()) << "the entries end with the older root";
 }
 
+// The console follows the game without taking its own writes for a developer's edits, tells of a value only when it
+// changed, and after an edit shows what the game made of it.
+TEST_F(CheatsHelperTest, TheConsoleFollowsTheGameAndShowsWhatTheGameMadeOfAnEdit)
+{
+    auto& console = EnabledConsole();
+    auto& root = StartRoot(&console);
+    auto& properties = Utils::Service<GamePropertiesModel>::Require();
+    int updates = 0;
+    console.OnVariableUpdated.Subscribe(console, [&](Vardello::ConsoleVariable&) { ++updates; });
+    properties.Data().SetFloat(Properties::Floats::HoursOffset, 3.f);
+    EXPECT_EQ(console.Variable("time_hours_offset").Get<float>(), 3.f);
+    EXPECT_EQ(updates, 1);
+    console.Variable("time_hours_offset").Set(3.0000001f);
+    EXPECT_EQ(updates, 1) << "a float that differs by rounding tells nothing";
+
+    auto& registry = Utils::Service<Cheats::ICheatGamePropertiesRegistry>::Require();
+    int edits = 0;
+    registry.Register(root.Lifetime(), "Follows Auto Play",
+                      std::function<bool()>([&] { return properties.Get(Properties::Booleans::AutoPlay); }),
+                      std::function<void(bool)>([&](bool) { ++edits; }));
+    properties.Data().SetBool(Properties::Booleans::AutoPlay, true);
+    EXPECT_TRUE(console.Variable("Follows Auto Play").Get<bool>());
+    EXPECT_EQ(edits, 0) << "the game's own change is no edit";
+
+    registry.Register(root.Lifetime(), "Stubborn", std::function<std::int32_t()>([] { return 7; }),
+                      std::function<void(std::int32_t)>([&](std::int32_t) { ++edits; }));
+    Vardello::ConsoleVariable& stubborn = console.Variable("Stubborn");
+    EXPECT_EQ(stubborn.DefaultValue(), Vardello::ConsoleVariable::Value(0)) << "made with zero, filled at once";
+    EXPECT_EQ(stubborn.Get<std::int32_t>(), 7);
+    stubborn.Set(3);
+    EXPECT_EQ(edits, 1);
+    EXPECT_EQ(stubborn.Get<std::int32_t>(), 7) << "the getter ignores the setter, and the console shows the getter";
+}
+
 TEST_F(CheatsHelperTest, TheButtonsFillAndEmptyTheWalletAndTheEnergyAndRunEveryQuest)
 {
     auto& console = EnabledConsole();

@@ -30,6 +30,14 @@ TEST(MathExtensionTest, ShortNumbersAreCutAndDurationsHaveBlanks)
     EXPECT_EQ(TimeString(2.1), "3 s");
     EXPECT_EQ(Extensions::MathExtension::TimeStringS(90061), "01:01:01");
     EXPECT_EQ(Extensions::MathExtension::digits[21], "qq");
+
+    // Rounding narrows to a float first, so a double just below a half rounds as the half, to even.
+    EXPECT_EQ(Extensions::MathExtension::RoundToIntUnsafe(2.5), 2);
+    EXPECT_EQ(Extensions::MathExtension::RoundToIntUnsafe(std::nextafter(2.5, 0.0)), 2);
+    EXPECT_EQ(Extensions::MathExtension::RoundToIntUnsafe(3.5), 4);
+    using DateTime = Quillmore::Numerics::GameTime::DateTime;
+    EXPECT_EQ(Extensions::MathExtension::TotalSeconds(DateTime(std::chrono::seconds(1))), 1);
+    EXPECT_EQ(Extensions::MathExtension::TotalMilliseconds(DateTime(std::chrono::microseconds(1001500))), 1001);
 }
 
 TEST(PriceTest, ArithmeticKeepsTheOrderOfCurrenciesAndAddsMissingOnesAtZero)
@@ -38,6 +46,7 @@ TEST(PriceTest, ArithmeticKeepsTheOrderOfCurrenciesAndAddsMissingOnesAtZero)
     const Price gems("gem", 5);
     EXPECT_EQ((coins + gems).Values(), (std::vector<Price::Pair>{{"coin", 10}, {"gem", 5}}));
     EXPECT_EQ((coins - gems).Values(), (std::vector<Price::Pair>{{"coin", 10}, {"gem", -5}}));
+    EXPECT_EQ((gems + coins).Currencies(), (std::vector<std::string>{"gem", "coin"})) << "not in the order of the keys";
     EXPECT_EQ((coins + 3.0)["coin"], 13);
     EXPECT_TRUE((Price() + 3.0).Currencies().empty());
     EXPECT_EQ((coins * 2)["coin"], 20);
@@ -68,8 +77,8 @@ TEST(PriceTest, EqualityComparesAmountsWhileEqualsComparesIdentity)
 TEST(PriceTest, RichTextPlacesIconsSeparatorsAndBalances)
 {
     EXPECT_EQ(Price("coin", 50).ToFormattedString(), "50<sprite name=coin>");
-    EXPECT_EQ(Price({{"coin", 50}, {"gem", 2}}).ToFormattedString(),
-              "50<sprite name=coin><space=10>2<sprite name=gem>");
+    EXPECT_EQ(Price({{"gem", 2}, {"coin", 50}}).ToFormattedString(),
+              "2<sprite name=gem><space=10>50<sprite name=coin>");
     PriceFormatting options;
     options.withLeftIcon = true;
     options.withBalance = true;

@@ -15,6 +15,7 @@
 #include "legacy/core/TimeModel.h"
 #include "legacy/core/UserDataStatics.h"
 #include "legacy/models/config/ModelConfigLoader.h"
+#include "legacy/models/simple/MinimapModels.h"
 #include "support/EngineTest.h"
 #include "support/MessagePackFiles.h"
 
@@ -127,6 +128,20 @@ TEST_F(InitializerTest, EndingTheRootLeavesNothingBehindAndItCanStartAgain)
     EXPECT_NE(Utils::Service<TimeModel>::Get(), time.get());
 }
 
+TEST_F(InitializerTest, AConfigurationThatTheRootLacksIsLoggedAndItsModelHasNoEntries)
+{
+    auto& object = Engine::SceneObject::CreateInactive("Legacy Root");
+    auto& root = object.Add<Initializer>();
+    for (auto& config : Data::Scripts::ModelConfigLoader::LoadFolder("legacy/test"))
+        if (!std::dynamic_pointer_cast<const Data::Scripts::MapsModelConfig>(config))
+            root.configs.push_back(std::move(config));
+    ExpectError("No configuration of");
+    object.SetActive(true);
+    const auto& maps = Utils::Service<MapsModel>::Require();
+    EXPECT_TRUE(maps.GetConfig().Entries().empty()) << "the game's own configuration does not stand in for it";
+    EXPECT_TRUE(maps.Values().empty());
+}
+
 TEST_F(InitializerTest, TheAssetCacheVersionIsStoredOnceWhenItChanges)
 {
     StartRoot(0);
@@ -135,6 +150,10 @@ TEST_F(InitializerTest, TheAssetCacheVersionIsStoredOnceWhenItChanges)
     StartRoot(3);
     EXPECT_EQ(Initializer::AssetBundlesCacheVersion(), 3);
     EXPECT_TRUE(WasLogged("Asset bundle cache version is now 3"));
+    EndRoot();
+    StartRoot(3);
+    EXPECT_EQ(CountLogged("Asset bundle cache version is now"), 1)
+        << "the next start with the same version does nothing";
 }
 
 TEST_F(InitializerTest, TheClockFollowsTheDeveloperOffsetsAndTicksEveryFrame)

@@ -1,6 +1,7 @@
 #include "legacy/core/GameControllerModel.h"
 #include "legacy/core/GamePropertiesModel.h"
 #include "legacy/core/ModelCreationList.h"
+#include "legacy/core/Price.h"
 #include "legacy/core/TimeModel.h"
 #include "legacy/models/LegacyModelsTest.h"
 #include "legacy/models/combos/ComboSlotsModel.h"
@@ -74,6 +75,12 @@ TEST_F(ModelCreationListTest, TheTwentyFourModelsAreMadeInOrderEachInItsSlot)
     // Every model is up and listening: the keyed ones hold the children of the small configuration.
     EXPECT_EQ(Model<ComboSlotsModel>().SlotA().Key(), "combo_slot_a");
     EXPECT_EQ(Model<ShieldModel>().Charges().size(), 3u);
+
+    // Prices read their balances from the wallet once the models are up.
+    auto& coin = Model<CurrenciesModel>().Coin();
+    coin.AddCurrency(250 - coin.Amount(), false);
+    EXPECT_EQ(Utils::Price::BalanceProvider()("coin"), 250);
+    EXPECT_EQ(Utils::Price::BalanceProvider()("no such currency"), -1);
     EndRoot();
     EXPECT_EQ(Utils::Service<ShieldModel>::Get(), nullptr) << "the slots end with the root";
     EXPECT_EQ(Utils::Service<ComboSlotsModel>::Get(), nullptr);

@@ -119,7 +119,11 @@ TEST_F(SaveFileTest, EnvelopeHoldsItsFiveEntriesInTheirExactForms)
     EXPECT_EQ(reader.ReadString(), "salt");
     envelope.salt = reader.ReadInteger();
     EXPECT_EQ(reader.ReadString(), "time");
+    const std::size_t timeAt = file.size() - reader.Rest().size();
     const auto time = reader.ReadTimestamp();
+    // The smallest body that holds the time: 4 bytes for a whole second, 8 with a fraction.
+    EXPECT_EQ(file.at(timeAt), time.nanoseconds == 0 ? 0xD6 : 0xD7);
+    EXPECT_EQ(file.at(timeAt + 1), 0xFF);
     EXPECT_NEAR(static_cast<double>(time.seconds),
                 std::chrono::duration<double>(Engine::Time::UtcNow().time_since_epoch()).count(), 5);
     EXPECT_EQ(reader.ReadString(), "data");

@@ -90,6 +90,8 @@ TEST(SerializerSetUpTest, SetUpKnowsEveryFormOfTheProgramsValueTypes)
     times->insert("a", GameTime());
     options.Write(writer, times);
     options.Write(writer, BigDouble(1e300) * BigDouble(1e300));
+    writer.WriteDouble(1e300);
+    writer.WriteDouble(0.1);
 
     MessagePack::Reader reader(writer.Bytes());
     EXPECT_EQ(options.Read<Dict<BigDouble>>(reader), std::nullopt);
@@ -99,6 +101,9 @@ TEST(SerializerSetUpTest, SetUpKnowsEveryFormOfTheProgramsValueTypes)
     EXPECT_EQ(reread->begin()->first, "b");
     EXPECT_EQ(reread->at("b"), times->at("b"));
     EXPECT_EQ(reader.NextType(), MessagePack::Type::String) << "beyond a float, a big number is its text";
+    reader.Skip();
+    EXPECT_EQ(options.Read<BigDouble>(reader), BigDouble(1e300)) << "a float 64 is read whole, not as a float 32";
+    EXPECT_EQ(options.Read<BigDouble>(reader), BigDouble(0.1));
 }
 
 } // namespace

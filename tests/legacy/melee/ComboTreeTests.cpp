@@ -8,6 +8,8 @@
 #include "legacy/melee/Skill.h"
 #include "support/EngineTest.h"
 
+#include <fmt/format.h>
+
 using namespace Melee;
 
 namespace {
@@ -186,6 +188,21 @@ TEST_F(ComboTreeTest, ReplaceOrAddSwapsAChainWhereverItsIdSits)
     EXPECT_EQ(tree.Roots(), (std::vector<int>{first, added}));
 }
 
+TEST_F(ComboTreeTest, AnIdOfAnotherTreeRemovesNothingFromAFreshOne)
+{
+    // Older combo models replay the ids they saved into the fresh tree of a new clone; ids counted from the same
+    // start would make a stale one name another combo's chain.
+    const int stale = Chain({Item(MeleeKey::A), Item(MeleeKey::B)});
+    ComboTree fresh;
+    int kept = -1;
+    fresh.ReplaceOrAdd({Item(MeleeKey::C), Item(MeleeKey::D)}, -1, kept);
+    int added = -1;
+    fresh.ReplaceOrAdd({Item(MeleeKey::E)}, stale, added);
+    EXPECT_EQ(fresh.Roots(), (std::vector<int>{kept, added}));
+    EXPECT_EQ(fresh.GetCandidates(kept).size(), 1U);
+    EXPECT_NE(kept, stale);
+}
+
 TEST_F(ComboTreeTest, AStoredRootLosesItsDelayButKeepsItsSeconds)
 {
     auto root = Item(MeleeKey::A);
@@ -242,6 +259,42 @@ TEST_F(ComboTreeTest, AStoredTreeIsReadWithItsIdsLinksAndSkills)
                                                    "bad.json"),
                                  [this](const Engine::AssetNode&) { return skill; }),
                  Engine::AssetError);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(ComboTreeTest, AStoredTreeWhoseLinksDoNotHoldIsRefused)
+{
+    // Each of these would leave matching with an id that names nothing, or walking a loop for ever.
+    struct Case {
+        std::string_view nodes;
+        std::string_view roots;
+        std::string_view said;
+    };
+    const Case cases[] = {
+        {R"({"m_Id": 1}, {"m_Id": 2, "m_Parent": 1})", "[1, 5]", "name 5"},
+        {R"({"m_Id": 1, "m_Children": [2, 6]}, {"m_Id": 2, "m_Parent": 1})", "[1]", "name 6"},
+        {R"({"m_Id": 1, "m_Children": [2]}, {"m_Id": 2, "m_Parent": -1})", "[1]", "names -1 as its parent"},
+        {R"({"m_Id": 1, "m_Parent": 2, "m_Children": [2]}, {"m_Id": 2, "m_Parent": 1, "m_Children": [1]})", "[]",
+         "reached from no root"},
+        {R"({"m_Id": 1, "m_Children": [2]}, {"m_Id": 2, "m_Parent": 1})", "[1, 1]", "reached twice"},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.nodes);
+        const std::string json = fmt::format(R"({{
+            "m_Data": {{"m_Keys": [1, 2], "m_Values": [{{"m_Id": 1, "m_Value": {{}}}}, {{"m_Id": 2, "m_Value": {{}}}}]}},
+            "m_Nodes": {{"m_Keys": [1, 2], "m_Values": [{}]}}, "m_Roots": {}}})",
+                                             test.nodes, test.roots);
+        try {
+            ComboTree::Read(Engine::AssetNode(Engine::Json::Parse(json), "combos.json"),
+                            [this](const Engine::AssetNode&) { return skill; });
+            ADD_FAILURE() << "read without an error";
+        } catch (const Engine::AssetError& error) {
+            EXPECT_NE(std::string_view(error.what()).find(test.said), std::string_view::npos) << error.what();
+        }
+    }
 }
 
 } // namespace

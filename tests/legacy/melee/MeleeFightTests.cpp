@@ -1,5 +1,7 @@
 #include "MeleeFightTest.h"
 
+#include "engine/core/Time.h"
+
 using namespace Melee;
 using Events = std::vector<std::string>;
 
@@ -228,6 +230,60 @@ TEST_F(MeleeFight, ASkillPlayedOutsideTheCombosOfItsWeaponStillReportsItsStrikeA
         EXPECT_EQ(TakeEvents(), test.expected);
         RunFor(0.5f);
         TakeEvents();
+    }
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(MeleeFight, ASkillStartedByAHandlerOfTheBlowStrikesAfresh)
+{
+    // The partner's answer to the first blow starts the attacker's next skill from inside that blow.
+    bool followed = false;
+    defenderStance.EventOnHit.Subscribe(scope, [&](const MeleeStance::HitEventData&) {
+        if (!std::exchange(followed, true))
+            attackerStance.PlaySkill(sword, cross, nullptr);
+    });
+    attackerStance.InputExecute(MeleeKey::A);
+    ASSERT_TRUE(RunToPhase(attackerStance, MeleePhase::Strike));
+    EXPECT_TRUE(attackerStance.Attacks().ComboSkill == cross);
+    ASSERT_TRUE(RunToPhase(attackerStance, MeleePhase::None));
+    const Events seen = TakeEvents();
+    EXPECT_EQ(std::ranges::count(seen, "defender hit 1"), 1);
+    EXPECT_EQ(std::ranges::count(seen, "defender hit 2"), 1);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(MeleeFight, AnAttackWithoutAStrikeIsAllAnticipationAndOneOfNoLengthEndsAtOnce)
+{
+    struct Case {
+        float clip;
+        float anticipation;
+    };
+    for (const Case& test : {Case{0.6f, 0.6f}, Case{0, 0}}) {
+        SCOPED_TRACE(test.clip);
+        auto feint = MakeSkill("Feint");
+        if (test.clip == 0)
+            feint->m_Animation = nullptr;
+        auto& phases = *feint->Sequence().Value().Tracks()[MeleeSequence::TRACK_PHASES];
+        phases.Remove(*phases.Clips().front());
+        attackerStance.PlaySkill(sword, feint, nullptr);
+        // The update that sees the end leaves the skill.
+        float lasted = 0;
+        do {
+            Step();
+            lasted += Engine::Time::Delta();
+        } while (attackerStance.CurrentPhase() == MeleePhase::Anticipation && lasted < 2);
+        EXPECT_EQ(attackerStance.CurrentPhase(), MeleePhase::None);
+        EXPECT_NEAR(lasted, test.anticipation, 0.05f);
+        EXPECT_FALSE(attacker.IsBusy());
+        // The fist never struck, though the partner stood within its reach.
+        EXPECT_TRUE(TakeEvents().empty());
+        RunFor(0.5f);
     }
 }
 

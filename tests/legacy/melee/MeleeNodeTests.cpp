@@ -154,6 +154,39 @@ TEST_F(MeleeNodes, InstructionsDriveTheStance)
     EXPECT_FALSE(InstructionMeleeWaitSkill::HasFinished(MeleePhase::Anticipation, Until::FinishStrike));
 }
 
+TEST_F(MeleeNodes, TheReactionAndSkillInstructionsPlayOnTheCharactersStance)
+{
+    const Args pair(&defender.Object(), &attacker.Object());
+    InstructionMeleeReact react;
+    EXPECT_EQ(react.Title(), "React Player with (none)");
+    react.m_Character = Engine::Scripting::SelfObject();
+    auto stagger = std::make_shared<MeleeReaction>();
+    stagger->name = "StaggerBack";
+    stagger->clip = defender.Combat().defaultReaction->clip;
+    react.m_Reaction = stagger;
+    EXPECT_EQ(react.Title(), "React Self with Stagger Back");
+    // By default it comes from behind, with no force and no attacker.
+    Engine::StartTask(scope, react.Run(pair));
+    EXPECT_EQ(defenderStance.CurrentPhase(), MeleePhase::Reaction);
+    EXPECT_EQ(defenderStance.Attacks().ReactionAsset, stagger);
+    EXPECT_EQ(defenderStance.Attacks().ReactionInput.direction, -Engine::Axis::Forward);
+    EXPECT_EQ(defenderStance.Attacks().ReactionInput.power, 0);
+    EXPECT_EQ(defenderStance.Args().Target(), nullptr);
+
+    // A skill plays at once, whatever the character was doing; without a skill nothing happens.
+    InstructionMeleeSkill play;
+    play.m_Character = Engine::Scripting::SelfObject();
+    Engine::StartTask(scope, play.Run(pair));
+    EXPECT_EQ(defenderStance.CurrentPhase(), MeleePhase::Reaction);
+    play.m_Skill = GetSkillInstance::Create(jab);
+    play.m_Target = Engine::Scripting::TargetObject();
+    EXPECT_EQ(play.Title(), "Skill Jab on Self");
+    Engine::StartTask(scope, play.Run(pair));
+    EXPECT_EQ(defenderStance.CurrentPhase(), MeleePhase::Anticipation);
+    EXPECT_EQ(defenderStance.Attacks().ComboSkill, jab);
+    EXPECT_EQ(defenderStance.Args().Target(), &attacker.Object());
+}
+
 TEST_F(MeleeNodes, PropertiesFindTheCharactersWeaponShieldAndTarget)
 {
     const Args pair(&defender.Object(), &attacker.Object());

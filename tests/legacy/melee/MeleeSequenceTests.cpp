@@ -84,6 +84,28 @@ TEST_F(MeleeSequenceTest, SkillDurationsAndTheCancelSpanMoveWithTheSpeeds)
     EXPECT_EQ(whole.Strike + whole.Recovery, 0);
 }
 
+TEST_F(MeleeSequenceTest, TheWarpProgressesOverItsSpanAndAWarpOfNoLengthIsDoneAtOnce)
+{
+    struct Case {
+        float time, duration, t, ratio;
+    };
+    const Case cases[] = {
+        {0.1f, 0.4f, 0.05f, -1}, {0.1f, 0.4f, 0.1f, 0}, {0.1f, 0.4f, 0.3f, 0.5f},
+        {0.1f, 0.4f, 0.6f, -1},  {0.3f, 0, 0.3f, 1},    {0.3f, 0, 0.31f, -1},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(testing::Message() << test.time << " + " << test.duration << " at " << test.t);
+        Skill skill;
+        auto& warp = *skill.Sequence().Value().Tracks()[MeleeSequence::TRACK_MOTION_WARPING];
+        warp.Remove(*warp.Clips().front());
+        warp.Add(std::make_shared<ClipMeleeMotionWarping>(test.time, test.duration));
+        // Phases without a strike or recovery leave the animation's times as they are.
+        auto& phases = *skill.Sequence().Value().Tracks()[MeleeSequence::TRACK_PHASES];
+        phases.Remove(*phases.Clips().front());
+        EXPECT_NEAR(skill.MotionWarpingRatio(test.t, {1, 1, 1}, {}), test.ratio, 1e-5f);
+    }
+}
+
 TEST_F(MeleeSequenceTest, TwoRunsOfOneSkillPlayOnRunnersOfTheirOwn)
 {
     RunMeleeSequence holder;

@@ -1,4 +1,5 @@
 #include "content/legacy/ui/LegacyDialogsLayout.h"
+#include "content/ui/kit/Kit.h"
 #include "engine/character/Character.h"
 #include "engine/physics/Collider.h"
 #include "engine/platform/Screen.h"
@@ -164,6 +165,34 @@ TEST_F(LegacyNpcTalkTest, TheBossBubbleStartsHisQuestAndTheCoachBubbleThenFinish
     RunFor(0.3f);
     Screenshot("legacy_npc_talk_540");
     EXPECT_EQ(talk.Views().size(), 2u);
+}
+
+TEST_F(LegacyNpcTalkTest, ABubbleStepsAsideFromTheHudAtTheScreensEdgeAndStillOpensItsDialog)
+{
+    Screen::SetSize({540, 960});
+    playerObject.SetPosition({0.5f, 0, 0});
+    RunFor(0.3f);
+    RectTransform& bubble = talk.Views().at(0)->Rt();
+    const Vec2 free = bubble.AnchoredPosition();
+
+    // A column of the HUD down the right edge, reaching over the bubble's middle.
+    const Vec2 canvas = talk.Object().Get<RectTransform>().Size();
+    SceneObject& hud = scene.AddChild("Hud");
+    namespace Kit = Vardello::Kit;
+    Kit::Node column = Kit::AddNode(Kit::MakeScreen(hud, Kit::Order::Hud), "Menu");
+    column.Size(canvas.x / 2 - free.x, canvas.y).At(Align::MiddleRight);
+    talk.keepClearOf = {column.Object().Get<RectTransform>()};
+    RunFor(0.1f);
+    const Rect placed = bubble.BoundsWithChildren(talk.Object());
+    EXPECT_LT(placed.Max().x, free.x) << "clear of the column, to its left";
+    EXPECT_EQ(bubble.AnchoredPosition().y, free.y) << "only sideways";
+    ui.Tap("LegacyNpcTalkView/Content/Talk");
+    EXPECT_TRUE(IsShown(dialog));
+    ui.Tap("LegacyQuestsDialogWindow/Continue");
+
+    column.Object().SetActive(false);
+    RunFor(0.1f);
+    EXPECT_EQ(bubble.AnchoredPosition(), free) << "a hidden panel holds nothing back";
 }
 
 } // namespace

@@ -10,6 +10,7 @@
 #include "legacy/models/shield/ShieldModel.h"
 #include "legacy/ui/MainWindow.h"
 #include "legacy/ui/WindowsController.h"
+#include "legacy/ui/stats/StatDetailsWindow.h"
 #include "legacy/ui/stats/UnitStatsWindow.h"
 #include "legacy/units/LegacyUnitTest.h"
 #include "legacy/units/Player.h"
@@ -45,7 +46,7 @@ protected:
             std::make_shared<::Testing::Scripting::SignalEvent>(never, "never"), none);
         house.SetActive(true);
         scene.AddChild("Camera", {0, 1, -6}).Add<Engine::Camera>();
-        controller.windows = {window, stats};
+        controller.windows = {window, stats, details};
         scene.SetActive(true);
         player.Character().SetPlayer(true);
         player.Object().SetActive(true);
@@ -74,6 +75,7 @@ protected:
     Helpers::New::WindowsController& controller = scene.Add<Helpers::New::WindowsController>();
     MainWindow& window = Vardello::Content::Legacy::AddLegacyMainWindow(scene);
     Stats::UnitStatsWindow& stats = Vardello::Content::Legacy::AddLegacyUnitStatsWindow(scene);
+    Stats::StatDetailsWindow& details = Vardello::Content::Legacy::AddLegacyStatDetailsWindow(scene);
     Player& player = MakeInactiveUnit<Player>({-2, 0, 2}, "Player");
 };
 
@@ -110,7 +112,7 @@ TEST_F(MainWindowTest, EveryComboOnAnySlotAttacksThroughItsOwnButton)
     resting->SetCooldownTimer(resting->MaxCooldown() / 3);
     for (Engine::Vec2i size : {Engine::Vec2i(540, 960), Engine::Vec2i(1080, 2400)}) {
         Engine::Screen::SetSize(size);
-        Step();
+        RunFor(0.2f);
         Screenshot(size.x == 540 ? "legacy_hud_540" : "legacy_hud_1080");
     }
     resting->SetCooldownTimer(0);
@@ -227,6 +229,24 @@ TEST_F(MainWindowTest, TheStatsButtonListsThePlayersStatsInEffectAndFollowsThem)
 
     Seed("player", StatParameters::Agility, 4);
     EXPECT_EQ(names().size(), expected.size() + 1) << "the open sheet follows the stats";
+    for (Engine::Vec2i size : {Engine::Vec2i(540, 960), Engine::Vec2i(1080, 2400)}) {
+        Engine::Screen::SetSize(size);
+        RunFor(0.3f);
+        Screenshot(size.x == 540 ? "legacy_unit_stats_540" : "legacy_unit_stats_1080");
+    }
+
+    // A row's button opens the breakdown of its stat over the sheet, and its close goes back to the sheet.
+    ui.Tap(stats.Rows().front()->detailsBtn->Object());
+    ASSERT_TRUE(details.Object().Get<Engine::CanvasGroup>().interactable);
+    EXPECT_EQ(ui.TextOf("LegacyStatDetailsWindow/TitlePlate/Title"), expected.front());
+    EXPECT_FALSE(details.Rows().empty());
+    for (Engine::Vec2i size : {Engine::Vec2i(540, 960), Engine::Vec2i(1080, 2400)}) {
+        Engine::Screen::SetSize(size);
+        RunFor(0.3f);
+        Screenshot(size.x == 540 ? "legacy_stat_details_540" : "legacy_stat_details_1080");
+    }
+    ui.Tap("LegacyStatDetailsWindow/Close");
+    EXPECT_TRUE(details.Rows().empty());
     ui.Tap("LegacyUnitStatsWindow/Close");
     EXPECT_TRUE(stats.Rows().empty());
 }
@@ -234,8 +254,20 @@ TEST_F(MainWindowTest, TheStatsButtonListsThePlayersStatsInEffectAndFollowsThem)
 TEST_F(MainWindowTest, TheShieldButtonShowsOneIndicatorPerChargeAndIsPressableWhileOneIsReady)
 {
     auto& shield = Model<DataModels::ShieldModel>();
-    EXPECT_EQ(window.ShieldChargeViews().size(), shield.Charges().size());
-    EXPECT_EQ(window.shieldBtn->IsInteractable(), shield.CanActivate());
+    ASSERT_EQ(shield.Charges().size(), 3u);
+    EXPECT_EQ(window.ShieldChargeViews().size(), 3u);
+    for (const auto& charge : shield.Charges())
+        charge->SetCooldownTimer(shield.ChargeCooldown());
+    EXPECT_FALSE(window.shieldBtn->IsInteractable()) << "every charge cools down";
+    shield.Charges()[1]->SetCooldownTimer(0);
+    EXPECT_TRUE(window.shieldBtn->IsInteractable()) << "one is ready";
+
+    const std::vector<Engine::Ref<Shield::ShieldChargeView>> three = window.ShieldChargeViews();
+    Engine::LifetimeController fewer;
+    shield.Stats().RegisterAdditiveValue(fewer.GetLifetime(), Scripts::Stats::StatParameters::ShieldCharges, -2, {});
+    ASSERT_EQ(window.ShieldChargeViews().size(), 1u);
+    EXPECT_TRUE(three[0]->Object().IsActiveSelf());
+    EXPECT_FALSE(three[1]->Object().IsActiveSelf() || three[2]->Object().IsActiveSelf()) << "back in the pool";
     window.Close();
     EXPECT_TRUE(window.ShieldChargeViews().empty()) << "closing gives the indicators back";
 }

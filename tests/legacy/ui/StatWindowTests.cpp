@@ -1,4 +1,5 @@
 #include "engine/ui/CanvasGroup.h"
+#include "legacy/core/LocalizationUtils.h"
 #include "legacy/ui/WindowsController.h"
 #include "legacy/ui/stats/StatDetailsWindow.h"
 #include "support/EngineTest.h"
@@ -86,12 +87,15 @@ TEST_F(StatWindowTest, RowShowsPercentagesAsWholePercentsAndItsButtonOpensTheBre
     EXPECT_EQ(BindRow(StatParameters::EvasionProbability).value->GetText(), "5 %");
     UnitStatView& strength = BindRow(StatParameters::Strength);
     EXPECT_EQ(strength.value->GetText(), "12 ");
-    EXPECT_EQ(strength.statName->GetText(), "STAT_Strength");
+    EXPECT_EQ(strength.statName->GetText(), "Strength");
 
     strength.detailsBtn->Click();
     EXPECT_EQ(details.HeaderKey, "STAT_Strength");
     EXPECT_TRUE(details.Object().Get<CanvasGroup>().interactable);
     EXPECT_EQ(RowTexts(), std::vector<std::string>{"+ 12 "});
+    using Utils::LocalizationUtils::Localize;
+    EXPECT_EQ(details.Rows()[0]->title->GetText(),
+              Localize("STAT_CATEGORY_INITIAL") + " - " + Localize("STAT_INITIAL"));
 }
 
 TEST_F(StatWindowTest, BreakdownListsBaseFirstKeepsTheOrderWithinATypeAndFollowsTheStat)
@@ -110,6 +114,9 @@ TEST_F(StatWindowTest, BreakdownListsBaseFirstKeepsTheOrderWithinATypeAndFollows
     EXPECT_EQ(before[0], "+ 10 ");
     EXPECT_EQ(std::vector(before.begin() + 1, before.begin() + 3), (std::vector<std::string>{"+ 3 ", "+ 4 "}));
     EXPECT_EQ(before[3], "+ 12 %");
+    using Utils::LocalizationUtils::Localize;
+    EXPECT_EQ(details.Rows()[3]->title->GetText(), Localize("STAT_CATEGORY_ITEM") + " - " + Localize("ITEM_NAME_belt"))
+        << "a category that is a key already is not prefixed twice";
 
     add(StatType::Mult, 2, "potion");
     EXPECT_EQ(RowTexts().size(), 5u);

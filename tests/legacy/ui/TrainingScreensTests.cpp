@@ -5,6 +5,7 @@
 #include "engine/platform/Screen.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Icons.h"
 #include "legacy/models/LegacyModelsTest.h"
 #include "legacy/models/balance/Balance.h"
 #include "legacy/models/energy/EnergyModel.h"
@@ -12,6 +13,7 @@
 #include "legacy/models/trainings/TrainingsModel.h"
 #include "legacy/models/upgrades/UpgradesModel.h"
 #include "legacy/ui/SharedModel.h"
+#include "legacy/ui/TargetEffectView.h"
 #include "legacy/ui/WindowsController.h"
 #include "legacy/ui/header/HeaderWindow.h"
 #include "legacy/ui/stats/TrainingWindow.h"
@@ -205,6 +207,30 @@ TEST_F(TrainingScreensTest, StopsScoreByTheirZoneAndARunThatRaisesTheLevelEndsOn
     Screenshot("legacy_training_level_up_540");
     ui.Tap("LegacyTrainingLevelUpWindow/Continue");
     EXPECT_FALSE(IsShown(levelUp));
+}
+
+TEST_F(TrainingScreensTest, TheWindowGivesItsWidgetTheStatOfTheRunningTrainingWhichNamesTheFlyingIcons)
+{
+    AddStation("gym", {0, 0, 0});
+    training.trainedStats = {{"bar", Scripts::Stats::StatParameters::Legs}};
+    popup.SetData("gym", false);
+    popup.Open();
+    ui.Tap("LegacyTrainingsPopup/Start");
+    EXPECT_EQ(training.StatWidget().StatParameters(), Scripts::Stats::StatParameters::Legs);
+    EXPECT_EQ(training.StatWidget().statImage->GetSprite(), Icons::Find("Legs"));
+
+    StopAt(0.5f);
+    const auto legsFly = [this] {
+        for (const SceneObject* child : training.StatWidget().Object().Parent()->Children())
+            if (const auto* icon = child->Find<TargetEffectView>(); icon && child->IsActiveSelf())
+                return icon->image->GetSprite() == Icons::Find("Legs");
+        return false;
+    };
+    training.miniGameView->pointer->SetAnchoredPosition(
+        {0.5f * training.miniGameView->bar->Size().x, training.miniGameView->pointer->AnchoredPosition().y});
+    ui.Tap("LegacyTrainingWindow/Stop");
+    EXPECT_TRUE(RunUntil(legsFly, 1.2f)) << "the experience flies as the trained stat";
+    EXPECT_TRUE(training.miniGameView->IsFinished());
 }
 
 TEST_F(TrainingScreensTest, ABusinessShiftFillsInFiveSecondsFliesItsExperienceAndShowsThePay)

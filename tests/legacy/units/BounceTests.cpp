@@ -13,7 +13,7 @@ TEST_F(BounceTest, ASignBobsAboveWhereItWasPlacedAndStartsThereAgainWhenReused)
 {
     Engine::SceneObject& npc = Engine::SceneObject::Create("Npc");
     Engine::SceneObject& sign = npc.AddChild("Sign", {0, 2, 0});
-    sign.Add<QuestSign>();
+    const QuestSign& bounce = sign.Add<QuestSign>();
 
     RunFor(0.5f);
     const float bobbing = sign.LocalPosition().y;
@@ -25,8 +25,10 @@ TEST_F(BounceTest, ASignBobsAboveWhereItWasPlacedAndStartsThereAgainWhenReused)
     EXPECT_LT(sign.LocalPosition().y, 2.2f);
 
     RunFor(0.6f);
+    EXPECT_TRUE(bounce.BounceTween().IsActive());
     sign.SetActive(false);
     EXPECT_EQ(sign.LocalPosition().y, 2);
+    EXPECT_FALSE(bounce.BounceTween().IsActive()) << "a disabled sign holds no bounce";
     sign.SetActive(true);
     RunFor(1);
     EXPECT_NEAR(sign.LocalPosition().y, 2.5f, 0.02f);

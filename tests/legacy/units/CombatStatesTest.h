@@ -18,9 +18,9 @@
 namespace Content::Scripts::DataModels::Testing {
 
 /// Units that fight: every kind of the test configuration, and "loner", a fighter outside any crowd, carries a fist
-/// weapon, whose prop holds one striker, and the skill hits "tap", "charge", "sweep" (no target) and "tap_stopping"
-/// (its skill stops when the target dies) play 0.32 s swings. The combos "three_taps", "charged", "sweep_then_tap" and
-/// "stopping_taps" may hit every group.
+/// weapon, whose prop holds one striker; "brawler", another loner, fights with a weapon without a prop. The skill hits
+/// "tap", "charge", "sweep" (no target) and "tap_stopping" (its skill stops when the target dies) play 0.32 s swings.
+/// The combos "three_taps", "charged", "sweep_then_tap" and "stopping_taps" may hit every group.
 class CombatStatesTest : public UnitStatesTest {
 protected:
     CombatStatesTest()
@@ -101,7 +101,12 @@ private:
         auto loner = units->entries.at(1);
         loner.key = "loner";
         loner.isCrowdMember = false;
-        units->entries.push_back(std::move(loner));
+        units->entries.push_back(loner);
+        auto brawler = std::move(loner);
+        brawler.key = "brawler";
+        brawler.weapon = std::make_shared<Melee::MeleeWeapon>(*fist);
+        brawler.weapon->prop = {};
+        units->entries.push_back(std::move(brawler));
         return units;
     }
     /// Every effect shows an empty object for 10 s.

@@ -67,6 +67,24 @@ TEST_F(AttackStateTest, APlayersAttackFeedsEachHitAQuarterSecondApartAndEndsInCo
     EXPECT_EQ(inputs.size(), 3u);
 }
 
+TEST_F(AttackStateTest, BareFistsAttackWithTheStrikersOnTheBodyOnceDrawnAndNotBefore)
+{
+    // The unit's own clone of the weapon loses its prop, as fists have none; the striker rides on the body.
+    player.MeleeWeapon()->prop = {};
+    player.Object().AddChild("Hand").Add<Melee::Striker>();
+    auto combo = Equip(player, "three_taps");
+    player.ChangeState(UnitStates::Attack(), AttackOn(&enemy, combo));
+    EXPECT_TRUE(StateIs(player, UnitStates::Combat())) << "fists not yet drawn cannot attack";
+
+    Engage();
+    ASSERT_TRUE(player.Character().Combat().IsEquipped(*player.MeleeWeapon()));
+    RecordInputs(player);
+    player.ChangeState(UnitStates::Attack(), AttackOn(&enemy, combo));
+    ASSERT_TRUE(StateIs(player, UnitStates::Attack()));
+    EXPECT_EQ(player.LastUsedCombo, combo);
+    EXPECT_TRUE(RunUntil([&] { return inputs.size() == 3; }, 2)) << "each hit of the chain is fed";
+}
+
 TEST_F(AttackStateTest, AChargeHitHoldsTheNextInputForItsReleaseTime)
 {
     Engage();
@@ -145,6 +163,23 @@ TEST_F(AttackStateTest, AComboBegunWithoutATargetTakesTheStancesTargetForALaterH
     player.ChangeState(UnitStates::Attack(), AttackOn(nullptr, combo));
     ASSERT_TRUE(RunUntil([&] { return inputs.size() == 2; }, 2));
     EXPECT_EQ(UnitStates::Attack().DataOf(player)->Target.Get(), &enemy);
+}
+
+// Bare fists have no prop: the strikers on the body strike, as they do in the melee module's strike phase.
+TEST_F(AttackStateTest, AWeaponWithoutAPropAttacksWithTheBodysStrikersOnceItIsEquipped)
+{
+    PlainUnit& brawler = SetUpIdle("brawler", {1.5f, 0, 0}, "Brawler");
+    const Engine::Ref<Melee::Striker> fist = &brawler.Object().AddChild("Fist").Add<Melee::Striker>();
+    auto combo = Equip(brawler, "three_taps");
+    brawler.ChangeState(UnitStates::Attack(), AttackOn(&player, combo));
+    EXPECT_TRUE(StateIs(brawler, UnitStates::CombatEnemy())) << "fists not yet drawn strike nothing";
+
+    Face(brawler, player);
+    Step(2);
+    ASSERT_TRUE(brawler.Character().Combat().IsEquipped(*brawler.MeleeWeapon()));
+    brawler.ChangeState(UnitStates::Attack(), AttackOn(&player, combo));
+    ASSERT_TRUE(StateIs(brawler, UnitStates::Attack()));
+    EXPECT_EQ(UnitStates::Attack().DataOf(brawler)->StrikersCache, std::vector<Engine::Ref<Melee::Striker>>{fist});
 }
 
 // An attack with no combo to use ends on entry, before it took the stance; its exit must cope.

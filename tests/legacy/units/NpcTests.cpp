@@ -48,10 +48,13 @@ TEST_F(NpcTest, AnNpcIsFoundByKeyAndShowsItsBubbleOnlyToThePlayerWhileItCanTalk)
     player.SetPosition({0.5f, 0, 0});
     RunFor(0.1f);
     EXPECT_TRUE(boss.ShowTalkView());
+    // Once his quest is taken he has nothing more to say, and his bubble goes while the player still stands there.
+    boss.Model()->StartQuest();
+    EXPECT_FALSE(boss.ShowTalkView());
     player.SetPosition({20.5f, 0, 0});
     RunFor(0.1f);
     EXPECT_FALSE(boss.ShowTalkView());
-    EXPECT_FALSE(coach.ShowTalkView());
+    EXPECT_TRUE(coach.ShowTalkView()) << "the boss's quest is a talk with the coach";
 
     boss.Object().DestroyNow();
     EXPECT_EQ(Utils::NpcsCache::GetNpc("npc_boss"), nullptr);

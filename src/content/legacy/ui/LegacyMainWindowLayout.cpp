@@ -6,7 +6,9 @@
 #include "content/ui/kit/Kit.h"
 #include "legacy/ui/MainWindow.h"
 #include "legacy/ui/WindowCloseBtn.h"
+#include "legacy/ui/stats/StatDetailsWindow.h"
 #include "legacy/ui/stats/UnitStatsWindow.h"
+#include "legacy/ui/world/MinimapWindow.h"
 #include "legacy/ui/world/WorldUnitHealthBarWindow.h"
 #include "ui/hud/effects/UIViewAutoScaler.h"
 
@@ -19,6 +21,9 @@ using ::Content::Scripts::UI::Helpers::New::WindowCloseBtn;
 using ::Content::Scripts::UI::New::MainWindow;
 using ::Content::Scripts::UI::New::Combos::ComboSlotEmptyView;
 using ::Content::Scripts::UI::New::Combos::ComboSlotView;
+using ::Content::Scripts::UI::New::Map::MinimapWindow;
+using ::Content::Scripts::UI::New::Stats::StatDetailItemView;
+using ::Content::Scripts::UI::New::Stats::StatDetailsWindow;
 using ::Content::Scripts::UI::New::Stats::UnitStatsWindow;
 using ::Content::Scripts::UI::New::Stats::UnitStatView;
 using ::Content::Scripts::UI::New::Unit::WorldUIUnitHealthBarView;
@@ -136,15 +141,34 @@ MainWindow& AddLegacyMainWindow(SceneObject& parent)
     return window;
 }
 
+std::vector<Ref<RectTransform>> LegacyHudEdges(const MainWindow& hud, const MinimapWindow& minimap)
+{
+    return {hud.questBtn->Object().Parent()->Get<RectTransform>(), hud.shieldBtn->Rt(), hud.shieldChargeRoot,
+            minimap.minimapRoot->Parent()};
+}
+
+/// A card row of a stat sheet: a "Name" up to the split, and a bold "Value" from it to short of the right edge.
+Node AddStatRow(SceneObject& root, Vec2 size, float split, float valueRight, Ref<Text>& name, Ref<Text>& value)
+{
+    Node row = AddCard(Node(root).Size(size.x, size.y)).Named("Row").Stretch();
+    name = AddLabel(row, {}, Type::Body)
+               .Named("Name")
+               .StretchX(32, size.x - split)
+               .StretchY()
+               .AlignText(Align::MiddleLeft);
+    value = AddLabel(row, {}, Type::Heading)
+                .Named("Value")
+                .StretchX(split, valueRight)
+                .StretchY()
+                .AlignText(Align::MiddleRight);
+    return row;
+}
+
 Template LegacyUnitStatViewTemplate()
 {
     return Template("LegacyUnitStatView", [](SceneObject& root) {
-        Node row = AddCard(Node(root).Size(900, 120)).Named("Row").Stretch();
         auto& view = root.Add<UnitStatView>();
-        view.statName =
-            AddLabel(row, {}, Type::Body).Named("Name").StretchX(32, 420).StretchY().AlignText(Align::MiddleLeft);
-        view.value =
-            AddLabel(row, {}, Type::Heading).Named("Value").StretchX(480, 160).StretchY().AlignText(Align::MiddleRight);
+        Node row = AddStatRow(root, {900, 120}, 480, 160, view.statName, view.value);
         view.detailsBtn =
             AddIconButton(row, "Details", "ui_info", Tones::Secondary, 120).At(Align::MiddleRight, -16, 0);
     });
@@ -157,8 +181,33 @@ UnitStatsWindow& AddLegacyUnitStatsWindow(SceneObject& parent)
         AddSheet(MakeScreen(root, Order::Window), Loc("STATS_INFO_TITLE"), {.closing = Closing::ByOwner});
     sheet.close.Add<WindowCloseBtn>();
     auto& window = root.Add<UnitStatsWindow>();
-    window.statsRoot = AddColumn(sheet.body, Space::Tight).Named("Stats").FillWidth();
+    // A unit has more stats in effect than the tallest screen holds: they scroll.
+    window.statsRoot = AddScrollList(sheet.body, "Stats", RectAxis::Vertical, Space::Tight).content;
     window.unitStatViewTemplate = LegacyUnitStatViewTemplate();
+    root.SetActive(true);
+    return window;
+}
+
+Template LegacyStatDetailViewTemplate()
+{
+    return Template("LegacyStatDetailView", [](SceneObject& root) {
+        auto& view = root.Add<StatDetailItemView>();
+        AddStatRow(root, {860, 110}, 620, 32, view.title, view.valueText);
+    });
+}
+
+StatDetailsWindow& AddLegacyStatDetailsWindow(SceneObject& parent)
+{
+    SceneObject& root = SceneObject::CreateInactive("LegacyStatDetailsWindow", &parent);
+    // Above the sheet that opens it.
+    const Frame dialog =
+        AddDialog(MakeScreen(root, Order::Window + 10), {}, {.closing = Closing::ByOwner, .tone = Tones::Teal});
+    dialog.close.Add<WindowCloseBtn>();
+    auto& window = root.Add<StatDetailsWindow>();
+    window.header = dialog.title;
+    Node well = AddWell(dialog.body).Named("DetailsWell").FillWidth().Height(720);
+    window.detailsRoot = AddScrollList(well, "Details", RectAxis::Vertical, Space::Tight).content;
+    window.statDetailViewTemplate = LegacyStatDetailViewTemplate();
     root.SetActive(true);
     return window;
 }

@@ -1,13 +1,20 @@
 #pragma once
 
 #include "engine/scene/Template.h"
+#include "engine/ui/RectTransform.h"
+
+#include <vector>
 
 namespace Content::Scripts::UI::New {
 class MainWindow;
 }
-namespace Content::Scripts::UI::New::Stats {
-class UnitStatsWindow;
+namespace Content::Scripts::UI::New::Map {
+class MinimapWindow;
 }
+namespace Content::Scripts::UI::New::Stats {
+class StatDetailsWindow;
+class UnitStatsWindow;
+} // namespace Content::Scripts::UI::New::Stats
 namespace Content::Scripts::UI::New::Unit {
 class WorldUnitHealthBarWindow;
 }
@@ -19,8 +26,15 @@ Engine::Template LegacyComboSlotViewTemplate();
 Engine::Template LegacyComboSlotEmptyViewTemplate();
 /// The older HUD: the combo buttons on the right thumb's arc and the window buttons down the right edge.
 ::Content::Scripts::UI::New::MainWindow& AddLegacyMainWindow(Engine::SceneObject& parent);
+/// The panels of the older HUD at the screen's edges, which the labels over the world keep clear of: the column of
+/// window buttons, the shield button with its charges, and the minimap.
+std::vector<Engine::Ref<Engine::RectTransform>>
+LegacyHudEdges(const ::Content::Scripts::UI::New::MainWindow& hud,
+               const ::Content::Scripts::UI::New::Map::MinimapWindow& minimap);
 /// The sheet that lists a unit's stats, one row each with a button to its breakdown.
 ::Content::Scripts::UI::New::Stats::UnitStatsWindow& AddLegacyUnitStatsWindow(Engine::SceneObject& parent);
+/// The breakdown of one stat over the stats sheet: one row per contribution, with its source and its signed value.
+::Content::Scripts::UI::New::Stats::StatDetailsWindow& AddLegacyStatDetailsWindow(Engine::SceneObject& parent);
 /// The health and mana bars over the older units, under every other screen.
 ::Content::Scripts::UI::New::Unit::WorldUnitHealthBarWindow& AddLegacyHealthBarWindow(Engine::SceneObject& parent);
 

@@ -9,6 +9,7 @@
 #include "legacy/ui/stats/TrainingWindow.h"
 #include "legacy/ui/trainings/BusinessWindow.h"
 #include "legacy/ui/trainings/TrainingResultWindows.h"
+#include "legacy/ui/trainings/TrainingWindow.h"
 #include "legacy/ui/trainings/TrainingsPopup.h"
 
 namespace Vardello::Content::Legacy {
@@ -110,8 +111,6 @@ Template RewardIconTemplate()
     Node column = AddColumn(card, Space::Tight, Align::MiddleLeft).FillWidth();
     widget.valueText = AddLabel(column, {}, Type::Heading).Named("Value");
     widget.xpImage = AddExperienceFill(column, Tones::Orange);
-    // The window's icons are named after the stat that the gym trains.
-    widget.SetStatParameters(StatParameters::Strength);
     return widget;
 }
 
@@ -235,12 +234,23 @@ TrainingWindow& AddLegacyTrainingWindow(SceneObject& parent)
     Node screen = MakeScreen(root, Order::Window);
     auto& window = root.Add<TrainingWindow>();
     window.statWidget = &AddStatWidget(screen);
+    // The bench press of the gym.
+    window.trainedStats = {{"bar", StatParameters::Strength}};
     Node leave = AddRoundButton(screen, "Leave", "ui_close", Tones::Danger, 130).At(Align::UpperRight, -30, -40);
     window.finishBtn = leave.Get<Button>();
     window.miniGameView = &AddMiniGame(screen, window);
     auto& flights = AddNode(screen, "Flights").Add<AnimationToTarget>();
     flights.targetEffectTemplate = RewardIconTemplate();
     flights.speed = 1400;
+    root.SetActive(true);
+    return window;
+}
+
+::Content::Scripts::UI::New::Trainings::TrainingWindow& AddLegacyTrainingsScreen(SceneObject& parent)
+{
+    SceneObject& root = SceneObject::CreateInactive("LegacyTrainingsScreen", &parent);
+    MakeScreen(root, Order::Window);
+    auto& window = root.Add<::Content::Scripts::UI::New::Trainings::TrainingWindow>();
     root.SetActive(true);
     return window;
 }

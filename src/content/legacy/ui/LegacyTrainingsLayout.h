@@ -10,6 +10,9 @@ class RewardWindow;
 namespace Content::Scripts::UI::Stats {
 class TrainingWindow;
 }
+namespace Content::Scripts::UI::New::Trainings {
+class TrainingWindow;
+}
 
 namespace Vardello::Content::Legacy {
 
@@ -21,6 +24,8 @@ TrainingsPopup& AddLegacyTrainingsPopup(Engine::SceneObject& parent);
 ::Content::Scripts::UI::Stats::TrainingWindow& AddLegacyTrainingWindow(Engine::SceneObject& parent);
 /// A business run: the rank, the experience block and the progress bar of the shift.
 BusinessWindow& AddLegacyBusinessWindow(Engine::SceneObject& parent);
+/// The trainings screen that holds only its slot: the stations open their popups and runs themselves.
+::Content::Scripts::UI::New::Trainings::TrainingWindow& AddLegacyTrainingsScreen(Engine::SceneObject& parent);
 /// A training's new level, or a business's new pay, behind turning rays.
 TrainingLevelUpWindow& AddLegacyTrainingLevelUpWindow(Engine::SceneObject& parent);
 /// What a business shift paid.

@@ -89,7 +89,8 @@ void InstructionMeleeReact::Do(const Args& args) const
 
 std::string InstructionMeleeReact::Title() const
 {
-    return fmt::format("React {} with {}", m_Character.String(), m_Reaction ? "Reaction" : "(none)");
+    return fmt::format("React {} with {}", m_Character.String(),
+                       m_Reaction ? Engine::Scripting::Humanize(m_Reaction->name) : "(none)");
 }
 
 void InstructionMeleeSkill::Do(const Args& args) const

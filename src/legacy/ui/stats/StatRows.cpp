@@ -46,7 +46,7 @@ void StatDetailItemView::OnUpdateData()
 {
     const Affixes affixes = AffixesOf(StatType());
     Engine::React(ViewLifetime(), [this] {
-        title->SetText(Localize("STAT_CATEGORY_" + Category()) + " - " + Localize(LocalizationKey()));
+        title->SetText(Localize(StatCategoryKey(Category())) + " - " + Localize(LocalizationKey()));
     });
     Engine::React(ViewLifetime(), [this, affixes] {
         valueText->SetText(std::string(affixes.prefix) + " " + StatNumberText(CurrentValue(), affixes.percent) + " " +

@@ -43,6 +43,9 @@ protected:
     virtual void OnUpdateData() = 0;
 };
 
+/// The text key of a contribution's category: "STAT_CATEGORY_" and the category, unless the category is such a key
+/// already, as the categories that the two generations share are.
+std::string StatCategoryKey(const std::string& category);
 /// A number as the stat screens write it; a percentage is stored as a fraction, so it is shown a hundred times over.
 std::string StatNumberText(double value, bool percent);
 

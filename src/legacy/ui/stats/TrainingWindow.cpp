@@ -37,11 +37,18 @@ void TrainingWindow::Open(const std::string& trainingKey, const std::string& con
     miniGameView->SetModel(trainingModel, station);
     miniGameView->SetFinishMiniGameCallback([this] { OnMiniGameComplete(); });
     initialLevel = UpgradeLevel();
+    const Content::Scripts::Stats::StatParameters stat = TrainedStat(trainingKey);
+    statWidget->SetStatParameters(stat);
     if (const auto upgrade = trainingModel->Upgrade())
-        statWidget->SetData(statWidget->StatParameters(), upgrade->Level(), upgrade->Exp(),
-                            upgrade->RequiredExpToNextLevel());
+        statWidget->SetData(stat, upgrade->Level(), upgrade->Exp(), upgrade->RequiredExpToNextLevel());
     miniGameView->ResetMiniGame();
     Open();
+}
+
+Content::Scripts::Stats::StatParameters TrainingWindow::TrainedStat(std::string_view trainingKey) const
+{
+    const auto found = trainedStats.find(trainingKey);
+    return found != trainedStats.end() ? found->second : defaultTrainedStat;
 }
 
 void TrainingWindow::OnUpdate(ByController)

@@ -7,6 +7,7 @@
 #include "legacy/ui/StatWidget.h"
 #include "legacy/ui/trainings/TrainingMiniGameView.h"
 
+#include <map>
 #include <memory>
 #include <string>
 
@@ -28,10 +29,17 @@ public:
     Engine::Ref<TrainingMiniGameView> miniGameView;
     /// Where the reward icons land; its stat kind names their icon.
     Engine::Ref<::StatWidget> statWidget;
+    /// The stat that each training raises, by training key. The window gives it to its widget at every run, so that
+    /// the widget and the icons that fly into it show the stat of the training that is running.
+    std::map<std::string, Content::Scripts::Stats::StatParameters, std::less<>> trainedStats;
+    /// The stat of a training that trainedStats does not list.
+    Content::Scripts::Stats::StatParameters defaultTrainedStat = Content::Scripts::Stats::StatParameters::Strength;
 
     /// Starts a run of the training at the station and opens the window.
     void Open(const std::string& trainingKey, const std::string& constructionKey, TrainingBase* trainingBase);
     ::StatWidget& StatWidget() const { return *statWidget; }
+    /// The stat that the training raises, from trainedStats.
+    Content::Scripts::Stats::StatParameters TrainedStat(std::string_view trainingKey) const;
     /// The flights of the scene, or null.
     static ::AnimationToTarget* AnimationToTarget();
     bool IsActive() const { return isActive; }

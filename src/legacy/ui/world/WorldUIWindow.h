@@ -6,6 +6,7 @@
 #include "legacy/ui/CameraPreRender.h"
 #include "legacy/ui/MainCanvas.h"
 #include "legacy/ui/ServiceWindow.h"
+#include "legacy/ui/world/LabelPlacement.h"
 #include "legacy/ui/world/WorldUIBaseView.h"
 #include "legacy/ui/world/WorldUIElements.h"
 
@@ -21,6 +22,9 @@ public:
     Engine::Template viewTemplate;
     /// The parent of the labels.
     Engine::Ref<Engine::RectTransform> root;
+    /// Panels of the HUD at the screen's edges, such as its column of buttons. A label that would lie under one steps
+    /// aside, towards the middle of the screen, so that the HUD never covers it; none unless the scene names them.
+    std::vector<Engine::Ref<Engine::RectTransform>> keepClearOf;
 
     bool IsConstant() const override { return true; }
     bool IgnoreForLastClosed() const override { return true; }
@@ -97,13 +101,15 @@ private:
         if (&camera != main || wasUpdatedThisFrame)
             return;
         wasUpdatedThisFrame = true;
-        const Engine::Vec2 canvas = Utils::Service<MainCanvas>::Get()->RectTransform().Size();
+        const Engine::RectTransform& screen = Utils::Service<MainCanvas>::Get()->RectTransform();
+        const Engine::Vec2 canvas = screen.Size();
         for (View* view : views) {
             if (!view || !view->Data())
                 continue;
             const Engine::Vec3 viewport = main->WorldToViewportPoint(view->Data()->Position.Value() + view->Offset());
             view->Rt().SetAnchoredPosition(
                 {canvas.x * viewport.x - canvas.x / 2, canvas.y * viewport.y - canvas.y / 2});
+            LabelPlacement::StepAside(view->Rt(), screen, keepClearOf);
         }
     }
     void EndData()

@@ -44,7 +44,9 @@ protected:
 };
 
 /// The bars over every older unit in the unit registry, from its registration until it leaves the registry or its
-/// character dies. Units registered before the window woke get none.
+/// character dies. Units registered before the window woke get none. Its bar template
+/// (worldUIUnitHealthBarViewTemplate) is the base's viewTemplate, and its bars (worldUIUnitHealthBarViews) are the
+/// base's Views.
 class WorldUnitHealthBarWindow
     : public Helpers::New::WorldUIWindow<WorldUnitHealthBarWindow, Units::Unit, WorldUIUnitHealthBarData,
                                          WorldUIUnitHealthBarView> {

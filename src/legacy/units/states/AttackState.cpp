@@ -48,11 +48,24 @@ std::shared_ptr<ComboModel> PickCombo(const Units::Unit& unit, ComboTypes type, 
     return nullptr;
 }
 
-/// The strikers under the prop, in hierarchy order, that a skill of the combo strikes with.
-std::vector<Engine::Ref<Melee::Striker>> StrikersOf(const Engine::SceneObject& prop, const ComboModel& combo)
+/// What the unit's equipped weapon strikes with: its prop, or the body for a weapon that has none (fists), as the
+/// melee module's strike phase reads it. Null while the weapon is not equipped.
+Engine::SceneObject* StrikingHolder(const Units::Unit& unit)
+{
+    const std::shared_ptr<Melee::MeleeWeapon> weapon = unit.MeleeWeapon();
+    if (!weapon)
+        return nullptr;
+    const Engine::CharacterCombat& combat = unit.Character().Combat();
+    if (Engine::SceneObject* prop = combat.Prop(*weapon))
+        return prop;
+    return combat.IsEquipped(*weapon) ? &unit.Character().Object() : nullptr;
+}
+
+/// The strikers under the holder, in hierarchy order, that a skill of the combo strikes with.
+std::vector<Engine::Ref<Melee::Striker>> StrikersOf(const Engine::SceneObject& holder, const ComboModel& combo)
 {
     std::vector<Engine::Ref<Melee::Striker>> strikers;
-    for (Melee::Striker* striker : prop.FindAllInChildren<Melee::Striker>()) {
+    for (Melee::Striker* striker : holder.FindAllInChildren<Melee::Striker>()) {
         for (const auto& hit : combo.SkillHits()) {
             const auto item = hit->OriginalAsset();
             const auto skill = item ? item->Skill() : nullptr;
@@ -98,13 +111,12 @@ void AttackState::OnEnter(Units::Unit& unit, AttackStateData& data)
     }
     if (!data.Combo)
         data.Combo = PickCombo(unit, data.ComboType, data.Target);
-    Engine::SceneObject* prop =
-        data.Combo && unit.MeleeWeapon() ? unit.Character().Combat().Prop(*unit.MeleeWeapon()) : nullptr;
-    if (!prop) {
+    Engine::SceneObject* holder = data.Combo ? StrikingHolder(unit) : nullptr;
+    if (!holder) {
         ToCombat(unit, true);
         return;
     }
-    data.StrikersCache = StrikersOf(*prop, *data.Combo);
+    data.StrikersCache = StrikersOf(*holder, *data.Combo);
     Melee::MeleeStance& stance = StanceOf(unit);
     data.MeleeStanceCache = &stance;
     data.AlertUsed = false;

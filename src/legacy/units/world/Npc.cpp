@@ -31,7 +31,7 @@ void Npc::OnCreate()
 
 void Npc::OnStart()
 {
-    WatchPlayer([this](bool inside) { showTalkView = inside && model && model->CanTalk(); });
+    WatchPlayer([this](bool inside) { playerInside = inside; });
     auto& npcs = Utils::Service<DataModels::NpcsModel>::Require();
     model = npcs.TryGet(npcKey);
     if (!model)
@@ -47,6 +47,11 @@ void Npc::OnDestroy()
     UnRegisterMapElement();
     if (INpcTalkBubbles* bubbles = Utils::Service<INpcTalkBubbles>::Get())
         bubbles->RemoveBubble(*this);
+}
+
+bool Npc::ShowTalkView() const
+{
+    return playerInside && model && model->CanTalk();
 }
 
 std::string Npc::MapItemKey() const

@@ -34,7 +34,8 @@ public:
 
     /// Null until its first frame; a key without a model is the missing-child error of the NPCs model.
     DataModels::NpcModel* Model() const { return model.get(); }
-    bool ShowTalkView() const { return showTalkView; }
+    /// While the player stands in its area and it has something to say: it stops as soon as the talk is had.
+    bool ShowTalkView() const;
 
     /// Its dialogue icon while it can talk, else its normal one; none without a model.
     std::string MapItemKey() const override;
@@ -45,7 +46,7 @@ private:
     void OnDestroy() override;
 
     std::shared_ptr<DataModels::NpcModel> model;
-    bool showTalkView = false;
+    bool playerInside = false;
 };
 
 } // namespace Content::Scripts::Npcs

@@ -78,6 +78,12 @@ TEST_F(HealthBarTest, EachRegisteredUnitCarriesOneBarThatFollowsItsHealthAndPlac
         EXPECT_NEAR(Length(BarOf(0).Rt().AnchoredPosition() - Projected(point + BarOf(0).Offset())), 0, 0.01f);
     }
 
+    first.Object().SetPosition({0, 0, 2});
+    for (Vec2i size : {Vec2i(540, 960), Vec2i(1080, 2400)}) {
+        Screen::SetSize(size);
+        Step(2);
+        Screenshot(size.x == 540 ? "legacy_health_bar_540" : "legacy_health_bar_1080");
+    }
     first.IsVisible = false;
     Step();
     EXPECT_FALSE(BarOf(0).content->Object().IsActiveSelf()) << "hidden with its unit";

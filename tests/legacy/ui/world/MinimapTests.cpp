@@ -1,10 +1,18 @@
+#include "content/legacy/LegacyMap.h"
+#include "content/legacy/ui/LegacyHudLayout.h"
+#include "content/legacy/ui/LegacyMinimapLayout.h"
+#include "engine/platform/Screen.h"
 #include "engine/render/Camera.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Icons.h"
 #include "foundation/services/LegacyService.h"
 #include "legacy/models/LegacyModelsTest.h"
+#include "legacy/ui/FocusCameraWindow.h"
 #include "legacy/ui/WindowsController.h"
 #include "legacy/ui/world/MapUtils.h"
 #include "legacy/ui/world/MinimapWindow.h"
 #include "legacy/units/systems/CameraRig.h"
+#include "legacy/units/systems/FocusCameraSystem.h"
 
 namespace Content::Scripts::UI::New::Map {
 namespace {
@@ -28,12 +36,44 @@ struct Element : Component, DataModels::IMapElement {
     bool player = false;
 };
 
-class MinimapTest : public DataModels::Testing::LegacyModelsTest {
+/// The older root of a configuration folder, with one of its locations wired to a scene component as a scene does.
+class MinimapRootTest : public DataModels::Testing::LegacyModelsTest {
+protected:
+    void StartRootIn(Square& location, const std::string& folder, const std::string& key)
+    {
+        auto& object = SceneObject::CreateInactive("Legacy Root");
+        DataModels::Initializer& root = object.Add<DataModels::Initializer>();
+        for (auto config : Data::Scripts::ModelConfigLoader::LoadFolder(folder)) {
+            if (auto* locations = dynamic_cast<const Data::Scripts::LocationsModelConfig*>(config.get())) {
+                auto wired = std::make_shared<Data::Scripts::LocationsModelConfig>(*locations);
+                for (auto& entry : wired->entries)
+                    if (entry.key == key)
+                        entry.location = location;
+                config = wired;
+            }
+            root.configs.push_back(config);
+        }
+        object.SetActive(true);
+        rootObject = &object;
+    }
+    /// A map element of that map item key at the point, on the map from now on.
+    static Element& AddElementTo(SceneObject& parent, std::string key, Vec3 position, bool player)
+    {
+        Element& element = SceneObject::Create(key, &parent).Add<Element>();
+        element.key = std::move(key);
+        element.player = player;
+        element.Object().SetPosition(position);
+        element.RegisterMapElement();
+        return element;
+    }
+};
+
+class MinimapTest : public MinimapRootTest {
 protected:
     MinimapTest()
     {
         ExpectError("[Icons] Sprite");
-        StartRootIn(square);
+        StartRootIn(square, "legacy/test", "home");
         auto& mainCamera = scene.AddChild("Main Camera").Add<Cameras::MainCamera>();
         mainCamera.originalCamera = mainCamera.Object().Add<Camera>();
         canvas.Add<RectTransform>();
@@ -56,32 +96,9 @@ protected:
         Step();
     }
 
-    /// The older root, with the default location wired to a scene component as a scene does.
-    void StartRootIn(Square& location)
-    {
-        auto& object = SceneObject::CreateInactive("Legacy Root");
-        DataModels::Initializer& root = object.Add<DataModels::Initializer>();
-        for (auto config : Data::Scripts::ModelConfigLoader::LoadFolder("legacy/test")) {
-            if (auto* locations = dynamic_cast<const Data::Scripts::LocationsModelConfig*>(config.get())) {
-                auto wired = std::make_shared<Data::Scripts::LocationsModelConfig>(*locations);
-                for (auto& entry : wired->entries)
-                    if (entry.key == "home")
-                        entry.location = location;
-                config = wired;
-            }
-            root.configs.push_back(config);
-        }
-        object.SetActive(true);
-        rootObject = &object;
-    }
     Element& AddElement(std::string key, Vec3 position, bool player = false)
     {
-        Element& element = SceneObject::Create(key, &scene).Add<Element>();
-        element.key = std::move(key);
-        element.player = player;
-        element.Object().SetPosition(position);
-        element.RegisterMapElement();
-        return element;
+        return AddElementTo(scene, std::move(key), position, player);
     }
     WorldUIMinimapItemView& ViewOf(std::size_t index) const { return *window.ItemViews().at(index); }
 
@@ -145,6 +162,55 @@ TEST_F(MinimapTest, ElementsAreShownOnceOnlyWithAKnownMapItemAndComeBackAfterACl
     EXPECT_EQ(window.ItemViews().size(), 1u);
     npc.UnRegisterMapElement();
     EXPECT_TRUE(window.ItemViews().empty());
+}
+
+/// The minimap as the older scene lays it out, in the HUD group, over the scene's own configuration.
+class LegacyMinimapTest : public MinimapRootTest {
+protected:
+    LegacyMinimapTest()
+    {
+        StartRootIn(square, "legacy", "location_city");
+        auto& mainCamera = scene.AddChild("Main Camera", {0, 1, -6}).Add<Cameras::MainCamera>();
+        mainCamera.originalCamera = mainCamera.Object().Add<Camera>();
+        Utils::Service<Systems::FocusCameraSystem>::Set(&system);
+        controller.windows = {window, focus};
+        controller.hudObjects = {window.Object()};
+        scene.SetActive(true);
+        Step();
+    }
+    static bool IsShown(const Helpers::AWindow& shown) { return shown.Object().Get<CanvasGroup>().interactable; }
+
+    Square& square = SceneObject::Create("City").Add<Square>();
+    SceneObject& scene = SceneObject::CreateInactive("Scene");
+    Helpers::New::WindowsController& controller = scene.Add<Helpers::New::WindowsController>();
+    Systems::FocusCameraSystem& system = scene.Add<Systems::FocusCameraSystem>();
+    MinimapWindow& window =
+        Vardello::Content::Legacy::AddLegacyMinimapWindow(scene, Vardello::Content::DrawLegacyMap());
+    FocusCamera::FocusCameraWindow& focus = Vardello::Content::Legacy::AddLegacyFocusCameraWindow(scene);
+};
+
+TEST_F(LegacyMinimapTest, TheFramedMapFollowsThePlayerLeavesWithTheHudAndComesBackAtATouch)
+{
+    AddElementTo(scene, "map_npc", {10, 0, 0}, false);
+    AddElementTo(scene, "map_player", {-20, 0, 5}, true);
+    for (Vec2i size : {Vec2i(540, 960), Vec2i(1080, 2400)}) {
+        Screen::SetSize(size);
+        Step(2);
+        ASSERT_NE(window.Map(), nullptr);
+        EXPECT_EQ(window.Map()->mapIcon->GetSprite(), Icons::Find("map_city"));
+        EXPECT_EQ(window.ItemViews().at(1)->Rt().AnchoredPosition(), Vec2(0)) << "the player's arrow at the centre";
+        EXPECT_TRUE(ui.IsVisible("LegacyMinimapView/Elements/LegacyMinimapItemView/Content"));
+        Screenshot(size.x == 540 ? "legacy_minimap_540" : "legacy_minimap_1080");
+
+        controller.HideAllHUDObjects();
+        system.FocusOnTarget(&scene, [] { Utils::Service<FocusCamera::FocusCameraWindow>::Get()->Open(); });
+        RunFor(1.3f);
+        EXPECT_FALSE(IsShown(window) || window.Map()) << "the close gives the map back";
+        ui.Tap("LegacyFocusCameraWindow/Done");
+        RunFor(1.3f);
+        EXPECT_TRUE(IsShown(window) && window.Map());
+        EXPECT_EQ(window.ItemViews().size(), 2u);
+    }
 }
 
 } // namespace

@@ -1,0 +1,68 @@
+#pragma once
+
+#include "playthrough/Thumbs.h"
+
+#include <set>
+
+namespace Testing {
+
+/// Plays the older game as a new player would: it takes the quests in their order from the one who offers the next,
+/// follows each step to its target, fights with the combo buttons and raises the shield against a blow, and between
+/// fights buys energy at the doctor, heals in bed, trains at the stations, builds up the home and puts on what it
+/// finds. Once, curious, it walks into the strongest camp before it is ready, and loses.
+class LegacyPlaytester {
+public:
+    explicit LegacyPlaytester(UiDriver& ui) : ui(ui), thumbs(ui) {}
+
+    /// Does the next small thing, which takes from one frame to one visit of a window.
+    void Act();
+    /// What it is busy with, for the report of a run that got stuck.
+    std::string_view Activity() const { return activity; }
+
+    /// What it has done so far, for the test to check that the whole journey was made.
+    struct Deeds {
+        int shieldsRaised = 0, doctorVisits = 0, homeUpgrades = 0, naps = 0, miniGames = 0, businessRuns = 0,
+            itemsEquipped = 0, revivals = 0;
+    };
+    const Deeds& Done() const { return deeds; }
+
+private:
+    /// Each is false, and has done nothing, when there is no call for it.
+    bool DealWithPopup();
+    bool Defend();
+    bool Errand();
+    bool BuyEnergy();
+    bool Nap();
+    bool UpgradeHome();
+    bool TrainAt(const std::string& constructionKey, int& runs);
+    bool EquipFoundItem();
+    bool LoseOnce();
+    /// Walks to the building's door and taps the button of its popup once it is there; always true.
+    bool UseBuilding(const std::string& constructionKey, std::string_view button, int& uses);
+
+    void FollowStory();
+    void Fight(Engine::Vec3 place);
+    void Strike();
+    /// Walks toward the spot; true once it stands within the distance.
+    bool Reach(Engine::Vec3 spot, float distance);
+    /// Taps the visible button of that name; false when none can be tapped.
+    bool TapVisible(std::string_view name);
+    void PlayMiniGame();
+    bool IsTrainingShown() const;
+
+    UiDriver& ui;
+    Thumbs thumbs;
+    std::string_view activity;
+    Deeds deeds;
+    bool hasLost = false;
+    /// When it walked into the heavy's camp.
+    std::optional<float> lostFrom;
+    /// On its way to a station's offer, which it takes rather than closes.
+    bool isTraining = false;
+    bool isSteppingOff = false;
+    /// The items that it has tried on.
+    std::set<std::string> triedItems;
+    bool wasDead = false;
+};
+
+} // namespace Testing
