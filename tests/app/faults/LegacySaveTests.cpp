@@ -142,6 +142,18 @@ std::vector<Node> NodesOf(const Bytes& file)
     return nodes;
 }
 
+/// The value that follows the key of that name, or the first element of that value.
+const Node& FirstValueAfter(const std::vector<Node>& nodes, const Bytes& file, std::string_view key)
+{
+    for (std::size_t i = 0; i + 1 < nodes.size(); ++i) {
+        const Node& node = nodes[i];
+        const auto text = std::string_view(reinterpret_cast<const char*>(file.data()) + node.at + 1, node.size - 1);
+        if (node.type == MessagePack::Type::String && text == key)
+            return nodes[i + 1];
+    }
+    throw std::logic_error("no key " + std::string(key));
+}
+
 Bytes Spliced(const Bytes& file, const Node& node, std::span<const std::uint8_t> replacement)
 {
     Bytes damaged(file.begin(), file.begin() + static_cast<std::ptrdiff_t>(node.at));
@@ -311,7 +323,11 @@ TEST_F(LegacyFailingSaves, WhenTheDiskHasNoRoomLeft)
 TEST_F(LegacyFailingSaves, WhenTheDiskFillsPartWay)
 {
     ExpectError("[Preferences] cannot write");
-    PlayThrough([this] { return FullDisk(random.Range(8, static_cast<int>(fs::file_size(Main()) - 1))); });
+    // Short of both files, so that each of them is cut part way.
+    PlayThrough([this] {
+        const auto shorter = std::min(fs::file_size(Main()), fs::file_size(options.dataFolder / "preferences.json"));
+        return FullDisk(random.Range(8, static_cast<int>(shorter) - 1));
+    });
 }
 
 TEST_F(LegacyFailingSaves, WhenAFolderStandsWhereTheTemporaryFileGoes)
@@ -390,12 +406,16 @@ TEST_F(LegacySave, AbsurdNumbersInAnyValueStillGiveAPlayableGame)
     // A saved place far off the map leaves the player where the scene puts him, and says so.
     ExpectError("cant validate saved pos");
     const Bytes sound = SoundFile();
+    const std::vector<Node> nodes = NodesOf(sound);
     std::vector<Node> numbers;
-    std::ranges::copy_if(NodesOf(sound), std::back_inserter(numbers), [](const Node& node) {
+    std::ranges::copy_if(nodes, std::back_inserter(numbers), [](const Node& node) {
         return node.type == MessagePack::Type::Integer || node.type == MessagePack::Type::Float;
     });
     random.Shuffle(numbers);
     numbers.resize(std::min<std::size_t>(numbers.size(), 3 * rounds));
+    // Whatever the seed, the player's place, a building's level and a combo's rarity are among them.
+    for (const char* key : {"player_position", "level", "rarity"})
+        numbers.push_back(FirstValueAfter(nodes, sound, key));
     for (const Node& number : numbers)
         for (const Bytes& extreme : Extremes) {
             WriteBytes(Main(), Spliced(sound, number, extreme));
