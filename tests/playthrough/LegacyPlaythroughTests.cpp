@@ -240,8 +240,7 @@ TEST_F(LegacyPlaythrough, DISABLED_TheOlderGameTakesHalfAnHourWithOneFallOnTheWa
     EXPECT_EQ(playtester.Done().revivals, 1);
 }
 
-// Held back while a kill step that was running when the game quit no longer counts the kills after the restart.
-TEST_F(LegacyPlaythrough, DISABLED_TheOlderGameSurvivesARestartAtEveryStep)
+TEST_F(LegacyPlaythrough, TheOlderGameSurvivesARestartAtEveryStep)
 {
     PlayStory([this] { Relaunch(); });
 
