@@ -15,9 +15,11 @@ add_compile_definitions(GLM_FORCE_LEFT_HANDED GLM_FORCE_CTOR_INIT GLM_ENABLE_EXP
 
 find_program(CCACHE ccache)
 if(CCACHE)
-    # Relative paths and these allowances let every checkout share one cache, precompiled headers included.
+    # Relative paths and these allowances let every checkout share one cache, precompiled headers included. A header
+    # that changes while it compiles keeps the result out of the cache: a checkout merged mid-build must not store
+    # an object of the old header under the new one.
     set(CMAKE_CXX_COMPILER_LAUNCHER env CCACHE_BASEDIR=${PROJECT_SOURCE_DIR} CCACHE_NOHASHDIR=1 CCACHE_INODECACHE=1
-        CCACHE_DEPEND=1 CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime ${CCACHE})
+        CCACHE_DEPEND=1 CCACHE_SLOPPINESS=pch_defines,time_macros ${CCACHE})
 endif()
 
 find_program(MOLD mold)
