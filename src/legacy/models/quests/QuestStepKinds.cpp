@@ -23,6 +23,19 @@ std::string QuestStepOnUnits::KindKey(const IQuestTargetUnit& unit)
     return model ? model->Key() : std::string();
 }
 
+void QuestStepOnUnits::WithRegistry(std::function<void(IQuestTargetUnits&)> attach)
+{
+    if (IQuestTargetUnits* units = Registry()) {
+        attach(*units);
+        return;
+    }
+    // Once only: the arrival ends its own subscription, and a later registry finds the step attached already.
+    QuestTargetUnitsArrived().Subscribe(listening, [this, attach = std::move(attach)](IQuestTargetUnits& units) {
+        QuestTargetUnitsArrived().Unsubscribe(listening);
+        attach(units);
+    });
+}
+
 void QuestStepOnUnits::BeginListening(DataModels::QuestStepModel& activated)
 {
     step = activated.Self();
@@ -119,13 +132,15 @@ void QuestStepCollectItem::Activate(DataModels::QuestStepModel& step)
         if (item->ItemKey() == itemKeyToCollect)
             AddProgressToOwner(1);
     });
-    auto* units = Registry();
-    if (!units)
-        return;
-    for (const IQuestTargetUnit* unit : units->Units())
+    WithRegistry([this](IQuestTargetUnits& units) { MarkCarriers(units); });
+}
+
+void QuestStepCollectItem::MarkCarriers(IQuestTargetUnits& units)
+{
+    for (const IQuestTargetUnit* unit : units.Units())
         if (Carries(*unit))
             Mark(*unit);
-    units->OnUnitRegister.Subscribe(listening, [this](IQuestTargetUnit& unit) {
+    units.OnUnitRegister.Subscribe(listening, [this](IQuestTargetUnit& unit) {
         if (Carries(unit))
             Mark(unit);
     });
@@ -160,12 +175,14 @@ void QuestStepKillEnemy::Activate(DataModels::QuestStepModel& step)
         return;
     QuestStep::Activate(step);
     BeginListening(step);
-    auto* units = Registry();
-    if (!units)
-        return;
-    units->OnUnitRegister.Subscribe(listening, [this](IQuestTargetUnit& unit) { OnArrive(unit); });
-    units->OnUnitUnregister.Subscribe(listening, [this](IQuestTargetUnit& unit) { OnDepart(unit); });
-    for (IQuestTargetUnit* unit : units->Units())
+    WithRegistry([this](IQuestTargetUnits& units) { Follow(units); });
+}
+
+void QuestStepKillEnemy::Follow(IQuestTargetUnits& units)
+{
+    units.OnUnitRegister.Subscribe(listening, [this](IQuestTargetUnit& unit) { OnArrive(unit); });
+    units.OnUnitUnregister.Subscribe(listening, [this](IQuestTargetUnit& unit) { OnDepart(unit); });
+    for (IQuestTargetUnit* unit : units.Units())
         OnArrive(*unit);
 }
 

@@ -25,6 +25,8 @@ protected:
     /// The kind key of a unit; empty for one without a model.
     static std::string KindKey(const IQuestTargetUnit& unit);
 
+    /// Hands the registry to the attachment now, or, while there is none, as soon as one arrives in this activation.
+    void WithRegistry(std::function<void(IQuestTargetUnits&)> attach);
     /// Remembers the step whose owner the progress goes to.
     void BeginListening(DataModels::QuestStepModel& step);
     /// Ends the activation's subscriptions and forgets its marks and step.
@@ -59,6 +61,7 @@ public:
     void Deactivate(DataModels::QuestStepModel& step) override;
 
 private:
+    void MarkCarriers(IQuestTargetUnits& units);
     /// The unit's spawner drops the item.
     bool Carries(const IQuestTargetUnit& unit) const;
     void EndListening() override;
@@ -78,6 +81,7 @@ public:
     void Deactivate(DataModels::QuestStepModel& step) override;
 
 private:
+    void Follow(IQuestTargetUnits& units);
     void OnArrive(IQuestTargetUnit& unit);
     void OnDepart(IQuestTargetUnit& unit);
 };

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Event.h"
+#include "engine/core/Global.h"
 #include "engine/core/Math.h"
 
 #include <functional>
@@ -39,5 +40,12 @@ public:
     /// Raised before a unit leaves it.
     Engine::Event<IQuestTargetUnit&> OnUnitUnregister;
 };
+
+/// Raised when a registry of units fills Service<IQuestTargetUnits>: a step restored from the save may be active
+/// before the first unit brings the registry into being.
+inline Engine::Event<IQuestTargetUnits&>& QuestTargetUnitsArrived()
+{
+    return Engine::Global<Engine::Event<IQuestTargetUnits&>, struct QuestTargetUnitsArrival>();
+}
 
 } // namespace Content::Scripts

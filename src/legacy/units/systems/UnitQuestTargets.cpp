@@ -55,8 +55,12 @@ UnitQuestTargets::UnitQuestTargets()
 
 void UnitQuestTargets::Install()
 {
-    if (!Utils::Service<IQuestTargetUnits>::Get())
-        Utils::Service<IQuestTargetUnits>::Set(std::make_shared<UnitQuestTargets>());
+    if (Utils::Service<IQuestTargetUnits>::Get())
+        return;
+    const auto registry = std::make_shared<UnitQuestTargets>();
+    Utils::Service<IQuestTargetUnits>::Set(registry);
+    // The steps restored from the save were activated before the first unit brought the registry.
+    QuestTargetUnitsArrived().Raise(*registry);
 }
 
 std::vector<IQuestTargetUnit*> UnitQuestTargets::Units() const

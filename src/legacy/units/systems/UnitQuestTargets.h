@@ -18,7 +18,7 @@ class UnitQuestTargets final : public IQuestTargetUnits, public Engine::Tracked 
 public:
     UnitQuestTargets();
 
-    /// Fills the quests' slot, when it is empty, with views of the cache.
+    /// Fills the quests' slot, when it is empty, with views of the cache, and tells the steps that wait for it.
     static void Install();
 
     std::vector<IQuestTargetUnit*> Units() const override;
