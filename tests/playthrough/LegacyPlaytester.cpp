@@ -33,10 +33,17 @@ constexpr float DoorDistance = 0.8f;
 constexpr float CampReach = 10;
 /// How close an enemy may come before errands wait.
 constexpr float SafeDistance = 9;
-constexpr float HurtHealth = 0.45f;
+/// Below it, it leaves a fight for its bed.
+constexpr float RetreatHealth = 0.35f;
+/// Below it, it sleeps when the energy allows.
+constexpr float HurtHealth = 0.8f;
 constexpr float TapSeconds = 0.4f;
 constexpr float ReadingSeconds = 1.2f;
 constexpr float LongestRunSeconds = 60;
+/// Moving less than this in that many seconds, it is caught; it then steps aside for a while.
+constexpr float StuckDistance = 0.3f, StuckSeconds = 1.5f, SidestepSeconds = 0.8f;
+/// The coins that it saves up before it looks at the home again.
+constexpr double HomeSavings = 100;
 /// More than a visit to the home can pay for.
 constexpr int MostPurchases = 20;
 /// How long it fights in the heavy's camp before it gives up losing there.
@@ -44,21 +51,18 @@ constexpr float LongestLoss = 180;
 /// Far enough from a station's middle to be off it.
 constexpr float StepOffDistance = 2.5f;
 
-/// Buttons that end a window which covers the game: dialogue, results, rewards and the death window.
-constexpr std::array PopupButtons{"Continue", "Revive"};
-
 } // namespace
 
 void LegacyPlaytester::Act()
 {
     if (DealWithPopup())
         return;
-    const auto& player = Player();
-    if (std::exchange(wasDead, player.IsDead()) && !player.IsDead())
-        ++deeds.revivals;
-    if (player.IsDead())
+    if (Player().IsDead())
         return thumbs.Rest(TapSeconds);
-    if (Defend() || Errand() || LoseOnce())
+    if (Retreat())
+        return;
+    // One who means to see how strong a heavy is does not hide behind the shield.
+    if ((!IsLosing() && Defend()) || Errand() || LoseOnce())
         return;
     FollowStory();
 }
@@ -75,12 +79,15 @@ bool LegacyPlaytester::TapVisible(std::string_view name)
 
 bool LegacyPlaytester::DealWithPopup()
 {
-    for (const char* name : PopupButtons)
-        if (TapVisible(name)) {
-            activity = "reading";
-            thumbs.Rest(ReadingSeconds);
-            return true;
-        }
+    if (TapVisible("LegacyDeathWindow/Revive")) {
+        ++deeds.revivals;
+        return true;
+    }
+    if (TapVisible("Continue")) {
+        activity = "reading";
+        thumbs.Rest(ReadingSeconds);
+        return true;
+    }
     // A station's offer that it walked into on its way elsewhere.
     if (!isTraining && ui.IsVisible("LegacyTrainingsPopup/Start") && TapVisible("LegacyTrainingsPopup/Close"))
         return true;
@@ -121,8 +128,39 @@ bool LegacyPlaytester::Reach(Vec3 spot, float distance)
         thumbs.Rest();
         return true;
     }
-    thumbs.SteerAlongPath(Player().Position(), spot);
+    const Vec3 here = Player().Position();
+    // Caught on something that the way on foot goes through, it steps aside for a moment, as a player would.
+    if (Time::Now() < sidestepUntil)
+        return thumbs.Steer(sidestep), false;
+    if (Length(Flat(here - lastPlace)) > StuckDistance || Time::Now() < stuckSince) {
+        lastPlace = here;
+        stuckSince = Time::Now() + StuckSeconds;
+    } else {
+        const Vec3 ahead = Flat(spot - here);
+        sidestep = Vec3(-ahead.z, 0, ahead.x) * (++sidesteps % 2 ? 1.f : -1.f);
+        sidestepUntil = Time::Now() + SidestepSeconds;
+        stuckSince = 0;
+    }
+    thumbs.SteerAlongPath(here, spot);
     return false;
+}
+
+bool LegacyPlaytester::Retreat()
+{
+    // Badly hurt, it leaves the fight for its bed, buying the energy for a sleep on the way, and sleeps; with
+    // neither the energy nor the coins for it, it fights on.
+    const bool canSleep = CanRest(), canBuy = !canSleep && CanBuyEnergy();
+    if (!isRetreating)
+        isRetreating = Health() < RetreatHealth && FirstQuestDone() && !IsLosing();
+    isRetreating = isRetreating && (canSleep || canBuy);
+    if (!isRetreating)
+        return false;
+    activity = "going to bed";
+    const int napsBefore = deeds.naps;
+    canSleep ? UseBuilding("bed", "LegacyBedPopup/Sleep", deeds.naps)
+             : UseBuilding("doctor", "LegacyDoctorPopup/Exchange", deeds.doctorVisits);
+    isRetreating = deeds.naps == napsBefore;
+    return true;
 }
 
 bool LegacyPlaytester::Nap()
@@ -135,7 +173,8 @@ bool LegacyPlaytester::Nap()
 
 bool LegacyPlaytester::BuyEnergy()
 {
-    if (!CanBuyEnergy() || (!NeedsEnergy() && deeds.doctorVisits > 0))
+    const bool wantsNap = Health() < HurtHealth && !CanRest();
+    if (!CanBuyEnergy() || (!NeedsEnergy() && !wantsNap && deeds.doctorVisits > 0))
         return false;
     activity = "buying energy";
     return UseBuilding("doctor", "LegacyDoctorPopup/Exchange", deeds.doctorVisits);
@@ -150,15 +189,20 @@ bool LegacyPlaytester::UseBuilding(const std::string& constructionKey, std::stri
 
 bool LegacyPlaytester::UpgradeHome()
 {
-    if (!CanUpgradeHome())
+    // It goes to see what the home offers whenever it has saved up a good sum since it last did.
+    if (Coins() < coinsAtHome + HomeSavings)
         return false;
     activity = "building up the home";
     if (!Reach(DoorOf("home"), DoorDistance) || !TapVisible("LegacyHomePopup/Open"))
         return true;
+    coinsAtHome = Coins();
     for (int bought = 0; bought < MostPurchases && TapVisible("LegacyConstructionUpgradeView/Upgrade"); ++bought)
+        ++deeds.homeUpgrades;
+    if (TapVisible("LegacyConstructionWindow/Building/Upgrade"))
         ++deeds.homeUpgrades;
     if (!TapVisible("LegacyConstructionWindow/Close"))
         throw std::runtime_error("Could not close the home's window");
+    coinsAtHome = Coins();
     return true;
 }
 
@@ -237,13 +281,16 @@ bool LegacyPlaytester::EquipFoundItem()
     return true;
 }
 
+bool LegacyPlaytester::IsLosing() const
+{
+    return !hasLost && deeds.revivals == 0 && FirstQuestDone() && HeavyCamp();
+}
+
 bool LegacyPlaytester::LoseOnce()
 {
-    if (hasLost || deeds.revivals > 0 || !FirstQuestDone())
+    if (!IsLosing())
         return false;
     const std::optional<Vec3> camp = HeavyCamp();
-    if (!camp)
-        return false;
     activity = "looking into the camp of a heavy";
     if (!lostFrom)
         lostFrom = Time::Now();

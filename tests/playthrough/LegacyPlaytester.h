@@ -26,9 +26,12 @@ public:
     };
     const Deeds& Done() const { return deeds; }
 
+    /// Taps on through a dialogue, a result, a reward or the death window; false when none covers the game.
+    bool DealWithPopup();
+
 private:
     /// Each is false, and has done nothing, when there is no call for it.
-    bool DealWithPopup();
+    bool Retreat();
     bool Defend();
     bool Errand();
     bool BuyEnergy();
@@ -37,6 +40,7 @@ private:
     bool TrainAt(const std::string& constructionKey, int& runs);
     bool EquipFoundItem();
     bool LoseOnce();
+    bool IsLosing() const;
     /// Walks to the building's door and taps the button of its popup once it is there; always true.
     bool UseBuilding(const std::string& constructionKey, std::string_view button, int& uses);
 
@@ -60,9 +64,16 @@ private:
     /// On its way to a station's offer, which it takes rather than closes.
     bool isTraining = false;
     bool isSteppingOff = false;
+    bool isRetreating = false;
+    double coinsAtHome = 0;
+    /// Where it last stood while walking, and until when it may stand there before it counts as caught.
+    Engine::Vec3 lastPlace;
+    float stuckSince = 0;
+    Engine::Vec3 sidestep;
+    float sidestepUntil = 0;
+    int sidesteps = 0;
     /// The items that it has tried on.
     std::set<std::string> triedItems;
-    bool wasDead = false;
 };
 
 } // namespace Testing

@@ -13,7 +13,6 @@
 #include "legacy/models/simple/CurrenciesModel.h"
 #include "legacy/models/trainings/TrainingsModel.h"
 #include "legacy/models/units/UnitsModel.h"
-#include "legacy/models/upgrades/UpgradesModel.h"
 #include "legacy/ui/trainings/TrainingBase.h"
 #include "legacy/ui/trainings/TrainingMiniGameView.h"
 #include "legacy/units/CharacterUnitCache.h"
@@ -112,15 +111,15 @@ std::string KindOf(const Unit& unit)
 std::optional<Vec3> HeavyCamp()
 {
     const auto& units = Service<Models::UnitsModel>::Require();
-    std::optional<Vec3> nearest;
+    const Scripts::Spawners::Spawner* biggest = nullptr;
     for (const auto* camp : Engine::Scenes::FindAll<Scripts::Spawners::Spawner>()) {
         const bool heavy = std::ranges::any_of(camp->unitsToSpawn, [&](const auto& kept) {
             return units.Get(kept.first).IsInGroup(Scripts::Units::UnitGroupFlags::Heavy);
         });
-        if (heavy && (!nearest || DistanceTo(camp->Object().Position()) < DistanceTo(*nearest)))
-            nearest = camp->Object().Position();
+        if (heavy && (!biggest || camp->CalculateMaxEnemies() > biggest->CalculateMaxEnemies()))
+            biggest = camp;
     }
-    return nearest;
+    return biggest ? std::optional(biggest->Object().Position()) : std::nullopt;
 }
 
 Vec3 DoorOf(const std::string& constructionKey)
@@ -213,14 +212,9 @@ bool NeedsEnergy()
     return training && !Energy().CanSpend(training->PricePerTrainingAmount());
 }
 
-bool CanUpgradeHome()
+double Coins()
 {
-    using Availability = Scripts::Upgrades::UpgradeAvailabilityType;
-    using Unlock = Scripts::Upgrades::UpgradeUnlockConditionType;
-    return std::ranges::any_of(Service<Models::UpgradesModel>::Require().All(), [](const auto& upgrade) {
-        return upgrade->ConstructionKey() == "home" && upgrade->Availability().Type == Availability::Available &&
-               upgrade->UnlockCondition().Type == Unlock::Unlocked;
-    });
+    return Service<Models::CurrenciesModel>::Require().Coin().Amount();
 }
 
 bool CanTrain(const std::string& constructionKey)

@@ -25,7 +25,7 @@ float DistanceTo(Vec3 place);
 const Unit* Enemy(const std::function<bool(const Unit&)>& accepts);
 /// The key of the unit's kind; empty before it is set up.
 std::string KindOf(const Unit& unit);
-/// The nearest camp that keeps a heavy fighter, if there is one.
+/// The camp with the most fighters among those that keep a heavy one, if there is one.
 std::optional<Vec3> HeavyCamp();
 /// Where the player stands for the building's popup, and where he steps for a station's offer.
 Vec3 DoorOf(const std::string& constructionKey);
@@ -45,12 +45,14 @@ std::string StepKey();
 /// Where the nearest one stands who offers a quest not taken yet.
 std::optional<Vec3> NextQuestGiver();
 
+/// As the header shows them.
+double Coins();
+
 // What the buttons of the buildings and stations would allow.
 bool CanRest();
 bool CanBuyEnergy();
 /// Whether there is less energy than the gym's training takes.
 bool NeedsEnergy();
-bool CanUpgradeHome();
 bool CanTrain(const std::string& constructionKey);
 /// The ids of the items in the bag that are not worn.
 std::vector<std::string> UnwornItems();

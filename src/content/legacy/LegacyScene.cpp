@@ -60,6 +60,7 @@
 #include "legacy/units/systems/CameraRig.h"
 #include "legacy/units/systems/CrowdSystem.h"
 #include "legacy/units/systems/UnitFlickerSystem.h"
+#include "legacy/units/systems/UnitQuestTargets.h"
 #include "legacy/units/systems/UnitVisionsSystem.h"
 #include "legacy/units/systems/UnitsRegenSystem.h"
 #include "legacy/units/systems/UnitsSpawnSystem.h"
@@ -237,6 +238,9 @@ void BuildLegacyScene(SceneObject& root)
 {
     DevConsole& console = AddConsole(root);
     AddWindows(root);
+    // The units as the quests see them, before the root: a saved quest whose step waits for a kill starts listening to
+    // them as the root starts, before any unit is set up.
+    ::Content::Scripts::Systems::UnitQuestTargets::Install();
     LegacyConfigs& configs = AddRoot(root, console);
     AddUnitSystems(root);
     AddLegacySystems(root);

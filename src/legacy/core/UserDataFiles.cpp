@@ -7,18 +7,27 @@
 
 #include <chrono>
 #include <filesystem>
+#include <utility>
 
 namespace Content::Scripts::DataModels {
 
 namespace {
 
 namespace fs = std::filesystem;
-using Clock = std::chrono::steady_clock;
+/// Times the steps of a load or a save for their logs.
+class Stopwatch {
+public:
+    /// Whole milliseconds since the start or the last lap, and starts the next lap.
+    long long Lap()
+    {
+        const auto now = Clock::now();
+        return std::chrono::duration_cast<std::chrono::milliseconds>(now - std::exchange(start, now)).count();
+    }
 
-long long MillisecondsSince(Clock::time_point start)
-{
-    return std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - start).count();
-}
+private:
+    using Clock = std::chrono::steady_clock;
+    Clock::time_point start = Clock::now();
+};
 
 const char* NameOf(UserDataFiles::Candidate candidate)
 {
@@ -61,15 +70,14 @@ std::optional<UserDataFiles::Loaded> UserDataFiles::LoadFirst(const Build& build
 {
     for (const Candidate candidate : {Candidate::Main, Candidate::Temp, Candidate::Backup}) {
         try {
-            auto start = Clock::now();
+            Stopwatch stopwatch;
             const std::optional<std::string> contents = Engine::Files::Read(PathOf(candidate));
             if (!contents)
                 continue;
-            Engine::Log::Info("Load UserData in {} ms", MillisecondsSince(start));
-            start = Clock::now();
+            Engine::Log::Info("Load UserData in {} ms", stopwatch.Lap());
             const auto* bytes = reinterpret_cast<const std::uint8_t*>(contents->data());
             const bool hashMatched = build({bytes, contents->size()});
-            Engine::Log::Info("Deserialize UserData in {} ms", MillisecondsSince(start));
+            Engine::Log::Info("Deserialize UserData in {} ms", stopwatch.Lap());
             return Loaded{candidate, hashMatched};
         } catch (const std::exception& error) {
             Engine::Log::Error("Failed to load UserData {} {}", NameOf(candidate), error.what());
@@ -90,15 +98,14 @@ bool UserDataFiles::Save(const BaseUserData& root)
 {
     try {
         CreateFolder();
-        auto start = Clock::now();
+        Stopwatch stopwatch;
         const auto buffer = DataVariants::UserDataRoot<>::ArrayBufferWriterPool().Rent();
         DataVariants::UserDataRoot<>::Serialize(root, *buffer);
-        Engine::Log::Info("Serialize UserData in {} ms", MillisecondsSince(start));
-        start = Clock::now();
+        Engine::Log::Info("Serialize UserData in {} ms", stopwatch.Lap());
         WriteFile(UserDataStatics::UserDataTempFilePath(), buffer->Bytes());
         // A rename replaces the main file in one step: at every moment one whole file holds the latest good save.
         fs::rename(UserDataStatics::UserDataTempFilePath(), UserDataStatics::UserDataFilePath());
-        Engine::Log::Info("Save UserData in {} ms", MillisecondsSince(start));
+        Engine::Log::Info("Save UserData in {} ms", stopwatch.Lap());
         return true;
     } catch (const std::exception& error) {
         Engine::Log::Error("Failed to save UserData: {}", error.what());

@@ -12,25 +12,14 @@
 
 namespace Content::Scripts::DataModels::DataVariants {
 
-BufferPool::Lease BufferPool::Rent()
-{
-    if (idle.empty())
-        return {*this, std::make_unique<MessagePack::Writer>()};
-    auto buffer = std::move(idle.back());
-    idle.pop_back();
-    return {*this, std::move(buffer)};
-}
-
-void BufferPool::Return(std::unique_ptr<MessagePack::Writer> buffer)
-{
-    buffer->Clear();
-    if (idle.size() < MaxIdle)
-        idle.push_back(std::move(buffer));
-}
-
 BufferPool& UserDataRoot<>::ArrayBufferWriterPool()
 {
     return Engine::Global<BufferPool>();
+}
+
+Byte16Pool& UserDataRoot<>::Byte16ArrayPool()
+{
+    return Engine::Global<Byte16Pool>();
 }
 
 void UserDataRoot<>::Serialize(const BaseUserData& root, MessagePack::Writer& output)
@@ -58,7 +47,9 @@ std::string UserDataRoot<>::ComputeHash(std::span<const std::uint8_t> data, std:
     Engine::Md5 hasher;
     hasher.Update(data);
     hasher.Update(suffix.Bytes());
-    return Engine::HexText(hasher.Finish(), "-");
+    const auto digest = Byte16ArrayPool().Rent();
+    *digest = hasher.Finish();
+    return Engine::HexText(*digest, "-");
 }
 
 void UserDataRoot<>::Serialize(MessagePack::Writer& writer, const SerializerOptions& options) const

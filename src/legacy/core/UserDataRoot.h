@@ -2,38 +2,67 @@
 
 #include "legacy/core/BaseUserData.h"
 
+#include <array>
 #include <functional>
 #include <vector>
 
 namespace Content::Scripts::DataModels::DataVariants {
 
-/// Growable byte buffers, reused from save to save. A lease gives its buffer back, cleared, when it ends.
-class BufferPool {
+/// Objects reused from save to save; each is reset by Reset when it comes back. A lease gives its object back when it
+/// ends, so that none is returned twice.
+template <class T, class Reset>
+class Pool {
 public:
     class Lease {
     public:
-        Lease(BufferPool& pool, std::unique_ptr<MessagePack::Writer> buffer) : pool(pool), buffer(std::move(buffer)) {}
+        Lease(Pool& pool, std::unique_ptr<T> item) : pool(pool), item(std::move(item)) {}
         Lease(const Lease&) = delete;
         Lease& operator=(const Lease&) = delete;
-        ~Lease() { pool.Return(std::move(buffer)); }
-        MessagePack::Writer& operator*() const { return *buffer; }
-        MessagePack::Writer* operator->() const { return buffer.get(); }
+        ~Lease() { pool.Return(std::move(item)); }
+        T& operator*() const { return *item; }
+        T* operator->() const { return item.get(); }
 
     private:
-        BufferPool& pool;
-        std::unique_ptr<MessagePack::Writer> buffer;
+        Pool& pool;
+        std::unique_ptr<T> item;
     };
 
-    /// How many idle buffers it keeps at most.
+    /// How many idle objects it has room for at first, and keeps at most.
+    static constexpr std::size_t InitialRoom = 10;
     static constexpr std::size_t MaxIdle = 10000;
 
-    [[nodiscard]] Lease Rent();
+    Pool() { idle.reserve(InitialRoom); }
+
+    [[nodiscard]] Lease Rent()
+    {
+        if (idle.empty())
+            return {*this, std::make_unique<T>()};
+        auto item = std::move(idle.back());
+        idle.pop_back();
+        return {*this, std::move(item)};
+    }
 
 private:
-    void Return(std::unique_ptr<MessagePack::Writer> buffer);
+    void Return(std::unique_ptr<T> item)
+    {
+        Reset{}(*item);
+        if (idle.size() < MaxIdle)
+            idle.push_back(std::move(item));
+    }
 
-    std::vector<std::unique_ptr<MessagePack::Writer>> idle;
+    std::vector<std::unique_ptr<T>> idle;
 };
+
+struct ClearBuffer {
+    void operator()(MessagePack::Writer& buffer) const { buffer.Clear(); }
+};
+struct ZeroBytes {
+    void operator()(std::array<std::uint8_t, 16>& bytes) const { bytes.fill(0); }
+};
+/// Growable byte buffers, cleared when they come back.
+using BufferPool = Pool<MessagePack::Writer, ClearBuffer>;
+/// 16-byte arrays for hashes, zeroed when they come back.
+using Byte16Pool = Pool<std::array<std::uint8_t, 16>, ZeroBytes>;
 
 template <class T = void>
 class UserDataRoot;
@@ -48,6 +77,7 @@ public:
     static constexpr std::int32_t FormatVersion = 2;
 
     static BufferPool& ArrayBufferWriterPool();
+    static Byte16Pool& Byte16ArrayPool();
     /// The serializer options of the save file: the default options.
     static const SerializerOptions& Options() { return SerializerOptions::Default(); }
 

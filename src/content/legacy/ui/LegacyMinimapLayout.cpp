@@ -51,8 +51,9 @@ Template MinimapItemViewTemplate()
 MinimapWindow& AddLegacyMinimapWindow(SceneObject& parent, std::shared_ptr<Texture> picture)
 {
     SceneObject& root = SceneObject::CreateInactive("LegacyMinimapWindow", &parent);
-    // The live game's frame, in the other upper corner.
-    const auto [frame, viewport] = AddMinimapFrame(MakeScreen(root, Order::Hud + 20));
+    // The live game's frame, in the other upper corner, under the labels over the world, so that a talk bubble or a
+    // popup that reaches the corner stays in sight.
+    const auto [frame, viewport] = AddMinimapFrame(MakeScreen(root, Order::WorldOverlay + 10));
     frame.At(Align::UpperLeft, Space::Margin, -FrameTop);
     auto& window = root.Add<MinimapWindow>();
     window.minimapRoot = AddNode(viewport, "Root");
