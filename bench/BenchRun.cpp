@@ -33,6 +33,17 @@ double FrameTimes::Percentile(double share) const
     return sorted.at(RoundToInt(share * static_cast<double>(sorted.size() - 1)));
 }
 
+namespace {
+
+double ThreadClockMilliseconds()
+{
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) * 1000 + static_cast<double>(now.tv_nsec) / 1e6;
+}
+
+} // namespace
+
 int FrameTimes::WorstIndex() const
 {
     return static_cast<int>(std::ranges::max_element(times) - times.begin());
@@ -43,6 +54,13 @@ double Milliseconds(const std::function<void()>& work)
     const auto start = std::chrono::steady_clock::now();
     work();
     return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+}
+
+double ProcessorMilliseconds(const std::function<void()>& work)
+{
+    const double start = ThreadClockMilliseconds();
+    work();
+    return ThreadClockMilliseconds() - start;
 }
 
 BenchRun::BenchRun()
@@ -67,25 +85,15 @@ void BenchRun::RunFor(double seconds)
         runtime.Step();
 }
 
-namespace {
-
-double MainThreadMilliseconds()
-{
-    timespec now{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-    return static_cast<double>(now.tv_sec) * 1000 + static_cast<double>(now.tv_nsec) / 1e6;
-}
-
-} // namespace
-
 double BenchRun::DrawnFrame()
 {
-    const double processorStart = MainThreadMilliseconds();
-    const double wall = Milliseconds([this] {
-        runtime.Step();
-        runtime.Draw();
+    double wall = 0;
+    lastMainThread = ProcessorMilliseconds([&] {
+        wall = Milliseconds([this] {
+            runtime.Step();
+            runtime.Draw();
+        });
     });
-    lastMainThread = MainThreadMilliseconds() - processorStart;
     return wall;
 }
 

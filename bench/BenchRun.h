@@ -38,6 +38,8 @@ private:
 
 /// How long the work takes by the wall clock.
 double Milliseconds(const std::function<void()>& work);
+/// The processor time that the calling thread spends on the work: what the machine's other work hardly moves.
+double ProcessorMilliseconds(const std::function<void()>& work);
 
 /// For `->Apply`: a benchmark that is one long scenario, and reports through its counters.
 inline void RunOnce(benchmark::internal::Benchmark* benchmark)

@@ -57,6 +57,8 @@ void OlderSaveAgainstBareWrite(benchmark::State& state)
     state.counters["bare_ms"] = bare.Median();
     state.counters["serialise_ms"] = serialising.Median();
     state.counters["save_over_bare"] = saves.Median() / bare.Median();
+    state.counters["save_worst_ms"] = saves.Worst();
+    state.counters["bare_worst_ms"] = bare.Worst();
 }
 
 /// Drawn frames of the older scene with a late game's tree, every thirtieth of them saving it whole as a wallet

@@ -4,10 +4,14 @@
 #include "engine/scene/ObjectPool.h"
 #include "engine/scene/SceneGraph.h"
 #include "engine/scene/Scenes.h"
+#include "legacy/models/items/ItemsModel.h"
 #include "legacy/units/CharacterUnitCache.h"
 
 #include <malloc.h>
 
+namespace Engine {
+void DumpReactions(int);
+}
 namespace Vardello {
 namespace {
 
@@ -33,6 +37,7 @@ void OlderPlaythrough(benchmark::State& state)
 
 struct CampFight {
     double milliseconds;
+    double processorMilliseconds;
     int hits;
 };
 
@@ -51,7 +56,9 @@ CampFight CampFrame(int enemies)
         }
     };
     play();
-    return {Milliseconds(play) / Frames, game.EnemyHits() + game.PlayerHits()};
+    double processor = 0;
+    const double wall = Milliseconds([&] { processor = ProcessorMilliseconds(play); });
+    return {wall / Frames, processor / Frames, game.EnemyHits() + game.PlayerHits()};
 }
 
 /// The scene costs the same in every fight, so the ratio is given without it as well.
@@ -67,6 +74,10 @@ void OlderFourTimesTheEnemies(benchmark::State& state)
         state.counters["24_hits"] = twentyFour.hits;
         state.counters["ratio"] = many / few;
         state.counters["ratio_without_scene"] = (many - scene) / (few - scene);
+        const double sceneProcessor = none.processorMilliseconds;
+        state.counters["processor_ratio"] = twentyFour.processorMilliseconds / six.processorMilliseconds;
+        state.counters["processor_ratio_without_scene"] =
+            (twentyFour.processorMilliseconds - sceneProcessor) / (six.processorMilliseconds - sceneProcessor);
     }
 }
 
@@ -82,7 +93,8 @@ std::pair<int, int> PooledInstances()
 }
 
 /// Two hours of the older scene played from camp to camp: the heap in use, the scene's objects, the living units, the
-/// pooled instances and the reactive nodes at each stop; the second hour shows whether the first one's growth goes on.
+/// pooled instances, the reactive nodes and the items gained at each stop; the second hour shows whether the first
+/// one's growth goes on.
 void OlderGrowthOverHours(benchmark::State& state)
 {
     BenchRun run;
@@ -103,6 +115,9 @@ void OlderGrowthOverHours(benchmark::State& state)
             state.counters[fmt::format("handed_out_at_{:02}", minute)] = handedOut;
             state.counters[fmt::format("reactive_at_{:02}", minute)] = static_cast<double>(reactive.nodes);
             state.counters[fmt::format("reactions_at_{:02}", minute)] = static_cast<double>(reactive.reactions);
+            // Loot that pays in items grows the inventory, and each item's bonus watches every unit's model.
+            state.counters[fmt::format("items_at_{:02}", minute)] =
+                static_cast<double>(Scripts::Utils::Service<Scripts::DataModels::ItemsModel>::Require().All().size());
         }
     state.counters["kills"] = game.Kills();
 }

@@ -81,8 +81,8 @@ TEST_F(OverlayTest, EveryHitShapeIsOutlinedAndDescribed)
         const int before = DebugLines::Count();
         HitShapeDebug::Draw(hit, Player(), Colors::White);
         EXPECT_EQ(DebugLines::Count() - before, lines) << text;
-        EXPECT_EQ(HitShapeDebug::GetAoeRingInfo(hit).value_or(HitShapeDebug::RingInfo()).label, label);
-        EXPECT_EQ(HitShapeDebug::Describe(&hit, 1.5f), text);
+        EXPECT_EQ(HitShapeDebug::TryGetAoeRingInfo(hit).value_or(HitShapeDebug::RingInfo()).label, label);
+        EXPECT_EQ(HitShapeDebug::DescribeCurrentHit(&hit, 1.5f), text);
     };
     check(TargetedHit(), 0, "", "Targeted  gate=1.5m");
     check(point, 0, "AoE sphere r=0m", "AoE Sphere  authored r=0m → clamped 0m");

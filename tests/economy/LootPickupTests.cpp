@@ -118,6 +118,14 @@ TEST_F(LootPickupTest, TheGroundLimitRefusesAllButQuestItems)
     ASSERT_TRUE(RunUntilAllCollected());
     EXPECT_EQ(overlay.labels["energy"], 0);
     EXPECT_EQ(Gold(), 0);
+
+    int maxOnGround = 0;
+    float ttlSeconds = 0;
+    EXPECT_TRUE(Config().TryGetGroundLimits("energy", maxOnGround, ttlSeconds));
+    EXPECT_EQ(maxOnGround, 2);
+    EXPECT_FALSE(Config().TryGetGroundLimits("gems", maxOnGround, ttlSeconds));
+    EXPECT_EQ(maxOnGround, -1);
+    EXPECT_EQ(ttlSeconds, -1);
 }
 
 TEST_F(LootPickupTest, APooledPickupCarriesNothingOverFromItsLastUse)

@@ -21,6 +21,11 @@ TEST_F(StyleTest, AssetReplacesOwnVariantsAndAnUnknownNameFallsBackToTheFirst)
     ExpectError("No style with name 'strong' at 'Badge' (asset: 'Rarity')");
     color.Apply("strong");
     EXPECT_EQ(label.GetColor(), Colors::Red);
+    Color value;
+    EXPECT_TRUE(color.TryGetStyleValue(1, value));
+    EXPECT_EQ(value, Colors::Red);
+    EXPECT_FALSE(color.TryGetStyleValue(2, value));
+    EXPECT_FALSE(color.TryGetStyleValue(-1, value));
 
     color.asset = std::make_shared<ColorStyleAsset>("Rarity", ColorStyleAsset::Variants{{"Rare", Colors::Blue}});
     color.SetEnabled(false);
@@ -29,6 +34,9 @@ TEST_F(StyleTest, AssetReplacesOwnVariantsAndAnUnknownNameFallsBackToTheFirst)
     color.SetEnabled(true);
     color.Apply("strong");
     EXPECT_EQ(label.GetColor(), Colors::Blue);
+    EXPECT_TRUE(color.TryGetStyleValue(0, value));
+    EXPECT_EQ(value, Colors::Blue);
+    EXPECT_FALSE(color.TryGetStyleValue(1, value));
 }
 
 TEST_F(StyleTest, CompositeAppliesEveryChildThatItCan)

@@ -180,7 +180,7 @@ TEST_F(BackendClient, TalksOnlyToTheWebAndOnlyToATrustedCertificate)
     EXPECT_THAT(impostor.Calls(), IsEmpty());
 
     Init("gm_test", false, "file:///etc");
-    Finish(SendGet("/passwd"));
+    Finish(SendGetRaw("/passwd"));
     EXPECT_THAT(failure, HasSubstr("protocol"));
 }
 

@@ -3,6 +3,7 @@
 #include "legacy/models/quests/QuestsModel.h"
 #include "legacy/units/Enemy.h"
 #include "legacy/units/Player.h"
+#include "legacy/units/spawners/Spawner.h"
 #include "legacy/units/world/Npc.h"
 #include "playthrough/LegacyPlaytester.h"
 #include "playthrough/LegacySurroundings.h"
@@ -25,9 +26,8 @@ constexpr float LongestWalk = 30;
 constexpr float TapSeconds = 0.4f;
 constexpr float ReadingSeconds = 1.5f;
 constexpr int MostLines = 10;
-/// The first camp of legacy/scene.json, how far into its ring the player walks, and how long its enemy may take to land
-/// a blow: the walk up, an alert delay of at most 1.5 s and a strike, with a miss or two.
-constexpr Vec3 FirstCamp{12, 0, -10};
+/// How far into the first camp's ring the player walks, and how long its enemy may take to land a blow: the walk up, an
+/// alert delay of at most 1.5 s and a strike, with a miss or two.
 constexpr float CampReach = 2;
 constexpr float StruckWithin = 10;
 /// How long the second combo button's chain of three blows takes, and how often the player tries it.
@@ -189,12 +189,13 @@ TEST_F(LegacyPlaythrough, ACampsEnemyAndThePlayerStrikeEachOtherInTheCamp)
 {
     Launch("legacy");
     thumbs.Rest(1);
-    try {
-        WalkTo(FirstCamp, CampReach);
-    } catch (const std::exception& error) {
-        FAIL() << error.what() << "; see " << Screenshot("legacy-camp").string();
-    }
     Scripts::Units::Player& player = Player();
+    const Vec3 camp = Scenes::FindAll<Scripts::Spawners::Spawner>().front()->Object().Position();
+    for (float walked = 0; Length(Flat(camp - player.Position())) > CampReach; walked += Time::Delta()) {
+        ASSERT_LT(walked, LongestWalk) << "could not walk to the camp; see " << Screenshot("legacy-camp").string();
+        thumbs.SteerAlongPath(player.Position(), camp);
+    }
+    thumbs.Rest(TapSeconds);
     const double whole = player.Health();
     for (float waited = 0; player.Health() == whole && waited < StruckWithin; waited += TapSeconds)
         thumbs.Rest(TapSeconds);
@@ -239,8 +240,7 @@ TEST_F(LegacyPlaythrough, DISABLED_TheOlderGameTakesHalfAnHourWithOneFallOnTheWa
     EXPECT_EQ(playtester.Done().revivals, 1);
 }
 
-// Held back while a kill step that was running when the game quit no longer counts the kills after the restart.
-TEST_F(LegacyPlaythrough, DISABLED_TheOlderGameSurvivesARestartAtEveryStep)
+TEST_F(LegacyPlaythrough, TheOlderGameSurvivesARestartAtEveryStep)
 {
     PlayStory([this] { Relaunch(); });
 

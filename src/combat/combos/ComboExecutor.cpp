@@ -139,7 +139,7 @@ void ComboExecutor::UpdatePlayerAim(const Combo::StrikeRef& strikeRef)
 void ComboExecutor::BeginStrike(const Combo::StrikeRef& strikeRef, double now)
 {
     strike = definition->GetStrike(strikeIndex);
-    const float dashTime = ownerIsPlayer ? motion.TrySetupDash(strikeRef, target, now) : 0;
+    const float dashTime = ownerIsPlayer ? motion.TrySetupDashForCurrentStrike(strikeRef, target, now) : 0;
     timeline = StrikeTimeline::Of(strikeRef, now + dashTime);
     if (strikeRef.hit)
         strikeRef.hit->OnStrikeBegin(*this);
@@ -152,14 +152,19 @@ void ComboExecutor::BeginStrike(const Combo::StrikeRef& strikeRef, double now)
         ResolveLungeForStrike();
 }
 
+void ComboExecutor::ResolveLungeForEnemy()
+{
+    if (IsLiving(target))
+        motion.FacePoint(target->Object().Position() - ownerUnit->Object().Position());
+}
+
 void ComboExecutor::ResolveLungeForStrike()
 {
-    const Vec3 position = ownerUnit->Object().Position();
     if (!ownerIsPlayer) {
-        if (IsLiving(target))
-            motion.FacePoint(target->Object().Position() - position);
+        ResolveLungeForEnemy();
         return;
     }
+    const Vec3 position = ownerUnit->Object().Position();
     const Vec3 stick = PlayerController::ReadInputWorldDir();
     target = ComboTargeting::PickInDetectByInputDirection(position, stick, target);
     if (target)
@@ -192,7 +197,7 @@ void ComboExecutor::Retarget()
 void ComboExecutor::PlayStrikeWindow(const Combo::StrikeRef& strikeRef, double now)
 {
     const float progress = timeline.strike.Progress(now);
-    motion.UpdateLunge(strikeRef, progress);
+    motion.UpdateDashMoveXZ(strikeRef, progress);
     motion.UpdateArcAndSpinModel(strikeRef, progress);
     effects.ProcessStrike(Time::Delta(), progress);
     if (phase == Phase::Begun)

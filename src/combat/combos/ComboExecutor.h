@@ -71,7 +71,9 @@ private:
     void StartExecution();
     void UpdatePlayerAim(const Combo::StrikeRef& strikeRef);
     void BeginStrike(const Combo::StrikeRef& strikeRef, double now);
+    /// The player lunges at the target, or along the stick; anyone else only turns to the target.
     void ResolveLungeForStrike();
+    void ResolveLungeForEnemy();
     float ComputeStrikeDamage() const;
     void Retarget();
     void PlayStrikeWindow(const Combo::StrikeRef& strikeRef, double now);

@@ -51,7 +51,7 @@ void StrikeMotion::Bind(Unit& fighter, AnimComboController* animation)
     simpleAnim = animation;
 }
 
-float StrikeMotion::TrySetupDash(const Combo::StrikeRef& strikeRef, const Unit* target, double now)
+float StrikeMotion::TrySetupDashForCurrentStrike(const Combo::StrikeRef& strikeRef, const Unit* target, double now)
 {
     if (strikeRef.targetMode == Combo::TargetMode::NonTarget || !target || !target->IsAlive())
         return 0;
@@ -113,7 +113,7 @@ void StrikeMotion::LungeAlong(Vec3 stick)
     FacePoint(lunge);
 }
 
-void StrikeMotion::UpdateLunge(const Combo::StrikeRef& strikeRef, float progress)
+void StrikeMotion::UpdateDashMoveXZ(const Combo::StrikeRef& strikeRef, float progress)
 {
     const Curve& curve = strikeRef.dashCurve;
     const float share =

@@ -18,7 +18,7 @@ public:
     void Bind(Unit& fighter, AnimComboController* animation);
 
     /// Starts the player's dash to a target close by. Returns how long it will take: 0 without a dash.
-    float TrySetupDash(const Combo::StrikeRef& strikeRef, const Unit* target, double now);
+    float TrySetupDashForCurrentStrike(const Combo::StrikeRef& strikeRef, const Unit* target, double now);
     void UpdateDashPhase(double now);
 
     /// Forgets the last lunge and frees the aim; remembers the model's height for the arc.
@@ -30,7 +30,7 @@ public:
     bool IsAimLocked() const { return lungeTargetLocked; }
 
     /// For each frame of the strike window; progress runs from 0 to 1 over it.
-    void UpdateLunge(const Combo::StrikeRef& strikeRef, float progress);
+    void UpdateDashMoveXZ(const Combo::StrikeRef& strikeRef, float progress);
     void UpdateArcAndSpinModel(const Combo::StrikeRef& strikeRef, float progress);
     /// Puts the model back on the ground, facing forward and open to attack.
     void Land();

@@ -13,7 +13,6 @@
 #include "ui/screens/slot_trainer/SlotTrainerWindow.h"
 #include "ui/screens/slot_trainer/StationPreview.h"
 #include "ui/screens/slot_trainer/TrainingStatView.h"
-#include "ui/screens/slot_trainer/UITrail.h"
 
 namespace Vardello::Content {
 
@@ -40,7 +39,6 @@ Template FlyingViewTemplate()
 {
     return Template("FlyingView", [](SceneObject& root) {
         auto& view = Node(root).Add<FlyingView>();
-        view.trail = AddNode(root, "Trail").Add<UITrail>();
         view.target = AddNode(root, "Target");
         Node amount = AddLabel(root, {}, Type::Outlined(96)).Named("Amount");
         view.content = amount;

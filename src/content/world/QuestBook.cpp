@@ -86,7 +86,8 @@ void CheckStepCanEnd(const QuestBook& book, const Quest& quest, const QuestStep&
         node.Fail("is fought in a zone, and needs a timer with \"onEnd\": \"SuccessOnTimeout\"");
 
     const auto* collect = ActionOf<QuestStepActionCollectResources>(step);
-    if (!collect || collect->GetResourceTypePublic() != QuestStepActionCollectResources::ResourceType::QuestCurrency)
+    if (!collect ||
+        collect->GetResourceTypePublic() != QuestStepActionCollectResources::QuestStepResourceType::QuestCurrency)
         return;
     if (!collect->questDrop.enableQuestDrop)
         node.Fail("collects what only this quest knows, and needs a \"drop\"");

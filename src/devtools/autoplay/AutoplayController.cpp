@@ -162,6 +162,11 @@ void AutoplayController::TickGuards()
     // A dodge's destination would otherwise go on pulling against the path.
     if (!dodger.TryGlobalDodge(*player) && !dodger.IsDodging())
         player->HaltAndForgetPath();
+    TickStuckDetection();
+}
+
+void AutoplayController::TickStuckDetection()
+{
     if (phase != Phase::PickTarget && phase != Phase::Train && stuckDetector.Check(player->Position(), walker))
         TriggerEscape();
 }

@@ -68,6 +68,8 @@ private:
     void OnPlayerDied();
     void OnPlayerRevived();
     void AutoClickRevive();
+    /// Escapes when the player gets nowhere, except while choosing a target or training.
+    void TickStuckDetection();
     void TriggerEscape();
 
     void TickPhase();

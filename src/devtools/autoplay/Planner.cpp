@@ -25,6 +25,15 @@ constexpr float SnapTolerance = 3;
 constexpr float ZoneReach = 30;
 constexpr float GoldPerEnergy = 2;
 
+/// Where to train while a boss bars the next zone, by that boss's spawner key.
+const std::pair<std::string_view, Planner::StationWeights> StationWeightPhases[] = {
+    {"boss_spawner_1", {{"PunchingBag", 1}}},
+    {"boss_spawner_2_v2", {{"Treadmill", 0.75f}, {"PunchingBag", 0.25f}}},
+    {"boss_spawner_2", {{"BenchPress", 0.5f}, {"PunchingBag", 0.25f}, {"Treadmill", 0.25f}}},
+};
+/// For any other boss, or none.
+const Planner::StationWeights StationWeightsDefault = {{"PullUpBar", 0.4f}, {"Treadmill", 0.3f}, {"BenchPress", 0.3f}};
+
 /// The registered object that passes the test with the least cost, the earliest among equals; or null.
 template <class T, class Test, class Cost>
 T* Cheapest(const std::vector<Ref<T>>& candidates, Test test, Cost cost)
@@ -98,14 +107,11 @@ bool Planner::ShouldTrain() const
 Planner::StationWeights Planner::CurrentStationWeights() const
 {
     const Spawner* boss = GetNextUnlockBoss();
-    const std::string bossKey = boss ? boss->spawnerKey : "";
-    if (bossKey == "boss_spawner_1")
-        return {{"PunchingBag", 1}};
-    if (bossKey == "boss_spawner_2_v2")
-        return {{"Treadmill", 0.75f}, {"PunchingBag", 0.25f}};
-    if (bossKey == "boss_spawner_2")
-        return {{"BenchPress", 0.5f}, {"PunchingBag", 0.25f}, {"Treadmill", 0.25f}};
-    return {{"PullUpBar", 0.4f}, {"Treadmill", 0.3f}, {"BenchPress", 0.3f}};
+    const std::string_view bossKey = boss ? std::string_view(boss->spawnerKey) : std::string_view();
+    for (const auto& [phaseBoss, weights] : StationWeightPhases)
+        if (phaseBoss == bossKey)
+            return weights;
+    return StationWeightsDefault;
 }
 
 SlotTrainerStation* Planner::TryPickStation() const

@@ -24,7 +24,7 @@ SimPlayer::SimPlayer(const BalanceSimConfig& cfg)
 {
     if (cfg.enableStatProgressionFromTraining)
         str.level = agi.level = dur.level = sp.level = 1;
-    RecalculateDerivedStats(cfg);
+    RecalculatePlayerDerivedStats(cfg);
 }
 
 void SimPlayer::MoveTowards(Vec3 target, float dt)
@@ -77,7 +77,7 @@ void SimPlayer::AddExp(const StatDepend& exp)
     sp.AddExp(exp.Spin + exp.Jump);
 }
 
-void SimPlayer::RecalculateDerivedStats(const BalanceSimConfig& cfg)
+void SimPlayer::RecalculatePlayerDerivedStats(const BalanceSimConfig& cfg)
 {
     const bool grows = cfg.enableStatProgressionFromTraining;
     hpMax = baseHpMax + (grows && cfg.progressionAffectsHpMax ? HpPerExp * dur.exp : 0);

@@ -25,7 +25,7 @@ struct SimPlayer {
     void DropTrainingSession();
     void AddExp(const StatDepend& exp);
     /// Works out hpMax, the ratings and baseDamage from the experience. It never heals.
-    void RecalculateDerivedStats(const BalanceSimConfig& cfg);
+    void RecalculatePlayerDerivedStats(const BalanceSimConfig& cfg);
 
     Vec3 pos{};
     /// The origin stands for none: the player then revives where it died.

@@ -45,7 +45,7 @@ void GrantExp(BalanceSimWorld& world, const SimTrainingStation& station, const S
     world.trainingPointsByStation[station.key] += exp.Total();
     if (world.cfg.enableStatProgressionFromTraining) {
         world.player.AddExp(exp);
-        world.player.RecalculateDerivedStats(world.cfg);
+        world.player.RecalculatePlayerDerivedStats(world.cfg);
     }
 }
 

@@ -72,7 +72,7 @@ void MarkPlayer(const PlayerController& player)
     if (const ComboExecutor* executor = RunningPlayerExecutor()) {
         if (const Combat::StrikeHit* hit = CurrentHit(*executor)) {
             HitShapeDebug::Draw(*hit, player, CombatDebugOverlay::AOE_ZONE);
-            if (const auto ring = HitShapeDebug::GetAoeRingInfo(*hit))
+            if (const auto ring = HitShapeDebug::TryGetAoeRingInfo(*hit))
                 DrawRingLabel(player.Position(), ring->radius, ring->label, CombatDebugOverlay::AOE_ZONE);
         }
         DrawTargetLine(player, executor->CurrentTarget());
@@ -103,7 +103,7 @@ void ListCombo(const ComboExecutor& executor)
     Gui::Label(fmt::format("Combo: <color=#fc6>{}</color>  strike {}/{}", combo.Key(),
                            executor.CurrentStrikeIndex() + 1, combo.StrikeCount()));
     Gui::Label("<color=#f66>Damage hit:</color> " +
-               HitShapeDebug::Describe(CurrentHit(executor), strike ? strike->strikeRange : 0));
+               HitShapeDebug::DescribeCurrentHit(CurrentHit(executor), strike ? strike->strikeRange : 0));
     Gui::Label(fmt::format("strikeRange {}m   findRange {}m", strike ? Number(strike->strikeRange) : "",
                            strike ? Number(strike->findRange) : ""));
     Gui::Label(target ? fmt::format("Target: <color=#ff6>{}</color>", target->Object().Name())

@@ -67,7 +67,7 @@ void Draw(const Combat::StrikeHit& hit, const Unit& owner, Color color)
     }
 }
 
-std::optional<RingInfo> GetAoeRingInfo(const Combat::StrikeHit& hit)
+std::optional<RingInfo> TryGetAoeRingInfo(const Combat::StrikeHit& hit)
 {
     if (const auto* sphere = dynamic_cast<const HitAoeSphere*>(&hit))
         return RingInfo{sphere->radius, fmt::format("AoE sphere r={}m", Number(sphere->radius))};
@@ -88,7 +88,7 @@ std::optional<RingInfo> GetAoeRingInfo(const Combat::StrikeHit& hit)
     return std::nullopt;
 }
 
-std::string Describe(const Combat::StrikeHit* hit, float strikeRange)
+std::string DescribeCurrentHit(const Combat::StrikeHit* hit, float strikeRange)
 {
     const auto clampedRadius = [strikeRange](float radius) {
         return fmt::format("authored r={}m → clamped {}m", Number(radius), Number(std::min(radius, strikeRange)));

@@ -24,8 +24,8 @@ struct RingInfo {
 /// The shape's outline on the ground; nothing for a targeted hit.
 void Draw(const Combat::StrikeHit& hit, const Unit& owner, Color color);
 /// Nothing for a hit that covers no area.
-std::optional<RingInfo> GetAoeRingInfo(const Combat::StrikeHit& hit);
-/// "n/a" for no hit.
-std::string Describe(const Combat::StrikeHit* hit, float strikeRange);
+std::optional<RingInfo> TryGetAoeRingInfo(const Combat::StrikeHit& hit);
+/// The text of the strike's hit shape; "n/a" for no hit.
+std::string DescribeCurrentHit(const Combat::StrikeHit* hit, float strikeRange);
 
 } // namespace Vardello::Cheats::HitShapeDebug

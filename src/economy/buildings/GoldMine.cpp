@@ -19,7 +19,7 @@ Cost NextLevelCost(float baseCost, float growth, int level)
 
 bool TryRaise(int& level, const Cost& cost, PlayerController* player)
 {
-    if (!player || !TrySpend(player->wallet.get(), cost))
+    if (!player || !CurrenciesModelExtensions::TrySpend(player->wallet.get(), cost))
         return false;
     ++level;
     return true;

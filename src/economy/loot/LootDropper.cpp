@@ -54,15 +54,18 @@ int CountResting(std::string_view lootViewKey)
 
 bool IsGroundFull(const SimLootConfig& config, const ALootable& loot, const IWorldLootLabels* labels)
 {
-    const GroundLootLimit* limit = config.FindGroundLimit(loot.LootViewKey());
-    if (!labels || !limit || limit->maxOnGround < 0 || typeid(loot) == typeid(QuestCurrencyLoot))
+    const std::string viewKey = loot.LootViewKey();
+    int maxOnGround = -1;
+    float ttlSeconds = -1;
+    if (!labels || typeid(loot) == typeid(QuestCurrencyLoot) ||
+        !config.TryGetGroundLimits(viewKey, maxOnGround, ttlSeconds) || maxOnGround < 0)
         return false;
 
-    int count = labels->CountByLootViewKey(limit->lootKey);
+    int count = labels->CountByLootViewKey(viewKey);
     // Pickups never expire, so those left behind in another street would otherwise end the supply for good.
-    if (count >= limit->maxOnGround && loot.CanCollect(Service<PlayerController>::Get()))
-        count -= CountResting(limit->lootKey);
-    return count >= limit->maxOnGround;
+    if (count >= maxOnGround && loot.CanCollect(Service<PlayerController>::Get()))
+        count -= CountResting(viewKey);
+    return count >= maxOnGround;
 }
 
 SceneObject* Spawn(const SimLootConfig& config, const DropStyle& style, Vec3 origin)

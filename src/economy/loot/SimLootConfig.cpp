@@ -22,6 +22,14 @@ const GroundLootLimit* SimLootConfig::FindGroundLimit(std::string_view lootKey) 
     return limit == groundLootLimits.end() ? nullptr : &*limit;
 }
 
+bool SimLootConfig::TryGetGroundLimits(std::string_view lootKey, int& maxOnGround, float& ttlSeconds) const
+{
+    const GroundLootLimit* limit = FindGroundLimit(lootKey);
+    maxOnGround = limit ? limit->maxOnGround : -1;
+    ttlSeconds = limit ? limit->ttlSeconds : -1;
+    return limit != nullptr;
+}
+
 Sprite SimLootConfig::GetComboRarityBackgroundSprite(ComboRarity rarity) const
 {
     const auto index = static_cast<std::size_t>(rarity);

@@ -60,6 +60,8 @@ struct SimLootConfig {
 
     /// The first limit of this view key, or null.
     const GroundLootLimit* FindGroundLimit(std::string_view lootKey) const;
+    /// The first limit of this view key through its two numbers; without one, false with -1 and -1.
+    bool TryGetGroundLimits(std::string_view lootKey, int& maxOnGround, float& ttlSeconds) const;
     Sprite GetComboRarityBackgroundSprite(ComboRarity rarity) const;
     /// The record's reward card; empty for no record and, with a warning, for an unregistered view key.
     Template GetViewPrefabForLoot(const ALootable* loot) const;

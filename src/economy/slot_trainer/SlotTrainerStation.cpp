@@ -99,7 +99,8 @@ Cost SlotTrainerStation::GetUpgradeCost() const
 bool SlotTrainerStation::TryUpgrade()
 {
     PlayerController* player = Service<PlayerController>::Get();
-    if (!level || Level() >= GetMaxLevel() || !player || !TrySpend(player->wallet.get(), GetUpgradeCost()))
+    if (!level || Level() >= GetMaxLevel() || !player ||
+        !CurrenciesModelExtensions::TrySpend(player->wallet.get(), GetUpgradeCost()))
         return false;
     level->SetValue(Level() + 1);
     return true;

@@ -43,10 +43,12 @@ private:
     Atom<int> level;
 };
 
+namespace CurrenciesModelExtensions {
 /// Upgradable::TryUpgrade for callers that may lack the upgradable.
 inline bool TryUpgrade(CurrenciesModel* wallet, Upgradable* upgradable)
 {
     return upgradable && upgradable->TryUpgrade(wallet);
 }
+} // namespace CurrenciesModelExtensions
 
 } // namespace Vardello

@@ -1,5 +1,7 @@
 #include "economy/upgrades/UpgradeDefs.h"
 
+#include "economy/upgrades/UpgradesCatalog.h"
+
 #include <algorithm>
 
 namespace Vardello::UpgradeDefs {
@@ -73,6 +75,14 @@ const std::vector<UpgradeEntry>& All()
 Upgradable& EnergyCap10()
 {
     return *std::ranges::find(All(), EnergyCap10Title, &UpgradeEntry::title)->upg;
+}
+
+void RegisterAll(Upgrades::UpgradesCatalog* catalog)
+{
+    if (!catalog)
+        return;
+    for (const auto& [title, path, upg] : All())
+        catalog->Register(title, path, upg);
 }
 
 } // namespace Vardello::UpgradeDefs

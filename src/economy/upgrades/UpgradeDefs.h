@@ -4,6 +4,10 @@
 
 namespace Vardello {
 
+namespace Upgrades {
+class UpgradesCatalog;
+}
+
 /// An upgradable as the upgrades window lists it.
 struct UpgradeEntry {
     std::string title;
@@ -16,6 +20,8 @@ struct UpgradeEntry {
 namespace UpgradeDefs {
 
 const std::vector<UpgradeEntry>& All();
+/// Registers every entry of All, in order, with the catalogue; nothing without one.
+void RegisterAll(Upgrades::UpgradesCatalog* catalog);
 /// "Energy Capacity +10", which the catalogue adds to the energy cap.
 Upgradable& EnergyCap10();
 

@@ -53,8 +53,7 @@ void UpgradesCatalog::Register(std::string title, std::string path, std::shared_
 
 void UpgradesCatalog::RegisterDefaults()
 {
-    for (const auto& [title, path, upg] : UpgradeDefs::All())
-        Register(title, path, upg);
+    UpgradeDefs::RegisterAll(this);
 }
 
 void UpgradesCatalog::RegisterDynamicComboUnlocks()

@@ -131,7 +131,7 @@ CurrenciesModel::Account& CurrenciesModel::Open(const std::string& key, double i
     return entry->second;
 }
 
-bool TrySpend(CurrenciesModel* wallet, const std::optional<Cost>& cost)
+bool CurrenciesModelExtensions::TrySpend(CurrenciesModel* wallet, const std::optional<Cost>& cost)
 {
     return wallet && (!cost || wallet->Spend(*cost));
 }

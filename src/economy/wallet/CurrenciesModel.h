@@ -60,7 +60,9 @@ private:
     std::map<std::string, Account, std::less<>> balances;
 };
 
+namespace CurrenciesModelExtensions {
 /// Spend for callers that may lack either: false without a wallet, true without a cost.
 bool TrySpend(CurrenciesModel* wallet, const std::optional<Cost>& cost);
+} // namespace CurrenciesModelExtensions
 
 } // namespace Vardello

@@ -25,7 +25,7 @@ std::string ToString(BigDouble value)
     }
     const int extraDigits = static_cast<int>(value.exponent % 3);
     const int decimals = 2 - extraDigits;
-    const double digits = RoundToDecimals(value.numerator * std::pow(10, extraDigits), decimals);
+    const double digits = RoundToDecimals(value.numerator * MultiplierExponents[extraDigits], decimals);
     return fmt::format("{:.{}f}{}", digits, decimals, Suffix(value.exponent - extraDigits));
 }
 

@@ -14,6 +14,8 @@ namespace BigString {
 
 /// The first power of ten that has no suffix of letters.
 inline constexpr std::int64_t MaxExponent = 93;
+/// What the numerator is multiplied by for an exponent of 0, 1 or 2 above a multiple of 3.
+inline constexpr double MultiplierExponents[] = {1, 10, 100};
 
 /// Three digits and a thousands suffix: "4.57", "1.50K", "150K", "1.50e93".
 std::string ToString(BigDouble value);

@@ -40,6 +40,14 @@ public:
 
     const std::type_info& ElementType() const final { return typeid(TValue); }
     std::vector<std::string> StyleNames() const final { return Source().styleNames; }
+    /// The value at the position, of the asset when there is one; false outside the values.
+    bool TryGetStyleValue(int styleIndex, TValue& value) const
+    {
+        const std::optional<TValue> found = styleIndex < 0 ? std::nullopt : Source().At(styleIndex);
+        if (found)
+            value = *found;
+        return found.has_value();
+    }
 
 private:
     virtual void Write(TTarget& destination, const TValue& value) = 0;
@@ -57,10 +65,11 @@ private:
     void ApplyAt(int styleIndex) final
     {
         TTarget* destination = Target();
+        TValue value{};
         if (!destination)
             LogMissingTarget();
-        else if (const std::optional<TValue> value = Source().At(styleIndex))
-            Write(*destination, *value);
+        else if (TryGetStyleValue(styleIndex, value))
+            Write(*destination, value);
         else
             LogMissingIndex(styleIndex);
     }

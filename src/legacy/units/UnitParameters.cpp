@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "legacy/models/effects/BuffsModel.h"
+#include "legacy/models/units/UnitsModel.h"
 
 #include <cmath>
 
@@ -39,6 +40,11 @@ UnitParameters::Additive UnitParameters::Additive::Combine(const Additive& other
 {
     const float strength = testStrengthDecrease + other.testStrengthDecrease;
     return {allResists + other.allResists, std::isnan(strength) ? StrengthFloor : std::max(strength, StrengthFloor)};
+}
+
+UnitParameters UnitParameters::FromUnitModel(DataModels::UnitModel& unit)
+{
+    return FromStats(unit.Stats());
 }
 
 UnitParameters UnitParameters::FromStats(Stats::StatContainer<StatParameters>& stats)

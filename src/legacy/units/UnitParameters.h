@@ -6,7 +6,8 @@
 
 namespace Content::Scripts::DataModels {
 class BuffModel;
-}
+class UnitModel;
+} // namespace Content::Scripts::DataModels
 
 namespace Content::Scripts::Units::Parameters {
 
@@ -70,6 +71,8 @@ struct UnitParameters {
 
     /// Filled from a unit model's stats: probabilities and resists as fractions, the rest as values.
     static UnitParameters FromStats(Stats::StatContainer<StatParameters>& stats);
+    /// The same from the unit model's stats.
+    static UnitParameters FromUnitModel(DataModels::UnitModel& unit);
 
     /// A copy with the additive's strength change and its resists on both resists.
     UnitParameters Add(const Additive& additive) const;

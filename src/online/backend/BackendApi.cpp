@@ -167,7 +167,7 @@ Task<std::string> SendPost(std::string endpoint, std::optional<Json> body, ReAut
     return Send("POST", std::move(endpoint), std::move(body), reAuth);
 }
 
-Task<std::string> SendGet(std::string endpoint, ReAuth reAuth)
+Task<std::string> SendGetRaw(std::string endpoint, ReAuth reAuth)
 {
     return Send("GET", std::move(endpoint), std::nullopt, reAuth);
 }

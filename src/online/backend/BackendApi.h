@@ -75,7 +75,7 @@ enum class ReAuth { Off, On };
 /// Each makes up to three attempts, and ends with the answer's body or fails with HubApiException. An endpoint begins
 /// with a slash.
 Engine::Task<std::string> SendPost(std::string endpoint, std::optional<Engine::Json> body, ReAuth reAuth = ReAuth::On);
-Engine::Task<std::string> SendGet(std::string endpoint, ReAuth reAuth = ReAuth::On);
+Engine::Task<std::string> SendGetRaw(std::string endpoint, ReAuth reAuth = ReAuth::On);
 
 /// Null for an empty body; throws JsonError for a malformed one.
 Engine::Json ParseBody(std::string_view body);

@@ -64,17 +64,17 @@ Task<> Rewards::SetClaimed(const RewardSetClaimedRequest& body)
 
 Task<std::optional<ProductsGetResponse>> Products::Get()
 {
-    return ReadAs<ProductsGetResponse>(SendGet("/api/products/get"));
+    return ReadAs<ProductsGetResponse>(SendGetRaw("/api/products/get"));
 }
 
 Task<std::string> Flags::Get()
 {
-    return SendGet("/api/flags/get");
+    return SendGetRaw("/api/flags/get");
 }
 
 Task<std::string> ABTests::Get()
 {
-    return SendGet("/api/ab-tests/get");
+    return SendGetRaw("/api/ab-tests/get");
 }
 
 } // namespace Quillmore::Backend::BackendApi

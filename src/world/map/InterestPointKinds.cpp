@@ -7,6 +7,11 @@ namespace Vardello::Map::InterestPoints {
 
 Task<> ToggleObjectsInterestPoint::Interact()
 {
+    co_await ToggleObjects();
+}
+
+Task<> ToggleObjectsInterestPoint::ToggleObjects()
+{
     if (animated && !objects.empty()) {
         const Tween all = Tweens::Sequence(*this);
         for (const ObjectsEntry& entry : objects) {

@@ -27,6 +27,8 @@ public:
 
     Task<> Interact() override;
     void InteractInstant() override;
+    /// Scales the objects in or out together, when animated, and leaves each in its state.
+    Task<> ToggleObjects();
 };
 
 /// Starts particle effects, and does not wait for them.

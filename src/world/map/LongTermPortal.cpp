@@ -28,6 +28,12 @@ Task<> PlayToEnd(Ref<SequencePlayer> sequence)
 
 } // namespace
 
+Task<> LongTermPortal::Slot::PlayActivate() const
+{
+    ApplyInstant(true);
+    co_await PlayToEnd(activateSequencer);
+}
+
 void LongTermPortal::Slot::CommitActivated()
 {
     if (activated)
@@ -115,8 +121,7 @@ Task<> LongTermPortal::PlayShow(Slot* slot, TaskHandle previousShow)
     co_await WaitFor(previousShow);
     co_await TakeCamera();
 
-    slot->ApplyInstant(true);
-    co_await PlayToEnd(slot->activateSequencer);
+    co_await slot->PlayActivate();
     if (holdAfterActivateSec > 0)
         co_await Delay(holdAfterActivateSec, Clock::Unscaled);
     slot->CommitActivated();

@@ -39,6 +39,8 @@ public:
         void ApplyInstant(bool isActive) const;
         /// Saves the slot as lit.
         void CommitActivated();
+        /// Shows the slot lit and plays its sequence to the end; done at once without one.
+        Task<> PlayActivate() const;
     };
 
     /// What the camera looks at; the portal itself when unset.

@@ -22,7 +22,7 @@ RuntimeQuest::RuntimeQuest(std::shared_ptr<const Quest> definition, const QuestS
         std::shared_ptr<const QuestStep> step = stepData.GetByKey(stepKey);
         if (!step || step->goalAmount < 1)
             throw std::invalid_argument("Quest '" + Key() + "' has an unknown or goalless step '" + stepKey + "'");
-        steps.push_back(std::make_unique<RuntimeQuestStep>(std::move(step), *this));
+        steps.push_back(RuntimeQuestStep::CreateFromTemplate(std::move(step), *this));
     }
     RepairSavedState();
 }

@@ -14,6 +14,12 @@ class RuntimeQuest;
 class RuntimeQuestStep : public Tracked {
 public:
     RuntimeQuestStep(std::shared_ptr<const QuestStep> definition, RuntimeQuest& owner);
+    /// A new step of the quest for the definition, with its saved cells.
+    static std::unique_ptr<RuntimeQuestStep> CreateFromTemplate(std::shared_ptr<const QuestStep> definition,
+                                                                RuntimeQuest& owner)
+    {
+        return std::make_unique<RuntimeQuestStep>(std::move(definition), owner);
+    }
 
     const QuestStep& Definition() const { return *def; }
     const std::string& Key() const { return def->key; }

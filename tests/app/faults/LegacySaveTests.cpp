@@ -5,14 +5,23 @@
 #include "engine/platform/Files.h"
 #include "engine/scene/Scenes.h"
 #include "foundation/services/LegacyService.h"
+#include "legacy/core/CheatsHelper.h"
 #include "legacy/core/GameDataProvider.h"
 #include "legacy/core/Initializer.h"
+#include "legacy/core/RecordGuids.h"
 #include "legacy/core/UserDataStatics.h"
+#include "legacy/models/combos/CombosModel.h"
+#include "legacy/models/energy/EnergyModel.h"
+#include "legacy/models/items/ItemsModel.h"
 #include "legacy/models/simple/CurrenciesModel.h"
+#include "legacy/models/trainings/TrainingsModel.h"
+#include "legacy/models/upgrades/UpgradesModel.h"
 #include "support/MessagePackFiles.h"
 #include "support/Program.h"
 
 #include <csignal>
+#include <map>
+#include <set>
 #include <thread>
 
 namespace {
@@ -62,6 +71,45 @@ Scripts::DataModels::CurrencyModel& Coin()
     return Scripts::Utils::Service<Scripts::DataModels::CurrenciesModel>::Require().Coin();
 }
 
+/// What play only adds to: the coins that no test spends, the quests' starts and steps, the upgrades' levels, the
+/// trainings' progress, and the combos and items gained.
+struct Progress {
+    std::map<std::string, double> amounts;
+    std::set<std::string> records;
+
+    explicit Progress(const Root& root)
+    {
+        const Scripts::DataModels::GameData& data = root.Value();
+        amounts["coins"] = Coins(root);
+        for (const auto& [key, quest] : data.Quests->Lookup()) {
+            amounts["started " + key] = quest->Started->Value();
+            amounts["step of " + key] = quest->StepIndex->Value();
+        }
+        for (const auto& [key, upgrade] : data.Upgrades->Lookup())
+            amounts["level of " + key] = upgrade->Level->Value();
+        for (const auto& [key, training] : data.Trainings->Lookup())
+            amounts["progress of " + key] = training->AllTimeProgress->Value();
+        for (const auto& [key, combo] : data.Combos->Lookup())
+            records.insert("combo " + key);
+        for (const auto& [key, item] : data.Items->Lookup())
+            records.insert("item " + key);
+    }
+
+    /// Whether the other holds at least all of this.
+    ::testing::AssertionResult ReachedBy(const Progress& other) const
+    {
+        for (const auto& [key, amount] : amounts)
+            if (const auto found = other.amounts.find(key); found == other.amounts.end() || found->second < amount)
+                return ::testing::AssertionFailure()
+                       << key << " went back from " << amount << " to "
+                       << (found == other.amounts.end() ? std::string("nothing") : std::to_string(found->second));
+        for (const std::string& record : records)
+            if (!other.records.contains(record))
+                return ::testing::AssertionFailure() << record << " is gone";
+        return ::testing::AssertionSuccess();
+    }
+};
+
 /// One value of a file, where it lies and what it is.
 struct Node {
     std::size_t at;
@@ -92,6 +140,18 @@ std::vector<Node> NodesOf(const Bytes& file)
     std::vector<Node> nodes;
     CollectNodes(reader, file.data(), nodes);
     return nodes;
+}
+
+/// The value that follows the key of that name, or the first element of that value.
+const Node& FirstValueAfter(const std::vector<Node>& nodes, const Bytes& file, std::string_view key)
+{
+    for (std::size_t i = 0; i + 1 < nodes.size(); ++i) {
+        const Node& node = nodes[i];
+        const auto text = std::string_view(reinterpret_cast<const char*>(file.data()) + node.at + 1, node.size - 1);
+        if (node.type == MessagePack::Type::String && text == key)
+            return nodes[i + 1];
+    }
+    throw std::logic_error("no key " + std::string(key));
 }
 
 Bytes Spliced(const Bytes& file, const Node& node, std::span<const std::uint8_t> replacement)
@@ -163,6 +223,28 @@ protected:
         return ::testing::AssertionSuccess();
     }
 
+    /// Between kills the player gets on: a quest, a combo, an item, an upgrade's level and a training's run, and coins,
+    /// which the wallet saves at once with all the rest.
+    void PlayABit()
+    {
+        namespace Models = Scripts::DataModels;
+        if (random.Range(0, 3) == 0)
+            Scripts::Helpers::CheatsHelper::StartAllQuests();
+        const auto pick = [this](const auto& all) { return all[random.Range(0, static_cast<int>(all.size()))]; };
+        auto& combos = Scripts::Utils::Service<Models::CombosModel>::Require();
+        combos.CreateComboCheat(pick(combos.GetConfig().Entries()).key, true);
+        auto& items = Scripts::Utils::Service<Models::ItemsModel>::Require();
+        items.CreateChild(Models::NewRecordGuid(), pick(items.GetConfig().Entries()).key);
+        pick(Scripts::Utils::Service<Models::UpgradesModel>::Require().All())->DoLevelUp(false);
+        auto& energy = Scripts::Utils::Service<Models::EnergyModel>::Require();
+        energy.Gain(energy.Capacity());
+        const auto& training = pick(Scripts::Utils::Service<Models::TrainingsModel>::Require().All());
+        training->StartTraining();
+        training->SetManualProgress(random.Range(0.1f, 1.f));
+        training->FinishTraining();
+        Coin().AddCurrency(random.Range(1, 100), true);
+    }
+
     fs::path Folder() const { return options.dataFolder / "user_data_storage"; }
     fs::path Main() const { return Folder() / "ud_data.dat"; }
     fs::path Temp() const { return Folder() / "ud_data.tmp"; }
@@ -173,7 +255,7 @@ TEST_F(LegacySave, KilledAgainAndAgainLeavesAFileThatLoadsWithEverythingSaved)
 {
     Bytes saved = SoundFile();
     for (int kill = 0; kill < 6 * rounds && !HasFailure(); ++kill) {
-        const double coins = Coins(*TryLoad(saved));
+        const Progress before(*TryLoad(saved));
         Program game({"--headless", "--scene", "legacy", "--data-dir", options.dataFolder, "--seed",
                       std::to_string(random.NextBits())},
                      options.dataFolder / "log");
@@ -188,11 +270,10 @@ TEST_F(LegacySave, KilledAgainAndAgainLeavesAFileThatLoadsWithEverythingSaved)
             if (!loaded && fs::exists(file))
                 loaded = TryLoad(ReadBytes(file));
         ASSERT_TRUE(loaded) << "no file loads after kill " << kill;
-        EXPECT_EQ(Coins(*loaded), coins) << "at kill " << kill;
+        EXPECT_TRUE(before.ReachedBy(Progress(*loaded))) << "at kill " << kill;
 
-        // Between kills the player earns a little, which the wallet saves at once.
         Relaunch();
-        Coin().AddCurrency(random.Range(1, 100), true);
+        PlayABit();
         Quit();
         saved = ReadBytes(Main());
     }
@@ -242,7 +323,11 @@ TEST_F(LegacyFailingSaves, WhenTheDiskHasNoRoomLeft)
 TEST_F(LegacyFailingSaves, WhenTheDiskFillsPartWay)
 {
     ExpectError("[Preferences] cannot write");
-    PlayThrough([this] { return FullDisk(random.Range(8, static_cast<int>(fs::file_size(Main()) - 1))); });
+    // Short of both files, so that each of them is cut part way.
+    PlayThrough([this] {
+        const auto shorter = std::min(fs::file_size(Main()), fs::file_size(options.dataFolder / "preferences.json"));
+        return FullDisk(random.Range(8, static_cast<int>(shorter) - 1));
+    });
 }
 
 TEST_F(LegacyFailingSaves, WhenAFolderStandsWhereTheTemporaryFileGoes)
@@ -321,12 +406,16 @@ TEST_F(LegacySave, AbsurdNumbersInAnyValueStillGiveAPlayableGame)
     // A saved place far off the map leaves the player where the scene puts him, and says so.
     ExpectError("cant validate saved pos");
     const Bytes sound = SoundFile();
+    const std::vector<Node> nodes = NodesOf(sound);
     std::vector<Node> numbers;
-    std::ranges::copy_if(NodesOf(sound), std::back_inserter(numbers), [](const Node& node) {
+    std::ranges::copy_if(nodes, std::back_inserter(numbers), [](const Node& node) {
         return node.type == MessagePack::Type::Integer || node.type == MessagePack::Type::Float;
     });
     random.Shuffle(numbers);
     numbers.resize(std::min<std::size_t>(numbers.size(), 3 * rounds));
+    // Whatever the seed, the player's place, a building's level and a combo's rarity are among them.
+    for (const char* key : {"player_position", "level", "rarity"})
+        numbers.push_back(FirstValueAfter(nodes, sound, key));
     for (const Node& number : numbers)
         for (const Bytes& extreme : Extremes) {
             WriteBytes(Main(), Spliced(sound, number, extreme));

@@ -16,6 +16,7 @@
 #include "foundation/services/LegacyService.h"
 #include "foundation/stats/StatBasics.h"
 #include "foundation/text/LocalizationUtils.h"
+#include "foundation/util/FloatingNumber.h"
 #include "legacy/core/GameData.h"
 #include "legacy/core/Initializer.h"
 #include "legacy/core/UserDataStatics.h"
@@ -32,6 +33,7 @@
 #include "legacy/models/stats/StatParameters.h"
 #include "legacy/models/trainings/TrainingsModel.h"
 #include "legacy/models/units/UnitsModel.h"
+#include "legacy/models/upgrades/UpgradesModel.h"
 #include "legacy/ui/WindowsController.h"
 #include "legacy/ui/stats/StatViewBases.h"
 #include "legacy/ui/stats/TrainingWindow.h"
@@ -430,6 +432,14 @@ TEST_F(LegacySceneTest, TheUnitSystemsStartBeforeThePlayerSoThatHisHitsFlash)
     auto& player = Scripts::Utils::Service<Scripts::Units::Player>::Require();
     player.ApplyDamage(1, 0, Scripts::Units::Unit::AttackTypes::Unknown, nullptr, {}, true);
     EXPECT_TRUE(flicker->ActiveFlicker(player));
+}
+
+TEST_F(LegacySceneTest, AnUpgradesLevelUpFloatsItsTextOverThePlayer)
+{
+    Launch("legacy");
+    Scripts::Utils::Service<Scripts::DataModels::UpgradesModel>::Require().All().front()->DoLevelUp(true);
+    RunFor(0.1f);
+    EXPECT_TRUE(Scenes::FindFirst<FloatingNumber>());
 }
 
 /// Swaps the configuration of one type for another read from inline JSON, or only drops it.

@@ -138,6 +138,11 @@ TEST_F(ConstructionWindowTest, TheBuildingRisesByTouchUntilItsLastLevelAndTheWin
     EXPECT_TRUE(window.Views().empty());
     EXPECT_EQ(window.Construction(), nullptr);
     EXPECT_EQ(controller.LastClosedWindow, &window);
+
+    // The end of a camera focus brings the last closed window back, which has nothing left to show.
+    controller.TryOpenLastClosedWindow();
+    RunFor(0.3f);
+    EXPECT_FALSE(ui.IsVisible("LegacyConstructionWindow/Building"));
 }
 
 } // namespace

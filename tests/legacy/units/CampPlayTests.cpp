@@ -28,7 +28,7 @@ using Spawners::SpawnerCamp;
 using States::UnitStates;
 using Units::Enemy;
 
-/// One camp of a punk beside the player, with the kill camera and the loot that the older scene has.
+/// One camp of two punks beside the player, with the kill camera and the loot that the older scene has.
 class CampPlayTest : public LegacyCampTest {
 protected:
     CampPlayTest() : LegacyCampTest(true, PlayerSpot) { AddCampAndSystems(); }
@@ -49,7 +49,7 @@ protected:
                 root.Add<Scripts::Loot::Loot>().glowFx1 = &root.AddChild("Glow").Add<Engine::ParticleSystem>();
             });
         lootObject.SetActive(true);
-        camp = &MakeCamp({{"punks_girl", 1}});
+        camp = &MakeCamp({{"punks_girl", CampSize}});
         camp->dropKey = "camp_loot";
     }
 
@@ -68,57 +68,76 @@ protected:
     double Coins() const { return Model<CurrenciesModel>().Coin().Amount(); }
 
     /// Kills each enemy of the camp as the player's combo does: the combo button's call, then the strike landing.
+    /// Only the last one standing falls to the kill camera's one-hit kill; the others may evade a blow ("MISS"), and
+    /// the player strikes again, as he would.
     void KillCampByCombos()
     {
         for (const auto& enemy : Enemies(*camp)) {
+            const bool last = camp->AliveEnemiesCount() == 1;
             enemy->SetHealth(1);
-            player->Character().Motion().Warp(enemy->Position() + Engine::Vec3(0.8f, 0, 0));
-            player->Character().Combat().Targets().SetPrimary(&enemy->Object());
-            Step();
-            const auto combo = player->combos.front();
-            combo->SetCooldownTimer(0);
-            player->TryManualAttack(combo);
-            ASSERT_EQ(player->LastUsedCombo, combo) << "the call starts the combo against the target";
-            // The test configuration's skills have no clip to carry the fist to its strike: the combo's first hit is
-            // played and lands as the melee module's striker would land it.
-            combo->SetLastUsedHitIndex(0);
-            Melee::MeleeStance& stance = *player->MeleeStance();
-            stance.PlaySkill(nullptr, std::make_shared<Melee::Skill>(), &enemy->Object());
-            stance.RegisterNonStrikeHit(enemy->Character(), "Legs");
+            for (int blow = 0; blow < MostBlows && !enemy->StateIs(UnitStates::EnemyDeath()); ++blow) {
+                ASSERT_TRUE(blow == 0 || !last) << "the last enemy's blow is a one-hit kill, which nobody evades";
+                Strike(*enemy);
+            }
             EXPECT_TRUE(enemy->StateIs(UnitStates::EnemyDeath()));
+            if (!last) {
+                EXPECT_EQ(killCamera->Phase(), Systems::KillCameraPhases::None) << "the camera waits for the last";
+            }
             Step();
         }
     }
 
+    /// One blow of the player's first combo at the enemy.
+    void Strike(Enemy& enemy)
+    {
+        player->Character().Motion().Warp(enemy.Position() + Engine::Vec3(0.8f, 0, 0));
+        player->Character().Combat().Targets().SetPrimary(&enemy.Object());
+        Step();
+        const auto combo = player->combos.front();
+        combo->SetCooldownTimer(0);
+        player->TryManualAttack(combo);
+        ASSERT_EQ(player->LastUsedCombo, combo) << "the call starts the combo against the target";
+        // The test configuration's skills have no clip to carry the fist to its strike: the combo's first hit is
+        // played and lands as the melee module's striker would land it.
+        combo->SetLastUsedHitIndex(0);
+        Melee::MeleeStance& stance = *player->MeleeStance();
+        stance.PlaySkill(nullptr, std::make_shared<Melee::Skill>(), &enemy.Object());
+        stance.RegisterNonStrikeHit(enemy.Character(), "Legs");
+    }
+
     static constexpr Engine::Vec3 PlayerSpot{1.5f, 0, 0};
+    static constexpr int CampSize = 2;
+    /// Blows enough that a 3 % evasion never saves an enemy in a test.
+    static constexpr int MostBlows = 8;
     Engine::Ref<Systems::KillCameraSlowdownSystem> killCamera;
     Engine::Ref<Spawner> camp;
 };
 
 TEST_F(CampPlayTest, ACampIsFoughtPaysItsLootAndKeepsItsCountsThroughARestartAndAKilledProcess)
 {
-    ASSERT_TRUE(Spawned(1));
+    ASSERT_TRUE(Spawned(CampSize));
     const double coinsBefore = Coins();
     KillCampByCombos();
     EXPECT_NE(killCamera->Phase(), Systems::KillCameraPhases::None) << "the last enemy's death pulses the camera";
     EXPECT_EQ(camp->AliveEnemiesCount(), 0);
     const std::int64_t moment = SavedRefresh();
     ASSERT_NE(moment, SpawnerCamp::NoRefresh);
-    EXPECT_TRUE(RunUntil([&] { return Coins() >= coinsBefore + 2; }, 8)) << "the drop's two coins";
+    // The drop of the punk killed first lies out of reach, and flies in once it has been shown for its time.
+    EXPECT_TRUE(RunUntil([&] { return Coins() >= coinsBefore + 2 * CampSize; }, 20)) << "each drop's two coins";
     EXPECT_EQ(killCamera->Phase(), Systems::KillCameraPhases::None) << "and the camera has recovered";
 
-    // A restart finds the camp empty, waiting for the same refill moment; the refill brings the punk back.
+    // A restart finds the camp empty, waiting for the same refill moment; the refill brings the punks back.
     Restart();
     Rebuild();
     RunFor(1);
     EXPECT_EQ(camp->AliveEnemiesCount(), 0);
     EXPECT_EQ(SavedRefresh(), moment);
     camp->ResetByCheat();
-    ASSERT_TRUE(Spawned(1));
+    ASSERT_TRUE(Spawned(CampSize));
     EXPECT_FALSE(camp->Camp().RefreshPending());
     Quit();
 
-    // Another run of the program kills the refilled punk and is itself killed, with no quit to save.
+    // Another run of the program kills the refilled punks and is itself killed, with no quit to save.
     int report[2];
     ASSERT_EQ(pipe(report), 0);
     const pid_t game = fork();
@@ -128,8 +147,9 @@ TEST_F(CampPlayTest, ACampIsFoughtPaysItsLootAndKeepsItsCountsThroughARestartAnd
         Boot();
         Rebuild();
         std::int64_t left = -1;
-        if (Spawned(1)) {
-            Enemies(*camp).front()->ApplyDamage(1e9, 1, Units::Unit::AttackTypes::Unknown, player.Get(), {}, true);
+        if (Spawned(CampSize)) {
+            for (Enemy* enemy : Enemies(*camp))
+                enemy->ApplyDamage(1e9, 1, Units::Unit::AttackTypes::Unknown, player.Get(), {}, true);
             Step();
             left = camp->AliveEnemiesCount();
         }
@@ -157,7 +177,7 @@ TEST_F(CampPlayTest, ACampIsFoughtPaysItsLootAndKeepsItsCountsThroughARestartAnd
 
 TEST_F(CampPlayTest, ThePlayerKilledInTheCampRevivesWhole)
 {
-    ASSERT_TRUE(Spawned(1));
+    ASSERT_TRUE(Spawned(CampSize));
     player->ApplyDamage(player->Health() * 2, 1, Units::Unit::AttackTypes::Unknown, Enemies(*camp).front(), {}, false);
     EXPECT_TRUE(player->StateIs(UnitStates::PlayerDeath()));
     RunFor(1);

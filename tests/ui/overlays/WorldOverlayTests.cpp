@@ -47,6 +47,9 @@ TEST_F(WorldOverlay, EachTechniqueShowsOnlyItsNewestNumber)
     EXPECT_EQ(ui.Get("DealtLegs/Label").Get<Text>().GetColor(), Overlay().critColor);
     EXPECT_EQ(ui.Get("DealtLegs/LeftIcon").Get<Image>().GetColor(), Content::DefenseColors()->Find("strong"));
     EXPECT_EQ(ui.Get("DealtLegs/RightIcon").Get<Image>().GetSprite(), Icons::Get("Crit"));
+    Color styled = Colors::Red;
+    EXPECT_FALSE(WorldOverlayWindow::TryGetStyleColor(nullptr, "strong", styled));
+    EXPECT_EQ(styled, (Color{0, 0, 0, 0}));
 
     RunFor(0.75f);
     EXPECT_THAT(Overlay().dealtLegs.anchor->Object().Children(), IsEmpty());

@@ -31,7 +31,7 @@ public:
     const std::vector<SkillHitPtr>& SkillHits() const { return skillHits; }
     const std::string& Guid() const { return Data().Guid(); }
     std::string ComboKey() const { return Data().ComboKey->Value().value_or(""); }
-    Data::Scripts::Rarity Rarity() const { return static_cast<Data::Scripts::Rarity>(Data().Rarity->Value()); }
+    Data::Scripts::Rarity Rarity() const { return Data::Scripts::SavedRarity(Data().Rarity->Value()); }
     bool IsPlayerOwner() const { return Data().IsPlayerOwner->Value(); }
     float ManaCostUsage() const;
     /// The cooldown stat shortened by a tenth per point of the owner's intelligence, at least 0.1 s. It follows the

@@ -39,6 +39,12 @@ enum class ConstructionsType : std::int32_t { None = 0, Bed = 1, Doctor = 2, Hom
 enum class ItemSlotType : std::int32_t { None = 0, Head = 1, Body = 2, Hands = 3, Legs = 4 };
 enum class ItemType : std::int32_t { Equipment = 0, Quest = 1 };
 enum class Rarity : std::int32_t { Common = 0, Uncommon = 1, Rare = 2, Epic = 3, Legendary = 4 };
+/// The rarity that a saved number names; one that names none, which only a damaged file holds, is Common.
+constexpr Rarity SavedRarity(std::int32_t saved)
+{
+    return saved >= 0 && saved <= static_cast<std::int32_t>(Rarity::Legendary) ? static_cast<Rarity>(saved)
+                                                                               : Rarity::Common;
+}
 
 /// What a location's scene component shows the models: its size on the minimap.
 class LocationView : public Engine::Component {

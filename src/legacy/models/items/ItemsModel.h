@@ -26,7 +26,7 @@ public:
     ItemSlotType SlotType() const { return Entry().slotType; }
     std::int32_t Level() const { return Data().Level->Value(); }
     std::int32_t MaxLevel() const { return Data().MaxLevel->Value(); }
-    Data::Scripts::Rarity Rarity() const { return static_cast<Data::Scripts::Rarity>(Data().Rarity->Value()); }
+    Data::Scripts::Rarity Rarity() const { return Data::Scripts::SavedRarity(Data().Rarity->Value()); }
     bool IsEquipped() const { return Data().IsEquipped->Value(); }
     /// The wearer's unit key; none while not equipped.
     const Text& OwnerUnit() const { return Data().OwnerUnit->Value(); }

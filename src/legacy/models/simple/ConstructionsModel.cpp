@@ -3,6 +3,8 @@
 #include "legacy/models/balance/Balance.h"
 #include "legacy/models/simple/CurrenciesModel.h"
 
+#include <algorithm>
+
 namespace Content::Scripts::DataModels {
 
 namespace {
@@ -54,8 +56,16 @@ ConstructionsModel::ConstructionsModel(Engine::Lifetime lifetime,
 
 void ConstructionsModel::ConfigureData(const ConstructionEntry& childEntry, ConstructionData& childData, bool created)
 {
-    if (created)
+    if (created) {
         childData.Level->SetValue(ConstructionTable::GetInitialLevel(childEntry.key));
+        return;
+    }
+    // A building never rises past its last level, so a saved level outside them is damage; the level above it would
+    // not even be a number.
+    const std::int32_t saved = childData.Level->Value();
+    const std::int32_t kept = std::clamp(saved, 0, ConstructionTable::GetMaxLevel(childEntry.key));
+    if (kept != saved)
+        childData.Level->SetValue(kept);
 }
 
 } // namespace Content::Scripts::DataModels

@@ -17,13 +17,17 @@ constexpr float TapHoldTime = 0.05f;
 constexpr float TapUpTime = 0.28f;
 constexpr float TapPause = 0.55f;
 constexpr float FadeTime = 0.22f;
+constexpr float RippleAlpha = 0.55f;
+constexpr float RippleDuration = 0.5f;
+constexpr float RippleEndScale = 2.2f;
+constexpr float RippleStartDia = 140;
 
 constexpr HintRipples::Settings TapRipple{.name = "TapRipple",
                                           .picture = {.size = 256, .innerRadius = 92, .outerRadius = 122, .edge = 2.5f},
-                                          .startDiameter = 140,
-                                          .endScale = 2.2f,
-                                          .alpha = 0.55f,
-                                          .duration = 0.5f,
+                                          .startDiameter = RippleStartDia,
+                                          .endScale = RippleEndScale,
+                                          .alpha = RippleAlpha,
+                                          .duration = RippleDuration,
                                           .echoDelay = 0.12f,
                                           .sortingOffset = 1};
 

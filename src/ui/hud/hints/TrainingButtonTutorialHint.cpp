@@ -11,13 +11,17 @@ constexpr float PulseSpeed = 2.5f;
 constexpr float PulseMin = 1;
 constexpr float PulseMax = 1.1f;
 constexpr float RippleInterval = 1;
+constexpr float RippleAlpha = 0.6f;
+constexpr float RippleDuration = 0.65f;
+constexpr float RippleEndScale = 2.8f;
+constexpr float RippleStartDia = 100;
 
 constexpr HintRipples::Settings Ripple{.name = "TutorialRipple",
                                        .picture = {.size = 128, .innerRadius = 46, .outerRadius = 62, .edge = 1.f / 3},
-                                       .startDiameter = 100,
-                                       .endScale = 2.8f,
-                                       .alpha = 0.6f,
-                                       .duration = 0.65f,
+                                       .startDiameter = RippleStartDia,
+                                       .endScale = RippleEndScale,
+                                       .alpha = RippleAlpha,
+                                       .duration = RippleDuration,
                                        .echoDelay = 0.15f,
                                        .sortingOffset = -1};
 

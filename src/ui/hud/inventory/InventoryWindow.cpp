@@ -26,12 +26,14 @@ constexpr Tile Tiles[] = {{"stat_hands", MainStatType::Hands},
                           {"stat_spin", MainStatType::Spin},
                           {"stat_jump", MainStatType::Jump}};
 constexpr Vec2 TileSize{240, 110};
+static_assert(std::ranges::equal(Tiles, InventoryWindow::ExcludeStats, {}, &Tile::type),
+              "every excluded stat has a tile, in the same order");
 
 } // namespace
 
 bool InventoryWindow::IsExcluded(MainStatType type)
 {
-    return std::ranges::count(Tiles, type, &Tile::type) > 0;
+    return std::ranges::count(ExcludeStats, type) > 0;
 }
 
 void InventoryWindow::OnOpen()

@@ -34,6 +34,10 @@ public:
     Ref<RectTransform> goldHolder;
     Ref<RectTransform> gemsHolder;
 
+    /// The stats shown as tiles, and so kept out of the list.
+    static constexpr Stats::MainStatType ExcludeStats[] = {Stats::MainStatType::Hands, Stats::MainStatType::Legs,
+                                                           Stats::MainStatType::Spin, Stats::MainStatType::Jump};
+
     /// Whether the stat has a tile, and so no row in the list.
     static bool IsExcluded(Stats::MainStatType type);
 

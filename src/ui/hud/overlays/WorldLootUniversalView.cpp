@@ -27,11 +27,17 @@ void WorldLootUniversalView::Bind(Loot::LootPickupGeneric& pickup)
     halfExtents = size.x > 0 && size.y > 0 ? size / 2.f : UnmeasuredHalf;
 }
 
+Vec2 WorldLootUniversalView::ComputeBestLocalPosition(const Camera& camera, const RectTransform& root) const
+{
+    const Vec3 anchor = target ? target->Position() : Vec3{};
+    return WorldToOverlay(camera, root, anchor + worldOffset, offset);
+}
+
 void WorldLootUniversalView::Tick(const Camera& camera, const RectTransform& root)
 {
     if (!target)
         return;
-    bestPosition = WorldToOverlay(camera, root, target->Position() + worldOffset, offset);
+    bestPosition = ComputeBestLocalPosition(camera, root);
     currentOffset = Lerp(currentOffset, targetOffset, Time::Delta() * lerpSpeed);
     Rt().SetAnchoredPosition(bestPosition + currentOffset);
 }

@@ -29,6 +29,8 @@ public:
     void Bind(Loot::LootPickupGeneric& pickup) override;
     void Unbind() override { target = nullptr; }
     void Tick(const Camera& camera, const RectTransform& root) override;
+    /// Where it stands in the root with nothing in the way: over the pickup, or over the world origin without one.
+    Vec2 ComputeBestLocalPosition(const Camera& camera, const RectTransform& root) const;
 
     /// Where it would stand, as of the last tick, if nothing were in the way.
     Vec2 BestPosition() const { return bestPosition; }

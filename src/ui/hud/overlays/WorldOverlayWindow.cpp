@@ -167,7 +167,15 @@ Color WorldOverlayWindow::ResistanceColor(float resistance) const
     const Color builtIn = key == "strong" ? Color{0.8396226f, 0.18614274f, 0.18614274f}
                           : key == "weak" ? Color{0.17850624f, 0.764151f, 0.10453011f}
                                           : Color{0.8584906f, 0.6559935f, 0.1822268f};
-    return defenseDamageColorStyle ? defenseDamageColorStyle->Find(key).value_or(builtIn) : builtIn;
+    Color styled;
+    return TryGetStyleColor(defenseDamageColorStyle.get(), key, styled) ? styled : builtIn;
+}
+
+bool WorldOverlayWindow::TryGetStyleColor(const ColorStyleAsset* asset, std::string_view key, Color& color)
+{
+    const std::optional<Color> found = asset ? asset->Find(key) : std::nullopt;
+    color = found.value_or(Color{0, 0, 0, 0});
+    return found.has_value();
 }
 
 void WorldOverlayWindow::Spawn(FloatingTextLane& lane, const Template& source, const FloatingText& content)

@@ -79,6 +79,9 @@ public:
 
     /// Empty for no technique.
     static std::string GetTechniqueIconKey(Combat::CombatTechniques technique);
+    /// The colour beside the first style name equal to the key; false, with a zero colour, without an asset or such a
+    /// name.
+    static bool TryGetStyleColor(const ColorStyleAsset* asset, std::string_view key, Color& color);
 
 private:
     static constexpr float Never = -std::numeric_limits<float>::infinity();

@@ -10,7 +10,7 @@ void StatsInfoWindow::OnOpen()
 {
     MainStatsXP& stats = Service<PlayerController>::Require().stats;
     std::vector<StatsInfoItemData> rows;
-    for (MainStatType type : MainStatTypeOptions::AllPlayable)
+    for (MainStatType type : DisplayOrder)
         if (StatXP* stat = stats.GetByType(type))
             rows.push_back({type, stat});
     Layout::RebuildNow(Object());

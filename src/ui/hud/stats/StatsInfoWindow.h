@@ -1,5 +1,6 @@
 #pragma once
 
+#include "combat/stats/MainStatType.h"
 #include "foundation/ui/GridScroll.h"
 #include "foundation/ui/SimWindowBase.h"
 
@@ -8,6 +9,9 @@ namespace Vardello::UI::Stats {
 /// Lists all of the player's main stats.
 class StatsInfoWindow final : public SimWindow<StatsInfoWindow> {
 public:
+    /// The order of the rows: the main stats, then the derived ones.
+    static constexpr auto& DisplayOrder = Vardello::Stats::MainStatTypeOptions::AllPlayable;
+
     /// Its items are StatsInfoItemViews.
     Ref<VerticalGridScroll> grid;
 

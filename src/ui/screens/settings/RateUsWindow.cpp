@@ -38,8 +38,8 @@ void RateUsWindow::OnOpen()
     starsClicked = false;
     ShowRating(0);
     ratePromptGroup->SetAlpha(1);
-    titleLabel->SetText(Localize("RATE_US_TITLE"));
-    subtitleLabel->SetText(Localize("RATE_US_SUBTITLE"));
+    titleLabel->SetText(Localize(TITLE_LOC_KEY));
+    subtitleLabel->SetText(Localize(SUBTITLE_LOC_KEY));
     thanksLabel->Object().SetActive(false);
 }
 
@@ -69,10 +69,10 @@ Task<> RateUsWindow::RunPostClickFlow(int rating)
     co_await Delay(selectionHoldSeconds);
     co_await Tweens::Fade(*ratePromptGroup, 0, fadeDurationSeconds).LinkTo(WhileOpen()).Finished();
     if (rating >= STORE_THRESHOLD) {
-        Platform::OpenUrl(Platform::Setting("storeUrl"));
+        Platform::OpenUrl(STORE_URL());
         Close();
     } else {
-        thanksLabel->SetText(Localize("RATE_US_THANKS"));
+        thanksLabel->SetText(Localize(THANKS_LOC_KEY));
         thanksLabel->Object().SetActive(true);
     }
 }

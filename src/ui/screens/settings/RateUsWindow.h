@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/platform/Platform.h"
 #include "engine/tasks/Task.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
@@ -33,6 +34,11 @@ class RateUsWindow final : public SimWindow<RateUsWindow> {
 public:
     static constexpr int STARS_COUNT = 5;
     static constexpr int STORE_THRESHOLD = 4;
+    static constexpr const char* TITLE_LOC_KEY = "RATE_US_TITLE";
+    static constexpr const char* SUBTITLE_LOC_KEY = "RATE_US_SUBTITLE";
+    static constexpr const char* THANKS_LOC_KEY = "RATE_US_THANKS";
+    /// The store page's address, read from the build's settings.
+    static const std::string& STORE_URL() { return Platform::Setting("storeUrl"); }
 
     Template starPrefab;
     Ref<RectTransform> starsContainer;

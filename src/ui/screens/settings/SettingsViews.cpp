@@ -124,9 +124,9 @@ void SettingsUrlButtonView::Bind(std::string rowKey)
 void SettingsUrlButtonView::OnClick() const
 {
     if (key == SettingNames::PRIVACY)
-        Platform::OpenUrl(Platform::Setting("privacyUrl"));
+        Platform::OpenUrl(PRIVACY_POLICY_URL());
     else if (key == SettingNames::TERMS)
-        Platform::OpenUrl(Platform::Setting("termsUrl"));
+        Platform::OpenUrl(TERMS_OF_USE_URL());
 }
 
 } // namespace Vardello::UI::Settings

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/platform/Platform.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
@@ -77,6 +78,10 @@ private:
 /// Opens the privacy policy or the terms of use, whose addresses are settings of the build.
 class SettingsUrlButtonView final : public BaseView {
 public:
+    /// The addresses, read from the build's settings.
+    static const std::string& PRIVACY_POLICY_URL() { return Platform::Setting("privacyUrl"); }
+    static const std::string& TERMS_OF_USE_URL() { return Platform::Setting("termsUrl"); }
+
     Ref<Button> button;
     Ref<Text> label;
 

@@ -9,7 +9,7 @@ namespace Vardello::UI::Settings {
 
 void SettingsWindow::OnOpen()
 {
-    titleLabel->SetText(LocalizationUtils::Localize("SETTINGS_TITLE"));
+    titleLabel->SetText(LocalizationUtils::Localize(TITLE_LOC_KEY));
     if (std::exchange(spawned, true))
         return;
 

@@ -8,6 +8,8 @@ namespace Vardello::UI::Settings {
 /// The settings. Its rows are made at the first opening, and edit values that their owners save.
 class SettingsWindow final : public SimWindow<SettingsWindow> {
 public:
+    static constexpr const char* TITLE_LOC_KEY = "SETTINGS_TITLE";
+
     Ref<Text> titleLabel;
     Template sliderPrefab;
     Template togglePrefab;

@@ -21,9 +21,10 @@ void FlyingView::Play(const RectTransform& destination, float delay, std::functi
 
     content->SetAnchoredPosition({});
     content->Object().SetLocalScale(0);
-    trail->sampleSource = content;
-    trail->SetColor(valueText->GetColor());
-    trail->ResetTrail();
+    UITrail& flightTrail = EnsureTrail();
+    flightTrail.sampleSource = content;
+    flightTrail.SetColor(valueText->GetColor());
+    flightTrail.ResetTrail();
 
     sequencer->steps.front().duration = delay;
     sequencer->speed = playbackSpeed;
@@ -33,10 +34,22 @@ void FlyingView::Play(const RectTransform& destination, float delay, std::functi
 void FlyingView::StopFly()
 {
     sequencer->Kill();
-    trail->sampleSource = nullptr;
+    if (trail)
+        trail->sampleSource = nullptr;
     if (const auto arrive = std::exchange(onCompleteCallback, nullptr))
         arrive();
     SceneObjectPool::Destroy(Object());
+}
+
+UITrail& FlyingView::EnsureTrail()
+{
+    if (!trail) {
+        SceneObject& holder = Object().AddChild("Trail");
+        holder.GetOrAdd<RectTransform>().Stretch();
+        holder.SetAsFirstSibling();
+        trail = holder.Add<UITrail>();
+    }
+    return *trail;
 }
 
 } // namespace Vardello::UI::Trainings

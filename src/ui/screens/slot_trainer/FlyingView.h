@@ -31,6 +31,8 @@ public:
     void Play(const RectTransform& destination, float delay, std::function<void()> onComplete);
     /// Ends the flight now.
     void StopFly();
+    /// Makes a trail over the whole view, behind its content, when it has none.
+    UITrail& EnsureTrail();
 
 private:
     std::function<void()> onCompleteCallback;

@@ -34,7 +34,7 @@ void UpgradeRow::OnCreate()
 {
     if (upgradeButton)
         upgradeButton->OnClick.Subscribe(*this, [this] {
-            if (TryUpgrade(Wallet(), upg.get()))
+            if (CurrenciesModelExtensions::TryUpgrade(Wallet(), upg.get()))
                 Refresh();
         });
 }

@@ -13,11 +13,12 @@
 
 namespace Vardello::Quests::Actions {
 
-QuestStepActionCollectResources::ResourceType QuestStepActionCollectResources::GetResourceTypePublic() const
+QuestStepActionCollectResources::QuestStepResourceType QuestStepActionCollectResources::GetResourceType() const
 {
     if (resourceKey == QuestResourceKeys::ENERGY)
-        return ResourceType::Energy;
-    return CurrencyNames::Contains(resourceKey) ? ResourceType::RealCurrency : ResourceType::QuestCurrency;
+        return QuestStepResourceType::Energy;
+    return CurrencyNames::Contains(resourceKey) ? QuestStepResourceType::RealCurrency
+                                                : QuestStepResourceType::QuestCurrency;
 }
 
 SceneObject* QuestStepActionCollectResources::TargetLocator() const
@@ -57,9 +58,9 @@ void QuestStepActionCollectResources::RollDrop(Unit& unit) const
     if (!Carries(unit) || Random().Range(0, 100) >= questDrop.dropChance)
         return;
     const int amount = Balance::QuestDropBalance::GetRandomAmount(Step()->Key());
-    if (GetResourceTypePublic() == ResourceType::RealCurrency) {
+    if (GetResourceType() == QuestStepResourceType::RealCurrency) {
         unit.AddPrerolledLoot(std::make_shared<Loot::CurrencyLoot>(resourceKey, amount));
-    } else if (GetResourceTypePublic() == ResourceType::QuestCurrency) {
+    } else if (GetResourceType() == QuestStepResourceType::QuestCurrency) {
         auto drop =
             std::make_shared<Loot::QuestCurrencyLoot>(resourceKey, amount, Step()->OwnerQuestKey(), Step()->Key());
         drop->customViewPrefab = questDrop.customView;
@@ -73,10 +74,10 @@ void QuestStepActionCollectResources::WatchPlayer()
     PlayerController* player = Service<PlayerController>::Get();
     if (!player)
         return;
-    if (GetResourceTypePublic() == ResourceType::Energy) {
+    if (GetResourceType() == QuestStepResourceType::Energy) {
         lastValue = player->Energy();
         player->OnEnergyChanged.Subscribe(Activation(), [this](float energy) { CountGain(energy); });
-    } else if (GetResourceTypePublic() == ResourceType::RealCurrency) {
+    } else if (GetResourceType() == QuestStepResourceType::RealCurrency) {
         CurrenciesModel& wallet = *player->wallet;
         lastValue = wallet.Get(resourceKey);
         wallet.OnChanged.Subscribe(Activation(), [this, &wallet](const std::string& key) {

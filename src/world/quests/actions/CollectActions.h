@@ -29,13 +29,13 @@ struct QuestDropConfig {
 /// Spending takes no progress back.
 class QuestStepActionCollectResources : public QuestStepAction {
 public:
-    enum class ResourceType { Energy, RealCurrency, QuestCurrency };
+    enum class QuestStepResourceType { Energy, RealCurrency, QuestCurrency };
 
     std::string resourceKey;
     QuestDropConfig questDrop;
 
     /// What it counts, from the key: energy, a currency of the wallet, or one that only this quest knows.
-    ResourceType GetResourceTypePublic() const;
+    QuestStepResourceType GetResourceTypePublic() const { return GetResourceType(); }
     const std::string& GetResourceKey() const { return resourceKey; }
     SceneObject* TargetLocator() const override;
 
@@ -43,6 +43,7 @@ private:
     void OnActivate() override;
     void OnDeactivate() override;
 
+    QuestStepResourceType GetResourceType() const;
     bool Carries(const Unit& unit) const;
     void RollDrop(Unit& unit) const;
     void WatchPlayer();

@@ -126,13 +126,13 @@ void QuestStepActionDealDamage::OnHit(const HitInfo& hit)
 
 bool QuestStepActionDealDamage::PassesHitFilter(const HitInfo& hit) const
 {
-    return mode == DamageProgressMode::SingleCombo || strikePointType == Combat::StrikePointType::None ||
+    return !IsModeSingleHitOrTotal() || strikePointType == Combat::StrikePointType::None ||
            (hit.strike && hit.strike->strikePoint == strikePointType);
 }
 
 bool QuestStepActionDealDamage::PassesComboFilters(const HitInfo& hit) const
 {
-    if (mode == DamageProgressMode::SingleHit)
+    if (!IsModeSingleComboOrTotal())
         return true;
     if (!PassesKeyFilter(comboKey, hit.comboKey))
         return false;

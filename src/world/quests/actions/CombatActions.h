@@ -88,6 +88,10 @@ public:
     std::string comboKey;
 
     SceneObject* TargetLocator() const override { return ActivatorOrNearestEnemy(); }
+    /// Whether the strike point filter applies.
+    bool IsModeSingleHitOrTotal() const { return mode != DamageProgressMode::SingleCombo; }
+    /// Whether the combo and school filters apply.
+    bool IsModeSingleComboOrTotal() const { return mode != DamageProgressMode::SingleHit; }
 
 private:
     void OnHit(const HitInfo& hit) override;

@@ -54,9 +54,10 @@ void QuestStepHoldZone::ConnectToGame()
         followQuest(*quest);
 }
 
-Vec3 QuestStepHoldZone::PickSpawnOffset() const
+Vec3 QuestStepHoldZone::GetSpawnPosition(bool outside) const
 {
-    return area.RandomPointOutside(std::max(outsideSpawnBuffer, 0.f));
+    const Vec3 offset = outside ? area.RandomPointOutside(std::max(outsideSpawnBuffer, 0.f)) : area.RandomPointInside();
+    return Object().Position() + offset;
 }
 
 int QuestStepHoldZone::CountAliveEnemiesInside() const

@@ -55,7 +55,7 @@ public:
 private:
     void OnStart() override;
     void OnUpdate() override;
-    Vec3 PickSpawnOffset() const override;
+    Vec3 GetSpawnPosition(bool outside) const override;
 
     /// Does nothing until the game root exists.
     void ConnectToGame();

@@ -10,10 +10,14 @@ Vec3 QuestStepSurvivalZone::ClampInside(Vec3 position) const
     return center + area.Clamp(position - center);
 }
 
-Vec3 QuestStepSurvivalZone::PickSpawnOffset() const
+Vec3 QuestStepSurvivalZone::GetSpawnPosition(bool outside) const
 {
-    const bool outside = !forceHoldPlayer && Random().Value() < 0.5f;
-    return outside ? area.RandomPointOutside(outsideSpawnBuffer) : area.RandomPointInside();
+    return Object().Position() + (outside ? area.RandomPointOutside(outsideSpawnBuffer) : area.RandomPointInside());
+}
+
+bool QuestStepSurvivalZone::ShouldSpawnOutside() const
+{
+    return !forceHoldPlayer && Random().Value() < 0.5f;
 }
 
 } // namespace Vardello::Quests::Zones

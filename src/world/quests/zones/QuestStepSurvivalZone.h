@@ -15,7 +15,9 @@ public:
     Vec3 ClampInside(Vec3 position) const;
 
 private:
-    Vec3 PickSpawnOffset() const override;
+    Vec3 GetSpawnPosition(bool outside) const override;
+    /// Never while the zone holds the player in; otherwise half of the time.
+    bool ShouldSpawnOutside() const override;
 };
 
 } // namespace Vardello::Quests::Zones

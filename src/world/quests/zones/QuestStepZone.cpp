@@ -106,7 +106,7 @@ void QuestStepZone::SpawnPreset(const ZoneSpawnPreset& preset)
     if (!enemyTemplate)
         return;
     for (int i = 0; i < preset.count; ++i) {
-        const Vec3 position = NearestWalkable(Object().Position() + PickSpawnOffset());
+        const Vec3 position = NearestWalkable(GetSpawnPosition(ShouldSpawnOutside()));
         auto& enemy = SceneObjectPool::Instantiate(enemyTemplate, position, {}).Get<EnemyController>();
         enemy.ResetForPool();
         enemy.SetupFromParams(preset.enemyParams);

@@ -76,8 +76,10 @@ public:
 protected:
     void OnStart() override;
     void OnUpdate() override;
-    /// Where the next enemy appears, from the zone's centre.
-    virtual Vec3 PickSpawnOffset() const = 0;
+    /// A world point for the next enemy, outside the area or inside it.
+    virtual Vec3 GetSpawnPosition(bool outside) const = 0;
+    /// Whether the next enemy comes from outside the area.
+    virtual bool ShouldSpawnOutside() const { return true; }
 
     /// Empty for a key that the game does not know.
     static Template FindUnitTemplate(std::string_view unitKey);
