@@ -204,10 +204,14 @@ void SimplePrototypeScene::ConfigureCameraTopDown()
         max = glm::max(max, Vec2(it.pos.x, it.pos.z));
     }
     camera->orthographic = true;
-    const float halfHeight = std::max((max.y - min.y) * 0.5f, 1.f) + 2;
-    const float halfWidth = std::max((max.x - min.x) * 0.5f, 1.f) + 2;
+    // The camera follows the player from the first frame on, so the level must fit around him and not around
+    // its own middle; otherwise a level that lies off to one side is cut off at that side.
+    const Vec2 centre{start.x, start.z};
+    const Vec2 reach = glm::max(max - centre, centre - min);
+    const float halfHeight = std::max(reach.y, 1.f) + 2;
+    const float halfWidth = std::max(reach.x, 1.f) + 2;
     camera->orthographicSize = std::max(halfHeight, halfWidth / std::max(camera->Aspect(), 0.01f));
-    camera->Object().SetPositionAndRotation({(min.x + max.x) / 2, 50, (min.y + max.y) / 2}, Euler(90, 0, 0));
+    camera->Object().SetPositionAndRotation({centre.x, 50, centre.y}, Euler(90, 0, 0));
 }
 
 void SimplePrototypeScene::FollowCamera()

@@ -58,7 +58,7 @@ public:
     void AddRestRoom(Vec3 pos);
     /// The nearest interactable closer than 2.2, the earlier on a tie; or null.
     const Interactable* FindClosestInteractable() const;
-    /// Places the orthographic camera over the whole level.
+    /// Places the orthographic camera over the whole level, centred on the player whom it follows.
     void ConfigureCameraTopDown();
     /// Keeps the camera over the player, at its height and size.
     void FollowCamera();

@@ -1,4 +1,5 @@
 #include "engine/input/Inputs.h"
+#include "engine/platform/Screen.h"
 #include "engine/render/Camera.h"
 #include "engine/render/DebugLines.h"
 #include "engine/scene/Scenes.h"
@@ -91,6 +92,22 @@ TEST_F(PrototypeSceneTest, TheLoopPlaysByKeysFromAFreshGame)
     ui.Tap("OK");
     EXPECT_FALSE(scene->deathModal->IsActiveInHierarchy());
     EXPECT_NEAR(scene->hpFill->FillAmount(), sim->player.HP / 100, 1e-3);
+}
+
+TEST_F(PrototypeSceneTest, TheWholeLevelFitsAroundThePlayerAtEveryShape)
+{
+    // A level that lies off to one side of the start is the case that a fit around its own middle cuts off.
+    scene->interactables.push_back({.pos = PlayerAt() + Vec3{0, 0, 40}, .name = "Far"});
+    for (Vec2i size : {Vec2i(540, 1260), Vec2i(900, 1200), Vec2i(1920, 1080)}) {
+        Screen::SetSize(size);
+        scene->ConfigureCameraTopDown();
+        Step();
+        for (const auto& it : scene->interactables) {
+            const Vec3 at = Camera::Main()->WorldToViewportPoint(it.pos);
+            EXPECT_TRUE(at.x > 0 && at.x < 1 && at.y > 0 && at.y < 1)
+                << it.name << " at " << size.x << "x" << size.y << ": " << at.x << ", " << at.y;
+        }
+    }
 }
 
 TEST_F(PrototypeSceneTest, ReachEndsJustShortOfTwoPointTwo)

@@ -167,6 +167,11 @@ std::size_t AssetNode::IndexIn(std::span<const std::string_view> names) const
 
 void AssetNode::AllowOnly(std::initializer_list<std::string_view> keys) const
 {
+    AllowOnly(std::span<const std::string_view>(keys.begin(), keys.size()));
+}
+
+void AssetNode::AllowOnly(std::span<const std::string_view> keys) const
+{
     if (!value->IsObject())
         Fail("expected an object");
     for (const auto& [name, member] : value->AsObject())

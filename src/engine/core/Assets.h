@@ -67,6 +67,8 @@ public:
     std::size_t IndexIn(std::span<const std::string_view> names) const;
     /// Fails when this object has a member that is not listed, which catches misspelt keys.
     void AllowOnly(std::initializer_list<std::string_view> keys) const;
+    /// The same, for a list of keys made at run time.
+    void AllowOnly(std::span<const std::string_view> keys) const;
     /// Throws an AssetError about this place.
     [[noreturn]] void Fail(std::string_view problem) const;
     const Json& Raw() const { return *value; }

@@ -11,17 +11,79 @@ namespace Content::Scripts::Data::Scripts {
 
 namespace {
 
-/// The entries of a document, each checked for unknown fields and given its key first.
-template <class TConfig, class Fill>
-TConfig ReadEntries(const Engine::AssetNode& document, std::initializer_list<std::string_view> fields, Fill fill)
+template <class TConfig>
+using EntryOf = typename decltype(TConfig::entries)::value_type;
+
+/// One field of an entry kind: its name in the file, and how it is read into the entry.
+template <class TEntry>
+struct Field {
+    std::string_view name;
+    std::function<void(const Engine::AssetNode& node, std::string_view name, TEntry& entry)> read;
+};
+
+/// A plain value, kept at its default when absent.
+template <class TEntry, class T>
+Field<TEntry> Plain(std::string_view name, T TEntry::*member)
+{
+    return {name, [member](const Engine::AssetNode& node, std::string_view field, TEntry& entry) {
+                node.Read(field, entry.*member);
+            }};
+}
+
+/// An enumeration written as its value's name, kept at its default when absent.
+template <class TEntry, class E>
+Field<TEntry> Named(std::string_view name, E TEntry::*member)
+{
+    return {name, [member](const Engine::AssetNode& node, std::string_view field, TEntry& entry) {
+                if (const auto value = node.Find(field))
+                    entry.*member = Vardello::Utils::EnumNames<E>::Read(*value);
+            }};
+}
+
+/// A melee enumeration (a mode, a key), kept at its default when absent.
+template <class TEntry, class E>
+Field<TEntry> MeleeNamed(std::string_view name, E TEntry::*member)
+{
+    return {name, [member](const Engine::AssetNode& node, std::string_view field, TEntry& entry) {
+                entry.*member = Melee::ReadEnum(node, field, entry.*member);
+            }};
+}
+
+/// Flags written as a list of their names; none without the member.
+template <class TFlags>
+TFlags ReadFlags(const Engine::AssetNode& node, std::string_view member)
+{
+    std::int32_t flags = 0;
+    for (const Engine::AssetNode& flag : node.Items(member))
+        flags |= static_cast<std::int32_t>(Vardello::Utils::EnumNames<TFlags>::Read(flag));
+    return static_cast<TFlags>(flags);
+}
+
+/// Flags written as a list of their names.
+template <class TEntry, class TFlags>
+Field<TEntry> FlagList(std::string_view name, TFlags TEntry::*member)
+{
+    return {name, [member](const Engine::AssetNode& node, std::string_view field, TEntry& entry) {
+                entry.*member = ReadFlags<TFlags>(node, field);
+            }};
+}
+
+/// The entries of a document: each is checked for fields that its kind lacks, given its key, then read field by
+/// field in the table's order. A field table names each field once, for the check and the read alike.
+template <class TConfig>
+TConfig ReadEntries(const Engine::AssetNode& document, std::initializer_list<Field<EntryOf<TConfig>>> fields)
 {
     document.AllowOnly({"entries"});
+    std::vector<std::string_view> allowed{"key"};
+    for (const auto& field : fields)
+        allowed.push_back(field.name);
     TConfig config;
     for (const Engine::AssetNode& node : document.Items("entries")) {
-        node.AllowOnly(fields);
+        node.AllowOnly(allowed);
         auto& entry = config.entries.emplace_back();
         entry.key = node.Get<std::string>("key");
-        fill(node, entry);
+        for (const auto& field : fields)
+            field.read(node, field.name, entry);
     }
     return config;
 }
@@ -51,16 +113,6 @@ std::shared_ptr<QuestStep> ReadQuestStep(const Engine::AssetNode& node)
     }
 }
 
-/// Flags written as a list of their names; none without the member.
-template <class TFlags>
-TFlags ReadFlags(const Engine::AssetNode& node, std::string_view member)
-{
-    std::int32_t flags = 0;
-    for (const Engine::AssetNode& flag : node.Items(member))
-        flags |= static_cast<std::int32_t>(Vardello::Utils::EnumNames<TFlags>::Read(flag));
-    return static_cast<TFlags>(flags);
-}
-
 template <class TConfig>
 using Reader = TConfig (*)(const Engine::AssetNode&);
 
@@ -77,251 +129,188 @@ void LoadIfPresent(std::vector<std::shared_ptr<const ConfigAsset>>& configs, std
 
 CurrenciesModelConfig ModelConfigLoader::ReadCurrencies(const Engine::AssetNode& document)
 {
-    return ReadEntries<CurrenciesModelConfig>(
-        document, {"key", "initialValue"},
-        [](const Engine::AssetNode& node, CurrencyEntry& entry) { node.Read("initialValue", entry.initialValue); });
+    return ReadEntries<CurrenciesModelConfig>(document, {Plain("initialValue", &CurrencyEntry::initialValue)});
 }
 
 ConstructionsModelConfig ModelConfigLoader::ReadConstructions(const Engine::AssetNode& document)
 {
-    return ReadEntries<ConstructionsModelConfig>(document, {"key", "minimapItemKey", "constructionType"},
-                                                 [](const Engine::AssetNode& node, ConstructionEntry& entry) {
-                                                     node.Read("minimapItemKey", entry.minimapItemKey);
-                                                     if (const auto type = node.Find("constructionType"))
-                                                         entry.constructionType =
-                                                             Vardello::Utils::EnumNames<ConstructionsType>::Read(*type);
-                                                 });
+    return ReadEntries<ConstructionsModelConfig>(document,
+                                                 {Plain("minimapItemKey", &ConstructionEntry::minimapItemKey),
+                                                  Named("constructionType", &ConstructionEntry::constructionType)});
 }
 
 DropsModelConfig ModelConfigLoader::ReadDrops(const Engine::AssetNode& document)
 {
-    return ReadEntries<DropsModelConfig>(
-        document, {"key", "rewardKeys"},
-        [](const Engine::AssetNode& node, DropEntry& entry) { node.Read("rewardKeys", entry.rewardKeys); });
+    return ReadEntries<DropsModelConfig>(document, {Plain("rewardKeys", &DropEntry::rewardKeys)});
 }
 
 LocationsModelConfig ModelConfigLoader::ReadLocations(const Engine::AssetNode& document)
 {
-    return ReadEntries<LocationsModelConfig>(document, {"key", "defaultActive", "mapKey"},
-                                             [](const Engine::AssetNode& node, LocationConfig& entry) {
-                                                 node.Read("defaultActive", entry.defaultActive);
-                                                 node.Read("mapKey", entry.mapKey);
-                                             });
+    return ReadEntries<LocationsModelConfig>(
+        document, {Plain("defaultActive", &LocationConfig::defaultActive), Plain("mapKey", &LocationConfig::mapKey)});
 }
 
 MapsModelConfig ModelConfigLoader::ReadMaps(const Engine::AssetNode& document)
 {
-    return ReadEntries<MapsModelConfig>(document, {"key", "sizeDelta", "scale"},
-                                        [](const Engine::AssetNode& node, MapConfig& entry) {
-                                            node.Read("sizeDelta", entry.sizeDelta);
-                                            node.Read("scale", entry.scale);
-                                        });
+    return ReadEntries<MapsModelConfig>(document,
+                                        {Plain("sizeDelta", &MapConfig::sizeDelta), Plain("scale", &MapConfig::scale)});
 }
 
 MapItemsModelConfig ModelConfigLoader::ReadMapItems(const Engine::AssetNode& document)
 {
-    return ReadEntries<MapItemsModelConfig>(document, {"key", "canRotate", "scale"},
-                                            [](const Engine::AssetNode& node, MapItemConfig& entry) {
-                                                node.Read("canRotate", entry.canRotate);
-                                                node.Read("scale", entry.scale);
-                                            });
+    return ReadEntries<MapItemsModelConfig>(
+        document, {Plain("canRotate", &MapItemConfig::canRotate), Plain("scale", &MapItemConfig::scale)});
 }
 
 TimedEffectsModelConfig ModelConfigLoader::ReadTimedEffects(const Engine::AssetNode& document)
 {
-    return ReadEntries<TimedEffectsModelConfig>(document, {"key", "lifeTime", "usePooling", "poolPrewarmSize"},
-                                                [](const Engine::AssetNode& node, TimedEffectEntry& entry) {
-                                                    node.Read("lifeTime", entry.lifeTime);
-                                                    node.Read("usePooling", entry.usePooling);
-                                                    node.Read("poolPrewarmSize", entry.poolPrewarmSize);
-                                                });
+    return ReadEntries<TimedEffectsModelConfig>(
+        document, {Plain("lifeTime", &TimedEffectEntry::lifeTime), Plain("usePooling", &TimedEffectEntry::usePooling),
+                   Plain("poolPrewarmSize", &TimedEffectEntry::poolPrewarmSize)});
 }
 
 BuffsModelConfig ModelConfigLoader::ReadBuffs(const Engine::AssetNode& document)
 {
-    return ReadEntries<BuffsModelConfig>(document,
-                                         {"key", "attackType", "enableStacking", "maxStacking", "isInfinity",
-                                          "effectOnBuffApply", "effectOnBuffApplyDuration"},
-                                         [](const Engine::AssetNode& node, BuffEntry& entry) {
-                                             if (const auto type = node.Find("attackType"))
-                                                 entry.attackType =
-                                                     Vardello::Utils::EnumNames<AttackTypes>::Read(*type);
-                                             node.Read("enableStacking", entry.enableStacking);
-                                             node.Read("maxStacking", entry.maxStacking);
-                                             node.Read("isInfinity", entry.isInfinity);
-                                             node.Read("effectOnBuffApply", entry.effectOnBuffApply);
-                                             node.Read("effectOnBuffApplyDuration", entry.effectOnBuffApplyDuration);
-                                         });
+    return ReadEntries<BuffsModelConfig>(
+        document, {Named("attackType", &BuffEntry::attackType), Plain("enableStacking", &BuffEntry::enableStacking),
+                   Plain("maxStacking", &BuffEntry::maxStacking), Plain("isInfinity", &BuffEntry::isInfinity),
+                   Plain("effectOnBuffApply", &BuffEntry::effectOnBuffApply),
+                   Plain("effectOnBuffApplyDuration", &BuffEntry::effectOnBuffApplyDuration)});
 }
 
 QuestStepsModelConfig ModelConfigLoader::ReadQuestSteps(const Engine::AssetNode& document)
 {
-    return ReadEntries<QuestStepsModelConfig>(document, {"key", "dropRewardKey", "step"},
-                                              [](const Engine::AssetNode& node, QuestStepConfig& entry) {
-                                                  node.Read("dropRewardKey", entry.dropRewardKey);
-                                                  if (const auto step = node.Find("step"))
-                                                      entry.step = ReadQuestStep(*step);
-                                              });
+    return ReadEntries<QuestStepsModelConfig>(
+        document, {Plain("dropRewardKey", &QuestStepConfig::dropRewardKey),
+                   {"step", [](const Engine::AssetNode& node, std::string_view field, QuestStepConfig& entry) {
+                        if (const auto step = node.Find(field))
+                            entry.step = ReadQuestStep(*step);
+                    }}});
 }
 
 QuestsModelConfig ModelConfigLoader::ReadQuests(const Engine::AssetNode& document)
 {
-    return ReadEntries<QuestsModelConfig>(
-        document, {"key", "stepKeys"},
-        [](const Engine::AssetNode& node, QuestConfig& entry) { node.Read("stepKeys", entry.stepKeys); });
+    return ReadEntries<QuestsModelConfig>(document, {Plain("stepKeys", &QuestConfig::stepKeys)});
 }
 
 NpcsModelConfig ModelConfigLoader::ReadNpcs(const Engine::AssetNode& document)
 {
-    return ReadEntries<NpcsModelConfig>(document,
-                                        {"key", "isQuestStarter", "questKey", "minimapItemKey", "minimapDialogItemKey"},
-                                        [](const Engine::AssetNode& node, NpcConfig& entry) {
-                                            node.Read("isQuestStarter", entry.isQuestStarter);
-                                            node.Read("questKey", entry.questKey);
-                                            node.Read("minimapItemKey", entry.minimapItemKey);
-                                            node.Read("minimapDialogItemKey", entry.minimapDialogItemKey);
-                                        });
+    return ReadEntries<NpcsModelConfig>(document, {Plain("isQuestStarter", &NpcConfig::isQuestStarter),
+                                                   Plain("questKey", &NpcConfig::questKey),
+                                                   Plain("minimapItemKey", &NpcConfig::minimapItemKey),
+                                                   Plain("minimapDialogItemKey", &NpcConfig::minimapDialogItemKey)});
 }
 
 UnitsModelConfig ModelConfigLoader::ReadUnits(const Engine::AssetNode& document)
 {
     return ReadEntries<UnitsModelConfig>(
-        document,
-        {"key", "spawnAnimationDuration", "unitType", "isCrowdMember", "group", "minimapItemKey", "attackNotifyEffect",
-         "targetEffectOnAttack", "canFallback", "targetBuffsOnMeleeAttack", "comboKeys"},
-        [](const Engine::AssetNode& node, UnitEntry& entry) {
-            node.Read("spawnAnimationDuration", entry.spawnAnimationDuration);
-            if (const auto type = node.Find("unitType"))
-                entry.unitType = Vardello::Utils::EnumNames<UnitEntry::UnitTypes>::Read(*type);
-            node.Read("isCrowdMember", entry.isCrowdMember);
-            entry.group = ReadFlags<Units::UnitGroupFlags>(node, "group");
-            node.Read("minimapItemKey", entry.minimapItemKey);
-            node.Read("attackNotifyEffect", entry.attackNotifyEffect);
-            node.Read("targetEffectOnAttack", entry.targetEffectOnAttack);
-            node.Read("canFallback", entry.canFallback);
-            if (const auto buffs = node.Find("targetBuffsOnMeleeAttack"))
-                for (const Engine::AssetNode& buff : buffs->Members())
-                    entry.targetBuffsOnMeleeAttack[BuffKey{buff.Key()}] =
-                        Vardello::Utils::EnumNames<Stats::StatParameters>::Read(buff);
-            node.Read("comboKeys", entry.comboKeys);
-        });
+        document, {Plain("spawnAnimationDuration", &UnitEntry::spawnAnimationDuration),
+                   Named("unitType", &UnitEntry::unitType),
+                   Plain("isCrowdMember", &UnitEntry::isCrowdMember),
+                   FlagList("group", &UnitEntry::group),
+                   Plain("minimapItemKey", &UnitEntry::minimapItemKey),
+                   Plain("attackNotifyEffect", &UnitEntry::attackNotifyEffect),
+                   Plain("targetEffectOnAttack", &UnitEntry::targetEffectOnAttack),
+                   Plain("canFallback", &UnitEntry::canFallback),
+                   {"targetBuffsOnMeleeAttack",
+                    [](const Engine::AssetNode& node, std::string_view field, UnitEntry& entry) {
+                        if (const auto buffs = node.Find(field))
+                            for (const Engine::AssetNode& buff : buffs->Members())
+                                entry.targetBuffsOnMeleeAttack[BuffKey{buff.Key()}] =
+                                    Vardello::Utils::EnumNames<Stats::StatParameters>::Read(buff);
+                    }},
+                   Plain("comboKeys", &UnitEntry::comboKeys)});
 }
 
 ItemsModelConfig ModelConfigLoader::ReadItems(const Engine::AssetNode& document)
 {
-    return ReadEntries<ItemsModelConfig>(document, {"key", "type", "slotType"},
-                                         [](const Engine::AssetNode& node, ItemEntry& entry) {
-                                             if (const auto type = node.Find("type"))
-                                                 entry.type = Vardello::Utils::EnumNames<ItemType>::Read(*type);
-                                             if (const auto slot = node.Find("slotType"))
-                                                 entry.slotType = Vardello::Utils::EnumNames<ItemSlotType>::Read(*slot);
-                                         });
+    return ReadEntries<ItemsModelConfig>(document,
+                                         {Named("type", &ItemEntry::type), Named("slotType", &ItemEntry::slotType)});
 }
 
 ItemSlotsModelConfig ModelConfigLoader::ReadItemSlots(const Engine::AssetNode& document)
 {
+    // The one field that every entry must have.
     return ReadEntries<ItemSlotsModelConfig>(
-        document, {"key", "itemSlotType"}, [](const Engine::AssetNode& node, ItemSlotEntry& entry) {
-            entry.itemSlotType = Vardello::Utils::EnumNames<ItemSlotType>::Read(node["itemSlotType"]);
-        });
+        document, {{"itemSlotType", [](const Engine::AssetNode& node, std::string_view field, ItemSlotEntry& entry) {
+                        entry.itemSlotType = Vardello::Utils::EnumNames<ItemSlotType>::Read(node[field]);
+                    }}});
 }
 
 TrainingsModelConfig ModelConfigLoader::ReadTrainings(const Engine::AssetNode& document)
 {
-    return ReadEntries<TrainingsModelConfig>(document,
-                                             {"key", "upgradeKey", "hasReward", "constructionKey", "nextTrainingKey",
-                                              "description", "isUnlimited", "animationSet", "trainingMode"},
-                                             [](const Engine::AssetNode& node, TrainingEntry& entry) {
-                                                 node.Read("upgradeKey", entry.upgradeKey);
-                                                 node.Read("hasReward", entry.hasReward);
-                                                 node.Read("constructionKey", entry.constructionKey);
-                                                 node.Read("nextTrainingKey", entry.nextTrainingKey);
-                                                 node.Read("description", entry.description);
-                                                 node.Read("isUnlimited", entry.isUnlimited);
-                                                 if (const auto set = node.Find("animationSet")) {
-                                                     set->AllowOnly({"idleTrigger", "actionTrigger"});
-                                                     set->Read("idleTrigger", entry.animationSet.idleTrigger);
-                                                     set->Read("actionTrigger", entry.animationSet.actionTrigger);
-                                                 }
-                                                 if (const auto mode = node.Find("trainingMode"))
-                                                     entry.trainingMode =
-                                                         Vardello::Utils::EnumNames<TrainingMode>::Read(*mode);
-                                             });
+    return ReadEntries<TrainingsModelConfig>(
+        document, {Plain("upgradeKey", &TrainingEntry::upgradeKey),
+                   Plain("hasReward", &TrainingEntry::hasReward),
+                   Plain("constructionKey", &TrainingEntry::constructionKey),
+                   Plain("nextTrainingKey", &TrainingEntry::nextTrainingKey),
+                   Plain("description", &TrainingEntry::description),
+                   Plain("isUnlimited", &TrainingEntry::isUnlimited),
+                   {"animationSet",
+                    [](const Engine::AssetNode& node, std::string_view field, TrainingEntry& entry) {
+                        if (const auto set = node.Find(field)) {
+                            set->AllowOnly({"idleTrigger", "actionTrigger"});
+                            set->Read("idleTrigger", entry.animationSet.idleTrigger);
+                            set->Read("actionTrigger", entry.animationSet.actionTrigger);
+                        }
+                    }},
+                   Named("trainingMode", &TrainingEntry::trainingMode)});
 }
 
 UpgradesModelConfig ModelConfigLoader::ReadUpgrades(const Engine::AssetNode& document)
 {
     return ReadEntries<UpgradesModelConfig>(document,
-                                            {"key", "constructionKey", "unitUpgradeKey", "trainingUpgradeKey",
-                                             "comboUpgradeKey", "upgradeEffect", "rewardComboKeyAtUpgrade"},
-                                            [](const Engine::AssetNode& node, UpgradeEntry& entry) {
-                                                node.Read("constructionKey", entry.constructionKey);
-                                                node.Read("unitUpgradeKey", entry.unitUpgradeKey);
-                                                node.Read("trainingUpgradeKey", entry.trainingUpgradeKey);
-                                                node.Read("comboUpgradeKey", entry.comboUpgradeKey);
-                                                node.Read("upgradeEffect", entry.upgradeEffect);
-                                                node.Read("rewardComboKeyAtUpgrade", entry.rewardComboKeyAtUpgrade);
-                                            });
+                                            {Plain("constructionKey", &UpgradeEntry::constructionKey),
+                                             Plain("unitUpgradeKey", &UpgradeEntry::unitUpgradeKey),
+                                             Plain("trainingUpgradeKey", &UpgradeEntry::trainingUpgradeKey),
+                                             Plain("comboUpgradeKey", &UpgradeEntry::comboUpgradeKey),
+                                             Plain("upgradeEffect", &UpgradeEntry::upgradeEffect),
+                                             Plain("rewardComboKeyAtUpgrade", &UpgradeEntry::rewardComboKeyAtUpgrade)});
 }
 
 SkillHitsModelConfig ModelConfigLoader::ReadSkillHits(const Engine::AssetNode& document)
 {
+    using E = SkillHitEntry;
     return ReadEntries<SkillHitsModelConfig>(
-        document,
-        {"key", "meleeMode", "autoReleaseTimeout", "pureHit", "cameraShakeImpulse", "ragdollForceMultiplier",
-         "nonTarget", "useReactionStateOnTarget", "reactionStateOnTargetDuration", "canFallback", "allowMultiTargetHit",
-         "allowMultiHit", "disableCollisionBetweenChars", "interruptComboTime", "attackType",
-         "stopPlaybackWhenTargetDie", "ownerCantFallbackWhenUse", "ignoreTargetCantFallbackWhenUse", "limbs"},
-        [](const Engine::AssetNode& node, SkillHitEntry& entry) {
-            entry.meleeMode = Melee::ReadEnum(node, "meleeMode", entry.meleeMode);
-            node.Read("autoReleaseTimeout", entry.autoReleaseTimeout);
-            node.Read("pureHit", entry.pureHit);
-            node.Read("cameraShakeImpulse", entry.cameraShakeImpulse);
-            node.Read("ragdollForceMultiplier", entry.ragdollForceMultiplier);
-            node.Read("nonTarget", entry.nonTarget);
-            node.Read("useReactionStateOnTarget", entry.useReactionStateOnTarget);
-            node.Read("reactionStateOnTargetDuration", entry.reactionStateOnTargetDuration);
-            node.Read("canFallback", entry.canFallback);
-            node.Read("allowMultiTargetHit", entry.allowMultiTargetHit);
-            node.Read("allowMultiHit", entry.allowMultiHit);
-            node.Read("disableCollisionBetweenChars", entry.disableCollisionBetweenChars);
-            node.Read("interruptComboTime", entry.interruptComboTime);
-            if (const auto type = node.Find("attackType"))
-                entry.attackType = Vardello::Utils::EnumNames<AttackTypes>::Read(*type);
-            node.Read("stopPlaybackWhenTargetDie", entry.stopPlaybackWhenTargetDie);
-            node.Read("ownerCantFallbackWhenUse", entry.ownerCantFallbackWhenUse);
-            node.Read("ignoreTargetCantFallbackWhenUse", entry.ignoreTargetCantFallbackWhenUse);
-            // Checked here, so that a misspelt limb fails at load and not in the first fight.
-            for (const Engine::AssetNode& limb : node.Items("limbs"))
-                entry.limbs.push_back(Vardello::Utils::EnumNames<Stats::StatParameters>::GetName(
-                    Vardello::Utils::EnumNames<Stats::StatParameters>::Read(limb)));
-        });
+        document, {MeleeNamed("meleeMode", &E::meleeMode),
+                   Plain("autoReleaseTimeout", &E::autoReleaseTimeout),
+                   Plain("pureHit", &E::pureHit),
+                   Plain("cameraShakeImpulse", &E::cameraShakeImpulse),
+                   Plain("ragdollForceMultiplier", &E::ragdollForceMultiplier),
+                   Plain("nonTarget", &E::nonTarget),
+                   Plain("useReactionStateOnTarget", &E::useReactionStateOnTarget),
+                   Plain("reactionStateOnTargetDuration", &E::reactionStateOnTargetDuration),
+                   Plain("canFallback", &E::canFallback),
+                   Plain("allowMultiTargetHit", &E::allowMultiTargetHit),
+                   Plain("allowMultiHit", &E::allowMultiHit),
+                   Plain("disableCollisionBetweenChars", &E::disableCollisionBetweenChars),
+                   Plain("interruptComboTime", &E::interruptComboTime),
+                   Named("attackType", &E::attackType),
+                   Plain("stopPlaybackWhenTargetDie", &E::stopPlaybackWhenTargetDie),
+                   Plain("ownerCantFallbackWhenUse", &E::ownerCantFallbackWhenUse),
+                   Plain("ignoreTargetCantFallbackWhenUse", &E::ignoreTargetCantFallbackWhenUse),
+                   {"limbs", [](const Engine::AssetNode& node, std::string_view field, E& entry) {
+                        // Checked here, so that a misspelt limb fails at load and not in the first fight.
+                        for (const Engine::AssetNode& limb : node.Items(field))
+                            entry.limbs.push_back(Vardello::Utils::EnumNames<Stats::StatParameters>::GetName(
+                                Vardello::Utils::EnumNames<Stats::StatParameters>::Read(limb)));
+                    }}});
 }
 
 CombosModelConfig ModelConfigLoader::ReadCombos(const Engine::AssetNode& document)
 {
     return ReadEntries<CombosModelConfig>(
-        document,
-        {"key", "skillHitKeys", "type", "availableForPlayer", "targetGroupFlags", "developComboWeight",
-         "unAvailableIfTargetInAttack", "requiresContinuousInput"},
-        [](const Engine::AssetNode& node, ComboEntry& entry) {
-            node.Read("skillHitKeys", entry.skillHitKeys);
-            if (const auto type = node.Find("type"))
-                entry.type = Vardello::Utils::EnumNames<ComboTypes>::Read(*type);
-            node.Read("availableForPlayer", entry.availableForPlayer);
-            entry.targetGroupFlags = ReadFlags<Units::UnitGroupFlags>(node, "targetGroupFlags");
-            node.Read("developComboWeight", entry.developComboWeight);
-            node.Read("unAvailableIfTargetInAttack", entry.unAvailableIfTargetInAttack);
-            node.Read("requiresContinuousInput", entry.requiresContinuousInput);
-        });
+        document, {Plain("skillHitKeys", &ComboEntry::skillHitKeys), Named("type", &ComboEntry::type),
+                   Plain("availableForPlayer", &ComboEntry::availableForPlayer),
+                   FlagList("targetGroupFlags", &ComboEntry::targetGroupFlags),
+                   Plain("developComboWeight", &ComboEntry::developComboWeight),
+                   Plain("unAvailableIfTargetInAttack", &ComboEntry::unAvailableIfTargetInAttack),
+                   Plain("requiresContinuousInput", &ComboEntry::requiresContinuousInput)});
 }
 
 ComboSlotsModelConfig ModelConfigLoader::ReadComboSlots(const Engine::AssetNode& document)
 {
-    return ReadEntries<ComboSlotsModelConfig>(document, {"key", "slotType"},
-                                              [](const Engine::AssetNode& node, ComboSlotEntry& entry) {
-                                                  entry.slotType = Melee::ReadEnum(node, "slotType", entry.slotType);
-                                              });
+    return ReadEntries<ComboSlotsModelConfig>(document, {MeleeNamed("slotType", &ComboSlotEntry::slotType)});
 }
 
 std::vector<std::shared_ptr<const ConfigAsset>> ModelConfigLoader::LoadFolder(std::string_view folder)

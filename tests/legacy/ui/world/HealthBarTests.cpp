@@ -8,10 +8,10 @@
 #include "legacy/models/combos/CombosModel.h"
 #include "legacy/ui/MainCanvas.h"
 #include "legacy/ui/WindowsController.h"
+#include "legacy/ui/world/WorldLabelStage.h"
 #include "legacy/ui/world/WorldUnitHealthBarWindow.h"
 #include "legacy/units/CharacterUnitCache.h"
 #include "legacy/units/LegacyUnitTest.h"
-#include "legacy/units/systems/CameraRig.h"
 
 namespace Content::Scripts::UI::New::Unit {
 namespace {
@@ -26,9 +26,7 @@ class HealthBarTest : public DataModels::Testing::LegacyUnitTest {
 protected:
     HealthBarTest()
     {
-        SceneObject& cameraObject = scene.AddChild("Camera", {0, 2, -8});
-        cameraObject.Add<Camera>();
-        cameraObject.Add<Cameras::MainCamera>().originalCamera = cameraObject.Get<Camera>();
+        Testing::AddMainCamera(scene);
         window.Object().Add<Helpers::New::MainCanvas>();
         controller.windows = {window};
         scene.SetActive(true);
@@ -45,10 +43,7 @@ protected:
     const WorldUIUnitHealthBarView& BarOf(std::size_t index) const { return *window.Views().at(index); }
     Vec2 Projected(Vec3 point) const
     {
-        const Camera& camera = *Camera::Main();
-        const Vec2 size = window.Object().Get<RectTransform>().Size();
-        const Vec3 viewport = camera.WorldToViewportPoint(point);
-        return {size.x * viewport.x - size.x / 2, size.y * viewport.y - size.y / 2};
+        return Testing::OnCanvas(*Camera::Main(), window.Object().Get<RectTransform>().Size(), point);
     }
 
     SceneObject& scene = SceneObject::CreateInactive("Scene");

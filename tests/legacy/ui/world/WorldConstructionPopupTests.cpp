@@ -10,6 +10,7 @@
 #include "legacy/ui/WindowsController.h"
 #include "legacy/ui/constructions/ConstructionWindow.h"
 #include "legacy/ui/world/WorldConstructionPopupWindow.h"
+#include "legacy/ui/world/WorldLabelStage.h"
 #include "legacy/units/IPlayer.h"
 
 namespace Content::Scripts::UI::New::Constructions {
@@ -129,11 +130,9 @@ TEST_F(WorldConstructionPopupTest, EveryBuildingKeepsOnePopupOfItsKindShownOnlyW
             EXPECT_EQ(popups.Views()[index]->content->Object().IsActiveSelf(), index == at) << at << " " << index;
         // Each popup stands on its building's point, lifted by its offset.
         const WorldUIConstructionBaseView& view = *popups.Views()[at];
-        const Vec2 canvas = popups.Object().Get<RectTransform>().Size();
-        const Vec3 viewport = Camera::Main()->WorldToViewportPoint(buildings[at]->Object().Position() + view.Offset());
-        EXPECT_NEAR(Length(view.Rt().AnchoredPosition() -
-                           Vec2(canvas.x * viewport.x - canvas.x / 2, canvas.y * viewport.y - canvas.y / 2)),
-                    0, 0.01f);
+        const Vec2 expected = Testing::OnCanvas(*Camera::Main(), popups.Object().Get<RectTransform>().Size(),
+                                                buildings[at]->Object().Position() + view.Offset());
+        EXPECT_NEAR(Length(view.Rt().AnchoredPosition() - expected), 0, 0.01f);
     }
 
     // Closed, the window gives its views back and keeps its records; opened, it shows them again.

@@ -6,9 +6,9 @@
 #include "legacy/models/LegacyModelsTest.h"
 #include "legacy/ui/MainCanvas.h"
 #include "legacy/ui/WindowsController.h"
+#include "legacy/ui/world/WorldLabelStage.h"
 #include "legacy/ui/world/WorldLootWindow.h"
 #include "legacy/units/loot/LootData.h"
-#include "legacy/units/systems/CameraRig.h"
 #include "legacy/units/systems/LootSpawnSystem.h"
 
 namespace Content::Scripts::UI::New {
@@ -27,9 +27,7 @@ protected:
     {
         StartRoot();
         scene.AddChild("Player", {40, 0, 0}).Add<Engine::Character>().SetPlayer(true);
-        SceneObject& cameraObject = scene.AddChild("Camera", {0, 2, -8});
-        cameraObject.Add<Camera>();
-        cameraObject.Add<Cameras::MainCamera>().originalCamera = cameraObject.Get<Camera>();
+        Testing::AddMainCamera(scene);
         system.pickupTemplate = Template("Coin Pickup", [](SceneObject& root) {
             root.Add<Loot>().glowFx1 = &root.AddChild("Glow").Add<ParticleSystem>();
         });
@@ -50,10 +48,7 @@ protected:
     const WorldUILootView& ViewOf(std::size_t index) const { return *window.Views().at(index); }
     Vec2 Projected(Vec3 point) const
     {
-        const Camera& camera = *Camera::Main();
-        const Vec2 size = window.Object().Get<RectTransform>().Size();
-        const Vec3 viewport = camera.WorldToViewportPoint(point);
-        return {size.x * viewport.x - size.x / 2, size.y * viewport.y - size.y / 2};
+        return Testing::OnCanvas(*Camera::Main(), window.Object().Get<RectTransform>().Size(), point);
     }
 
     SceneObject& scene = SceneObject::CreateInactive("Scene");

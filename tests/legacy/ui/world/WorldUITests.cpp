@@ -1,6 +1,7 @@
 #include "engine/render/Camera.h"
 #include "engine/ui/Canvas.h"
 #include "legacy/ui/WindowsController.h"
+#include "legacy/ui/world/WorldLabelStage.h"
 #include "legacy/ui/world/WorldUIWindow.h"
 #include "support/EngineTest.h"
 
@@ -67,9 +68,7 @@ protected:
     }
     Vec2 Expected(Vec3 point) const
     {
-        const Vec2 size = canvas.Get<RectTransform>().Size();
-        const Vec3 viewport = camera.WorldToViewportPoint(point);
-        return {size.x * viewport.x - size.x / 2, size.y * viewport.y - size.y / 2};
+        return UI::New::Testing::OnCanvas(camera, canvas.Get<RectTransform>().Size(), point);
     }
 
     SceneObject& scene = SceneObject::CreateInactive("Scene");
