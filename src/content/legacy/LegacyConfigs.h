@@ -11,9 +11,10 @@ namespace Vardello::Content {
 using LegacyConfigs = std::vector<std::shared_ptr<const ::Content::Scripts::Data::Scripts::ConfigAsset>>;
 
 /// The older game's model configurations of a folder below the assets folder, checked as a whole: every file is
-/// there, the keys that the game relies on are present (the four combo slots among them), "coin" is the only currency,
-/// and every key that one entry names in another file exists there. Throws Engine::AssetError naming the file and the
-/// key.
+/// there and lists each key once, the keys that the game relies on are present (the four combo slots and the player's
+/// first combos among them), "coin" is the only currency, every key that one entry names in another file exists there,
+/// every combo targets a group and an enemy's combos the player's, every upgrade that a construction lists has a price,
+/// and only the kitchen and the reading room run a business. Throws Engine::AssetError naming the file and the key.
 LegacyConfigs LoadLegacyConfigs(std::string_view folder = "legacy");
 
 /// The checks of LoadLegacyConfigs over configurations that came from the folder.
