@@ -9,6 +9,7 @@
 #include "legacy/models/units/UnitsModel.h"
 
 #include <algorithm>
+#include <filesystem>
 #include <set>
 
 namespace Vardello::Content {
@@ -193,13 +194,62 @@ void CheckUnits(const ConfigFile<Scripts::UnitsModelConfig>& units,
     }
 }
 
+/// Ground is at y = 0: the walkers' mesh lies there, and nothing above or below it can be reached.
+void RequireOnTheGround(const Engine::AssetNode& node, const std::string& name)
+{
+    if (node.Get<Engine::Vec3>("position").y != 0)
+        node.Fail(name + " stands off the ground: its position's y must be 0");
+}
+
+void CheckSceneNpcs(const Engine::AssetNode& scene, const ConfigFile<Scripts::NpcsModelConfig>& npcs)
+{
+    for (const Engine::AssetNode& npc : scene.Items("npcs")) {
+        const auto key = npc.Get<std::string>("key");
+        if (!npcs.Has(key))
+            npc.Fail("\"" + key + "\" is not in " + npcs.path);
+        RequireOnTheGround(npc, "\"" + key + "\"");
+    }
+}
+
+/// A camp's GUID keys what the save remembers of it, so two camps must never share one.
+void CheckSceneCamps(const Engine::AssetNode& scene, const ConfigFile<Scripts::UnitsModelConfig>& units,
+                     const ConfigFile<Scripts::DropsModelConfig>& drops)
+{
+    std::set<std::string> guids;
+    for (const Engine::AssetNode& camp : scene.Items("camps")) {
+        const auto guid = camp.Get<std::string>("guid");
+        const std::string name = "the camp \"" + guid + "\"";
+        if (guid.empty() || !guids.insert(guid).second)
+            camp.Fail(name + " needs a GUID of its own");
+        for (const Engine::AssetNode& unit : camp["units"].Members()) {
+            const auto* entry = units.Get(unit.Key());
+            if (!entry || entry->unitType != Scripts::UnitEntry::UnitTypes::Enemy)
+                unit.Fail(name + " keeps \"" + unit.Key() + "\", which is no enemy of " + units.path);
+        }
+        const auto drop = camp.Get<std::string>("drop");
+        if (!drops.Has(drop))
+            camp.Fail(name + " drops \"" + drop + "\", which is not in " + drops.path);
+        RequireOnTheGround(camp, name);
+    }
+}
+
 } // namespace
 
 LegacyConfigs LoadLegacyConfigs(std::string_view folder)
 {
     LegacyConfigs configs = Scripts::ModelConfigLoader::LoadFolder(folder);
     CheckLegacyConfigs(configs, folder);
+    const std::string scene = std::string(folder) + "/scene.json";
+    if (std::filesystem::exists(Engine::Assets::Folder() / scene))
+        CheckLegacySceneData(Engine::Assets::Load(scene), configs, folder);
     return configs;
+}
+
+void CheckLegacySceneData(const Engine::AssetNode& scene, const LegacyConfigs& configs, std::string_view folder)
+{
+    CheckSceneNpcs(scene, Find<Scripts::NpcsModelConfig>(configs, folder, "npcs.json"));
+    CheckSceneCamps(scene, Find<Scripts::UnitsModelConfig>(configs, folder, "units.json"),
+                    Find<Scripts::DropsModelConfig>(configs, folder, "drops.json"));
 }
 
 void CheckLegacyConfigs(const LegacyConfigs& configs, std::string_view folder)

@@ -535,5 +535,39 @@ TEST(LegacyConfigsTest, EveryMistakeNamesItsFileAndKey)
     }
 }
 
+TEST(LegacyConfigsTest, TheScenesNpcsAndCampsNameOnlyWhatTheConfigurationsHaveAndStandOnTheGround)
+{
+    const LegacyConfigs configs = LoadLegacyConfigs();
+    const std::string camp =
+        R"("guid": "6f1d2a4e-0c3b-4b7e-9a51-1d7c3e0a8b21", "units": {"punks_man1": 2}, "drop": "drop_punk")";
+    const struct {
+        std::string scene;
+        std::string message;
+    } cases[] = {
+        {R"({"npcs": [{"key": "npc_nobody", "position": [0, 0, 0]}]})", R"("npc_nobody" is not in legacy/npcs.json)"},
+        {R"({"npcs": [{"key": "npc_coach", "position": [0, 1, 0]}]})",
+         R"("npc_coach" stands off the ground: its position's y must be 0)"},
+        {R"({"camps": [{)" + camp + R"(, "position": [0, 0, 0]}, {)" + camp + R"(, "position": [9, 0, 9]}]})",
+         R"(the camp "6f1d2a4e-0c3b-4b7e-9a51-1d7c3e0a8b21" needs a GUID of its own)"},
+        {R"({"camps": [{"guid": "c1", "units": {"ghost": 1}, "drop": "drop_punk", "position": [0, 0, 0]}]})",
+         R"(the camp "c1" keeps "ghost", which is no enemy of legacy/units.json)"},
+        {R"({"camps": [{"guid": "c1", "units": {"player": 1}, "drop": "drop_punk", "position": [0, 0, 0]}]})",
+         R"(the camp "c1" keeps "player", which is no enemy of legacy/units.json)"},
+        {R"({"camps": [{"guid": "c1", "units": {"punks_man1": 1}, "drop": "drop_gold", "position": [0, 0, 0]}]})",
+         R"(the camp "c1" drops "drop_gold", which is not in legacy/drops.json)"},
+        {R"({"camps": [{"guid": "c1", "units": {"punks_man1": 1}, "drop": "drop_punk", "position": [0, -2, 0]}]})",
+         R"(the camp "c1" stands off the ground)"},
+    };
+    for (const auto& mistake : cases) {
+        try {
+            CheckLegacySceneData(AssetNode(Json::Parse(mistake.scene), "legacy/scene.json"), configs, "legacy");
+            ADD_FAILURE() << "no error for: " << mistake.message;
+        } catch (const AssetError& error) {
+            EXPECT_THAT(error.what(), ::testing::AllOf(::testing::HasSubstr("legacy/scene.json"),
+                                                       ::testing::HasSubstr(mistake.message)));
+        }
+    }
+}
+
 } // namespace
 } // namespace Vardello::Content
