@@ -5,6 +5,9 @@
 #include "engine/character/CombatTargets.h"
 #include "engine/scene/Scenes.h"
 #include "foundation/services/LegacyService.h"
+#include "legacy/melee/NonTargetShapes.h"
+#include "legacy/melee/Striker.h"
+#include "legacy/models/combos/CombosModel.h"
 #include "legacy/models/stats/StatParameters.h"
 #include "legacy/models/units/UnitsModel.h"
 #include "legacy/units/Enemy.h"
@@ -99,6 +102,40 @@ TEST_F(LegacyFightTest, AHeavysBlowsWeakenThePlayerForAWhile)
         EXPECT_TRUE(RunUntil([&] { return !player().HasActiveBuff(); }, 5));
         EXPECT_EQ(player().GetParameterValueByKey(StatParameters::Strength), strength);
     }
+}
+
+/// The ground slam sweeps a sector of the ground ahead of where the player stood as it began to charge: it strikes the
+/// punk in front of him, though no fist of his is in it.
+TEST_F(LegacyFightTest, TheGroundSlamSweepsItsSectorAndStrikesTheEnemyAhead)
+{
+    Scripts::Units::Enemy& enemy = LaunchAtEnemy("punks_man1");
+    std::shared_ptr<Scripts::DataModels::ComboModel> slam;
+    for (const auto& combo : player().combos)
+        if (combo->Key() == "combo_hand_charge_splash")
+            slam = combo;
+    ASSERT_TRUE(slam);
+    SceneObject* slamStriker = player().Character().Object().FindChild("Slam");
+    ASSERT_TRUE(slamStriker);
+    const auto* sector = dynamic_cast<const Melee::StrikerCone*>(slamStriker->Find<Melee::Striker>()->m_Shape.get());
+    ASSERT_TRUE(sector);
+
+    int enemyHits = 0;
+    Engine::Scope counting;
+    enemy.EventOnUnitTakeDamage.Subscribe(counting, [&](auto&) { ++enemyHits; });
+    player().Character().Combat().Targets().SetPrimary(&enemy.Object());
+    // Beside the punk, and in the fight with his fists out, the slam is his to start.
+    ASSERT_TRUE(RunUntil([&] {
+        player().Character().Motion().Warp(enemy.Position() + Engine::Vec3(1.2f, 0, 0));
+        return player().StateIs("Combat") && player().Character().Combat().IsEquipped(*player().MeleeWeapon());
+    }));
+    const Engine::Vec3 stood = player().Position();
+    player().TryManualAttack(slam);
+    // Its first frame in the attack gives the charge and fixes the sector.
+    ASSERT_TRUE(RunUntil([&] { return sector->Length > 0; }, 1));
+    EXPECT_FLOAT_EQ(sector->Length, 2.6f);
+    EXPECT_FLOAT_EQ(sector->Angle, 60);
+    EXPECT_LT(glm::distance(sector->detectTargetsPosition, stood), 0.01f);
+    EXPECT_TRUE(RunUntil([&] { return enemyHits > 0; }, 4)) << "the slam did not strike the punk ahead";
 }
 
 } // namespace
