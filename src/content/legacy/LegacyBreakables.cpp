@@ -20,6 +20,12 @@ namespace {
 
 namespace Props = ::Content::Scripts::Props;
 
+/// Where the pieces lie, whole or broken off.
+int PiecesLayer()
+{
+    return Layers::Named("Debris");
+}
+
 /// What the pieces of a prop are drawn with, and how heavy each is.
 struct Pieces {
     SceneObject& root;
@@ -169,6 +175,11 @@ int LegacyPropsLayer()
     return Layers::Named("Breakables");
 }
 
+LayerMask LegacyBreakableLayers()
+{
+    return Layers::Bit(LegacyPropsLayer()) | Layers::Bit(PiecesLayer());
+}
+
 void AddLegacyBreakables(SceneObject& level, const std::vector<AssetNode>& breakables)
 {
     SceneObject& parent = level.AddChild("Breakables");
@@ -183,7 +194,7 @@ void AddLegacyBreakables(SceneObject& level, const std::vector<AssetNode>& break
         AssemblePieces(root, prop, kind.mass);
         // Only the whole prop's collider is on the layer that the props' system looks on: a prop comes apart at the
         // first push, and its pieces, on the layer of debris, are not pushed on every frame after it.
-        root.SetLayerWithChildren(Layers::Named("Debris"));
+        root.SetLayerWithChildren(PiecesLayer());
         root.SetLayer(LegacyPropsLayer());
         const Vec3 position = node.Get<Vec3>("position");
         root.SetPosition({position.x, 0, position.z});

@@ -9,6 +9,9 @@ namespace Vardello::Content {
 
 /// The layer of the breakable props' colliders, which the props' system looks on.
 int LegacyPropsLayer();
+/// The layers of the breakable props and of their pieces, which no strike looks on: a blow that touched a crate first
+/// would go to the crate and miss the fighter behind it.
+LayerMask LegacyBreakableLayers();
 
 /// The props of the older game's world that a strike blows apart and a walker knocks about, from the "breakables" of
 /// legacy/scene.json: each a "kind" ("crate", "crates", "boxes" or "barrels"), at a "position" on the ground and a

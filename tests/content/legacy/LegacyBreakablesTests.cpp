@@ -6,6 +6,7 @@
 #include "engine/physics/RigidBody.h"
 #include "engine/scene/Scenes.h"
 #include "foundation/services/LegacyService.h"
+#include "legacy/models/combos/CombosModel.h"
 #include "legacy/units/Enemy.h"
 #include "legacy/units/Player.h"
 #include "legacy/units/props/Prop.h"
@@ -63,8 +64,9 @@ TEST_F(LegacyBreakablesTest, EveryBreakableStandsWholeOnTheGroundAndBlocksNobody
     }
 }
 
-// The scene's first camp: the player fights its punk with a crate set down beside it, and a strike of his that lands
-// bursts the crate; the props at the other camps stay whole.
+// The scene's first camp: the player fights its punk standing in a prop set down there, whose collider his fists
+// sweep through; his blows still go to the punk, and the first that lands bursts the prop. The props at the other
+// camps stay whole.
 TEST_F(LegacyBreakablesTest, APlayersStrikeBlowsApartThePropsNearTheUnitThatItHits)
 {
     Launch("legacy");
@@ -76,28 +78,32 @@ TEST_F(LegacyBreakablesTest, APlayersStrikeBlowsApartThePropsNearTheUnitThatItHi
     Scripts::Units::Enemy& enemy = *camp->AliveEnemies().front();
 
     const auto props = Scenes::FindAll<Prop>();
-    Prop& beside = **std::ranges::min_element(props, {}, [&](const Prop* prop) {
+    Prop& inTheWay = **std::ranges::min_element(props, {}, [&](const Prop* prop) {
         return glm::distance(prop->Object().Position(), camp->Object().Position());
     });
-    beside.Object().SetPosition(enemy.Position() + Vec3(-2, 0, 1));
-    RememberWherePiecesAre(beside);
+    const Vec3 spot = enemy.Position() + Vec3(1, 0, 0);
+    inTheWay.Object().SetPosition(spot);
+    RememberWherePiecesAre(inTheWay);
 
     int enemyHits = 0;
     Engine::Scope counting;
     enemy.EventOnUnitTakeDamage.Subscribe(counting, [&](auto&) { ++enemyHits; });
     for (int tap = 0; tap < 100 && enemyHits == 0; ++tap) {
         player.SetHealth(player.MaxHealth());
-        player.Character().Motion().Warp(enemy.Position() + Vec3(1, 0, 0));
+        player.Character().Motion().Warp(spot);
+        enemy.Character().Motion().Warp(spot - Vec3(1, 0, 0));
         player.Character().Combat().Targets().SetPrimary(&enemy.Object());
+        // Blows that each take one target, which a crate in their way could take from the punk.
         for (const auto& combo : player.combos)
-            player.TryManualAttack(combo);
+            if (combo->Key() == "combo_armR_armL_legR")
+                player.TryManualAttack(combo);
         RunFor(0.2f);
     }
     ASSERT_GT(enemyHits, 0);
     RunFor(1);
-    EXPECT_FALSE(IsWhole(beside));
-    EXPECT_FALSE(beside.IsEnabled()) << "a burst prop is done with";
-    EXPECT_GT(FarthestFlight(beside), 0.5f) << "its pieces fly";
+    EXPECT_FALSE(IsWhole(inTheWay));
+    EXPECT_FALSE(inTheWay.IsEnabled()) << "a burst prop is done with";
+    EXPECT_GT(FarthestFlight(inTheWay), 0.5f) << "its pieces fly";
     for (const Prop* prop : props) {
         if (glm::distance(prop->Object().Position(), enemy.Position()) > 12) {
             EXPECT_TRUE(IsWhole(*prop)) << prop->Object().Path() << " is far from the fight";
