@@ -112,8 +112,8 @@ bool LegacyPlaytester::Defend()
 bool LegacyPlaytester::Errand()
 {
     if (Enemy([](const Unit& enemy) { return DistanceTo(enemy.Position()) < SafeDistance; }))
-        fightingUntil = Time::Now() + KeepFightingSeconds;
-    if (Time::Now() < fightingUntil)
+        fightingUntil = Now() + KeepFightingSeconds;
+    if (Now() < fightingUntil)
         return false;
     // The first fight comes first; the town waits until the first quest is done.
     if (Nap())

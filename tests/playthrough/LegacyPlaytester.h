@@ -70,7 +70,7 @@ private:
     bool isSteppingOff = false;
     bool isRetreating = false;
     /// Until when it keeps to a fight that it turned to, rather than turning back to the town with every step away.
-    float fightingUntil = 0;
+    double fightingUntil = 0;
     double coinsAtHome = 0;
     /// Where it last stood while walking, and until when it may stand there before it counts as caught.
     Engine::Vec3 lastPlace;
