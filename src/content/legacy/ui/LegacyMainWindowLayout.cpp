@@ -153,16 +153,13 @@ void ArrangeLegacyWorldLabels(const std::vector<Ref<RectTransform>>& hudEdges, c
     const Ref<const WorldUnitHealthBarWindow> heldBars = &bars;
     const Ref<const WorldNpcTalkWindow> heldTalk = &talk;
     const auto playerBar = [heldBars]() -> const RectTransform* { return heldBars ? heldBars->PlayerBar() : nullptr; };
-    talk.keepClearOf = hudEdges;
-    talk.keepClearOf.push_back(header.holder);
+    std::vector<Ref<RectTransform>> edges = hudEdges;
+    edges.push_back(header.holder);
+    talk.keepClearOf = edges;
     talk.keepAbove = [playerBar] { return std::vector{playerBar()}; };
-    popups.keepClearOf = hudEdges;
-    popups.keepAbove = [playerBar, heldTalk] {
-        std::vector<const RectTransform*> lower =
-            heldTalk ? heldTalk->ShownBubbles() : std::vector<const RectTransform*>();
-        lower.push_back(playerBar());
-        return lower;
-    };
+    popups.keepClearOf = edges;
+    // Not above the player's bar: a popup as wide as the doctor's would be pushed back over the HUD.
+    popups.keepAbove = [heldTalk] { return heldTalk ? heldTalk->ShownBubbles() : std::vector<const RectTransform*>(); };
 }
 
 /// A card row of a stat sheet: a "Name" up to the split, and a bold "Value" from it to short of the right edge.

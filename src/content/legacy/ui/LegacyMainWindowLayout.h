@@ -40,9 +40,8 @@ Engine::Template LegacyComboSlotEmptyViewTemplate();
 std::vector<Engine::Ref<Engine::RectTransform>>
 LegacyHudEdges(const ::Content::Scripts::UI::New::MainWindow& hud,
                const ::Content::Scripts::UI::New::Map::MinimapWindow& minimap);
-/// Keeps the touchable labels over the world clear of the HUD's edges, and each above what it would cover: a talk
-/// bubble above the player's health bar and below the header's counters, a building's popup above that bar and the
-/// talk bubbles, over the counters if it must.
+/// Keeps the touchable labels over the world clear of the HUD's edges and the header's counters, and each above what
+/// it would cover: a talk bubble above the player's health bar, a building's popup above the talk bubbles.
 void ArrangeLegacyWorldLabels(const std::vector<Engine::Ref<Engine::RectTransform>>& hudEdges,
                               const ::Content::Scripts::UI::New::Header::HeaderWindow& header,
                               const ::Content::Scripts::UI::New::Unit::WorldUnitHealthBarWindow& bars,
