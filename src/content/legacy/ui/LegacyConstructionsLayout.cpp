@@ -155,7 +155,8 @@ Template LegacyHomePopupTemplate()
     return Template("LegacyHomePopup", [](SceneObject& root) {
         auto& view = root.Add<WorldUIConstructionHomeView>();
         Node card = AddPopupCard(root, view, 480);
-        Node open = AddButton(card, "Open", {}, Tones::Secondary, "home").FillWidth();
+        // The same popup opens the home and the gym: its icon speaks of their upgrades, not of a house.
+        Node open = AddButton(card, "Open", {}, Tones::Secondary, "ui_up").FillWidth();
         view.button = open;
         view.buttonText = open["Label"];
     });
