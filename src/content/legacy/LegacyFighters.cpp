@@ -184,6 +184,7 @@ void AddSlamStriker(SceneObject& fighter)
     Melee::Striker& striker = fighter.AddChild("Slam").Add<Melee::Striker>();
     striker.m_ID = UniqueId(SlamStriker);
     striker.m_Limb = "Arms";
+    striker.m_LayerMask = ~LegacyBreakableLayers();
     striker.m_Shape = std::make_shared<Melee::StrikerCone>();
     striker.m_Trail->m_Material = nullptr;
 }
