@@ -1,4 +1,5 @@
 #include "content/legacy/MeleeSparring.h"
+#include "devtools/console/DevConsole.h"
 #include "engine/character/Character.h"
 #include "engine/character/CharacterCombat.h"
 #include "engine/scene/Scenes.h"
@@ -100,6 +101,8 @@ TEST_F(WorkshopSparringTest, ThePartnersScriptEquipsGuardsCountersAndAnswersEach
         InOrder(seen, {"guards", "parries", "strikes Cross", "lands on the striker", "guards", "is broken", "blocks",
                        "strikes Cross", "lands on the striker", "strikes Hook", "unequips Buckler", "equips Buckler"}))
         << fmt::format("{}", fmt::join(seen, ", "));
+    // The console lists the nodes that the script is made of.
+    Service<DevConsole>::Require().Run("Melee Script Nodes");
 }
 
 } // namespace
