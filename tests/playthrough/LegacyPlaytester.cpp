@@ -31,8 +31,8 @@ constexpr float TalkDistance = 1.6f;
 constexpr float DoorDistance = 0.8f;
 /// How far from its camp's middle an enemy of the camp may stand.
 constexpr float CampReach = 10;
-/// How close an enemy may come before errands wait.
-constexpr float SafeDistance = 9;
+/// How close an enemy may come before errands wait, and how long they wait after it.
+constexpr float SafeDistance = 9, KeepFightingSeconds = 10;
 /// Below it, it leaves a fight for its bed.
 constexpr float RetreatHealth = 0.35f;
 /// Below it, it sleeps when the energy allows.
@@ -112,6 +112,8 @@ bool LegacyPlaytester::Defend()
 bool LegacyPlaytester::Errand()
 {
     if (Enemy([](const Unit& enemy) { return DistanceTo(enemy.Position()) < SafeDistance; }))
+        fightingUntil = Now() + KeepFightingSeconds;
+    if (Now() < fightingUntil)
         return false;
     // The first fight comes first; the town waits until the first quest is done.
     if (Nap())
@@ -130,15 +132,15 @@ bool LegacyPlaytester::Reach(Vec3 spot, float distance)
     }
     const Vec3 here = Player().Position();
     // Caught on something that the way on foot goes through, it steps aside for a moment, as a player would.
-    if (Time::Now() < sidestepUntil)
+    if (Now() < sidestepUntil)
         return thumbs.Steer(sidestep), false;
-    if (Length(Flat(here - lastPlace)) > StuckDistance || Time::Now() < stuckSince) {
+    if (Length(Flat(here - lastPlace)) > StuckDistance || Now() < stuckSince) {
         lastPlace = here;
-        stuckSince = Time::Now() + StuckSeconds;
+        stuckSince = Now() + StuckSeconds;
     } else {
         const Vec3 ahead = Flat(spot - here);
         sidestep = Vec3(-ahead.z, 0, ahead.x) * (++sidesteps % 2 ? 1.f : -1.f);
-        sidestepUntil = Time::Now() + SidestepSeconds;
+        sidestepUntil = Now() + SidestepSeconds;
         stuckSince = 0;
     }
     thumbs.SteerAlongPath(here, spot);
@@ -152,9 +154,12 @@ bool LegacyPlaytester::Retreat()
     const bool canSleep = CanRest(), canBuy = !canSleep && CanBuyEnergy();
     if (!isRetreating)
         isRetreating = Health() < RetreatHealth && FirstQuestDone() && !IsLosing();
-    isRetreating = isRetreating && (canSleep || canBuy);
+    // Healed on the way, by the time or a potion, it has nothing to sleep off: the bed takes no one who is well.
+    isRetreating = isRetreating && (canSleep || canBuy) && Health() < 1;
     if (!isRetreating)
         return false;
+    // On its way to bed it is no longer on its way to a station, and shuts the offer of one that it walks onto.
+    isTraining = false;
     activity = "going to bed";
     const int napsBefore = deeds.naps;
     canSleep ? UseBuilding("bed", "LegacyBedPopup/Sleep", deeds.naps)
@@ -237,6 +242,12 @@ bool LegacyPlaytester::TrainAt(const std::string& constructionKey, int& runs)
     return true;
 }
 
+double LegacyPlaytester::Now()
+{
+    clock.Tick();
+    return clock.Now();
+}
+
 bool LegacyPlaytester::IsTrainingShown() const
 {
     return ui.IsVisible("LegacyTrainingWindow/MiniGame") || ui.IsVisible("LegacyBusinessWindow/Progress");
@@ -293,9 +304,9 @@ bool LegacyPlaytester::LoseOnce()
     const std::optional<Vec3> camp = HeavyCamp();
     activity = "looking into the camp of a heavy";
     if (!lostFrom)
-        lostFrom = Time::Now();
+        lostFrom = Now();
     // A player who is still standing after a long while there has won, and goes back to the story.
-    hasLost = Player().IsDead() || Time::Now() > *lostFrom + LongestLoss;
+    hasLost = Player().IsDead() || Now() > *lostFrom + LongestLoss;
     const Unit* enemy = Enemy([&](const Unit& unit) { return Length(Flat(unit.Position() - *camp)) < CampReach; });
     enemy ? Fight(enemy->Position()) : (void)Reach(*camp, 1);
     return true;
