@@ -180,6 +180,11 @@ void AddWindows(SceneObject& root)
     auto& minimap = Legacy::AddLegacyMinimapWindow(ui, DrawLegacyMap());
     auto& talk = Legacy::AddLegacyNpcTalkWindow(ui);
     talk.keepClearOf = Legacy::LegacyHudEdges(hud, minimap);
+    talk.keepAbove = [bars = Ref<::Content::Scripts::UI::New::Unit::WorldUnitHealthBarWindow>(&healthBars)] {
+        return bars ? bars->PlayerBar() : nullptr;
+    };
+    auto& popups = Legacy::AddLegacyConstructionPopupWindow(ui);
+    popups.keepClearOf = talk.keepClearOf;
     controller.windows = {
         healthBars,
         header,
@@ -187,7 +192,7 @@ void AddWindows(SceneObject& root)
         minimap,
         Legacy::AddLegacyUnitStatsWindow(ui),
         Legacy::AddLegacyStatDetailsWindow(ui),
-        Legacy::AddLegacyConstructionPopupWindow(ui),
+        popups,
         Legacy::AddLegacyConstructionWindow(ui),
         Legacy::AddLegacyLootWindow(ui),
         talk,

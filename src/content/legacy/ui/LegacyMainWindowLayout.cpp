@@ -2,6 +2,7 @@
 
 #include "content/legacy/ui/LegacyShieldLayout.h"
 #include "content/legacy/ui/LegacyWorldLabels.h"
+#include "content/ui/ComboButtons.h"
 #include "content/ui/ComboParts.h"
 #include "content/ui/kit/Kit.h"
 #include "legacy/ui/MainWindow.h"
@@ -10,7 +11,6 @@
 #include "legacy/ui/stats/UnitStatsWindow.h"
 #include "legacy/ui/world/MinimapWindow.h"
 #include "legacy/ui/world/WorldUnitHealthBarWindow.h"
-#include "ui/hud/effects/UIViewAutoScaler.h"
 
 #include <numbers>
 
@@ -31,16 +31,12 @@ using ::Content::Scripts::UI::New::Unit::WorldUnitHealthBarWindow;
 
 namespace {
 
-constexpr float SlotSize = 200;
-
-/// A button that keeps its colours while it cannot be pressed, over the whole slot.
+/// A combo button's face over the whole slot.
 Node AddSlotFace(SceneObject& root, Sprite look)
 {
     // The view fills its slot, and the design scales to it: slot A is bigger than the others.
-    Node design = AddNode(Node(root).Stretch(), "Design").Size(SlotSize);
-    root.Add<UI::UIViewAutoScaler>().referenceSize = Vec2(SlotSize);
-    Node face = AddImage(design, "Button", std::move(look)).Stretch().AsButton();
-    face.Get<Button>().greyWhenDisabled = false;
+    Node face = AddComboButtonFace(root, std::move(look));
+    Node(root).Stretch();
     return face;
 }
 
@@ -108,11 +104,8 @@ Template LegacyComboSlotViewTemplate()
 Template LegacyComboSlotEmptyViewTemplate()
 {
     return Template("LegacyComboSlotEmptyView", [](SceneObject& root) {
-        Box socket = Looks::Glass(Box::Round);
-        socket.top = socket.bottom = Palette::Ink.WithAlpha(0.38f);
-        socket.outline = 6;
-        Node face = AddSlotFace(root, socket).Stretch(12);
-        AddImage(face, "Socket", Looks::Ring(Palette::Light.WithAlpha(0.2f), 6)).Size(64);
+        Node face = AddEmptyComboSocket(root);
+        Node(root).Stretch();
         root.Add<ComboSlotEmptyView>().button = face;
     });
 }
