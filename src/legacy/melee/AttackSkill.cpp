@@ -219,12 +219,18 @@ void AttackSkill::OnRecoveryStart()
     const std::shared_ptr<Skill> skill = ComboSkill;
     if (skill->Animation())
         Character().Gestures().SetSpeed(skill->Animation(), m_Speed.Recovery);
+    StopStrikers();
+    EventRecovery.Raise();
+    RaisePlayHit();
+}
+
+void AttackSkill::StopStrikers()
+{
+    // Walks a copy, which nothing that a stop sets off can change.
     const std::vector<Engine::Ref<Striker>> strikers = m_Strikers;
     for (const Engine::Ref<Striker>& striker : strikers)
         if (striker)
             striker->OnStop();
-    EventRecovery.Raise();
-    RaisePlayHit();
 }
 
 void AttackSkill::StrikeFrame()
@@ -277,10 +283,7 @@ void AttackSkill::ClearHits()
 
 void AttackSkill::WhenExit()
 {
-    const std::vector<Engine::Ref<Striker>> strikers = m_Strikers;
-    for (const Engine::Ref<Striker>& striker : strikers)
-        if (striker)
-            striker->OnStop();
+    StopStrikers();
     Engine::Character& character = Character();
     character.SetBusy(false);
     character.Motion().mayUseRootMotionPosition = true;

@@ -46,6 +46,8 @@ private:
     void OnStrikeStart();
     /// The first frame of the recovery: the strikers stop, and the play-hit event.
     void OnRecoveryStart();
+    /// Every listed striker that still exists stops.
+    void StopStrikers();
     /// Every frame of the strike: all strikers' new blows are collected before any is resolved.
     void StrikeFrame();
     /// Collects the strikers that the skill uses from the weapon's prop, or from the character without one.
