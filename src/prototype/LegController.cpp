@@ -5,15 +5,6 @@
 
 namespace Vardello::Prototype {
 
-namespace {
-
-float HorizontalDistance(Vec3 a, Vec3 b)
-{
-    return std::hypot(a.x - b.x, a.z - b.z);
-}
-
-} // namespace
-
 void LegController::SetMoveVelocity(Vec3 velocity)
 {
     desiredVelocity = {velocity.x, 0, velocity.z};
@@ -82,7 +73,7 @@ void LegController::StartFarthestStep()
     float farthestDistance = stepThreshold;
     for (std::optional<ElasticLeg>& leg : legs)
         if (leg && !leg->moving)
-            if (const float lag = HorizontalDistance(leg->foot, ComputeDesiredFoot(*leg)); lag > farthestDistance) {
+            if (const float lag = Length(Flat(leg->foot - ComputeDesiredFoot(*leg))); lag > farthestDistance) {
                 farthest = &*leg;
                 farthestDistance = lag;
             }
@@ -104,7 +95,7 @@ void LegController::MoveFoot(ElasticLeg& leg)
         leg.foot.y = groundY;
         return;
     }
-    const float length = HorizontalDistance(leg.moveStartFoot, leg.moveTargetFoot);
+    const float length = Length(Flat(leg.moveStartFoot - leg.moveTargetFoot));
     const float duration = std::max(length / std::max(legSpeed, 0.01f), 0.01f);
     const float c = std::clamp((Time::Now() - leg.moveStartTime) / duration, 0.f, 1.f);
     const float s = c * c * (3 - 2 * c);

@@ -130,15 +130,15 @@ bool LegacyPlaytester::Reach(Vec3 spot, float distance)
     }
     const Vec3 here = Player().Position();
     // Caught on something that the way on foot goes through, it steps aside for a moment, as a player would.
-    if (Time::Now() < sidestepUntil)
+    if (Now() < sidestepUntil)
         return thumbs.Steer(sidestep), false;
-    if (Length(Flat(here - lastPlace)) > StuckDistance || Time::Now() < stuckSince) {
+    if (Length(Flat(here - lastPlace)) > StuckDistance || Now() < stuckSince) {
         lastPlace = here;
-        stuckSince = Time::Now() + StuckSeconds;
+        stuckSince = Now() + StuckSeconds;
     } else {
         const Vec3 ahead = Flat(spot - here);
         sidestep = Vec3(-ahead.z, 0, ahead.x) * (++sidesteps % 2 ? 1.f : -1.f);
-        sidestepUntil = Time::Now() + SidestepSeconds;
+        sidestepUntil = Now() + SidestepSeconds;
         stuckSince = 0;
     }
     thumbs.SteerAlongPath(here, spot);
@@ -237,6 +237,12 @@ bool LegacyPlaytester::TrainAt(const std::string& constructionKey, int& runs)
     return true;
 }
 
+double LegacyPlaytester::Now()
+{
+    clock.Tick();
+    return clock.Now();
+}
+
 bool LegacyPlaytester::IsTrainingShown() const
 {
     return ui.IsVisible("LegacyTrainingWindow/MiniGame") || ui.IsVisible("LegacyBusinessWindow/Progress");
@@ -293,9 +299,9 @@ bool LegacyPlaytester::LoseOnce()
     const std::optional<Vec3> camp = HeavyCamp();
     activity = "looking into the camp of a heavy";
     if (!lostFrom)
-        lostFrom = Time::Now();
+        lostFrom = Now();
     // A player who is still standing after a long while there has won, and goes back to the story.
-    hasLost = Player().IsDead() || Time::Now() > *lostFrom + LongestLoss;
+    hasLost = Player().IsDead() || Now() > *lostFrom + LongestLoss;
     const Unit* enemy = Enemy([&](const Unit& unit) { return Length(Flat(unit.Position() - *camp)) < CampReach; });
     enemy ? Fight(enemy->Position()) : (void)Reach(*camp, 1);
     return true;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "playthrough/PaceLog.h"
 #include "playthrough/Thumbs.h"
 
 #include <set>
@@ -53,6 +54,9 @@ private:
     bool TapVisible(std::string_view name);
     void PlayMiniGame();
     bool IsTrainingShown() const;
+    /// Seconds of the game's time, on across restarts, for what it times: like a player, it does not take up after a
+    /// restart what it was timing before.
+    double Now();
 
     UiDriver& ui;
     Thumbs thumbs;
@@ -60,7 +64,7 @@ private:
     Deeds deeds;
     bool hasLost = false;
     /// When it walked into the heavy's camp.
-    std::optional<float> lostFrom;
+    std::optional<double> lostFrom;
     /// On its way to a station's offer, which it takes rather than closes.
     bool isTraining = false;
     bool isSteppingOff = false;
@@ -68,12 +72,13 @@ private:
     double coinsAtHome = 0;
     /// Where it last stood while walking, and until when it may stand there before it counts as caught.
     Engine::Vec3 lastPlace;
-    float stuckSince = 0;
+    double stuckSince = 0;
     Engine::Vec3 sidestep;
-    float sidestepUntil = 0;
+    double sidestepUntil = 0;
     int sidesteps = 0;
     /// The items that it has tried on.
     std::set<std::string> triedItems;
+    PlayClock clock{Engine::Time::Clock::Scaled};
 };
 
 } // namespace Testing

@@ -95,6 +95,19 @@ TEST_F(SpawnerTest, TheSystemGivesBackOnlyTheUnitsThatAPoolHandedOut)
     EXPECT_NE(placed.Parent(), &pool.Object());
 }
 
+TEST_F(SpawnerTest, AUnitOutWhenThePoolsAreDisposedGoesBackToANewPoolOfItsKind)
+{
+    Spawner& camp = MakeCamp({{"punks_girl", 1}});
+    RunFor(1);
+    ASSERT_EQ(camp.AliveEnemiesCount(), 1);
+    Enemy& enemy = *Enemies(camp)[0];
+    Engine::ObjectPool::DisposeAll();
+
+    Utils::Service<Systems::UnitsSpawnSystem>::Get()->ReleaseUnit(enemy);
+    EXPECT_FALSE(enemy.Object().IsActiveSelf());
+    EXPECT_EQ(enemy.Object().Parent(), &Engine::ObjectPool::PoolOf(enemy.model->Prefab()).Object());
+}
+
 TEST_F(SpawnerTest, TheLastDeathStartsTheRefillWhichComesBackFullAndHealsTheLiving)
 {
     Spawner& camp = MakeCamp({{"punks_girl", 3}});
