@@ -31,8 +31,8 @@ constexpr float TalkDistance = 1.6f;
 constexpr float DoorDistance = 0.8f;
 /// How far from its camp's middle an enemy of the camp may stand.
 constexpr float CampReach = 10;
-/// How close an enemy may come before errands wait.
-constexpr float SafeDistance = 9;
+/// How close an enemy may come before errands wait, and how long they wait after it.
+constexpr float SafeDistance = 9, KeepFightingSeconds = 10;
 /// Below it, it leaves a fight for its bed.
 constexpr float RetreatHealth = 0.35f;
 /// Below it, it sleeps when the energy allows.
@@ -112,6 +112,8 @@ bool LegacyPlaytester::Defend()
 bool LegacyPlaytester::Errand()
 {
     if (Enemy([](const Unit& enemy) { return DistanceTo(enemy.Position()) < SafeDistance; }))
+        fightingUntil = Now() + KeepFightingSeconds;
+    if (Now() < fightingUntil)
         return false;
     // The first fight comes first; the town waits until the first quest is done.
     if (Nap())
@@ -152,9 +154,12 @@ bool LegacyPlaytester::Retreat()
     const bool canSleep = CanRest(), canBuy = !canSleep && CanBuyEnergy();
     if (!isRetreating)
         isRetreating = Health() < RetreatHealth && FirstQuestDone() && !IsLosing();
-    isRetreating = isRetreating && (canSleep || canBuy);
+    // Healed on the way, by the time or a potion, it has nothing to sleep off: the bed takes no one who is well.
+    isRetreating = isRetreating && (canSleep || canBuy) && Health() < 1;
     if (!isRetreating)
         return false;
+    // On its way to bed it is no longer on its way to a station, and shuts the offer of one that it walks onto.
+    isTraining = false;
     activity = "going to bed";
     const int napsBefore = deeds.naps;
     canSleep ? UseBuilding("bed", "LegacyBedPopup/Sleep", deeds.naps)

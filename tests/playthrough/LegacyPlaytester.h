@@ -69,6 +69,8 @@ private:
     bool isTraining = false;
     bool isSteppingOff = false;
     bool isRetreating = false;
+    /// Until when it keeps to a fight that it turned to, rather than turning back to the town with every step away.
+    double fightingUntil = 0;
     double coinsAtHome = 0;
     /// Where it last stood while walking, and until when it may stand there before it counts as caught.
     Engine::Vec3 lastPlace;

@@ -163,13 +163,16 @@ void CheckUpgrades(const ConfigFile<Scripts::UpgradesModelConfig>& upgrades,
     }
 }
 
-/// Only the kitchen and the reading room run a business; anywhere else its screen would never show.
+/// A training runs at the station of its construction. Only the kitchen and the reading room run a business; anywhere
+/// else its screen would never show.
 void CheckTrainings(const ConfigFile<Scripts::TrainingsModelConfig>& trainings,
-                    const ConfigFile<Scripts::UpgradesModelConfig>& upgrades)
+                    const ConfigFile<Scripts::UpgradesModelConfig>& upgrades,
+                    const ConfigFile<Scripts::ConstructionsModelConfig>& constructions)
 {
     static constexpr std::string_view businesses[] = {"business_kitchen", "reading_room"};
     for (const auto& entry : trainings.Entries()) {
         trainings.Refers(entry.key, "upgradeKey", entry.upgradeKey, upgrades);
+        trainings.Refers(entry.key, "constructionKey", entry.constructionKey, constructions);
         trainings.Refers(entry.key, "nextTrainingKey", entry.nextTrainingKey, trainings);
         if (entry.trainingMode == Scripts::TrainingMode::Business &&
             std::ranges::find(businesses, entry.constructionKey) == std::end(businesses))
@@ -286,7 +289,7 @@ void CheckLegacyConfigs(const LegacyConfigs& configs, std::string_view folder)
     CheckUnits(units, mapItems, effects, buffs);
     CheckCombos(combos, skillHits, comboSlots, units, upgrades);
     CheckUpgrades(upgrades, constructions, units, trainings, effects);
-    CheckTrainings(trainings, upgrades);
+    CheckTrainings(trainings, upgrades, constructions);
 
     for (const auto& entry : constructions.Entries())
         constructions.Refers(entry.key, "minimapItemKey", entry.minimapItemKey, mapItems);

@@ -43,6 +43,7 @@
 #include "legacy/units/Enemy.h"
 #include "legacy/units/Player.h"
 #include "legacy/units/PlayerHouse.h"
+#include "legacy/units/props/PropsSystem.h"
 #include "legacy/units/spawners/Spawner.h"
 #include "legacy/units/systems/CameraRig.h"
 #include "legacy/units/systems/CrowdSystem.h"
@@ -434,6 +435,37 @@ TEST_F(LegacySceneTest, TheUnitSystemsStartBeforeThePlayerSoThatHisHitsFlash)
     EXPECT_TRUE(flicker->ActiveFlicker(player));
 }
 
+// Energy starts at 0 and grows a point for every period of its rate, counted from the saved time of the last
+// collection: the time that passed while the game was closed counts as well.
+TEST_F(LegacySceneTest, EnergyGrowsWithTheTimeSinceItsSavedCollectionAlsoWhileTheGameIsClosed)
+{
+    Launch("legacy");
+    EXPECT_TRUE(Scenes::FindFirst<EnergySystem>());
+    EXPECT_TRUE(Scripts::Utils::Service<Scripts::Props::PropsSystem>::Get());
+    const auto energy = [] { return &Scripts::Utils::Service<Scripts::DataModels::EnergyModel>::Require(); };
+    EXPECT_EQ(energy()->Amount(), 0);
+    const float rate = energy()->RegenRateSeconds();
+    ASSERT_GT(rate, 0);
+
+    std::set<std::string> countdowns;
+    for (float waited = 0; waited < 10 * rate; waited += 0.25f) {
+        RunFor(0.25f);
+        countdowns.insert(ui.TextOf("LegacyHeaderEnergyView/Countdown"));
+    }
+    EXPECT_NEAR(energy()->Amount(), 10, 1.5f);
+    EXPECT_GE(countdowns.size(), 2u) << "the header counts down to the next point";
+    EXPECT_NE(ui.TextOf("LegacyHeaderEnergyView/Amount"), "0");
+
+    energy()->Spend(energy()->Amount());
+    const auto now = Scripts::Utils::Service<Scripts::DataModels::TimeModel>::Require().Now();
+    energy()->Data().LastCollectTime->SetValue(now.AddSeconds(-40.0 * rate));
+    Quit();
+    Relaunch();
+    EXPECT_GE(energy()->Amount(), 40);
+    EXPECT_LE(energy()->Amount(), energy()->Capacity());
+    RunFor(1);
+}
+
 TEST_F(LegacySceneTest, AnUpgradesLevelUpFloatsItsTextOverThePlayer)
 {
     Launch("legacy");
@@ -515,6 +547,13 @@ TEST(LegacyConfigsTest, EveryMistakeNamesItsFileAndKey)
                                                         {"key": "business_kitchen",
                                                          "constructionKey": "business_kitchen"}]})"),
          R"(legacy/trainings.json: "bar" is a Business run at "gym")"},
+        {Replace(Loader::ReadTrainings,
+                 R"({"entries": [{"key": "bar", "constructionKey": "gym", "trainingMode": "MiniGame"},
+                                                        {"key": "push_ups", "constructionKey": "attic",
+                                                         "trainingMode": "MiniGame"},
+                                                        {"key": "business_kitchen",
+                                                         "constructionKey": "business_kitchen"}]})"),
+         R"(legacy/trainings.json: "push_ups" constructionKey "attic" is not in legacy/constructions.json)"},
         {Replace(Loader::ReadTrainings, ""), "legacy/trainings.json: the file is missing"},
         {Replace(Loader::ReadItemSlots, R"({"entries": [{"key": "item_slot_head", "itemSlotType": "Head"},
                                                         {"key": "item_slot_head", "itemSlotType": "Body"}]})"),
