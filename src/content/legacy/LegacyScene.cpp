@@ -179,12 +179,8 @@ void AddWindows(SceneObject& root)
     auto& hud = Legacy::AddLegacyMainWindow(ui);
     auto& minimap = Legacy::AddLegacyMinimapWindow(ui, DrawLegacyMap());
     auto& talk = Legacy::AddLegacyNpcTalkWindow(ui);
-    talk.keepClearOf = Legacy::LegacyHudEdges(hud, minimap);
-    talk.keepAbove = [bars = Ref<::Content::Scripts::UI::New::Unit::WorldUnitHealthBarWindow>(&healthBars)] {
-        return bars ? bars->PlayerBar() : nullptr;
-    };
     auto& popups = Legacy::AddLegacyConstructionPopupWindow(ui);
-    popups.keepClearOf = talk.keepClearOf;
+    Legacy::ArrangeLegacyWorldLabels(Legacy::LegacyHudEdges(hud, minimap), header, healthBars, talk, popups);
     controller.windows = {
         healthBars,
         header,

@@ -28,9 +28,9 @@ public:
     /// Panels of the HUD at the screen's edges, such as its column of buttons. A label that would lie under one steps
     /// aside, towards the middle of the screen, so that the HUD never covers it; none unless the scene names them.
     std::vector<Engine::Ref<Engine::RectTransform>> keepClearOf;
-    /// A label of another window that these never cover, such as the player's health bar, found afresh each frame;
-    /// none unless the scene names one.
-    std::function<const Engine::RectTransform*()> keepAbove;
+    /// Labels of other windows that these never cover, such as the player's health bar, found afresh each frame:
+    /// a label over one of them rises above it. None unless the scene names them.
+    std::function<std::vector<const Engine::RectTransform*>()> keepAbove;
 
     bool IsConstant() const override { return true; }
     bool IgnoreForLastClosed() const override { return true; }
@@ -118,6 +118,8 @@ private:
         wasUpdatedThisFrame = true;
         const Engine::RectTransform& screen = Utils::Service<MainCanvas>::Get()->RectTransform();
         const Engine::Vec2 canvas = screen.Size();
+        const std::vector<const Engine::RectTransform*> lower =
+            keepAbove ? keepAbove() : std::vector<const Engine::RectTransform*>();
         for (View* view : views) {
             if (!view || !view->Data())
                 continue;
@@ -125,10 +127,18 @@ private:
             view->Rt().SetAnchoredPosition(
                 {canvas.x * viewport.x - canvas.x / 2, canvas.y * viewport.y - canvas.y / 2});
             LabelPlacement::KeepOnScreen(view->Rt(), screen);
-            if (const Engine::RectTransform* below = keepAbove ? keepAbove() : nullptr)
-                LabelPlacement::RiseAbove(view->Rt(), screen, *below);
+            RiseAboveLower(*view, screen, lower);
             LabelPlacement::StepAside(view->Rt(), screen, keepClearOf);
+            // A step aside may have brought it over another label.
+            RiseAboveLower(*view, screen, lower);
         }
+    }
+    static void RiseAboveLower(View& view, const Engine::RectTransform& screen,
+                               const std::vector<const Engine::RectTransform*>& lower)
+    {
+        for (const Engine::RectTransform* below : lower)
+            if (below)
+                LabelPlacement::RiseAbove(view.Rt(), screen, *below);
     }
     void EndData()
     {
