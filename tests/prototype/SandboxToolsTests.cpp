@@ -151,6 +151,7 @@ TEST_F(SandboxToolsTest, EveryWorkshopToolRunsFromItsButton)
         {"Play Loot Chime", [&] { return exists("OneShotAudio"); }},
         {"Play Chime", [&] { return exists("OneShotAudio"); }},
         {"Ambient Loop On Or Off", [&] { return exists("AmbientMusic"); }},
+        {"Melee Script Nodes", logged("[MeleeNodes] \u23f1 Time since Last Block [Melee/Time since Last Block]")},
     };
     for (const Case& c : cases) {
         ClickButton(c.button);

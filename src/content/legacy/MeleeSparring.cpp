@@ -2,12 +2,15 @@
 
 #include "content/fighters/FighterAnimation.h"
 #include "content/fighters/FighterModel.h"
+#include "content/legacy/SparringScript.h"
+#include "devtools/console/DevConsole.h"
 #include "engine/character/Character.h"
 #include "engine/character/CharacterCombat.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/GroundTelegraph.h"
 #include "engine/render/Material.h"
 #include "engine/scripting/Choices.h"
+#include "engine/scripting/LocalVariables.h"
 #include "foundation/services/LegacyService.h"
 #include "legacy/core/CoreConstants.h"
 #include "legacy/core/GamePropertiesModel.h"
@@ -18,6 +21,8 @@
 #include "legacy/melee/Skill.h"
 #include "legacy/melee/Striker.h"
 #include "legacy/melee/Trail.h"
+#include "legacy/melee/scripting/MeleeCatalogue.h"
+#include "legacy/melee/scripting/MeleeValues.h"
 
 namespace Vardello::Content {
 
@@ -82,10 +87,10 @@ Fighter AddFighter(SceneObject& parent, std::string name, Vec3 position, float h
 }
 
 /// A striker on a hand that draws a ribbon between two points across the fist.
-Melee::Striker& AddFist(SceneObject& hand)
+Melee::Striker& AddFist(SceneObject& hand, const char* id)
 {
     Melee::Striker& fist = hand.Add<Melee::Striker>();
-    fist.m_ID = UniqueId("fist");
+    fist.m_ID = UniqueId(id);
     fist.m_Limb = "right hand";
     std::static_pointer_cast<Melee::StrikerSphere>(fist.m_Shape)->m_Radius = 0.35f;
     fist.m_Trail->m_PointA = {0, 0.18f, 0};
@@ -112,15 +117,17 @@ Melee::Striker& AddBlast(SceneObject& fighter)
     return blast;
 }
 
-/// Plays the sparring on a loop, as a player's fingers would: the same input any caller feeds a stance.
+/// Plays the striker's side of the sparring on a loop, as a player's fingers would: the same input any caller feeds a
+/// stance. The partner's side is its script, whose cues run on the same clock.
 class SparringCoach final : public Component {
 public:
-    static constexpr float Period = 5;
+    static constexpr float Period = 10;
 
     Ref<Character> attacker;
     Ref<Character> defender;
     Ref<Melee::Striker> fist;
     Ref<Melee::Striker> blast;
+    std::shared_ptr<const SparringScript> partnerScript;
 
 private:
     /// The developer switch that shows strikers on attack: on, their shapes are drawn while they spar.
@@ -146,32 +153,62 @@ private:
         const float before = clock;
         clock += Time::Delta();
         const auto at = [&](float time) { return before < time && clock >= time; };
+        partnerScript->RunCues(before, clock, WhileEnabled(), Scripting::Args(&d->Object(), &a->Object()));
         if (at(0.1f) || at(0.55f))
             stance.InputExecute(MeleeKey::A);
-        if (at(1.1f)) {
+        // The partner answers the cross with one of its own; the charge waits until that is over.
+        if (at(2.6f)) {
             stance.InputCharge(MeleeKey::C);
             Melee::SphereNonTargetStrikerShapeConfig config;
             config.radius = 0.9f;
             blast->Configure(config);
             blast->StartVisualize(0.8f);
         }
-        if (at(1.9f))
-            stance.InputExecute(MeleeKey::C);
-        if (at(3))
-            blast->ManuallyStop();
-        // The guard goes up just before the blow lands: a parry, and the striker is thrown off.
-        if (at(3.2f))
-            stance.InputExecute(MeleeKey::A);
         if (at(3.4f))
-            d->Combat().Block().Raise();
-        if (at(4.4f))
-            d->Combat().Block().Lower();
+            stance.InputExecute(MeleeKey::C);
+        if (at(4.5f))
+            blast->ManuallyStop();
+        // The partner's guard goes up just before the cross lands: a parry, and the striker is thrown off.
+        if (at(5) || at(5.45f))
+            stance.InputExecute(MeleeKey::A);
         if (clock >= Period)
             clock = 0;
     }
 
     float clock = 0;
 };
+
+/// The partner's weapon: a buckler with a cross and a charged haymaker of its own.
+std::shared_ptr<Melee::MeleeWeapon> PartnerBuckler(const Character& partner)
+{
+    auto buckler = std::make_shared<Melee::MeleeWeapon>();
+    buckler->name = "Buckler";
+    buckler->m_Shield = std::make_shared<Melee::Shield>();
+    buckler->m_Combos.m_CombosFrom = Melee::ComboSelector::CombosFrom::Embedded;
+    buckler->parriedReaction = partner.Combat().defaultReaction;
+    const Color trail = Color::Hex(0xFF6B8B);
+    int chain = -1;
+    buckler->Combo()->ReplaceOrAdd({Item(MeleeKey::A, StrikeSkill("Cross", trail, {"partner-fist"}))}, -1, chain);
+    auto haymaker = StrikeSkill("Haymaker", trail, {"partner-fist"});
+    haymaker->m_Power = Scripting::Constant(2.0);
+    chain = -1;
+    buckler->Combo()->ReplaceOrAdd({Item(MeleeKey::B, haymaker, Melee::MeleeMode::Charge)}, -1, chain);
+    return buckler;
+}
+
+/// What the partner's script reads and writes by name: its weapon and follow-up skill, and where it notes its shield
+/// and the skill it will counter with.
+void AddPartnerVariables(SceneObject& partner, std::shared_ptr<Melee::MeleeWeapon> weapon)
+{
+    namespace Values = Melee::Scripting;
+    Scripting::NameVariables variables;
+    variables.Declare("weapon", std::make_unique<Values::ValueMeleeWeapon>(std::move(weapon)));
+    variables.Declare(
+        "hook", std::make_unique<Values::ValueSkill>(StrikeSkill("Hook", Color::Hex(0xFF6B8B), {"partner-fist"})));
+    variables.Declare("counter", std::make_unique<Values::ValueSkill>());
+    variables.Declare("shield", std::make_unique<Values::ValueShield>());
+    partner.Add<Scripting::LocalNameVariables>(std::move(variables));
+}
 
 } // namespace
 
@@ -181,9 +218,11 @@ void AddMeleeSparring(SceneObject& scene, Vec3 position, std::vector<Exhibit>& e
     // Side on to the camera, so that the blows and their trails are seen across.
     const Fighter striker = AddFighter(ring, "Striker", position, 90, "player");
     Character& attacker = striker.character;
-    Character& defender = AddFighter(ring, "Partner", position + Vec3(1.4f, 0, 0), -90, "dummy").character;
+    const Fighter sparringPartner = AddFighter(ring, "Partner", position + Vec3(1.4f, 0, 0), -90, "dummy");
+    Character& defender = sparringPartner.character;
     attacker.SetPlayer(true);
-    Melee::Striker& fist = AddFist(striker.rightHand);
+    Melee::Striker& fist = AddFist(striker.rightHand, "fist");
+    AddFist(sparringPartner.rightHand, "partner-fist");
     Melee::Striker& blast = AddBlast(attacker.Object());
 
     auto gloves = std::make_shared<Melee::MeleeWeapon>();
@@ -197,24 +236,37 @@ void AddMeleeSparring(SceneObject& scene, Vec3 position, std::vector<Exhibit>& e
                                    Item(MeleeKey::A, StrikeSkill("Cross", Color::Hex(0x64D2FF), {"fist"})),
                                    Item(MeleeKey::C, heavy, Melee::MeleeMode::Charge)},
                                   -1, chain);
-    auto buckler = std::make_shared<Melee::MeleeWeapon>();
-    buckler->name = "Buckler";
-    buckler->m_Shield = std::make_shared<Melee::Shield>();
+    // The charge may also open a chain of its own.
+    chain = -1;
+    gloves->Combo()->ReplaceOrAdd({Item(MeleeKey::C, heavy, Melee::MeleeMode::Charge)}, -1, chain);
     StartTask(ring, attacker.Combat().Equip(gloves));
-    StartTask(ring, defender.Combat().Equip(buckler));
     attacker.Combat().Targets().SetPrimary(&defender.Object());
     defender.Combat().Targets().SetPrimary(&attacker.Object());
+
+    // The partner equips its own weapon, guards, counters and answers blows by its script alone.
+    AddPartnerVariables(defender.Object(), PartnerBuckler(defender));
+    auto script = std::make_shared<const SparringScript>(SparringScript::Read(Assets::Load(PartnerScript)));
+    script->AttachTriggers(defender.Object());
 
     SparringCoach& coach = ring.Add<SparringCoach>();
     coach.attacker = &attacker;
     coach.defender = &defender;
     coach.fist = &fist;
     coach.blast = &blast;
+    coach.partnerScript = std::move(script);
     const Ref<SparringCoach> held = &coach;
     exhibits.push_back({"Melee sparring", [held] {
                             if (SparringCoach* sparring = held.Get())
                                 sparring->SetEnabled(!sparring->IsEnabled());
                         }});
+}
+
+void AddMeleeNodeList(DevConsole& console)
+{
+    console.RegisterAction("Melee Script Nodes", [] {
+        for (const std::string& line : Melee::Scripting::DescribeCatalogue())
+            Log::Info("[MeleeNodes] {}", line);
+    });
 }
 
 } // namespace Vardello::Content

@@ -80,7 +80,9 @@ void BuildWorkshopScene(SceneObject& root)
                                 UpgradesWindowTemplate(), ComboUpgradeWindowTemplate(), JokerShardsWindowTemplate(),
                                 StrikePreviewWindowTemplate(), StatsInfoWindowTemplate()}});
     AddWorkshopMenu(root, AddExhibits(root));
-    AddSandboxWorkshop(root, AddSandboxConsole(root));
+    DevConsole& console = AddSandboxConsole(root);
+    AddSandboxWorkshop(root, console);
+    AddMeleeNodeList(console);
 }
 
 } // namespace Vardello::Content

@@ -4,6 +4,8 @@
 #include "engine/core/Json.h"
 #include "engine/scripting/Read.h"
 #include "engine/scripting/Trigger.h"
+#include "engine/scripting/ValueTypes.h"
+#include "legacy/melee/scripting/MeleeCatalogue.h"
 #include "legacy/melee/scripting/MeleeChoices.h"
 #include "legacy/melee/scripting/MeleeEvents.h"
 
@@ -210,6 +212,93 @@ TEST(MeleeInputDirection, AnInputAcrossTheTargetCountsAsBothPushAndPull)
     EXPECT_TRUE(InputPointsAt({1, 0, 0}, {0, 0, 1}, -1, camera));
     EXPECT_TRUE(InputPointsAt({0, 0, 1}, {0, 0, 1}, 1, camera));
     EXPECT_FALSE(InputPointsAt({0, 0, 1}, {0, 0, 1}, -1, camera));
+}
+
+} // namespace
+
+namespace {
+
+/// Whether the registry knows the name in the family that the catalogue's class belongs to.
+bool Registered(const CatalogueEntry& entry)
+{
+    const auto& nodes = Engine::Scripting::Nodes();
+    const std::string_view node = entry.node;
+    if (node.starts_with("Condition"))
+        return nodes.Has<Engine::Scripting::Condition>(entry.name);
+    if (node.starts_with("Event"))
+        return nodes.Has<Engine::Scripting::TriggerEvent>(entry.name);
+    if (node.starts_with("Instruction"))
+        return nodes.Has<Engine::Scripting::Instruction>(entry.name);
+    if (node.starts_with("GetSkill") || node.starts_with("SetSkill"))
+        return node.starts_with("Get") ? nodes.Has<PropertyTypeGetSkill>(entry.name)
+                                       : nodes.Has<PropertyTypeSetSkill>(entry.name);
+    if (node.starts_with("GetShield"))
+        return nodes.Has<Engine::Scripting::PropertyTypeGet<std::shared_ptr<Shield>>>(entry.name);
+    if (node.starts_with("GetMeleeWeapon") || node.starts_with("GetWeapon"))
+        return nodes.Has<Engine::Scripting::PropertyTypeGet<std::shared_ptr<MeleeWeapon>>>(entry.name);
+    if (node.starts_with("SetMeleeWeapon"))
+        return nodes.Has<Engine::Scripting::PropertyTypeSet<std::shared_ptr<MeleeWeapon>>>(entry.name);
+    if (node.starts_with("GetLocation"))
+        return nodes.Has<Engine::Scripting::PropertyTypeGet<Engine::Scripting::Location>>(entry.name);
+    if (node == "GetBoolMeleeIsBlocking")
+        return nodes.Has<Engine::Scripting::PropertyTypeGet<bool>>(entry.name);
+    if (node == "GetDirectionMeleeCharacterTarget")
+        return nodes.Has<Engine::Scripting::PropertyTypeGet<Engine::Vec3>>(entry.name);
+    if (node.starts_with("Value"))
+        return Engine::Scripting::Values().Find(entry.name) != nullptr;
+    return false;
+}
+
+TEST_F(MeleeNodes, TheCatalogueDescribesEveryNodeUnderTheNameThatScriptsUse)
+{
+    for (const CatalogueEntry& entry : MeleeCatalogue()) {
+        if (!entry.name.empty()) {
+            EXPECT_TRUE(Registered(entry)) << entry.node << " as " << entry.name;
+        }
+        const std::string_view node = entry.node;
+        if (node.starts_with("Condition") || node.starts_with("Event") || node.starts_with("Instruction")) {
+            EXPECT_FALSE(entry.description.empty()) << entry.node;
+            EXPECT_FALSE(entry.keywords.empty()) << entry.node;
+        }
+        if (node.starts_with("Condition") || node.starts_with("Instruction")) {
+            EXPECT_FALSE(entry.inputs.empty() || entry.summary.empty()) << entry.node;
+        }
+        EXPECT_EQ(entry.version.empty(), !node.starts_with("Instruction")) << entry.node;
+        EXPECT_FALSE(entry.image.empty()) << entry.node;
+    }
+    EXPECT_EQ(CatalogueOf("InstructionMeleeSetDefense").inputs[1].tip,
+              "The new defense value, clamped between 0 and the maximum defense value");
+    EXPECT_EQ(CatalogueOf("ConditionMeleeCompareTimeLastBreak").keywords.size(), 6u);
+    EXPECT_THROW(CatalogueOf("ConditionMeleeNothing"), std::logic_error);
+    // A developer's list has a line per entry, with the name to write in a script.
+    const std::vector<std::string> lines = DescribeCatalogue();
+    ASSERT_EQ(lines.size(), MeleeCatalogue().size());
+    EXPECT_NE(lines[0].find("\"melee-time-since-block\""), std::string::npos) << lines[0];
+}
+
+TEST_F(MeleeNodes, NodesReadInTheirListsAsTheCatalogueWritesThem)
+{
+    struct Case {
+        std::string_view json;
+        std::string_view reads;
+    };
+    for (const Case& test : {
+             Case{R"({"type": "melee-time-since-block", "time": 2})", "Block Time of Self < 2"},
+             Case{R"({"type": "melee-time-since-parry", "character": {"type": "target"}})", "Parry Time of Target < 1"},
+             Case{R"({"type": "melee-time-since-break"})", "Break Time of Self < 1"},
+             Case{R"({"type": "melee-in-phase", "phases": ["Strike", "Recovery"]})", "Player is Strike, Recovery"},
+             Case{R"({"type": "melee-push-to-target"})", "is Player Push to Target"},
+             Case{R"({"type": "melee-last-cancel-successful"})", "last Cancel on Player was Successful"},
+         })
+        EXPECT_EQ(Node<Engine::Scripting::Condition>(test.json)->Summary(), test.reads);
+    for (const Case& test : {
+             Case{R"({"type": "melee-input-charge", "key": "C"})", "Input Charge[C] on Player"},
+             Case{R"({"type": "melee-set-buffer-window", "character": {"type": "self"}})", "Input Self Buffer = 0.5"},
+             Case{R"({"type": "melee-set-defense", "value": 4})", "Defense of Player = 4"},
+             Case{R"({"type": "melee-reset-break-time"})", "Reset Player Break Time"},
+             Case{R"({"type": "melee-start-blocking"})", "Start Melee blocking on Player"},
+         })
+        EXPECT_EQ(Node<Engine::Scripting::Instruction>(test.json)->Title(), test.reads);
 }
 
 } // namespace

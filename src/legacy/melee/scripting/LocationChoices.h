@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/scripting/Kinds.h"
+#include "legacy/melee/scripting/MeleeCatalogue.h"
 
 namespace Melee::Scripting {
 
@@ -11,7 +12,7 @@ public:
     {
         return Engine::Scripting::Location::Tracking(args.Self(), args.Target());
     }
-    std::string String() const override { return "Self to Target"; }
+    std::string String() const override { return Summarise("GetLocationMeleeSelfToTarget"); }
     static Engine::Scripting::PropertyGetLocation Create();
 };
 
@@ -22,7 +23,7 @@ public:
     {
         return Engine::Scripting::Location::Tracking(args.Target(), args.Self());
     }
-    std::string String() const override { return "Target to Self"; }
+    std::string String() const override { return Summarise("GetLocationMeleeTargetToSelf"); }
     static Engine::Scripting::PropertyGetLocation Create();
 };
 

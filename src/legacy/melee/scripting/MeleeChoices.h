@@ -1,5 +1,6 @@
 #pragma once
 
+#include "legacy/melee/scripting/MeleeCatalogue.h"
 #include "legacy/melee/scripting/MeleeInstructions.h"
 
 namespace Melee::Scripting {
@@ -8,7 +9,7 @@ namespace Melee::Scripting {
 class GetBoolMeleeIsBlocking final : public Engine::Scripting::PropertyTypeGet<bool> {
 public:
     bool Get(const Args& args) const override;
-    std::string String() const override { return m_Character.String() + " Blocking"; }
+    std::string String() const override { return Summarise("GetBoolMeleeIsBlocking", m_Character.String()); }
 
     Engine::Scripting::PropertyGetGameObject m_Character = Engine::Scripting::PlayerObject();
 };
@@ -17,7 +18,7 @@ public:
 class GetDirectionMeleeCharacterTarget final : public Engine::Scripting::PropertyTypeGet<Engine::Vec3> {
 public:
     Engine::Vec3 Get(const Args& args) const override;
-    std::string String() const override { return m_Character.String() + " Target"; }
+    std::string String() const override { return Summarise("GetDirectionMeleeCharacterTarget", m_Character.String()); }
 
     Engine::Scripting::PropertyGetGameObject m_Character = Engine::Scripting::PlayerObject();
     float m_Ratio = 0.5f;
@@ -27,7 +28,7 @@ public:
 class GetShieldMeleeCurrentWeapon final : public Engine::Scripting::PropertyTypeGet<std::shared_ptr<Shield>> {
 public:
     std::shared_ptr<Shield> Get(const Args& args) const override;
-    std::string String() const override { return "Current Shield"; }
+    std::string String() const override { return Summarise("GetShieldMeleeCurrentWeapon"); }
 
     Engine::Scripting::PropertyGetGameObject m_Character = Engine::Scripting::PlayerObject();
 };
@@ -36,7 +37,7 @@ public:
 class GetWeaponMeleeCharacter final : public Engine::Scripting::PropertyTypeGet<std::shared_ptr<MeleeWeapon>> {
 public:
     std::shared_ptr<MeleeWeapon> Get(const Args& args) const override;
-    std::string String() const override { return m_Character.String() + " Melee Weapon"; }
+    std::string String() const override { return Summarise("GetWeaponMeleeCharacter", m_Character.String()); }
 
     Engine::Scripting::PropertyGetGameObject m_Character = Engine::Scripting::SelfObject();
 };

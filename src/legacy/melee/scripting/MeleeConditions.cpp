@@ -8,6 +8,7 @@
 #include "engine/scripting/Choices.h"
 #include "legacy/melee/MeleeStance.h"
 #include "legacy/melee/MeleeWeapon.h"
+#include "legacy/melee/scripting/MeleeCatalogue.h"
 
 #include <cmath>
 
@@ -47,8 +48,10 @@ bool ConditionMeleeCompareTime<Kind>::Check(Engine::Character& character, const 
 template <GuardTime Kind>
 std::string ConditionMeleeCompareTime<Kind>::Summary() const
 {
-    const char* what = Kind == GuardTime::Block ? "Block" : Kind == GuardTime::Break ? "Break" : "Parry";
-    return fmt::format("{} Time of {} < {}", what, m_Character.String(), m_Time.String());
+    const char* node = Kind == GuardTime::Block   ? "ConditionMeleeCompareTimeLastBlock"
+                       : Kind == GuardTime::Break ? "ConditionMeleeCompareTimeLastBreak"
+                                                  : "ConditionMeleeCompareTimeLastParry";
+    return Summarise(node, m_Character.String(), m_Time.String());
 }
 
 template class ConditionMeleeCompareTime<GuardTime::Block>;
@@ -65,7 +68,7 @@ bool ConditionMeleeHasEquipped::Check(Engine::Character& character, const Args& 
 
 std::string ConditionMeleeHasEquipped::Summary() const
 {
-    return fmt::format("has {} Equipped {}", m_Character.String(), m_Weapon.String());
+    return Summarise("ConditionMeleeHasEquipped", m_Character.String(), m_Weapon.String());
 }
 
 ConditionMeleeInPhase::ConditionMeleeInPhase() : TConditionMelee(PlayerObject()) {}
@@ -84,7 +87,7 @@ std::string ConditionMeleeInPhase::Summary() const
     for (std::size_t bit = 0; bit < names.size(); ++bit)
         if (m_Phases & (1U << bit))
             phases += (phases.empty() ? "" : ", ") + std::string(names[bit]);
-    return fmt::format("{} is {}", m_Character.String(), phases.empty() ? "Nothing" : phases);
+    return Summarise("ConditionMeleeInPhase", m_Character.String(), phases.empty() ? "Nothing" : phases);
 }
 
 TConditionMeleeInput::TConditionMeleeInput() : TConditionMelee(PlayerObject()) {}
@@ -120,7 +123,7 @@ bool TConditionMeleeInput::Check(Engine::Character& character, const Args&) cons
 
 std::string TConditionMeleeInput::Summary() const
 {
-    return fmt::format("is {} {} Target", m_Character.String(), Direction());
+    return Summarise(Node(), m_Character.String(), Direction());
 }
 
 ConditionMeleeIsBlocking::ConditionMeleeIsBlocking() : TConditionMelee(PlayerObject()) {}
@@ -132,7 +135,7 @@ bool ConditionMeleeIsBlocking::Check(Engine::Character& character, const Args&) 
 
 std::string ConditionMeleeIsBlocking::Summary() const
 {
-    return fmt::format("{} Blocking", m_Character.String());
+    return Summarise("ConditionMeleeIsBlocking", m_Character.String());
 }
 
 ConditionMeleeWasCanceled::ConditionMeleeWasCanceled() : TConditionMelee(PlayerObject()) {}
@@ -144,7 +147,7 @@ bool ConditionMeleeWasCanceled::Check(Engine::Character& character, const Args&)
 
 std::string ConditionMeleeWasCanceled::Summary() const
 {
-    return fmt::format("last Cancel on {} was Successful", m_Character.String());
+    return Summarise("ConditionMeleeWasCanceled", m_Character.String());
 }
 
 } // namespace Melee::Scripting

@@ -90,6 +90,8 @@ public:
     std::string Summary() const override;
     virtual std::string Direction() const = 0;
     virtual float DirectionSign() const = 0;
+    /// The class, as the catalogue lists it.
+    virtual std::string_view Node() const = 0;
 
 private:
     bool Check(Engine::Character& character, const Args& args) const override;
@@ -99,12 +101,14 @@ class ConditionMeleeInputToTarget final : public TConditionMeleeInput {
 public:
     std::string Direction() const override { return "Push to"; }
     float DirectionSign() const override { return 1; }
+    std::string_view Node() const override { return "ConditionMeleeInputToTarget"; }
 };
 
 class ConditionMeleeInputAgainstTarget final : public TConditionMeleeInput {
 public:
     std::string Direction() const override { return "Pull from"; }
     float DirectionSign() const override { return -1; }
+    std::string_view Node() const override { return "ConditionMeleeInputAgainstTarget"; }
 };
 
 class ConditionMeleeIsBlocking final : public TConditionMelee {

@@ -12,6 +12,7 @@
 #include "legacy/melee/MeleeWeapon.h"
 #include "legacy/melee/Shield.h"
 #include "legacy/melee/Skill.h"
+#include "legacy/melee/scripting/MeleeCatalogue.h"
 
 #include <fmt/format.h>
 
@@ -43,7 +44,7 @@ Engine::Task<> InstructionMeleeEquipWeapon::Run(Args args) const
 
 std::string InstructionMeleeEquipWeapon::Title() const
 {
-    return fmt::format("Equip {} on {}", m_Weapon.String(), m_Character.String());
+    return Summarise("InstructionMeleeEquipWeapon", m_Weapon.String(), m_Character.String());
 }
 
 Engine::Task<> InstructionMeleeUnequipWeapon::Run(Args args) const
@@ -57,7 +58,7 @@ Engine::Task<> InstructionMeleeUnequipWeapon::Run(Args args) const
 
 std::string InstructionMeleeUnequipWeapon::Title() const
 {
-    return fmt::format("Unequip {} from {}", m_Weapon.String(), m_Character.String());
+    return Summarise("InstructionMeleeUnequipWeapon", m_Weapon.String(), m_Character.String());
 }
 
 void InstructionMeleeStance::Do(const Args& args) const
@@ -69,6 +70,16 @@ void InstructionMeleeStance::Do(const Args& args) const
 std::string InstructionMeleeStance::Title() const
 {
     return fmt::format(fmt::runtime(title), m_Character.String());
+}
+
+std::string InstructionMeleeSetSkill::Title() const
+{
+    return Summarise("InstructionMeleeSetSkill", m_To.String(), m_Skill.String());
+}
+
+std::string InstructionMeleeSetShield::Title() const
+{
+    return Summarise("InstructionMeleeSetShield", m_To.String(), m_Shield.String());
 }
 
 InstructionMeleeReact::InstructionMeleeReact()
@@ -89,8 +100,8 @@ void InstructionMeleeReact::Do(const Args& args) const
 
 std::string InstructionMeleeReact::Title() const
 {
-    return fmt::format("React {} with {}", m_Character.String(),
-                       m_Reaction ? Engine::Scripting::Humanize(m_Reaction->name) : "(none)");
+    return Summarise("InstructionMeleeReact", m_Character.String(),
+                     m_Reaction ? Engine::Scripting::Humanize(m_Reaction->name) : "(none)");
 }
 
 void InstructionMeleeSkill::Do(const Args& args) const
@@ -107,7 +118,7 @@ void InstructionMeleeSkill::Do(const Args& args) const
 
 std::string InstructionMeleeSkill::Title() const
 {
-    return fmt::format("Skill {} on {}", m_Skill.String(), m_Character.String());
+    return Summarise("InstructionMeleeSkill", m_Skill.String(), m_Character.String());
 }
 
 void InstructionMeleeSetSkill::Do(const Args& args) const
@@ -152,28 +163,28 @@ Engine::Task<> InstructionMeleeWaitSkill::Run(Args args) const
 
 std::string InstructionMeleeWaitSkill::Title() const
 {
-    return fmt::format(
-        "Wait {} until {}", m_Character.String(),
+    return Summarise(
+        "InstructionMeleeWaitSkill", m_Character.String(),
         Engine::Scripting::Humanize(m_Until == UntilPhase::FinishStrike ? "FinishStrike" : "FinishRecovery"));
 }
 
 std::shared_ptr<InstructionMeleeStance> InstructionMeleeInputCharge(MeleeKey key)
 {
     return std::make_shared<InstructionMeleeStance>(
-        "Input Charge[" + KeyName(key) + "] on {}",
+        Summarise("InstructionMeleeInputCharge", EscapeBraces(KeyName(key)), "{0}"),
         [key](Engine::Character& character, const Args&) { StanceOn(character).InputCharge(key); });
 }
 
 std::shared_ptr<InstructionMeleeStance> InstructionMeleeInputExecute(MeleeKey key)
 {
     return std::make_shared<InstructionMeleeStance>(
-        "Input Execute[" + KeyName(key) + "] on {}",
+        Summarise("InstructionMeleeInputExecute", EscapeBraces(KeyName(key)), "{0}"),
         [key](Engine::Character& character, const Args&) { StanceOn(character).InputExecute(key); });
 }
 
 std::shared_ptr<InstructionMeleeStance> InstructionMeleeInputSetBuffer(Engine::Scripting::PropertyGetDecimal seconds)
 {
-    const std::string title = "Input {} Buffer = " + seconds.String();
+    const std::string title = Summarise("InstructionMeleeInputSetBuffer", "{0}", EscapeBraces(seconds.String()));
     return std::make_shared<InstructionMeleeStance>(
         title, [seconds = std::move(seconds)](Engine::Character& character, const Args& args) {
             StanceOn(character).SetBufferWindow(static_cast<float>(seconds.Get(args)));
@@ -183,54 +194,55 @@ std::shared_ptr<InstructionMeleeStance> InstructionMeleeInputSetBuffer(Engine::S
 std::shared_ptr<InstructionMeleeStance> InstructionMeleeTryCancel()
 {
     return std::make_shared<InstructionMeleeStance>(
-        "Try Cancel Skill on {}", [](Engine::Character& character, const Args&) { StanceOn(character).TryToCancel(); });
+        Summarise("InstructionMeleeTryCancel", "{0}"),
+        [](Engine::Character& character, const Args&) { StanceOn(character).TryToCancel(); });
 }
 
 std::shared_ptr<InstructionMeleeStance> InstructionMeleeResetHitsBuffer()
 {
     return std::make_shared<InstructionMeleeStance>(
-        "Reset {} Skill Hits",
+        Summarise("InstructionMeleeResetHitsBuffer", "{0}"),
         [](Engine::Character& character, const Args&) { StanceOn(character).ResetHitsBuffer(); });
 }
 
 std::shared_ptr<InstructionMeleeStance> InstructionMeleeStartBlocking()
 {
     return std::make_shared<InstructionMeleeStance>(
-        "Start Melee blocking on {}",
+        Summarise("InstructionMeleeStartBlocking", "{0}"),
         [](Engine::Character& character, const Args&) { character.Combat().Block().Raise(); });
 }
 
 std::shared_ptr<InstructionMeleeStance> InstructionMeleeStopBlocking()
 {
     return std::make_shared<InstructionMeleeStance>(
-        "Stop Melee blocking on {}",
+        Summarise("InstructionMeleeStopBlocking", "{0}"),
         [](Engine::Character& character, const Args&) { character.Combat().Block().Lower(); });
 }
 
 std::shared_ptr<InstructionMeleeStance> InstructionMeleeResetBlockTime()
 {
     return std::make_shared<InstructionMeleeStance>(
-        "Reset {} Block Time",
+        Summarise("InstructionMeleeResetBlockTime", "{0}"),
         [](Engine::Character& character, const Args&) { character.Combat().Block().ResetBlockTime(); });
 }
 
 std::shared_ptr<InstructionMeleeStance> InstructionMeleeResetParryTime()
 {
     return std::make_shared<InstructionMeleeStance>(
-        "Reset {} Parry Time",
+        Summarise("InstructionMeleeResetParryTime", "{0}"),
         [](Engine::Character& character, const Args&) { character.Combat().Block().ResetParryTime(); });
 }
 
 std::shared_ptr<InstructionMeleeStance> InstructionMeleeResetBreakTime()
 {
     return std::make_shared<InstructionMeleeStance>(
-        "Reset {} Break Time",
+        Summarise("InstructionMeleeResetBreakTime", "{0}"),
         [](Engine::Character& character, const Args&) { character.Combat().Block().ResetBreakTime(); });
 }
 
 std::shared_ptr<InstructionMeleeStance> InstructionMeleeSetDefense(Engine::Scripting::PropertyGetDecimal value)
 {
-    const std::string title = "Defense of {} = " + value.String();
+    const std::string title = Summarise("InstructionMeleeSetDefense", "{0}", EscapeBraces(value.String()));
     return std::make_shared<InstructionMeleeStance>(
         title, [value = std::move(value)](Engine::Character& character, const Args& args) {
             character.Combat().Block().SetDefense(static_cast<float>(value.Get(args)));

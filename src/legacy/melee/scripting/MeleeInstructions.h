@@ -65,7 +65,7 @@ public:
 private:
     void Do(const Args& args) const override;
 
-    /// "{0}" stands for the character.
+    /// The catalogue's summary with every input but the character in place; "{0}" stands for the character.
     std::string title;
     Action action;
 };
@@ -104,7 +104,7 @@ private:
 /// Stores the skill, when there is one.
 class InstructionMeleeSetSkill final : public Engine::Scripting::InstantInstruction {
 public:
-    std::string Title() const override { return m_To.String() + " = " + m_Skill.String(); }
+    std::string Title() const override;
 
     PropertySetSkill m_To;
     PropertyGetSkill m_Skill;
@@ -116,7 +116,7 @@ private:
 /// Stores the shield, when there is one.
 class InstructionMeleeSetShield final : public Engine::Scripting::InstantInstruction {
 public:
-    std::string Title() const override { return m_To.String() + " = " + m_Shield.String(); }
+    std::string Title() const override;
 
     PropertySetShield m_To;
     PropertyGetShield m_Shield;

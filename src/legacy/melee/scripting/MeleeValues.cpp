@@ -13,21 +13,9 @@ namespace Melee::Scripting {
 template <>
 const std::string ValueAsset<MeleeWeapon>::TYPE_ID = "melee-weapon";
 template <>
-const char* const ValueAsset<MeleeWeapon>::TITLE = "Melee Weapon";
-template <>
-const char* const ValueAsset<MeleeWeapon>::CATEGORY = "Melee/Melee Weapon";
-template <>
 const std::string ValueAsset<Shield>::TYPE_ID = "shield";
 template <>
-const char* const ValueAsset<Shield>::TITLE = "Shield";
-template <>
-const char* const ValueAsset<Shield>::CATEGORY = "Melee/Shield";
-template <>
 const std::string ValueAsset<Skill>::TYPE_ID = "skill";
-template <>
-const char* const ValueAsset<Skill>::TITLE = "Skill";
-template <>
-const char* const ValueAsset<Skill>::CATEGORY = "Melee/Skill";
 
 namespace {
 

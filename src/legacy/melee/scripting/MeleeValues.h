@@ -20,9 +20,6 @@ class ValueAsset final : public Engine::Scripting::VariableValue {
 public:
     /// The id under which the kind is registered: "melee-weapon", "shield" or "skill".
     static const std::string TYPE_ID;
-    /// The kind's title in a catalogue, and its category path.
-    static const char* const TITLE;
-    static const char* const CATEGORY;
 
     ValueAsset() = default;
     explicit ValueAsset(std::shared_ptr<X> value) : m_Value(std::move(value)) {}
