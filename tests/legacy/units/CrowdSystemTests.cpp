@@ -1,4 +1,5 @@
 #include "legacy/units/LegacyCampTest.h"
+#include "legacy/units/spawners/SpawnerCamp.h"
 #include "legacy/units/states/CombatEnemyState.h"
 #include "legacy/units/states/ReactionState.h"
 #include "legacy/units/states/SpawnState.h"
@@ -22,9 +23,9 @@ protected:
     CrowdSystemTest() : crowd(Engine::SceneObject::Create("Crowd").Add<CrowdSystem>()) {}
 
     /// A camp of punks around the spot, all spawned; the player stays far until the test brings him in.
-    Spawner& SpawnCamp(int count, Engine::Vec3 spot = {})
+    Spawner& SpawnCamp(int count, Engine::Vec3 spot = {}, std::string guid = "camp")
     {
-        Spawner& camp = MakeCamp({{"punks_girl", count}}, spot);
+        Spawner& camp = MakeCamp({{"punks_girl", count}}, spot, Spawners::SpawnerResetTypes::AllDead, std::move(guid));
         camp.fightRadius = 15;
         camp.maxAttackers = 2;
         EXPECT_TRUE(RunUntil([&] { return camp.AliveEnemiesCount() == count; }, 5));
@@ -124,6 +125,77 @@ TEST_F(CrowdSystemTest, ABigCampIsRankedTwentyAFrameAndChosenAtTheEndOfThePass)
     EXPECT_EQ(crowd.CurrentProcessingIndex(), 0);
     EXPECT_FALSE(Attackers().empty());
     EXPECT_LE(Attackers().size(), 2u);
+}
+
+/// The orders in which a player moves between camps: each time the crowd of the camp he stands in picks its own
+/// attackers again within a few frames, whatever attackers an earlier camp left in the list, and whether they died and
+/// came back from the pool as new enemies meanwhile.
+TEST_F(CrowdSystemTest, AttackersLeftInAnotherCampOrKilledAndPooledNeverKeepACampFromAttacking)
+{
+    Spawner& campA = SpawnCamp(3, {-10, 0, 0}, "camp_a");
+    Spawner& campB = SpawnCamp(3, {10, 0, 0}, "camp_b");
+    for (Spawner* camp : {&campA, &campB})
+        camp->fightRadius = 6;
+    const Engine::Vec3 home{-15, 0, -15};
+    const auto enterCamp = [&](Spawner& camp) {
+        player->Character().Motion().Warp(camp.Object().Position());
+        const std::vector<Enemy*> enemies = Enemies(camp);
+        for (int i = 0; i < static_cast<int>(enemies.size()); ++i)
+            PlaceAround(*enemies[i], i, 3);
+    };
+    // At least one attacker, and only living ones of the camp: the crowd has chosen for this camp.
+    const auto attackersOf = [&](const Spawner& camp) {
+        return RunUntil(
+            [&] {
+                const auto attackers = Attackers();
+                return !attackers.empty() && std::ranges::all_of(attackers, [&](const Units::Unit* unit) {
+                    return unit && unit->Spawner == &camp && !unit->IsDead();
+                });
+            },
+            0.5f);
+    };
+    const auto kill = [](Units::Unit& unit) {
+        unit.ApplyTickDamage(unit.Health() + 1, Units::Parameters::AttackTypes::Unknown);
+    };
+
+    enterCamp(campA);
+    ASSERT_TRUE(attackersOf(campA));
+    const std::vector<Units::Unit*> leftInA = Attackers();
+
+    // Straight to camp B, with one of A's attackers on his heels inside the inner ring.
+    enterCamp(campB);
+    leftInA.front()->Character().Motion().Warp(player->Position() + Engine::Vec3(0.5f, 0, 0));
+    EXPECT_TRUE(attackersOf(campB)) << "A's attackers left in the list hold none of B's places";
+
+    // B's attackers fall, then the whole camp: the list keeps the dead, as no pass runs without a living enemy.
+    for (Units::Unit* attacker : Attackers())
+        kill(*attacker);
+    EXPECT_TRUE(attackersOf(campB)) << "a survivor takes over";
+    for (Enemy* enemy : Enemies(campB))
+        kill(*enemy);
+    ASSERT_TRUE(RunUntil([&] { return campB.Camp().RefreshPending(); }, 5));
+    const std::vector<Units::Unit*> dead = Attackers();
+    ASSERT_FALSE(dead.empty());
+
+    // Home while B refills from the pool: the dead attackers come back as new enemies, still in the list.
+    player->Character().Motion().Warp(home);
+    ASSERT_TRUE(RunUntil([&] {
+        return std::ranges::all_of(dead, [](const Units::Unit* unit) { return !unit->Object().IsActiveSelf(); });
+    })) << "the bodies go back to the pool";
+    campB.ResetByCheat();
+    ASSERT_TRUE(RunUntil([&] { return campB.AliveEnemiesCount() == 3; }, 5));
+    const std::vector<Enemy*> refilled = Enemies(campB);
+    EXPECT_TRUE(std::ranges::any_of(dead, [&](Units::Unit* unit) {
+        return std::ranges::find(refilled, unit) != refilled.end();
+    })) << "the pool gave a dead attacker back";
+    enterCamp(campB);
+    EXPECT_TRUE(attackersOf(campB)) << "enemies back from the pool attack again";
+
+    // Home again, and back to A, whose enemies walked back to their camp meanwhile.
+    player->Character().Motion().Warp(home);
+    RunFor(3);
+    enterCamp(campA);
+    EXPECT_TRUE(attackersOf(campA));
 }
 
 TEST_F(CrowdSystemTest, ThresholdsAskMoreOfCloseAttackersToStayAndOfFarOnesToJoin)
