@@ -16,6 +16,8 @@
 #include "legacy/models/simple/CurrenciesModel.h"
 #include "legacy/models/trainings/TrainingsModel.h"
 #include "legacy/models/upgrades/UpgradesModel.h"
+#include "legacy/units/Enemy.h"
+#include "legacy/units/spawners/Spawner.h"
 #include "support/MessagePackFiles.h"
 #include "support/Program.h"
 
@@ -243,6 +245,52 @@ protected:
         training->SetManualProgress(random.Range(0.1f, 1.f));
         training->FinishTraining();
         Coin().AddCurrency(random.Range(1, 100), true);
+        FellAnEnemy();
+    }
+
+    /// A camp loses one of its enemies, which it keeps in the preference store until the next save.
+    void FellAnEnemy()
+    {
+        RunFor(1);
+        for (Scripts::Spawners::Spawner* camp : Scenes::FindAll<Scripts::Spawners::Spawner>())
+            for (const auto& enemy : camp->AliveEnemies())
+                if (enemy && !enemy->IsDead()) {
+                    enemy->ApplyDamage(10 * enemy->MaxHealth(), 1, Scripts::Units::Unit::AttackTypes::Melee, nullptr,
+                                       {}, true);
+                    RunFor(1);
+                    return;
+                }
+    }
+
+    /// What the camps keep in the preference store: the enemies left in each and its refill time.
+    std::map<std::string, Json> Camps() const
+    {
+        std::map<std::string, Json> camps;
+        const auto text = Files::Read(options.dataFolder / "preferences.json");
+        if (!text)
+            return camps;
+        const Json stored = Json::Parse(*text);
+        for (const auto& [key, value] : stored.AsObject())
+            if (key.starts_with("spawner_"))
+                camps.emplace(key, value);
+        return camps;
+    }
+
+    /// Whether the camp of that key was due to refill by the game's clock, which a start may do. A headless game keeps
+    /// its clock in the data folder, a little ahead of itself in case it is killed.
+    bool MayHaveRefilled(const std::map<std::string, Json>& camps, const std::string& key) const
+    {
+        constexpr std::string_view Prefix = "spawner_";
+        const std::string guid = key.substr(Prefix.size(), key.find('_', Prefix.size()) - Prefix.size());
+        const auto refresh = camps.find(std::string(Prefix) + guid + "_next_refresh_timer");
+        if (refresh == camps.end())
+            return false;
+        const long long due = std::stoll(refresh->second.AsString());
+        const long long clock = std::stoll(Files::Read(options.dataFolder / "headless-clock").value_or("0")) / 1000;
+        const long long now =
+            std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch())
+                .count();
+        return due > 0 && due <= std::max(clock, now);
     }
 
     fs::path Folder() const { return options.dataFolder / "user_data_storage"; }
@@ -256,6 +304,7 @@ TEST_F(LegacySave, KilledAgainAndAgainLeavesAFileThatLoadsWithEverythingSaved)
     Bytes saved = SoundFile();
     for (int kill = 0; kill < 6 * rounds && !HasFailure(); ++kill) {
         const Progress before(*TryLoad(saved));
+        const std::map<std::string, Json> campsBefore = Camps();
         Program game({"--headless", "--scene", "legacy", "--data-dir", options.dataFolder, "--seed",
                       std::to_string(random.NextBits())},
                      options.dataFolder / "log");
@@ -271,6 +320,13 @@ TEST_F(LegacySave, KilledAgainAndAgainLeavesAFileThatLoadsWithEverythingSaved)
                 loaded = TryLoad(ReadBytes(file));
         ASSERT_TRUE(loaded) << "no file loads after kill " << kill;
         EXPECT_TRUE(before.ReachedBy(Progress(*loaded))) << "at kill " << kill;
+        const std::map<std::string, Json> campsAfter = Camps();
+        for (const auto& [key, value] : campsBefore) {
+            const auto found = campsAfter.find(key);
+            EXPECT_TRUE(found != campsAfter.end()) << key << " is gone after kill " << kill;
+            EXPECT_TRUE(found == campsAfter.end() || found->second == value || MayHaveRefilled(campsBefore, key))
+                << key << " changed at kill " << kill;
+        }
 
         Relaunch();
         PlayABit();
