@@ -1,5 +1,6 @@
 #include "app/faults/DiskObstacles.h"
 #include "app/faults/FaultTest.h"
+#include "app/faults/Monkey.h"
 #include "engine/core/MessagePack.h"
 #include "engine/core/MessagePackText.h"
 #include "engine/platform/Files.h"
@@ -486,18 +487,22 @@ TEST_F(LegacySave, TheSameSeedAndInputGiveTheSameFileApartFromTheEnvelope)
         MessagePack::Reader reader(bytes);
         return MessagePack::ToJson(reader);
     };
-    const auto play = [&] {
+    // The monkey's taps, drags and pauses are the input; the game draws from the test's one seed in both plays.
+    const auto play = [&](std::uint64_t seed) {
         EraseData();
         Launch("legacy");
         Coin().AddCurrency(40, true);
-        RunFor(3);
+        Monkey(*runtime, seed).Play(30);
         Quit();
         return std::pair(entry("version"), entry("data"));
     };
-    const auto first = play(), second = play();
-    EXPECT_TRUE(first.first == second.first);
-    // The energy keeps the real time of its last collection, which no seed repeats.
-    EXPECT_TRUE(AlikeButForClockStamps(first.second, second.second));
+    for (int round = 0; round < rounds && !HasFailure(); ++round) {
+        const std::uint64_t seed = random.NextBits();
+        const auto first = play(seed), second = play(seed);
+        EXPECT_TRUE(first.first == second.first);
+        // The energy keeps the real time of its last collection, which no seed repeats.
+        EXPECT_TRUE(AlikeButForClockStamps(first.second, second.second)) << "in round " << round;
+    }
 }
 
 } // namespace
