@@ -353,7 +353,9 @@ protected:
             Coin().AddCurrency(25, true);
             runtime->SetFocused(false);
             runtime->SetFocused(true);
-            RunFor(3);
+            // Its pauses save again, and fail again.
+            Monkey(*runtime, random.NextBits()).Play(10.0 * rounds);
+            EXPECT_TRUE(PlayerCanWalk());
             EXPECT_TRUE(ReadBytes(Main()) == lastGood);
             EXPECT_GE(CountLogged("Failed to save UserData"), 1);
         }
@@ -373,13 +375,17 @@ TEST_F(LegacyFailingSaves, WhenTheFolderIsReadOnly)
 
 TEST_F(LegacyFailingSaves, WhenTheDiskHasNoRoomLeft)
 {
+    // Every other file that the program keeps fails on the same disk.
     ExpectError("[Preferences] cannot write");
+    ExpectError("[Savable] Failed to save");
     PlayThrough([] { return FullDisk(0); });
 }
 
 TEST_F(LegacyFailingSaves, WhenTheDiskFillsPartWay)
 {
+    // Every other file that the program keeps fails on the same disk.
     ExpectError("[Preferences] cannot write");
+    ExpectError("[Savable] Failed to save");
     // Short of both files, so that each of them is cut part way.
     PlayThrough([this] {
         const auto shorter = std::min(fs::file_size(Main()), fs::file_size(options.dataFolder / "preferences.json"));
