@@ -219,11 +219,12 @@ protected:
             return ::testing::AssertionFailure() << "the older root did not start";
         const double coins = Coin().Amount();
         RunFor(2);
+        const ::testing::AssertionResult walks = PlayerCanWalk();
         // Quits first either way, so that a bad state is not saved over the next file that is tried.
         Quit();
         if (!std::isfinite(coins) || coins < 0)
             return ::testing::AssertionFailure() << "the wallet holds " << coins << " coins";
-        return ::testing::AssertionSuccess();
+        return walks;
     }
 
     /// Between kills the player gets on: a quest, a combo, an item, an upgrade's level and a training's run, and coins,
