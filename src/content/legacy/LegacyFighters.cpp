@@ -19,6 +19,7 @@
 #include "legacy/melee/ComboItem.h"
 #include "legacy/melee/MeleeSequence.h"
 #include "legacy/melee/MeleeWeapon.h"
+#include "legacy/melee/NonTargetShapes.h"
 #include "legacy/melee/Skill.h"
 #include "legacy/melee/Striker.h"
 #include "legacy/melee/StrikerShape.h"
@@ -43,6 +44,8 @@ constexpr float StrikeStart = 0.25f, StrikeLength = 0.2f;
 constexpr float CancelStart = 0.1f, CancelLength = 0.3f;
 /// A striker's reach around its hand or foot.
 constexpr float StrikerRadius = 0.35f;
+/// The ground slam's striker: the sector that a strike of the scene may sweep ahead of the fighter's feet, named so.
+constexpr const char* SlamStriker = "slam";
 
 /// How near a striking fighter steps up to his target, centre to centre: near enough for a fist or a foot to land.
 constexpr float StrikingReach = 0.8f;
@@ -81,7 +84,7 @@ public:
 
 std::shared_ptr<Melee::Skill> StrikeSkill(const AssetNode& strike, const std::string& hitKey)
 {
-    strike.AllowOnly({"clip", "strikers", "trail"});
+    strike.AllowOnly({"clip", "strikers", "trail", "cone"});
     auto skill = std::make_shared<Melee::Skill>();
     skill->name = hitKey;
     skill->m_Animation = FighterClip(strike.Get<std::string>("clip"));
@@ -101,6 +104,27 @@ std::shared_ptr<Melee::Skill> StrikeSkill(const AssetNode& strike, const std::st
     return skill;
 }
 
+/// The sector of a strike that sweeps the ground ahead, for each of its strikers; none for a strike of limbs.
+std::vector<std::shared_ptr<Melee::TStrikerShapeConfig>> ConeConfigs(const AssetNode& strike)
+{
+    const std::optional<AssetNode> cone = strike.Find("cone");
+    if (!cone)
+        return {};
+    cone->AllowOnly({"angle", "length"});
+    std::vector<std::shared_ptr<Melee::TStrikerShapeConfig>> configs;
+    for (const std::string& striker : strike.Get<std::vector<std::string>>("strikers")) {
+        if (striker != SlamStriker)
+            throw AssetError("legacy/scene.json: a strike's \"cone\" sweeps with the striker \"" +
+                             std::string(SlamStriker) + "\" only, not \"" + striker + "\"");
+        auto config = std::make_shared<Melee::ConeStrikerShapeConfig>();
+        config->strikerKey = striker;
+        config->angle = cone->Get<float>("angle");
+        config->length = cone->Get<float>("length");
+        configs.push_back(std::move(config));
+    }
+    return configs;
+}
+
 /// Every skill hit gets the combo item of its strike; a hit without one stops the start, naming it.
 std::shared_ptr<const Data::ConfigAsset> WireSkillHits(const Data::SkillHitsModelConfig& hits, const AssetNode& strikes)
 {
@@ -118,6 +142,7 @@ std::shared_ptr<const Data::ConfigAsset> WireSkillHits(const Data::SkillHitsMode
         }
         asset->comboItem.m_Skills = {StrikeSkill(*strike, entry.key)};
         entry.comboItemAsset = asset;
+        entry.strikerShapeConfigs = ConeConfigs(*strike);
     }
     return wired;
 }
@@ -152,6 +177,18 @@ void AddStriker(SceneObject& bone, const Limb& limb)
     striker.m_Trail->m_Length = 1.6f;
 }
 
+/// The slam's striker at the fighter's feet: its sector is fixed where he stands as the slam begins to charge, and
+/// sweeps ahead of him when it lands. It trains and hits with the arms that bring it down.
+void AddSlamStriker(SceneObject& fighter)
+{
+    Melee::Striker& striker = fighter.AddChild("Slam").Add<Melee::Striker>();
+    striker.m_ID = UniqueId(SlamStriker);
+    striker.m_Limb = "Arms";
+    striker.m_LayerMask = ~LegacyBreakableLayers();
+    striker.m_Shape = std::make_shared<Melee::StrikerCone>();
+    striker.m_Trail->m_Material = nullptr;
+}
+
 /// A fighter's body on the object: its model, its strikers, its collider and walker, and the framework character
 /// with its flinch. The unit on it is told of them.
 template <class TUnit>
@@ -162,6 +199,7 @@ TUnit& AddFighterBody(SceneObject& object, std::string_view look)
     model.animator.alwaysPose = true;
     for (const Limb& limb : Limbs)
         AddStriker(limb.bone(model), limb);
+    AddSlamStriker(object);
     object.Add<CapsuleCollider>(model.radius, model.height);
     object.Add<NavAgent>();
     Character& character = object.Add<Character>();

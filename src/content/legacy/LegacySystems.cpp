@@ -16,6 +16,7 @@
 #include "legacy/models/energy/EnergyModel.h"
 #include "legacy/units/loot/Loot.h"
 #include "legacy/units/props/PropsSystem.h"
+#include "legacy/units/signs/Bounce.h"
 #include "legacy/units/systems/DynamicCameraOffsetSystem.h"
 #include "legacy/units/systems/FocusCameraSystem.h"
 #include "legacy/units/systems/KillCameraSlowdownSystem.h"
@@ -29,6 +30,7 @@ namespace Vardello::Content {
 
 namespace {
 
+namespace Signs = ::Content::Scripts::Signs;
 namespace Systems = ::Content::Scripts::Systems;
 using Tallomer::StyleComponents::StyleAssets::ColorStyleAsset;
 
@@ -101,14 +103,16 @@ void AddLegacySystems(SceneObject& parent)
     SceneObject& systems = parent.AddChild("Systems");
     systems.Add<EnergySystem>();
     systems.Add<::Content::Scripts::Props::PropsSystem>().propLayerMask = Layers::Bit(LegacyPropsLayer());
-    systems.Add<Systems::UnitQuestTargetMarkSystem>().questUnitMarkerTemplate = QuestTargetMarker();
+    systems.Add<Systems::UnitQuestTargetMarkSystem>().questUnitMarkerTemplate =
+        QuestTargetMarker("QuestUnitMarker", [](SceneObject& root) { root.Add<Signs::QuestUnitMarker>(); });
     auto& offsets = systems.Add<Systems::DynamicCameraOffsetSystem>();
     offsets.nonCombatOffset = OffsetAt(FollowDistance) + LegacyLookAhead;
     offsets.combatOffset = OffsetAt(FollowDistance * CombatCloseUp) + LegacyLookAhead;
     systems.Add<Systems::FocusCameraSystem>();
     systems.Add<Systems::KillCameraSlowdownSystem>();
     systems.Add<Systems::Loot::LootSpawnSystem>().pickupTemplate = PickupTemplate();
-    systems.Add<Systems::NpcQuestSignHandlerSystem>().questSignTemplate = NewQuestSign();
+    systems.Add<Systems::NpcQuestSignHandlerSystem>().questSignTemplate =
+        NewQuestSign("QuestSign", [](SceneObject& root) { root.Add<Signs::QuestSign>(); });
     systems.Add<Systems::PlayerTargetHighlightSystem>().pointerTemplate = TargetRingTemplate();
     systems.Add<Systems::QuestActiveStepPointerSystem>().pointerTemplate = QuestArrowTemplate();
 }

@@ -62,10 +62,13 @@ class FacesCamera : public Component {
     void OnLateUpdate() override { Object().SetRotation(Euler(CameraPitch - 90, 0, 0)); }
 };
 
-Template BouncingSign(std::string name, std::vector<Outline> shapes, const Tone& tone)
+Template BouncingSign(std::string name, std::vector<Outline> shapes, const Tone& tone, AddBounce addBounce = nullptr)
 {
-    return {std::move(name), [shapes = std::move(shapes), tone](SceneObject& root) {
-                root.Add<QuestSign>();
+    return {std::move(name), [shapes = std::move(shapes), tone, addBounce](SceneObject& root) {
+                if (addBounce)
+                    addBounce(root);
+                else
+                    root.Add<QuestSign>();
                 SceneObject& glyph = root.AddChild("Glyph");
                 glyph.Add<FacesCamera>();
                 AddInkedShapes(glyph, shapes, tone);
@@ -114,8 +117,13 @@ void BuildTrainerArrow(SceneObject& root)
 
 Template NewQuestSign()
 {
+    return NewQuestSign("NewQuestSign", nullptr);
+}
+
+Template NewQuestSign(std::string name, AddBounce addBounce)
+{
     const Outline bar{{-0.12f, 1.14f}, {0.12f, 1.14f}, {0.19f, 1.05f}, {0.1f, 0.4f}, {-0.1f, 0.4f}, {-0.19f, 1.05f}};
-    return BouncingSign("NewQuestSign", {bar, Dot({0, 0.14f}, 0.14f)}, Tones::Gold);
+    return BouncingSign(std::move(name), {bar, Dot({0, 0.14f}, 0.14f)}, Tones::Gold, addBounce);
 }
 
 Template RunningQuestSign()
@@ -131,8 +139,13 @@ Template TalkSign()
 
 Template QuestTargetMarker()
 {
+    return QuestTargetMarker("QuestTargetMarker", nullptr);
+}
+
+Template QuestTargetMarker(std::string name, AddBounce addBounce)
+{
     const Outline chevron{{0, 0}, {-0.27f, 0.44f}, {0, 0.33f}, {0.27f, 0.44f}};
-    return BouncingSign("QuestTargetMarker", {chevron}, Tones::Gold);
+    return BouncingSign(std::move(name), {chevron}, Tones::Gold, addBounce);
 }
 
 Template QuestArrow()

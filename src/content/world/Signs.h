@@ -5,12 +5,19 @@
 // What floats over the world to lead the player.
 namespace Vardello::Content {
 
+/// Puts on a sign's root the component that bobs it; null for the live game's quest sign.
+using AddBounce = void (*)(SceneObject& root);
+
 /// Over an NPC: a golden "!", three pale dots, and a green "?".
 Template NewQuestSign();
+/// The golden "!" under another name, bobbed by the component that addBounce adds.
+Template NewQuestSign(std::string name, AddBounce addBounce);
 Template RunningQuestSign();
 Template TalkSign();
 /// Over an enemy that a quest wants beaten.
 Template QuestTargetMarker();
+/// The same marker under another name, bobbed by the component that addBounce adds.
+Template QuestTargetMarker(std::string name, AddBounce addBounce);
 /// Beside the player, pointing at the quest's target.
 Template QuestArrow();
 /// On the screen, pointing at a gym station.

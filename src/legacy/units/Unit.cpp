@@ -185,7 +185,7 @@ void Unit::OnUpdate()
 void Unit::ComputeParameters()
 {
     buffParametersAdditive = unitBuffs->buffParametersAdditive;
-    UnitVitals::ComputeParameters(model->Stats());
+    UnitVitals::ComputeParameters(UnitParameters::FromUnitModel(*model));
 }
 
 void Unit::ResetUnit()

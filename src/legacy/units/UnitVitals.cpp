@@ -25,7 +25,12 @@ void UnitVitals::SetHealth(double value)
 
 void UnitVitals::ComputeParameters(Stats& stats)
 {
-    parameters = UnitParameters::FromStats(stats).Add(buffParametersAdditive);
+    ComputeParameters(UnitParameters::FromStats(stats));
+}
+
+void UnitVitals::ComputeParameters(const UnitParameters& fromStats)
+{
+    parameters = fromStats.Add(buffParametersAdditive);
     health = std::min(health, MaxHealth());
     mana = std::min(mana, MaxMana());
 }

@@ -45,6 +45,8 @@ public:
     /// Refills the values from the stats with the buffs' additions; health and mana above their new maximum are
     /// cut down to it.
     void ComputeParameters(Stats& stats);
+    /// The same from values already read off the stats.
+    void ComputeParameters(const UnitParameters& fromStats);
     /// Removes the damage less the resist against its type (none for a pure hit); health never falls below 0, and a
     /// resist above 1 stops the blow rather than heal.
     DamageOutcome ApplyDamage(double damage, Parameters::AttackTypes attackType, bool forcePureHit);

@@ -1,4 +1,7 @@
 #include "engine/platform/Screen.h"
+#include "engine/ui/Text.h"
+#include "foundation/services/LegacyService.h"
+#include "legacy/models/items/ItemsModel.h"
 #include "legacy/models/quests/QuestsModel.h"
 #include "support/game/GameTest.h"
 
@@ -76,6 +79,45 @@ TEST_F(LegacyHudScreensTest, TheQuestLogsShowButtonLooksAtTheStepsTargetUntilThe
         RunFor(0.3f);
         EXPECT_FALSE(ui.IsVisible("LegacyQuestsWindow/QuestName"));
     }
+}
+
+/// The health that the inventory shows is the one that the Stats sheet shows, with the bonus of an item put on while
+/// the inventory stays open.
+TEST_F(LegacyHudScreensTest, TheInventorysHealthFollowsAnItemPutOnAndAgreesWithTheStatsSheet)
+{
+    Launch("legacy");
+    RunFor(0.5f);
+    // As a drop brings it.
+    Scripts::Utils::Service<Scripts::DataModels::ItemsModel>::Require().CreateChild("found-helmet",
+                                                                                    "item_street_helmet");
+    const auto sheetsHealth = [&] {
+        ui.Tap("LegacyMainWindow/Stats");
+        RunFor(0.3f);
+        std::string text;
+        const auto names = ui.FindAll("LegacyUnitStatsWindow/LegacyUnitStatView/Name");
+        const auto values = ui.FindAll("LegacyUnitStatsWindow/LegacyUnitStatView/Value");
+        for (std::size_t row = 0; row < names.size() && row < values.size(); ++row)
+            if (names[row]->Find<Engine::Text>()->GetText() == "Health")
+                text = values[row]->Find<Engine::Text>()->GetText();
+        ui.Tap("LegacyUnitStatsWindow/Close");
+        RunFor(0.3f);
+        return text;
+    };
+    const std::string before = sheetsHealth();
+
+    ui.Tap("LegacyMainWindow/Inventory");
+    RunFor(0.3f);
+    EXPECT_EQ(ui.TextOf("LegacyInventoryWindow/Health") + " ", before);
+    ui.Tap("LegacyInventoryWindow/LegacyItemView");
+    RunFor(0.3f);
+    ui.Tap("LegacyItemInfoWindow/Equip");
+    RunFor(0.3f);
+    const std::string shown = ui.TextOf("LegacyInventoryWindow/Health");
+    ui.Tap("LegacyInventoryWindow/Close");
+    RunFor(0.3f);
+    const std::string after = sheetsHealth();
+    EXPECT_NE(after, before) << "the helmet adds health";
+    EXPECT_EQ(shown + " ", after);
 }
 
 } // namespace

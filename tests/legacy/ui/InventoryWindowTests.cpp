@@ -3,27 +3,17 @@
 #include "engine/render/Camera.h"
 #include "engine/ui/CanvasGroup.h"
 #include "legacy/models/LegacyModelsTest.h"
+#include "legacy/models/units/UnitsModel.h"
 #include "legacy/ui/SharedModel.h"
 #include "legacy/ui/WindowsController.h"
 #include "legacy/ui/inventory/InventoryWindow.h"
 #include "legacy/ui/inventory/ItemInfoWindow.h"
-#include "legacy/units/IPlayer.h"
+#include "legacy/ui/stats/StatViewBases.h"
 
 namespace Content::Scripts::UI::New::Inventory {
 namespace {
 
 using namespace Engine;
-
-/// A player of 120 health when whole.
-class WholePlayer final : public Units::IPlayer {
-public:
-    Engine::Character& Character() override { throw std::logic_error("no character"); }
-    void Revive() override {}
-    double MaxHealth() const override { return maxHealth; }
-    double Health() const override { return MaxHealth(); }
-    void SetHealth(double /*value*/) override {}
-    double maxHealth = 120;
-};
 
 /// The inventory and the item card as the older scene lays them out, over two caps of the test configuration.
 class InventoryWindowTest : public DataModels::Testing::LegacyModelsTest {
@@ -31,7 +21,6 @@ protected:
     InventoryWindowTest()
     {
         StartRoot();
-        Utils::Service<Units::IPlayer>::Set(player);
         auto& items = Model<DataModels::ItemsModel>();
         items.CreateChild("a1", "item_cap");
         items.CreateChild("b2", "item_helmet");
@@ -51,6 +40,13 @@ protected:
                 return view;
         return nullptr;
     }
+    /// The player's maximum health as the Stats sheet writes it.
+    std::string SheetsHealth()
+    {
+        return Stats::StatNumberText(
+            Model<DataModels::UnitsModel>().Player().Stats().GetValue(Content::Scripts::Stats::StatParameters::Health),
+            false);
+    }
     InventoryItemSlotView* HeadItem() const { return dynamic_cast<InventoryItemSlotView*>(inventory.SlotView(0)); }
     void Equip(const std::string& itemKey)
     {
@@ -61,7 +57,6 @@ protected:
         RunFor(0.3f);
     }
 
-    std::shared_ptr<WholePlayer> player = std::make_shared<WholePlayer>();
     SceneObject& scene = SceneObject::CreateInactive("Scene");
     Helpers::New::WindowsController& controller = scene.Add<Helpers::New::WindowsController>();
     InventoryWindow& inventory = Vardello::Content::Legacy::AddLegacyInventoryWindow(scene);
@@ -73,11 +68,14 @@ TEST_F(InventoryWindowTest, ItemsMoveBetweenTheGridAndTheirSlotByTouchAndTheSlot
     for (Vec2i size : {Vec2i(540, 960), Vec2i(1080, 2400)}) {
         Screen::SetSize(size);
         RunFor(0.1f);
-        EXPECT_EQ(ui.TextOf("LegacyInventoryWindow/Health"), "120");
+        const std::string bare = SheetsHealth();
+        EXPECT_EQ(ui.TextOf("LegacyInventoryWindow/Health"), bare);
         ASSERT_NE(dynamic_cast<InventoryItemEmptySlotView*>(inventory.SlotView(0)), nullptr);
         ASSERT_TRUE(Tile("item_cap") && Tile("item_helmet"));
 
         Equip("item_cap");
+        EXPECT_NE(SheetsHealth(), bare) << "the cap adds health";
+        EXPECT_EQ(ui.TextOf("LegacyInventoryWindow/Health"), SheetsHealth()) << "the bonus shows while the bag is open";
         EXPECT_EQ(Tile("item_cap"), nullptr);
         InventoryItemSlotView* worn = HeadItem();
         ASSERT_NE(worn, nullptr);
@@ -98,8 +96,6 @@ TEST_F(InventoryWindowTest, ItemsMoveBetweenTheGridAndTheirSlotByTouchAndTheSlot
         EXPECT_NE(dynamic_cast<InventoryItemEmptySlotView*>(inventory.SlotView(0)), nullptr);
         EXPECT_EQ(inventory.ItemViews().size(), Model<DataModels::ItemsModel>().UnequippedItems().size());
     }
-    player->maxHealth = 150;
-    EXPECT_EQ(ui.TextOf("LegacyInventoryWindow/Health"), "120") << "set once per opening";
     ui.Tap("LegacyInventoryWindow/Close");
     EXPECT_TRUE(inventory.ItemViews().empty());
     EXPECT_EQ(inventory.SlotView(0), nullptr);

@@ -1,9 +1,10 @@
 #include "legacy/ui/inventory/InventoryWindow.h"
 
 #include "engine/reactive/Reaction.h"
+#include "legacy/models/units/UnitsModel.h"
 #include "legacy/ui/HeroRender.h"
 #include "legacy/ui/SharedModel.h"
-#include "legacy/units/IPlayer.h"
+#include "legacy/ui/stats/StatViewBases.h"
 
 namespace Content::Scripts::UI::New::Inventory {
 
@@ -25,9 +26,14 @@ void InventoryWindow::OnOpen()
 
 void InventoryWindow::UpdateContent()
 {
-    const auto* player = Utils::Service<Units::IPlayer>::Get();
-    health->SetText(player ? fmt::format("{0}", player->MaxHealth()) : "");
     const Engine::Lifetime lifetime = WindowLifetime();
+    // Read from the player's stats, as the Stats sheet reads and writes it, so that an item put on from here shows
+    // its bonus at once and both screens give one figure.
+    Engine::React(lifetime,
+                  [this, player = Helpers::SharedModel(Utils::Service<DataModels::UnitsModel>::Require().Player())] {
+                      health->SetText(Stats::StatNumberText(
+                          player->Stats().GetValue(Content::Scripts::Stats::StatParameters::Health), false));
+                  });
     Engine::React(lifetime, [this] {
         UpdateListBaseViews<ItemView>(itemsModel->UnequippedItems(), itemViews, itemViewTemplate, *itemsContent, 10, 1);
     });
