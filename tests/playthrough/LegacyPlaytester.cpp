@@ -35,6 +35,8 @@ constexpr float CampReach = 10;
 constexpr float SafeDistance = 9;
 /// Below it, it leaves a fight for its bed.
 constexpr float RetreatHealth = 0.35f;
+/// How much health it keeps above the biggest blow that it has taken, when it decides to leave a fight.
+constexpr float BlowMargin = 0.05f;
 /// Below it, it sleeps when the energy allows.
 constexpr float HurtHealth = 0.8f;
 constexpr float TapSeconds = 0.4f;
@@ -44,6 +46,8 @@ constexpr float LongestRunSeconds = 60;
 constexpr float StuckDistance = 0.3f, StuckSeconds = 1.5f, SidestepSeconds = 0.8f;
 /// The coins that it saves up before it looks at the home again.
 constexpr double HomeSavings = 100;
+/// The coins that it keeps back from training and the home, for the doctor's energy of a sleep or two.
+constexpr double HealingReserve = 75;
 /// More than a visit to the home can pay for.
 constexpr int MostPurchases = 20;
 /// How long it fights in the heavy's camp before it gives up losing there.
@@ -55,6 +59,7 @@ constexpr float StepOffDistance = 2.5f;
 
 void LegacyPlaytester::Act()
 {
+    WatchHealth();
     if (DealWithPopup())
         return;
     if (Player().IsDead())
@@ -65,6 +70,15 @@ void LegacyPlaytester::Act()
     if ((!IsLosing() && Defend()) || Errand() || LoseOnce())
         return;
     FollowStory();
+}
+
+void LegacyPlaytester::WatchHealth()
+{
+    if (Player().IsDead())
+        return;
+    biggestBlow = std::max(biggestBlow, lastHealth - Health());
+    if (lastHealth - Health() > 0.1f) std::cerr << "BLOW " << lastHealth << "->" << Health() << " t=" << Time::Now() << " sleep " << CanRest() << " buy " << CanBuyEnergy() << " coins " << Coins() << " " << activity << " retreating " << isRetreating << "\n";
+    lastHealth = Health();
 }
 
 bool LegacyPlaytester::TapVisible(std::string_view name)
@@ -81,6 +95,7 @@ bool LegacyPlaytester::DealWithPopup()
 {
     if (TapVisible("LegacyDeathWindow/Revive")) {
         ++deeds.revivals;
+        std::cerr << "REVIVE at " << StepKey() << " " << Player().Position().x << "," << Player().Position().z << " " << activity << "\n";
         return true;
     }
     if (TapVisible("Continue")) {
@@ -111,8 +126,16 @@ bool LegacyPlaytester::Defend()
 
 bool LegacyPlaytester::Errand()
 {
-    if (Enemy([](const Unit& enemy) { return DistanceTo(enemy.Position()) < SafeDistance; }))
-        return false;
+    // Once on its way, it lets an enemy come nearer before it turns back, or it would turn at the same spot for ever.
+    const float safeDistance = isOnErrand ? StrikingDistance + 1 : SafeDistance;
+    if (Enemy([&](const Unit& enemy) { return DistanceTo(enemy.Position()) < safeDistance; }))
+        return isOnErrand = false;
+    isOnErrand = RunErrand();
+    return isOnErrand;
+}
+
+bool LegacyPlaytester::RunErrand()
+{
     // The first fight comes first; the town waits until the first quest is done.
     if (Nap())
         return true;
@@ -148,10 +171,12 @@ bool LegacyPlaytester::Reach(Vec3 spot, float distance)
 bool LegacyPlaytester::Retreat()
 {
     // Badly hurt, it leaves the fight for its bed, buying the energy for a sleep on the way, and sleeps; with
-    // neither the energy nor the coins for it, it fights on.
+    // neither the energy nor the coins for it, it fights on. One who has seen a single blow take most of the bar
+    // leaves before the next one can floor him.
     const bool canSleep = CanRest(), canBuy = !canSleep && CanBuyEnergy();
+    const float retreatHealth = std::max(RetreatHealth, biggestBlow + BlowMargin);
     if (!isRetreating)
-        isRetreating = Health() < RetreatHealth && FirstQuestDone() && !IsLosing();
+        isRetreating = Health() < retreatHealth && FirstQuestDone() && !IsLosing();
     isRetreating = isRetreating && (canSleep || canBuy);
     if (!isRetreating)
         return false;
@@ -174,7 +199,8 @@ bool LegacyPlaytester::Nap()
 bool LegacyPlaytester::BuyEnergy()
 {
     const bool wantsNap = Health() < HurtHealth && !CanRest();
-    if (!CanBuyEnergy() || (!NeedsEnergy() && !wantsNap && deeds.doctorVisits > 0))
+    const bool wantsTraining = NeedsEnergy() && Coins() >= HealingReserve;
+    if (!CanBuyEnergy() || (!wantsTraining && !wantsNap && deeds.doctorVisits > 0))
         return false;
     activity = "buying energy";
     return UseBuilding("doctor", "LegacyDoctorPopup/Exchange", deeds.doctorVisits);
@@ -196,9 +222,11 @@ bool LegacyPlaytester::UpgradeHome()
     if (!Reach(DoorOf("home"), DoorDistance) || !TapVisible("LegacyHomePopup/Open"))
         return true;
     coinsAtHome = Coins();
-    for (int bought = 0; bought < MostPurchases && TapVisible("LegacyConstructionUpgradeView/Upgrade"); ++bought)
+    for (int bought = 0; bought < MostPurchases && Coins() >= HealingReserve &&
+                         TapVisible("LegacyConstructionUpgradeView/Upgrade");
+         ++bought)
         ++deeds.homeUpgrades;
-    if (TapVisible("LegacyConstructionWindow/Building/Upgrade"))
+    if (Coins() >= HealingReserve && TapVisible("LegacyConstructionWindow/Building/Upgrade"))
         ++deeds.homeUpgrades;
     if (!TapVisible("LegacyConstructionWindow/Close"))
         throw std::runtime_error("Could not close the home's window");

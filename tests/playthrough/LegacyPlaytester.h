@@ -34,6 +34,7 @@ private:
     bool Retreat();
     bool Defend();
     bool Errand();
+    bool RunErrand();
     bool BuyEnergy();
     bool Nap();
     bool UpgradeHome();
@@ -41,6 +42,8 @@ private:
     bool EquipFoundItem();
     bool LoseOnce();
     bool IsLosing() const;
+    /// Remembers the biggest share of its health that one blow has taken.
+    void WatchHealth();
     /// Walks to the building's door and taps the button of its popup once it is there; always true.
     bool UseBuilding(const std::string& constructionKey, std::string_view button, int& uses);
 
@@ -65,6 +68,9 @@ private:
     bool isTraining = false;
     bool isSteppingOff = false;
     bool isRetreating = false;
+    bool isOnErrand = false;
+    float lastHealth = 1;
+    float biggestBlow = 0;
     double coinsAtHome = 0;
     /// Where it last stood while walking, and until when it may stand there before it counts as caught.
     Engine::Vec3 lastPlace;
