@@ -72,6 +72,14 @@ void LegacyPlaytester::Act()
     FollowStory();
 }
 
+void LegacyPlaytester::Restarted()
+{
+    isTraining = isSteppingOff = isRetreating = isOnErrand = false;
+    lostFrom.reset();
+    stuckSince = sidestepUntil = 0;
+    lastHealth = 1;
+}
+
 void LegacyPlaytester::WatchHealth()
 {
     if (Player().IsDead())

@@ -26,6 +26,9 @@ public:
     };
     const Deeds& Done() const { return deeds; }
 
+    /// Forgets what it was in the middle of, as one who has just started the game again: the game's clock starts over.
+    void Restarted();
+
     /// Taps on through a dialogue, a result, a reward or the death window; false when none covers the game.
     bool DealWithPopup();
 

@@ -242,7 +242,10 @@ TEST_F(LegacyPlaythrough, DISABLED_TheOlderGameTakesHalfAnHourWithOneFallOnTheWa
 
 TEST_F(LegacyPlaythrough, TheOlderGameSurvivesARestartAtEveryStep)
 {
-    PlayStory([this] { Relaunch(); });
+    PlayStory([this] {
+        Relaunch();
+        playtester.Restarted();
+    });
 
     EXPECT_TRUE(LegacySurroundings::StoryFinished());
 }
