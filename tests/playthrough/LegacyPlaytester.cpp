@@ -46,8 +46,9 @@ constexpr float LongestRunSeconds = 60;
 constexpr float StuckDistance = 0.3f, StuckSeconds = 1.5f, SidestepSeconds = 0.8f;
 /// The coins that it saves up before it looks at the home again.
 constexpr double HomeSavings = 100;
-/// The coins that it keeps back from training and the home, for the doctor's energy of a sleep or two.
-constexpr double HealingReserve = 75;
+/// The coins that it keeps back from training and the home for the doctor once it has been floored, and before: the
+/// energy of four sleeps, as a heavy's fight takes a sleep after every blow, or of one.
+constexpr double HealingReserve = 200, FirstReserve = 50;
 /// More than a visit to the home can pay for.
 constexpr int MostPurchases = 20;
 /// How long it fights in the heavy's camp before it gives up losing there.
@@ -207,7 +208,7 @@ bool LegacyPlaytester::Nap()
 bool LegacyPlaytester::BuyEnergy()
 {
     const bool wantsNap = Health() < HurtHealth && !CanRest();
-    const bool wantsTraining = NeedsEnergy() && Coins() >= HealingReserve;
+    const bool wantsTraining = NeedsEnergy() && Coins() >= Reserve();
     if (!CanBuyEnergy() || (!wantsTraining && !wantsNap && deeds.doctorVisits > 0))
         return false;
     activity = "buying energy";
@@ -230,16 +231,32 @@ bool LegacyPlaytester::UpgradeHome()
     if (!Reach(DoorOf("home"), DoorDistance) || !TapVisible("LegacyHomePopup/Open"))
         return true;
     coinsAtHome = Coins();
-    for (int bought = 0; bought < MostPurchases && Coins() >= HealingReserve &&
-                         TapVisible("LegacyConstructionUpgradeView/Upgrade");
+    for (int bought = 0; bought < MostPurchases && BuyKeepingReserve("LegacyConstructionUpgradeView/Upgrade");
          ++bought)
         ++deeds.homeUpgrades;
-    if (Coins() >= HealingReserve && TapVisible("LegacyConstructionWindow/Building/Upgrade"))
+    if (BuyKeepingReserve("LegacyConstructionWindow/Building/Upgrade"))
         ++deeds.homeUpgrades;
     if (!TapVisible("LegacyConstructionWindow/Close"))
         throw std::runtime_error("Could not close the home's window");
     coinsAtHome = Coins();
     return true;
+}
+
+double LegacyPlaytester::Reserve() const
+{
+    return deeds.revivals > 0 ? HealingReserve : FirstReserve;
+}
+
+bool LegacyPlaytester::BuyKeepingReserve(std::string_view button)
+{
+    for (SceneObject* element : ui.FindAll(button)) {
+        const std::optional<double> price = ShownPrice(*element);
+        if (price && Coins() - *price >= Reserve() && thumbs.Tap(element)) {
+            thumbs.Rest(TapSeconds);
+            return true;
+        }
+    }
+    return false;
 }
 
 bool LegacyPlaytester::TrainAt(const std::string& constructionKey, int& runs)

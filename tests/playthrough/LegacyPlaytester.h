@@ -41,6 +41,10 @@ private:
     bool BuyEnergy();
     bool Nap();
     bool UpgradeHome();
+    /// Taps a visible price button of that name whose price leaves the coins that it keeps for the doctor.
+    bool BuyKeepingReserve(std::string_view button);
+    /// The coins that it keeps for the doctor.
+    double Reserve() const;
     bool TrainAt(const std::string& constructionKey, int& runs);
     bool EquipFoundItem();
     bool LoseOnce();
