@@ -86,7 +86,6 @@ void LegacyPlaytester::WatchHealth()
     if (Player().IsDead())
         return;
     biggestBlow = std::max(biggestBlow, lastHealth - Health());
-    if (lastHealth - Health() > 0.1f) std::cerr << "BLOW " << lastHealth << "->" << Health() << " t=" << Time::Now() << " sleep " << CanRest() << " buy " << CanBuyEnergy() << " coins " << Coins() << " " << activity << " retreating " << isRetreating << "\n";
     lastHealth = Health();
 }
 
@@ -104,7 +103,6 @@ bool LegacyPlaytester::DealWithPopup()
 {
     if (TapVisible("LegacyDeathWindow/Revive")) {
         ++deeds.revivals;
-        std::cerr << "REVIVE at " << StepKey() << " " << Player().Position().x << "," << Player().Position().z << " " << activity << "\n";
         return true;
     }
     if (TapVisible("Continue")) {
@@ -164,14 +162,17 @@ bool LegacyPlaytester::Reach(Vec3 spot, float distance)
     // Caught on something that the way on foot goes through, it steps aside for a moment, as a player would.
     if (Time::Now() < sidestepUntil)
         return thumbs.Steer(sidestep), false;
-    if (Length(Flat(here - lastPlace)) > StuckDistance || Time::Now() < stuckSince) {
+    if (Length(Flat(here - lastPlace)) > StuckDistance) {
         lastPlace = here;
         stuckSince = Time::Now() + StuckSeconds;
-    } else {
+    } else if (Time::Now() >= stuckSince) {
+        // To one side, to the other, and then back the way it came.
         const Vec3 ahead = Flat(spot - here);
-        sidestep = Vec3(-ahead.z, 0, ahead.x) * (++sidesteps % 2 ? 1.f : -1.f);
+        const Vec3 side(-ahead.z, 0, ahead.x);
+        const int attempt = ++sidesteps % 3;
+        sidestep = attempt == 0 ? -ahead : attempt == 1 ? side : -side;
         sidestepUntil = Time::Now() + SidestepSeconds;
-        stuckSince = 0;
+        stuckSince = sidestepUntil + StuckSeconds;
     }
     thumbs.SteerAlongPath(here, spot);
     return false;

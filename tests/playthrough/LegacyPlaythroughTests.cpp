@@ -230,8 +230,8 @@ TEST_F(LegacyPlaythrough, TheOlderGameCanBePlayedToItsEndByEverythingThatItOffer
     EXPECT_GT(done.itemsEquipped, 0);
 }
 
-// Held back while the whole story takes a quarter of its time and no camp can floor the player.
-TEST_F(LegacyPlaythrough, DISABLED_TheOlderGameTakesHalfAnHourWithOneFallOnTheWay)
+// The journey that a new player makes: twenty to forty minutes, with the one fall of the bruisers' yard on the way.
+TEST_F(LegacyPlaythrough, TheOlderGameTakesHalfAnHourWithOneFallOnTheWay)
 {
     PlayStory();
 
