@@ -232,8 +232,7 @@ bool LegacyPlaytester::UpgradeHome()
     if (!Reach(DoorOf("home"), DoorDistance) || !TapVisible("LegacyHomePopup/Open"))
         return true;
     coinsAtHome = Coins();
-    for (int bought = 0; bought < MostPurchases && BuyKeepingReserve("LegacyConstructionUpgradeView/Upgrade");
-         ++bought)
+    for (int bought = 0; bought < MostPurchases && BuyKeepingReserve("LegacyConstructionUpgradeView/Upgrade"); ++bought)
         ++deeds.homeUpgrades;
     if (BuyKeepingReserve("LegacyConstructionWindow/Building/Upgrade"))
         ++deeds.homeUpgrades;

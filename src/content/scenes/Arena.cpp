@@ -25,8 +25,8 @@ void AddArenaGround(SceneObject& level, Rect area)
 
     SceneObject& ground = level.AddChild("Floor");
     ground.Add<MeshRenderer>(floor.Build());
-    ground.Add<BoxCollider>(Vec3(area.width, 1, area.height), Vec3(area.Center().x, -0.5f, area.Center().y))
-        .isStatic = true;
+    ground.Add<BoxCollider>(Vec3(area.width, 1, area.height), Vec3(area.Center().x, -0.5f, area.Center().y)).isStatic =
+        true;
 }
 
 } // namespace Vardello::Content

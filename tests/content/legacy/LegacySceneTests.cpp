@@ -299,16 +299,11 @@ TEST_F(LegacySceneTest, EachQuestGiverComesOutOnceTheQuestBeforeItIsDoneUpToTheL
     const struct {
         std::string quest;
         std::string giver;
-    } chain[] = {{"quest_test_kill_punk", "step_sister"},
-                 {"quest_coach_workout", "npc_coach"},
-                 {"quest_docks_gang", "npc_dockhand"},
-                 {"quest_warehouse_raid", "npc_fixer"},
-                 {"quest_old_master", "npc_old_master"},
-                 {"quest_night_patrol", "npc_reporter"},
-                 {"quest_prison_bus", "npc_warden"},
-                 {"quest_fight_night", "npc_jack"},
-                 {"quest_the_bookie", "npc_bookie"},
-                 {"quest_the_ghost", "npc_ghost"},
+    } chain[] = {{"quest_test_kill_punk", "step_sister"},     {"quest_coach_workout", "npc_coach"},
+                 {"quest_docks_gang", "npc_dockhand"},        {"quest_warehouse_raid", "npc_fixer"},
+                 {"quest_old_master", "npc_old_master"},      {"quest_night_patrol", "npc_reporter"},
+                 {"quest_prison_bus", "npc_warden"},          {"quest_fight_night", "npc_jack"},
+                 {"quest_the_bookie", "npc_bookie"},          {"quest_the_ghost", "npc_ghost"},
                  {"quest_crown_of_the_block", "npc_promoter"}};
     std::vector<std::string> present;
     std::size_t camps = Scenes::FindAll<Scripts::Spawners::Spawner>().size();
