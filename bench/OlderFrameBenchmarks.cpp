@@ -81,15 +81,24 @@ void OlderKillFrame(benchmark::State& state)
     OlderGame game(run);
     OlderGame::MakeLate();
     DrawFrames(run, 60);
-    const auto& camp = game.AddCamp(6, OlderGame::OpenGround, OlderGame::Toughness::Fragile);
+    auto& camp = game.AddCamp(6, OlderGame::OpenGround, OlderGame::Toughness::Fragile);
     game.AwaitSpawn(camp);
     SaveWatch saves;
     saves.Saved();
     FrameTimes all, mainThread, withSave, withSaveMainThread;
     int kills = 0, saveCount = 0;
+    float clearedAt = 0;
     for (auto _ : state)
         for (int frame = 0; frame < 1200; ++frame) {
             const int living = camp.AliveEnemiesCount();
+            // A camp refills by the wall clock, which frames faster than real time outpace: it is told to refill
+            // once its refresh has passed in game time.
+            if (living > 0)
+                clearedAt = Time::Now();
+            else if (Time::Now() - clearedAt >= camp.refreshRate) {
+                camp.ResetByCheat();
+                clearedAt = Time::Now();
+            }
             game.Fight();
             if (frame % 60 == 30)
                 game.FinishTarget();

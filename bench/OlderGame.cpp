@@ -11,7 +11,9 @@
 #include "legacy/core/CheatsHelper.h"
 #include "legacy/core/GameData.h"
 #include "legacy/core/UserDataService.h"
+#include "legacy/melee/MeleeStance.h"
 #include "legacy/models/combos/ComboModel.h"
+#include "legacy/units/CharacterUnitCache.h"
 #include "legacy/units/Enemy.h"
 #include "legacy/units/states/AttackState.h"
 #include "legacy/units/states/SpawnState.h"
@@ -44,6 +46,20 @@ OlderGame::OlderGame(BenchRun& run) : run(run)
     run.RunFor(1);
     Player().SetIsFreeManaCost(true);
     Player().EventOnUnitTakeDamage.Subscribe(counting, [this](auto&) { ++playerHits; });
+    // Every enemy of every camp counts, the scene's own and those that a camp spawns later or again from its pool.
+    for (Scripts::Units::Unit* unit : Scripts::Utils::CharacterUnitCache::Cache().Values())
+        CountHitsOn(*unit);
+    Scripts::Utils::CharacterUnitCache::OnUnitRegister().Subscribe(
+        counting, [this](Scripts::Units::Unit& unit) { CountHitsOn(unit); });
+}
+
+void OlderGame::CountHitsOn(Scripts::Units::Unit& unit)
+{
+    if (unit.UnitType() != Scripts::Units::Unit::UnitTypes::Enemy)
+        return;
+    // A pooled enemy registers again at each spawn, and is counted once.
+    unit.EventOnUnitTakeDamage.Unsubscribe(counting);
+    unit.EventOnUnitTakeDamage.Subscribe(counting, [this](auto&) { ++enemyHits; });
 }
 
 Scripts::Units::Player& OlderGame::Player()
@@ -82,8 +98,6 @@ void OlderGame::AwaitSpawn(const Spawner& camp)
         run.runtime.Step();
     if (!spawned())
         throw std::runtime_error("the camp did not fill");
-    for (const auto& enemy : camp.AliveEnemies())
-        enemy->EventOnUnitTakeDamage.Subscribe(counting, [this](auto&) { ++enemyHits; });
 }
 
 void OlderGame::KeepAlive()
@@ -110,12 +124,13 @@ void OlderGame::Fight()
 {
     KeepAlive();
     Scripts::Units::Player& player = Player();
-    // Out of reach of his target, he walks up to it first.
-    if (const SceneObject* target = player.Character().Combat().Targets().Primary())
-        if (Steer(target->Position(), std::min(static_cast<float>(player.parameters.attackDistance), CloseIn)))
+    // Out of reach of his target, he walks up to it first; one who has lost sight of every foe goes back to his camp.
+    if (const std::optional<Vec3> foe = Foe())
+        if (Steer(*foe, std::min(static_cast<float>(player.parameters.attackDistance), CloseIn)))
             return;
     Stand();
-    if (Time::Now() < nextTap)
+    // A tap while his own move plays would start it over: a second tap drops a charge before it lets go.
+    if (Time::Now() < nextTap || IsBusy(player))
         return;
     nextTap = Time::Now() + TapPeriod;
     // As a thumb that runs along the buttons: the first combo that may attack starts.
@@ -124,6 +139,29 @@ void OlderGame::Fight()
             break;
         player.TryManualAttack(combo);
     }
+}
+
+std::optional<Vec3> OlderGame::Foe() const
+{
+    if (const SceneObject* target = Player().Character().Combat().Targets().Primary())
+        return target->Position();
+    std::optional<Vec3> nearest;
+    const Vec3 here = Player().Position();
+    const auto distance = [&](Vec3 spot) { return Length(Flat(spot - here)); };
+    for (const auto& [camp, toughness] : camps)
+        if (camp)
+            for (const auto& enemy : camp->AliveEnemies())
+                if (enemy && !enemy->IsDead() && (!nearest || distance(enemy->Position()) < distance(*nearest)))
+                    nearest = enemy->Position();
+    return nearest;
+}
+
+bool OlderGame::IsBusy(const Scripts::Units::Player& player)
+{
+    // A combo that takes a tap for each hit leaves the attack state at once, while its stance still plays the hit.
+    const Melee::MeleeStance* stance = player.MeleeStance();
+    return player.StateIs(Scripts::States::UnitStates::Attack()) ||
+           (stance && stance->CurrentPhase() != Melee::MeleePhase::None);
 }
 
 void OlderGame::FinishTarget()

@@ -8,8 +8,8 @@
 
 namespace Vardello {
 
-/// The older scene from an empty data folder, with a player who cannot die and fights like a player who taps every
-/// combo button as soon as it is ready. It walks with the keys, as a thumb on the stick would.
+/// The older scene from an empty data folder, with a player who cannot die and fights like a player who taps a ready
+/// combo button as soon as his last move has played out. It walks with the keys, as a thumb on the stick would.
 class OlderGame {
 public:
     /// An open spot between the scene's camps, where the benchmarks put a camp of their own.
@@ -27,7 +27,8 @@ public:
                                                    Toughness toughness = Toughness::Hardy);
     /// Runs frames until the camp's enemies have all come out of their spawn.
     void AwaitSpawn(const ::Content::Scripts::Spawners::Spawner& camp);
-    /// Gives the player's input for the next frame: the first ready combo against his target.
+    /// Gives the player's input for the next frame: once his last move has played out, the first ready combo against
+    /// his target.
     void Fight();
     /// The blow that ends the player's target, dealt as a landed strike deals it; nothing without a living target.
     void FinishTarget();
@@ -40,7 +41,7 @@ public:
     static void MakeLate(int itemRounds = 4);
     /// The older user data's root, which a save writes whole.
     static const ::Content::Scripts::DataModels::BaseUserData& UserData();
-    /// Damage that reached the enemies of the camps that AwaitSpawn saw filled, and the player, since the start.
+    /// Damage that reached the enemies of every camp, and the player, since the start.
     int EnemyHits() const { return enemyHits; }
     int PlayerHits() const { return playerHits; }
     /// Gives the input of a player who goes from camp to camp of the scene and fights in each until it is cleared, or
@@ -53,6 +54,12 @@ public:
 
 private:
     void KeepAlive();
+    /// Where the player's target stands; without one, the nearest living enemy of the benchmark's camps, if any.
+    std::optional<Vec3> Foe() const;
+    /// Whether his own move still plays: an attack, or a charge, blow or reaction of his stance.
+    static bool IsBusy(const ::Content::Scripts::Units::Player& player);
+    /// Counts the damage that reaches the unit from now on, when it is an enemy.
+    void CountHitsOn(::Content::Scripts::Units::Unit& unit);
     static void Tend(::Content::Scripts::Units::Enemy& enemy, Toughness toughness);
     /// Walks toward the spot until the player stands within the reach of it; false once he does.
     bool Steer(Vec3 spot, float reach);

@@ -1,20 +1,11 @@
 #include "prototype/AnimEase.h"
 
-#include <algorithm>
+#include "engine/core/Math.h"
+#include "engine/tween/Ease.h"
+
 #include <cmath>
 
 namespace Vardello::Prototype::AnimEase {
-
-namespace {
-
-constexpr float Pi = 3.1415927f;
-
-float Clamp01(float x)
-{
-    return std::clamp(x, 0.f, 1.f);
-}
-
-} // namespace
 
 float Linear(float x)
 {
@@ -28,17 +19,12 @@ float QuadIn(float x)
 
 float QuadOut(float x)
 {
-    x = Clamp01(x);
-    return 1 - (1 - x) * (1 - x);
+    return Engine::Evaluate(Engine::Ease::OutQuad, x);
 }
 
 float QuadInOut(float x)
 {
-    x = Clamp01(x);
-    if (x < 0.5f)
-        return 2 * x * x;
-    const float rest = 2 - 2 * x;
-    return 1 - rest * rest / 2;
+    return Engine::Evaluate(Engine::Ease::InOutQuad, x);
 }
 
 float CubicIn(float x)
@@ -48,18 +34,12 @@ float CubicIn(float x)
 
 float CubicOut(float x)
 {
-    x = Clamp01(x);
-    const float rest = 1 - x;
-    return 1 - rest * rest * rest;
+    return Engine::Evaluate(Engine::Ease::OutCubic, x);
 }
 
 float CubicInOut(float x)
 {
-    x = Clamp01(x);
-    if (x < 0.5f)
-        return 4 * x * x * x;
-    const float rest = 2 - 2 * x;
-    return 1 - rest * rest * rest / 2;
+    return Engine::Evaluate(Engine::Ease::InOutCubic, x);
 }
 
 float ExpoIn(float x)
@@ -74,26 +54,22 @@ float ExpoOut(float x)
 
 float ExpoInOut(float x)
 {
-    if (x <= 0 || x >= 1)
-        return Clamp01(x);
-    if (x < 0.5f)
-        return std::pow(2.f, 20 * x - 10) / 2;
-    return (2 - std::pow(2.f, 10 - 20 * x)) / 2;
+    return Engine::Evaluate(Engine::Ease::InOutExpo, x);
 }
 
 float SineIn(float x)
 {
-    return 1 - std::cos(x * Pi / 2);
+    return 1 - std::cos(x * Engine::Pi / 2);
 }
 
 float SineOut(float x)
 {
-    return std::sin(x * Pi / 2);
+    return std::sin(x * Engine::Pi / 2);
 }
 
 float SineInOut(float x)
 {
-    return -(std::cos(Pi * x) - 1) / 2;
+    return -(std::cos(Engine::Pi * x) - 1) / 2;
 }
 
 } // namespace Vardello::Prototype::AnimEase

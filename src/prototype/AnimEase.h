@@ -1,7 +1,8 @@
 #pragma once
 
 /// Easing curves that map a progress, normally in [0, 1], to an eased progress. Those marked "raw" take any input as
-/// it is, so their caller clamps; the others clamp their input to [0, 1] first.
+/// it is, so their caller clamps; the others clamp their input to [0, 1] first, and those that the tweens share are
+/// the tweens' own curves.
 namespace Vardello::Prototype::AnimEase {
 
 /// Raw.

@@ -24,11 +24,6 @@ BoneDelta EntryOf(const Controller::AnimKeyframe& frame, const std::string& key)
     return {.deltaPos = entry->deltaPos, .deltaRot = entry->deltaRot, .deltaScale = entry->deltaScale};
 }
 
-Vec3 Lerp(Vec3 a, Vec3 b, float t)
-{
-    return a + (b - a) * std::clamp(t, 0.f, 1.f);
-}
-
 } // namespace
 
 void Controller::AuthorCaptureKey()

@@ -2,34 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
-#include <limits>
 
 namespace Vardello::Prototype {
-
-namespace {
-
-constexpr float Pi = 3.1415927f;
-
-float HorizontalDistance(Vec3 a, Vec3 b)
-{
-    return std::hypot(a.x - b.x, a.z - b.z);
-}
-
-/// The vector scaled to length 1, or zero when it is too short to have a direction.
-Vec3 UnitOrZero(Vec3 v)
-{
-    const float length = Length(v);
-    return length > 0.00001f ? v / length : Vec3(0);
-}
-
-/// Whether two floats are equal to within their precision.
-bool Approximately(float a, float b)
-{
-    return std::abs(b - a) <
-           std::max(0.000001f * std::max(std::abs(a), std::abs(b)), std::numeric_limits<float>::denorm_min() * 8);
-}
-
-} // namespace
 
 void LegController::SetMoveVelocity(Vec3 velocity)
 {
@@ -58,7 +32,7 @@ Vec3 LegController::ComputeDesiredFoot(const ElasticLeg& leg) const
 {
     const float speed = Length(desiredVelocity);
     const float speed01 = speedForFullStep > 0 ? std::clamp(speed / speedForFullStep, 0.f, 1.f) : 0.f;
-    const Vec3 direction = SqrLength(desiredVelocity) > 0.0001f ? UnitOrZero(desiredVelocity) : Object().Forward();
+    const Vec3 direction = SqrLength(desiredVelocity) > 0.0001f ? Normalized(desiredVelocity) : Object().Forward();
     const Vec3 right = Object().Right();
     const Vec3 reach =
         GetAnchorWorld(leg) + direction * speed01 * (stepAhead + leg.forwardOffset) + right * leg.lateralOffset;
@@ -71,7 +45,7 @@ Vec3 LegController::ComputeDesiredFoot(const ElasticLeg& leg) const
         const float distance = Length(away);
         if (distance >= minFootSpacing)
             continue;
-        const Vec3 push = UnitOrZero(distance < 0.0001f ? right : away) * (minFootSpacing - distance);
+        const Vec3 push = Normalized(distance < 0.0001f ? right : away) * (minFootSpacing - distance);
         p += push;
     }
     return {p.x, groundY, p.z};
@@ -99,7 +73,7 @@ void LegController::StartFarthestStep()
     float farthestDistance = stepThreshold;
     for (std::optional<ElasticLeg>& leg : legs)
         if (leg && !leg->moving)
-            if (const float lag = HorizontalDistance(leg->foot, ComputeDesiredFoot(*leg)); lag > farthestDistance) {
+            if (const float lag = Length(Flat(leg->foot - ComputeDesiredFoot(*leg))); lag > farthestDistance) {
                 farthest = &*leg;
                 farthestDistance = lag;
             }
@@ -121,7 +95,7 @@ void LegController::MoveFoot(ElasticLeg& leg)
         leg.foot.y = groundY;
         return;
     }
-    const float length = HorizontalDistance(leg.moveStartFoot, leg.moveTargetFoot);
+    const float length = Length(Flat(leg.moveStartFoot - leg.moveTargetFoot));
     const float duration = std::max(length / std::max(legSpeed, 0.01f), 0.01f);
     const float c = std::clamp((Time::Now() - leg.moveStartTime) / duration, 0.f, 1.f);
     const float s = c * c * (3 - 2 * c);
@@ -148,7 +122,7 @@ void LegController::UpdateSegment(ElasticLeg& leg, Vec3 a, Vec3 b)
     const float k = std::clamp(1 - std::exp(-blend * Time::Delta()), 0.f, 1.f);
 
     segment.SetPosition(segment.Position() + ((a + b) * 0.5f - segment.Position()) * k);
-    const Vec3 direction = SqrLength(v) > 0.0001f ? UnitOrZero(v) : Axis::Up;
+    const Vec3 direction = SqrLength(v) > 0.0001f ? Normalized(v) : Axis::Up;
     segment.SetRotation(Slerp(segment.Rotation(), FromToRotation(Axis::Up, direction), k));
 
     const Vec3 current = segment.LocalScale();

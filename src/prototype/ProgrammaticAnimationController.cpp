@@ -8,11 +8,6 @@ namespace Vardello::Prototype {
 
 namespace {
 
-float Clamp01(float x)
-{
-    return std::clamp(x, 0.f, 1.f);
-}
-
 /// A stretch of the arm along its local y axis.
 BoneDelta Stretch(float length)
 {

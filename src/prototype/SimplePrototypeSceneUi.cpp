@@ -13,8 +13,6 @@ namespace Vardello::Prototype {
 
 namespace {
 
-using SandboxUi::Placement;
-
 constexpr Vec2 LowerRight{1, 0};
 constexpr Vec2 UpperRight{1, 1};
 constexpr Vec2 UpperLeft{0, 1};

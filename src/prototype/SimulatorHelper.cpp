@@ -1,14 +1,10 @@
 #include "prototype/SimulatorHelper.h"
 
-#include <cmath>
-
 namespace Vardello::Prototype::SimulatorHelper {
 
 float DistanceXZ(Engine::Vec3 a, Engine::Vec3 b)
 {
-    const float dx = a.x - b.x;
-    const float dz = a.z - b.z;
-    return std::sqrt(dx * dx + dz * dz);
+    return Engine::Length(Engine::Flat(a - b));
 }
 
 bool InRangeXZ(Engine::Vec3 a, Engine::Vec3 b, float radius)

@@ -12,8 +12,7 @@ namespace Vardello::Prototype::SoundSynth {
 
 namespace {
 
-constexpr float Pi = 3.1415927f;
-constexpr float TwoPi = 6.2831855f;
+constexpr float TwoPi = 2 * Pi;
 constexpr int DeviceRate = 44100;
 
 constexpr std::array<float, 4> AnthemRoots{220, 174.61f, 196, 164.81f};

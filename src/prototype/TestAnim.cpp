@@ -3,18 +3,7 @@
 #include "engine/animation/AnimationClip.h"
 #include "engine/animation/AnimatorController.h"
 
-#include <algorithm>
-
 namespace Vardello::Prototype {
-
-namespace {
-
-float Clamp01(float x)
-{
-    return std::clamp(x, 0.f, 1.f);
-}
-
-} // namespace
 
 void TestAnim::TestAnimations(int index)
 {

@@ -31,8 +31,8 @@ constexpr float TalkDistance = 1.6f;
 constexpr float DoorDistance = 0.8f;
 /// How far from its camp's middle an enemy of the camp may stand.
 constexpr float CampReach = 10;
-/// How close an enemy may come before errands wait.
-constexpr float SafeDistance = 9;
+/// How close an enemy may come before errands wait, and how long they wait after it.
+constexpr float SafeDistance = 9, KeepFightingSeconds = 10;
 /// Below it, it leaves a fight for its bed.
 constexpr float RetreatHealth = 0.35f;
 /// How much health it keeps above the biggest blow that it has taken, when it decides to leave a fight.
@@ -75,17 +75,17 @@ void LegacyPlaytester::Act()
 
 void LegacyPlaytester::Restarted()
 {
-    isTraining = isSteppingOff = isRetreating = isOnErrand = false;
-    lostFrom.reset();
-    stuckSince = sidestepUntil = 0;
-    lastHealth = 1;
+    isTraining = isSteppingOff = isRetreating = false;
+    lastHealth.reset();
 }
 
 void LegacyPlaytester::WatchHealth()
 {
     if (Player().IsDead())
         return;
-    biggestBlow = std::max(biggestBlow, lastHealth - Health());
+    // A restart may bring it back with other health than it had: that is no blow.
+    if (lastHealth)
+        biggestBlow = std::max(biggestBlow, *lastHealth - Health());
     lastHealth = Health();
 }
 
@@ -133,16 +133,10 @@ bool LegacyPlaytester::Defend()
 
 bool LegacyPlaytester::Errand()
 {
-    // Once on its way, it lets an enemy come nearer before it turns back, or it would turn at the same spot for ever.
-    const float safeDistance = isOnErrand ? StrikingDistance + 1 : SafeDistance;
-    if (Enemy([&](const Unit& enemy) { return DistanceTo(enemy.Position()) < safeDistance; }))
-        return isOnErrand = false;
-    isOnErrand = RunErrand();
-    return isOnErrand;
-}
-
-bool LegacyPlaytester::RunErrand()
-{
+    if (Enemy([](const Unit& enemy) { return DistanceTo(enemy.Position()) < SafeDistance; }))
+        fightingUntil = Now() + KeepFightingSeconds;
+    if (Now() < fightingUntil)
+        return false;
     // The first fight comes first; the town waits until the first quest is done.
     if (Nap())
         return true;
@@ -160,18 +154,18 @@ bool LegacyPlaytester::Reach(Vec3 spot, float distance)
     }
     const Vec3 here = Player().Position();
     // Caught on something that the way on foot goes through, it steps aside for a moment, as a player would.
-    if (Time::Now() < sidestepUntil)
+    if (Now() < sidestepUntil)
         return thumbs.Steer(sidestep), false;
     if (Length(Flat(here - lastPlace)) > StuckDistance) {
         lastPlace = here;
-        stuckSince = Time::Now() + StuckSeconds;
-    } else if (Time::Now() >= stuckSince) {
+        stuckSince = Now() + StuckSeconds;
+    } else if (Now() >= stuckSince) {
         // To one side, to the other, and then back the way it came.
         const Vec3 ahead = Flat(spot - here);
         const Vec3 side(-ahead.z, 0, ahead.x);
         const int attempt = ++sidesteps % 3;
         sidestep = attempt == 0 ? -ahead : attempt == 1 ? side : -side;
-        sidestepUntil = Time::Now() + SidestepSeconds;
+        sidestepUntil = Now() + SidestepSeconds;
         stuckSince = sidestepUntil + StuckSeconds;
     }
     thumbs.SteerAlongPath(here, spot);
@@ -187,9 +181,12 @@ bool LegacyPlaytester::Retreat()
     const float retreatHealth = std::max(RetreatHealth, biggestBlow + BlowMargin);
     if (!isRetreating)
         isRetreating = Health() < retreatHealth && FirstQuestDone() && !IsLosing();
-    isRetreating = isRetreating && (canSleep || canBuy);
+    // Healed on the way, by the time or a potion, it has nothing to sleep off: the bed takes no one who is well.
+    isRetreating = isRetreating && (canSleep || canBuy) && Health() < 1;
     if (!isRetreating)
         return false;
+    // On its way to bed it is no longer on its way to a station, and shuts the offer of one that it walks onto.
+    isTraining = false;
     activity = "going to bed";
     const int napsBefore = deeds.naps;
     canSleep ? UseBuilding("bed", "LegacyBedPopup/Sleep", deeds.naps)
@@ -290,6 +287,12 @@ bool LegacyPlaytester::TrainAt(const std::string& constructionKey, int& runs)
     return true;
 }
 
+double LegacyPlaytester::Now()
+{
+    clock.Tick();
+    return clock.Now();
+}
+
 bool LegacyPlaytester::IsTrainingShown() const
 {
     return ui.IsVisible("LegacyTrainingWindow/MiniGame") || ui.IsVisible("LegacyBusinessWindow/Progress");
@@ -346,9 +349,9 @@ bool LegacyPlaytester::LoseOnce()
     const std::optional<Vec3> camp = HeavyCamp();
     activity = "looking into the camp of a heavy";
     if (!lostFrom)
-        lostFrom = Time::Now();
+        lostFrom = Now();
     // A player who is still standing after a long while there has won, and goes back to the story.
-    hasLost = Player().IsDead() || Time::Now() > *lostFrom + LongestLoss;
+    hasLost = Player().IsDead() || Now() > *lostFrom + LongestLoss;
     const Unit* enemy = Enemy([&](const Unit& unit) { return Length(Flat(unit.Position() - *camp)) < CampReach; });
     enemy ? Fight(enemy->Position()) : (void)Reach(*camp, 1);
     return true;

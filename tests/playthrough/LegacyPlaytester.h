@@ -1,5 +1,6 @@
 #pragma once
 
+#include "playthrough/PaceLog.h"
 #include "playthrough/Thumbs.h"
 
 #include <set>
@@ -26,7 +27,7 @@ public:
     };
     const Deeds& Done() const { return deeds; }
 
-    /// Forgets what it was in the middle of, as one who has just started the game again: the game's clock starts over.
+    /// Forgets what it was in the middle of, as one who has just started the game again.
     void Restarted();
 
     /// Taps on through a dialogue, a result, a reward or the death window; false when none covers the game.
@@ -37,7 +38,6 @@ private:
     bool Retreat();
     bool Defend();
     bool Errand();
-    bool RunErrand();
     bool BuyEnergy();
     bool Nap();
     bool UpgradeHome();
@@ -63,6 +63,9 @@ private:
     bool TapVisible(std::string_view name);
     void PlayMiniGame();
     bool IsTrainingShown() const;
+    /// Seconds of the game's time, on across restarts, for what it times: like a player, it does not take up after a
+    /// restart what it was timing before.
+    double Now();
 
     UiDriver& ui;
     Thumbs thumbs;
@@ -70,23 +73,25 @@ private:
     Deeds deeds;
     bool hasLost = false;
     /// When it walked into the heavy's camp.
-    std::optional<float> lostFrom;
+    std::optional<double> lostFrom;
     /// On its way to a station's offer, which it takes rather than closes.
     bool isTraining = false;
     bool isSteppingOff = false;
     bool isRetreating = false;
-    bool isOnErrand = false;
-    float lastHealth = 1;
+    std::optional<float> lastHealth;
     float biggestBlow = 0;
+    /// Until when it keeps to a fight that it turned to, rather than turning back to the town with every step away.
+    double fightingUntil = 0;
     double coinsAtHome = 0;
     /// Where it last stood while walking, and until when it may stand there before it counts as caught.
     Engine::Vec3 lastPlace;
-    float stuckSince = 0;
+    double stuckSince = 0;
     Engine::Vec3 sidestep;
-    float sidestepUntil = 0;
+    double sidestepUntil = 0;
     int sidesteps = 0;
     /// The items that it has tried on.
     std::set<std::string> triedItems;
+    PlayClock clock{Engine::Time::Clock::Scaled};
 };
 
 } // namespace Testing

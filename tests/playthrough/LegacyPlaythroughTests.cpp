@@ -37,6 +37,10 @@ constexpr double Minute = 60;
 /// No step of the older game should keep a player longer.
 constexpr double LongestStep = 10 * Minute;
 constexpr float LastReadingSeconds = 30;
+/// Moving less than this far with the stick pushed, the player is caught on something; a player would step aside well
+/// within that many seconds.
+constexpr float CaughtDistance = 0.5f;
+constexpr double LongestCaught = Minute;
 
 /// The older game from an empty data folder, by the stick and taps on what is visible alone. Like every test it fails
 /// on a logged error. VARDELLO_SEED tries another seed, and VARDELLO_PICTURES=N takes a screenshot every N seconds.
@@ -129,6 +133,7 @@ protected:
     {
         clock.Tick();
         lowestHealth = std::min(lowestHealth, LegacySurroundings::Health());
+        WatchForCatches();
         if (Player().StateIs("Attack"))
             firstFight = std::min(firstFight, clock.Now());
         const std::string step = LegacySurroundings::StepKey();
@@ -140,10 +145,22 @@ protected:
         }
     }
 
+    /// How long the player has stood pushing the stick without getting anywhere, at most.
+    void WatchForCatches()
+    {
+        const Vec3 here = Player().Position();
+        if (!Player().HasInput() || Length(Flat(here - caughtAt)) > CaughtDistance) {
+            caughtAt = here;
+            caughtSince = clock.Now();
+        }
+        longestCaught = std::max(longestCaught, clock.Now() - caughtSince);
+    }
+
     std::string Report() const
     {
-        std::string text = fmt::format("First fight {:.0f} s, the end {:.1f} min, lowest health {:.0f}%\n", firstFight,
-                                       clock.Now() / Minute, lowestHealth * 100);
+        std::string text =
+            fmt::format("First fight {:.0f} s, the end {:.1f} min, lowest health {:.0f}%, longest caught {:.0f} s\n",
+                        firstFight, clock.Now() / Minute, lowestHealth * 100, longestCaught);
         for (const auto& [step, from] : steps)
             text += fmt::format("{:32} from minute {:5.1f}\n", step, from / Minute);
         const auto& done = playtester.Done();
@@ -158,11 +175,14 @@ protected:
     PlayClock clock;
     double firstFight = 1e9;
     float lowestHealth = 1;
+    double longestCaught = 0;
 
 private:
     std::vector<std::pair<std::string, double>> steps;
     const char* pictureSeconds = std::getenv("VARDELLO_PICTURES");
     double nextPicture = 0;
+    Vec3 caughtAt;
+    double caughtSince = 0;
 };
 
 TEST_F(LegacyPlaythrough, TheFirstQuestIsTakenFromTheSisterByStickAndTapAndOutlivesARestart)
@@ -228,6 +248,7 @@ TEST_F(LegacyPlaythrough, TheOlderGameCanBePlayedToItsEndByEverythingThatItOffer
     EXPECT_GT(done.miniGames, 0);
     EXPECT_GT(done.businessRuns, 0);
     EXPECT_GT(done.itemsEquipped, 0);
+    EXPECT_LT(longestCaught, LongestCaught);
 }
 
 // The journey that a new player makes: twenty to forty minutes, with the one fall of the bruisers' yard on the way.
@@ -248,6 +269,8 @@ TEST_F(LegacyPlaythrough, TheOlderGameSurvivesARestartAtEveryStep)
     });
 
     EXPECT_TRUE(LegacySurroundings::StoryFinished());
+    // Coming back, the player takes up the story where he left it rather than walking into a wall.
+    EXPECT_LT(longestCaught, LongestCaught);
 }
 
 } // namespace

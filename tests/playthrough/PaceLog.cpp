@@ -14,7 +14,7 @@ using namespace Surroundings;
 
 void PlayClock::Tick()
 {
-    const float clock = Time::UnscaledNow();
+    const float clock = Time::Now(kind);
     now += clock - (clock < lastClock ? 0 : lastClock);
     lastClock = clock;
 }

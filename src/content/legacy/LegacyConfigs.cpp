@@ -2,11 +2,15 @@
 
 #include "engine/core/Assets.h"
 #include "legacy/core/CoreConstants.h"
+#include "legacy/models/balance/Balance.h"
+#include "legacy/models/balance/BaseStats.h"
 #include "legacy/models/config/ModelConfigLoader.h"
 #include "legacy/models/quests/QuestStepKinds.h"
 #include "legacy/models/units/UnitsModel.h"
 
 #include <algorithm>
+#include <filesystem>
+#include <set>
 
 namespace Vardello::Content {
 
@@ -28,6 +32,16 @@ struct ConfigFile {
 
     bool Has(const std::string& key) const { return config->TryGetConfigByKey(key) != nullptr; }
     const auto& Entries() const { return config->Entries(); }
+    const auto* Get(const std::string& key) const { return config->TryGetConfigByKey(key); }
+
+    /// Only the first of two entries with one key is ever found, so the second would be ignored without a word.
+    void RequireUniqueKeys() const
+    {
+        std::set<std::string_view> seen;
+        for (const auto& entry : Entries())
+            if (!seen.insert(entry.key).second)
+                Fail(path, entry.key, "is listed twice");
+    }
 
     void Require(std::initializer_list<std::string_view> keys) const
     {
@@ -55,6 +69,7 @@ ConfigFile<TConfig> Find(const LegacyConfigs& configs, std::string_view folder, 
             found.config = match;
     if (!found.config)
         throw Engine::AssetError(found.path + ": the file is missing");
+    found.RequireUniqueKeys();
     return found;
 }
 
@@ -80,23 +95,90 @@ void CheckItems(const ConfigFile<Scripts::ItemsModelConfig>& items,
     }
 }
 
-/// The four combo buttons, each combo's hits, and every combo that a unit kind or an upgrade names.
+/// Whether a combo may be used on a unit of the group, as the combo model decides it: `None` matches nothing.
+bool Targets(const Scripts::ComboEntry& combo, ::Content::Scripts::Units::UnitGroupFlags group)
+{
+    const auto wanted = static_cast<std::int32_t>(group);
+    return wanted != 0 && (static_cast<std::int32_t>(combo.targetGroupFlags) & wanted) == wanted;
+}
+
+/// The four combo buttons and the player's first combos, each combo's hits, and every combo that a unit kind or an
+/// upgrade names. A combo that targets no group never fires, and an enemy's combo must be usable on the player.
 void CheckCombos(const ConfigFile<Scripts::CombosModelConfig>& combos,
                  const ConfigFile<Scripts::SkillHitsModelConfig>& skillHits,
                  const ConfigFile<Scripts::ComboSlotsModelConfig>& slots,
                  const ConfigFile<Scripts::UnitsModelConfig>& units,
                  const ConfigFile<Scripts::UpgradesModelConfig>& upgrades)
 {
-    slots.Require({"combo_slot_a", "combo_slot_b", "combo_slot_c", "combo_slot_d"});
-    for (const auto& entry : combos.Entries())
+    slots.Require(
+        {Keys::ComboSlots::SLOT_A, Keys::ComboSlots::SLOT_B, Keys::ComboSlots::SLOT_C, Keys::ComboSlots::SLOT_D});
+    for (const auto& entry : combos.Entries()) {
         for (const std::string& hit : entry.skillHitKeys)
             combos.Refers(entry.key, "skillHitKeys", hit, skillHits);
+        if (entry.targetGroupFlags == ::Content::Scripts::Units::UnitGroupFlags::None)
+            Fail(combos.path, entry.key, "has no targetGroupFlags, so it never fires");
+    }
+    for (const std::string_view starter : Keys::FirstPlayerData::PRESET_COMBOS)
+        combos.Require({starter});
+    const auto* player = units.Get(std::string(Keys::Units::PLAYER));
     for (const auto& entry : units.Entries())
-        for (const std::string& combo : entry.comboKeys)
+        for (const std::string& combo : entry.comboKeys) {
             units.Refers(entry.key, "comboKeys", combo, combos);
+            if (entry.unitType == Scripts::UnitEntry::UnitTypes::Enemy && !Targets(*combos.Get(combo), player->group))
+                Fail(units.path, entry.key,
+                     "fights with \"" + combo + "\", whose targetGroupFlags miss the player's group");
+        }
     for (const auto& entry : upgrades.Entries()) {
         upgrades.Refers(entry.key, "comboUpgradeKey", entry.comboUpgradeKey, combos);
         upgrades.Refers(entry.key, "rewardComboKeyAtUpgrade", entry.rewardComboKeyAtUpgrade, combos);
+    }
+}
+
+/// Whether the balance tables price the upgrade; a construction's window asks every upgrade that it lists its price.
+bool HasPrice(const std::string& upgradeKey)
+{
+    try {
+        ::Content::Scripts::Balance::Balance::Upgrades::GetPrice(upgradeKey, 0);
+        return true;
+    } catch (const ::Content::Scripts::Balance::ArgumentOutOfRangeError&) {
+        return false;
+    }
+}
+
+void CheckUpgrades(const ConfigFile<Scripts::UpgradesModelConfig>& upgrades,
+                   const ConfigFile<Scripts::ConstructionsModelConfig>& constructions,
+                   const ConfigFile<Scripts::UnitsModelConfig>& units,
+                   const ConfigFile<Scripts::TrainingsModelConfig>& trainings,
+                   const ConfigFile<Scripts::TimedEffectsModelConfig>& effects)
+{
+    for (const auto& entry : upgrades.Entries()) {
+        upgrades.Refers(entry.key, "constructionKey", entry.constructionKey, constructions);
+        upgrades.Refers(entry.key, "unitUpgradeKey", entry.unitUpgradeKey, units);
+        upgrades.Refers(entry.key, "trainingUpgradeKey", entry.trainingUpgradeKey, trainings);
+        upgrades.Refers(entry.key, "upgradeEffect", entry.upgradeEffect, effects);
+        if (!entry.constructionKey.empty() && !HasPrice(entry.key))
+            Fail(upgrades.path, entry.key,
+                 "is listed in the window of \"" + entry.constructionKey +
+                     "\", but the balance tables give it no price");
+    }
+}
+
+/// A training runs at the station of its construction. Only the kitchen and the reading room run a business; anywhere
+/// else its screen would never show.
+void CheckTrainings(const ConfigFile<Scripts::TrainingsModelConfig>& trainings,
+                    const ConfigFile<Scripts::UpgradesModelConfig>& upgrades,
+                    const ConfigFile<Scripts::ConstructionsModelConfig>& constructions)
+{
+    static constexpr std::string_view businesses[] = {"business_kitchen", "reading_room"};
+    for (const auto& entry : trainings.Entries()) {
+        trainings.Refers(entry.key, "upgradeKey", entry.upgradeKey, upgrades);
+        trainings.Refers(entry.key, "constructionKey", entry.constructionKey, constructions);
+        trainings.Refers(entry.key, "nextTrainingKey", entry.nextTrainingKey, trainings);
+        if (entry.trainingMode == Scripts::TrainingMode::Business &&
+            std::ranges::find(businesses, entry.constructionKey) == std::end(businesses))
+            Fail(trainings.path, entry.key,
+                 "is a Business run at \"" + entry.constructionKey +
+                     "\": only \"business_kitchen\" and \"reading_room\" run one");
     }
 }
 
@@ -115,13 +197,62 @@ void CheckUnits(const ConfigFile<Scripts::UnitsModelConfig>& units,
     }
 }
 
+/// Ground is at y = 0: the walkers' mesh lies there, and nothing above or below it can be reached.
+void RequireOnTheGround(const Engine::AssetNode& node, const std::string& name)
+{
+    if (node.Get<Engine::Vec3>("position").y != 0)
+        node.Fail(name + " stands off the ground: its position's y must be 0");
+}
+
+void CheckSceneNpcs(const Engine::AssetNode& scene, const ConfigFile<Scripts::NpcsModelConfig>& npcs)
+{
+    for (const Engine::AssetNode& npc : scene.Items("npcs")) {
+        const auto key = npc.Get<std::string>("key");
+        if (!npcs.Has(key))
+            npc.Fail("\"" + key + "\" is not in " + npcs.path);
+        RequireOnTheGround(npc, "\"" + key + "\"");
+    }
+}
+
+/// A camp's GUID keys what the save remembers of it, so two camps must never share one.
+void CheckSceneCamps(const Engine::AssetNode& scene, const ConfigFile<Scripts::UnitsModelConfig>& units,
+                     const ConfigFile<Scripts::DropsModelConfig>& drops)
+{
+    std::set<std::string> guids;
+    for (const Engine::AssetNode& camp : scene.Items("camps")) {
+        const auto guid = camp.Get<std::string>("guid");
+        const std::string name = "the camp \"" + guid + "\"";
+        if (guid.empty() || !guids.insert(guid).second)
+            camp.Fail(name + " needs a GUID of its own");
+        for (const Engine::AssetNode& unit : camp["units"].Members()) {
+            const auto* entry = units.Get(unit.Key());
+            if (!entry || entry->unitType != Scripts::UnitEntry::UnitTypes::Enemy)
+                unit.Fail(name + " keeps \"" + unit.Key() + "\", which is no enemy of " + units.path);
+        }
+        const auto drop = camp.Get<std::string>("drop");
+        if (!drops.Has(drop))
+            camp.Fail(name + " drops \"" + drop + "\", which is not in " + drops.path);
+        RequireOnTheGround(camp, name);
+    }
+}
+
 } // namespace
 
 LegacyConfigs LoadLegacyConfigs(std::string_view folder)
 {
     LegacyConfigs configs = Scripts::ModelConfigLoader::LoadFolder(folder);
     CheckLegacyConfigs(configs, folder);
+    const std::string scene = std::string(folder) + "/scene.json";
+    if (std::filesystem::exists(Engine::Assets::Folder() / scene))
+        CheckLegacySceneData(Engine::Assets::Load(scene), configs, folder);
     return configs;
+}
+
+void CheckLegacySceneData(const Engine::AssetNode& scene, const LegacyConfigs& configs, std::string_view folder)
+{
+    CheckSceneNpcs(scene, Find<Scripts::NpcsModelConfig>(configs, folder, "npcs.json"));
+    CheckSceneCamps(scene, Find<Scripts::UnitsModelConfig>(configs, folder, "units.json"),
+                    Find<Scripts::DropsModelConfig>(configs, folder, "drops.json"));
 }
 
 void CheckLegacyConfigs(const LegacyConfigs& configs, std::string_view folder)
@@ -140,6 +271,7 @@ void CheckLegacyConfigs(const LegacyConfigs& configs, std::string_view folder)
     const auto units = Find<Scripts::UnitsModelConfig>(configs, folder, "units.json");
     const auto items = Find<Scripts::ItemsModelConfig>(configs, folder, "items.json");
     const auto itemSlots = Find<Scripts::ItemSlotsModelConfig>(configs, folder, "item_slots.json");
+    const auto trainings = Find<Scripts::TrainingsModelConfig>(configs, folder, "trainings.json");
     const auto upgrades = Find<Scripts::UpgradesModelConfig>(configs, folder, "upgrades.json");
     const auto skillHits = Find<Scripts::SkillHitsModelConfig>(configs, folder, "skill_hits.json");
     const auto combos = Find<Scripts::CombosModelConfig>(configs, folder, "combos.json");
@@ -147,15 +279,17 @@ void CheckLegacyConfigs(const LegacyConfigs& configs, std::string_view folder)
 
     CheckCurrencies(currencies);
     constructions.Require({Keys::Construction::HOME, "bed", "doctor", "gym"});
-    effects.Require({"effect_default_hit"});
-    buffs.Require({"test_decrease_strength"});
-    quests.Require({"quest_test_kill_punk"});
-    steps.Require({"quest_step_return_phone"});
-    npcs.Require({"step_sister"});
+    effects.Require({Keys::TimedEffects::DEFAULT_HIT});
+    buffs.Require({Keys::Buffs::TEST_DECREASE_STRENGTH});
+    quests.Require({Keys::Quests::TEST_KILL_ENEMY});
+    steps.Require({Keys::QuestSteps::RETURN_PHONE});
+    npcs.Require({Keys::Npcs::STEP_SISTER});
     itemSlots.Require({Keys::ItemSlots::HEAD, Keys::ItemSlots::BODY, Keys::ItemSlots::HANDS, Keys::ItemSlots::LEGS});
     CheckItems(items, itemSlots);
     CheckUnits(units, mapItems, effects, buffs);
     CheckCombos(combos, skillHits, comboSlots, units, upgrades);
+    CheckUpgrades(upgrades, constructions, units, trainings, effects);
+    CheckTrainings(trainings, upgrades, constructions);
 
     for (const auto& entry : constructions.Entries())
         constructions.Refers(entry.key, "minimapItemKey", entry.minimapItemKey, mapItems);

@@ -2,6 +2,7 @@
 
 #include "content/fighters/FighterAnimation.h"
 #include "content/fighters/FighterModel.h"
+#include "content/legacy/LegacyBreakables.h"
 #include "content/world/WorldEffects.h"
 #include "engine/character/Character.h"
 #include "engine/character/CharacterCombat.h"
@@ -144,6 +145,7 @@ void AddStriker(SceneObject& bone, const Limb& limb)
     Melee::Striker& striker = bone.Add<Melee::Striker>();
     striker.m_ID = UniqueId(limb.id);
     striker.m_Limb = limb.stat;
+    striker.m_LayerMask = ~LegacyBreakableLayers();
     std::static_pointer_cast<Melee::StrikerSphere>(striker.m_Shape)->m_Radius = StrikerRadius;
     striker.m_Trail->m_PointA = {0, 0.18f, 0};
     striker.m_Trail->m_PointB = {0, -0.18f, 0};

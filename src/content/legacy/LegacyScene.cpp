@@ -179,7 +179,8 @@ void AddWindows(SceneObject& root)
     auto& hud = Legacy::AddLegacyMainWindow(ui);
     auto& minimap = Legacy::AddLegacyMinimapWindow(ui, DrawLegacyMap());
     auto& talk = Legacy::AddLegacyNpcTalkWindow(ui);
-    talk.keepClearOf = Legacy::LegacyHudEdges(hud, minimap);
+    auto& popups = Legacy::AddLegacyConstructionPopupWindow(ui);
+    Legacy::ArrangeLegacyWorldLabels(Legacy::LegacyHudEdges(hud, minimap), header, healthBars, talk, popups);
     controller.windows = {
         healthBars,
         header,
@@ -187,7 +188,7 @@ void AddWindows(SceneObject& root)
         minimap,
         Legacy::AddLegacyUnitStatsWindow(ui),
         Legacy::AddLegacyStatDetailsWindow(ui),
-        Legacy::AddLegacyConstructionPopupWindow(ui),
+        popups,
         Legacy::AddLegacyConstructionWindow(ui),
         Legacy::AddLegacyLootWindow(ui),
         talk,

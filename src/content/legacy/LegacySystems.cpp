@@ -2,6 +2,7 @@
 
 #include "content/economy/Pickups.h"
 #include "content/economy/Trinkets.h"
+#include "content/legacy/LegacyBreakables.h"
 #include "content/ui/kit/Theme.h"
 #include "content/world/CameraRig.h"
 #include "content/world/Signs.h"
@@ -12,7 +13,9 @@
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/Texture.h"
 #include "foundation/ui/StyleAsset.h"
+#include "legacy/models/energy/EnergyModel.h"
 #include "legacy/units/loot/Loot.h"
+#include "legacy/units/props/PropsSystem.h"
 #include "legacy/units/systems/DynamicCameraOffsetSystem.h"
 #include "legacy/units/systems/FocusCameraSystem.h"
 #include "legacy/units/systems/KillCameraSlowdownSystem.h"
@@ -96,6 +99,8 @@ Template QuestArrowTemplate()
 void AddLegacySystems(SceneObject& parent)
 {
     SceneObject& systems = parent.AddChild("Systems");
+    systems.Add<EnergySystem>();
+    systems.Add<::Content::Scripts::Props::PropsSystem>().propLayerMask = Layers::Bit(LegacyPropsLayer());
     systems.Add<Systems::UnitQuestTargetMarkSystem>().questUnitMarkerTemplate = QuestTargetMarker();
     auto& offsets = systems.Add<Systems::DynamicCameraOffsetSystem>();
     offsets.nonCombatOffset = OffsetAt(FollowDistance) + LegacyLookAhead;

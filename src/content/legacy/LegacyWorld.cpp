@@ -1,6 +1,7 @@
 #include "content/legacy/LegacyWorld.h"
 
 #include "content/fighters/FighterModel.h"
+#include "content/legacy/LegacyBreakables.h"
 #include "content/legacy/LegacyProps.h"
 #include "content/legacy/QuestGate.h"
 #include "content/world/Volumes.h"
@@ -149,10 +150,11 @@ void AddCamp(SceneObject& parent, SceneObject& gates, const AssetNode& node, con
 void AddLegacyWorld(SceneObject& level, LegacyConfigs& configs)
 {
     const AssetNode scene = Assets::Load("legacy/scene.json");
-    scene.AllowOnly({"location", "npcs", "camps", "props", "strikes", "looks", "effects"});
+    scene.AllowOnly({"location", "npcs", "camps", "props", "breakables", "strikes", "looks", "effects"});
     const QuestKeys quests(configs);
     AddLocation(level, scene["location"], configs);
     AddLegacyProps(level, scene.Items("props"));
+    AddLegacyBreakables(level, scene.Items("breakables"));
     // The gates stay active while what they hold back waits.
     SceneObject& gates = level.AddChild("QuestGates");
     SceneObject& npcs = level.AddChild("Npcs");

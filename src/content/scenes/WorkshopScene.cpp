@@ -66,7 +66,7 @@ std::vector<Exhibit> AddExhibits(SceneObject& root)
     AddIntroExhibits(root, exhibits);
     AddGridExhibits(root, exhibits);
     AddCombatExhibits(root, exhibits);
-    AddMeleeSparring(root, {-3.1f, 0, -0.1f}, exhibits);
+    AddMeleeSparring(root, {-2.5f, 0, 0.9f}, exhibits);
     return exhibits;
 }
 

@@ -32,6 +32,21 @@ Node AddFace(Node design, Sprite look)
 
 } // namespace
 
+Node AddComboButtonFace(SceneObject& root, Sprite look)
+{
+    return AddFace(AddDesign(root), std::move(look));
+}
+
+Node AddEmptyComboSocket(SceneObject& root)
+{
+    Box socket = Looks::Glass(Box::Round);
+    socket.top = socket.bottom = Palette::Ink.WithAlpha(0.38f);
+    socket.outline = 6;
+    Node face = AddComboButtonFace(root, socket).Stretch(12);
+    AddImage(face, "Socket", Looks::Ring(Palette::Light.WithAlpha(0.2f), 6)).Size(64);
+    return face;
+}
+
 Template ComboSlotViewTemplate()
 {
     return Template("ComboSlotView", [](SceneObject& root) {
@@ -62,12 +77,7 @@ Template ComboSlotViewTemplate()
 Template ComboEmptySlotViewTemplate()
 {
     return Template("ComboEmptySlotView", [](SceneObject& root) {
-        Box socket = Looks::Glass(Box::Round);
-        socket.top = socket.bottom = Palette::Ink.WithAlpha(0.38f);
-        socket.outline = 6;
-        Node face = AddFace(AddDesign(root), socket).Stretch(12);
-        AddImage(face, "Socket", Looks::Ring(Palette::Light.WithAlpha(0.2f), 6)).Size(64);
-
+        Node face = AddEmptyComboSocket(root);
         auto& view = root.Add<ComboEmptySlotView>();
         view.button = face;
         view.lockedOverlay = AddIcon(face, "lock_icon", 88).Named("Lock");

@@ -140,7 +140,11 @@ private:
             rigid.setCollisionFlags(rigid.getCollisionFlags() & ~btCollisionObject::CF_KINEMATIC_OBJECT);
             rigid.setMassProps(piece.mass, piece.body->Inertia(piece.mass));
             rigid.forceActivationState(ACTIVE_TAG);
+            // The body starts at rest where its object stands, and takes the impulses given since it was let go.
+            const Vec3 impulse = piece.pendingImpulse, torque = piece.pendingTorque;
             FollowObject(piece);
+            piece.pendingImpulse = impulse;
+            piece.pendingTorque = torque;
         }
         rigid.setLinearVelocity(btVector3(0, 0, 0));
         rigid.setAngularVelocity(btVector3(0, 0, 0));

@@ -5,6 +5,7 @@
 #include "engine/scene/Scenes.h"
 
 #include <algorithm>
+#include <cmath>
 #include <map>
 #include <stdexcept>
 
@@ -41,6 +42,8 @@ SceneObject& ObjectPool::Pool::Get(Vec3 position, Quat rotation, SceneObject* pa
     member.SetTemplateName(recipe.Name());
     member.expiresAt =
         lifetime < 0 ? std::numeric_limits<double>::infinity() : Time::PreciseNow(Clock::Scaled) + lifetime;
+    if (lifetime >= 0 && std::ranges::find(timed, &member, &Ref<PoolMember>::Get) == timed.end())
+        timed.emplace_back(member);
     object.SetActive(true);
     return object;
 }
@@ -82,10 +85,15 @@ void ObjectPool::Pool::OnUpdate()
 {
     const double now = Time::PreciseNow(Clock::Scaled);
     std::vector<Ref<SceneObject>> expired;
-    for (const Ref<SceneObject>& instance : made)
-        if (const PoolMember* member = instance ? instance->Find<PoolMember>() : nullptr)
-            if (!member->TemplateName().empty() && member->expiresAt <= now)
-                expired.push_back(instance);
+    // An instance leaves the watch once it is back, gone or handed out again for good.
+    std::erase_if(timed, [&](const Ref<PoolMember>& member) {
+        if (!member || member->TemplateName().empty() || std::isinf(member->expiresAt))
+            return true;
+        if (member->expiresAt > now)
+            return false;
+        expired.emplace_back(member->Object());
+        return true;
+    });
     for (const Ref<SceneObject>& instance : expired)
         if (instance)
             Release(*instance);

@@ -62,6 +62,9 @@ public:
 
         std::vector<Ref<SceneObject>> idle;
         std::vector<Ref<SceneObject>> made;
+        /// The instances handed out with a lifetime: the only ones that the pool takes back by itself, so the only
+        /// ones that a frame looks at.
+        std::vector<Ref<PoolMember>> timed;
         Template recipe;
         bool poolDestroyed = false;
     };

@@ -178,13 +178,6 @@ struct DefaultOptions {
 
 } // namespace
 
-SerializerOptions SerializerOptions::Standard()
-{
-    auto composite = std::make_shared<CompositeResolver>();
-    composite->Install({}, {BuiltinResolver(), EngineTypesResolver()});
-    return SerializerOptions(std::move(composite));
-}
-
 const SerializerOptions& SerializerOptions::Default()
 {
     auto& held = Engine::Global<DefaultOptions>().options;

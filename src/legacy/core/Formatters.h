@@ -68,8 +68,6 @@ public:
     {
     }
 
-    /// The reader and writer's own options: primitives, texts, date-times and engine vectors, in every form.
-    static SerializerOptions Standard();
     /// What serialisation without options of its own uses, as MessagePackConfigurator sets it up.
     static const SerializerOptions& Default();
     static void SetDefault(SerializerOptions options);

@@ -3,6 +3,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/platform/Preferences.h"
+#include "foundation/ui/ViewContext.h"
 #include "foundation/util/FloatingTextHelper.h"
 #include "legacy/core/LocalizationUtils.h"
 #include "legacy/core/ModelCreationList.h"
@@ -50,7 +51,7 @@ void Initializer::OnCreate()
     CheckAssetCacheVersion();
     Utils::Service<Initializer>::Set(Engine::Ref<Initializer>(this));
     gameDataProvider->Initialize();
-    Utils::ViewBinding::SetLocalizeCallback(&Utils::LocalizationUtils::LocalizeCallback);
+    Tallomer::StyleComponents::ViewBinding::SetLocalizeCallback(&Utils::LocalizationUtils::LocalizeCallback);
 
     nested = Lifetime().CreateNested();
     const Engine::Lifetime lifetime = nested.GetLifetime();

@@ -1,7 +1,5 @@
 #include "legacy/core/LocalizationUtils.h"
 
-#include "engine/core/Global.h"
-
 namespace Content::Scripts::Utils {
 
 namespace LocalizationUtils {
@@ -24,28 +22,5 @@ std::string LocalizeCallback(std::string_view text)
 }
 
 } // namespace LocalizationUtils
-
-namespace ViewBinding {
-
-namespace {
-
-struct Callback {
-    LocalizeFunction function;
-};
-
-} // namespace
-
-void SetLocalizeCallback(LocalizeFunction callback)
-{
-    Engine::Global<Callback>().function = std::move(callback);
-}
-
-std::string LocalizeBound(std::string_view text)
-{
-    const auto& callback = Engine::Global<Callback>().function;
-    return callback ? callback(text) : std::string(text);
-}
-
-} // namespace ViewBinding
 
 } // namespace Content::Scripts::Utils

@@ -2,7 +2,6 @@
 
 #include "foundation/text/LocalizationUtils.h"
 
-#include <functional>
 #include <optional>
 
 namespace Content::Scripts::Utils {
@@ -19,20 +18,10 @@ using Vardello::LocalizationUtils::Named;
 /// returned as written, braces included.
 std::string Localize(std::string_view key, const std::optional<std::vector<Argument>>& arguments);
 std::string Localize(std::string_view key, const std::vector<Argument>& arguments);
-/// Takes a bound label's text as the key.
+/// The view-binding library's localisation callback while the older root runs: takes a bound label's text as
+/// the key.
 std::string LocalizeCallback(std::string_view text);
 
 } // namespace LocalizationUtils
-
-/// How bound label texts of the older screens are localised; none leaves them as they are.
-namespace ViewBinding {
-
-using LocalizeFunction = std::function<std::string(std::string_view)>;
-
-void SetLocalizeCallback(LocalizeFunction callback);
-/// The text through the installed callback.
-std::string LocalizeBound(std::string_view text);
-
-} // namespace ViewBinding
 
 } // namespace Content::Scripts::Utils

@@ -1,7 +1,6 @@
 #include "legacy/core/Price.h"
 
 #include "engine/core/Global.h"
-#include "engine/core/Math.h"
 #include "legacy/core/MathExtension.h"
 
 #include <cmath>

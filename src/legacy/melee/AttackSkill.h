@@ -1,15 +1,12 @@
 #pragma once
 
 #include "engine/core/Event.h"
-#include "engine/scripting/Location.h"
-#include "engine/tween/Ease.h"
+#include "legacy/melee/AttackMotionWarp.h"
 #include "legacy/melee/Attacks.h"
 #include "legacy/melee/MeleeSequence.h"
-#include "legacy/melee/StrikerShape.h"
+#include "legacy/melee/StrikerHits.h"
 
-#include <map>
 #include <memory>
-#include <set>
 #include <string>
 #include <vector>
 
@@ -17,8 +14,8 @@ namespace Melee {
 
 class Striker;
 
-/// Playing one skill: its phases from time alone, its motion, its strikers, and the resolution of every blow that
-/// lands (scripts, invincibility, the stance events, shields and the struck character's reaction).
+/// Playing one skill: its phases from time alone, its motion, and its strikers, whose new blows it hands to a
+/// HitResolver.
 class AttackSkill final : public TAttackState {
 public:
     using TAttackState::TAttackState;
@@ -43,39 +40,39 @@ private:
 
     /// The share of the attack that has passed: 1 when it has no length.
     float Progress() const;
+    /// Root motion or the warp, as the skill's motion has it.
     void UpdateMotion();
-    void UpdateWarp(float t);
+    /// The first frame of the strike: its sound, the use-hit event, and the strikers of the weapon that take part.
     void OnStrikeStart();
+    /// The first frame of the recovery: the strikers stop, and the play-hit event.
     void OnRecoveryStart();
+    /// Every listed striker that still exists stops.
+    void StopStrikers();
+    /// Every frame of the strike: all strikers' new blows are collected before any is resolved.
     void StrikeFrame();
-    /// The blow of the skill on the object; its point and limb come from the striker or the caller.
-    void Resolve(const std::shared_ptr<Skill>& skill, Engine::SceneObject& struck, Engine::Vec3 point,
-                 const std::string& limb, bool fromStriker);
+    /// Collects the strikers that the skill uses from the weapon's prop, or from the character without one.
+    void CollectStrikers(const Skill& skill);
+    /// Resolves the collected blows that the player deals or takes, and records each one.
+    void ResolveStrikes(const std::shared_ptr<Skill>& skill, const std::vector<StrikeOutput>& accepted);
     /// The tree that names the combo position: the matched one, else the weapon's own (a skill played outside its
     /// combos); null without a weapon.
     std::shared_ptr<ComboTree> WeaponTree() const;
     /// The stance events of the combo position, for a skill of a weapon.
     void RaiseUseHit();
     void RaisePlayHit();
-    Engine::Vec3 StrikeDirection(const Skill& skill) const;
     void IgnoreTargetCollision(bool ignore);
+    /// The target plays the skill's sync reaction from its start, for a warp that carries both.
+    void StartSyncReaction(const Skill& skill);
 
     float m_StartTime = 0;
     std::shared_ptr<CancelMeleeSequence> m_Cancel;
     AttackDuration m_Duration;
     AttackSpeed m_Speed;
     MeleePhase m_PreviousPhase = static_cast<MeleePhase>(0);
-    bool m_StartWarping = true;
-    bool m_FinishWarping = true;
-    Engine::Scripting::Location m_StartLocationSelf;
-    Engine::Scripting::Location m_StartLocationTarget;
-    Engine::Ease m_WarpEasing = Engine::Ease::Linear;
-    Engine::Scripting::Location m_WarpLocationSelf;
-    Engine::Scripting::Location m_WarpLocationTarget;
+    AttackMotionWarp m_Warp;
     Engine::Scripting::Args m_Args;
-    int targetHitId = -1;
-    /// Per striker id, the objects it has struck during this skill.
-    std::map<std::int32_t, std::set<int>> m_HitsBuffer;
+    /// What the strikers have struck during this skill.
+    StrikerHits m_Hits;
     std::vector<Engine::Ref<Striker>> m_Strikers;
     /// The colliders of the two characters were set to ignore each other.
     bool collisionIgnored = false;

@@ -1,12 +1,9 @@
 #include "legacy/melee/Skill.h"
 
-#include "engine/audio/OneShotSound.h"
 #include "engine/character/Character.h"
 #include "engine/character/CharacterCombat.h"
 #include "engine/character/CharacterGestures.h"
 #include "engine/core/Assets.h"
-#include "engine/core/Random.h"
-#include "engine/scene/ObjectPool.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scripting/Choices.h"
 #include "engine/scripting/Humanize.h"
@@ -22,58 +19,6 @@ using Engine::Scripting::Constant;
 using Engine::Scripting::ReadConditions;
 using Engine::Scripting::ReadInstructions;
 using Engine::Scripting::ReadProperty;
-
-namespace {
-
-void ReadCharge(const Engine::AssetNode& node, SkillCharge& charge, const AssetLookup& lookup)
-{
-    node.AllowOnly({"state", "layer"});
-    if (const auto state = node.Find("state"))
-        charge.m_State = lookup.clip(*state);
-    node.Read("layer", charge.m_Layer);
-}
-
-void ReadStrike(const Engine::AssetNode& node, SkillStrike& strike)
-{
-    node.AllowOnly({"direction", "predictions", "useStrikers", "ids"});
-    strike.m_Direction = ReadEnum(node, "direction", strike.m_Direction);
-    node.Read("predictions", strike.m_Predictions);
-    strike.m_UseStrikers = ReadEnum(node, "useStrikers", strike.m_UseStrikers);
-    std::vector<std::string> ids;
-    for (const Engine::AssetNode& id : node.Items("ids"))
-        ids.push_back(id.As<std::string>());
-    strike.SetupStrikers(ids);
-}
-
-void ReadTrail(const Engine::AssetNode& node, SkillTrail& trail)
-{
-    node.AllowOnly({"active", "length", "quads"});
-    node.Read("active", trail.m_IsActive);
-    if (const auto length = node.Find("length"))
-        trail.m_Length = length->As<float>();
-    if (const auto quads = node.Find("quads"))
-        trail.m_Quads = quads->As<int>();
-}
-
-void ReadEffects(const Engine::AssetNode& node, SkillEffects& effects)
-{
-    node.AllowOnly({"soundUse", "soundStrike", "soundHit", "soundBlocked", "soundParried", "hitPause",
-                    "hitPauseTimeScale", "hitPauseDelay", "hitPauseDuration", "timeScale"});
-    effects.m_SoundUse = ReadProperty(node, "soundUse", std::move(effects.m_SoundUse));
-    effects.m_SoundStrike = ReadProperty(node, "soundStrike", std::move(effects.m_SoundStrike));
-    effects.m_SoundHit = ReadProperty(node, "soundHit", std::move(effects.m_SoundHit));
-    effects.m_SoundBlocked = ReadProperty(node, "soundBlocked", std::move(effects.m_SoundBlocked));
-    effects.m_SoundParried = ReadProperty(node, "soundParried", std::move(effects.m_SoundParried));
-    node.Read("hitPause", effects.m_HitPause);
-    node.Read("hitPauseTimeScale", effects.m_HitPauseTimeScale);
-    node.Read("hitPauseDelay", effects.m_HitPauseDelay);
-    node.Read("hitPauseDuration", effects.m_HitPauseDuration);
-    static constexpr std::array<std::string_view, 2> timeModes{"Unscaled", "CasterTime"};
-    if (const auto timeScale = node.Find("timeScale"))
-        effects.m_TimeScale = static_cast<SkillEffects::SkillTimeMode>(timeScale->IndexIn(timeModes));
-}
-
-} // namespace
 
 std::shared_ptr<Skill> Skill::Read(const Engine::AssetNode& node, const AssetLookup& lookup)
 {
@@ -118,13 +63,13 @@ std::shared_ptr<Skill> Skill::Read(const Engine::AssetNode& node, const AssetLoo
     if (const auto animation = node.Find("animation"))
         skill->m_Animation = lookup.clip(*animation);
     if (const auto charge = node.Find("charge"))
-        ReadCharge(*charge, skill->m_Charge, lookup);
+        skill->m_Charge = SkillCharge::Read(*charge, lookup);
     if (const auto strike = node.Find("strike"))
-        ReadStrike(*strike, skill->m_Strike);
+        skill->m_Strike = SkillStrike::Read(*strike);
     if (const auto trail = node.Find("trail"))
-        ReadTrail(*trail, skill->m_Trail);
+        skill->m_Trail = SkillTrail::Read(*trail);
     if (const auto effects = node.Find("effects"))
-        ReadEffects(*effects, skill->m_Effects);
+        skill->m_Effects = SkillEffects::Read(*effects);
     skill->m_Motion = ReadEnum(node, "motion", skill->m_Motion);
     if (const auto reaction = node.Find("syncReaction"))
         skill->m_SyncReaction = lookup.reaction(*reaction);
@@ -247,7 +192,7 @@ void Skill::Run(Engine::Character& character, float clipLength, AttackSpeed spee
     const AttackDuration durations = GetDuration(args, speeds);
     Engine::StartTask(character, m_MeleeSequence.Run(Engine::Scripting::Humanize(name), std::move(cancel),
                                                      character.timeMode, speeds, durations, m_Animation, args));
-    PlaySound(m_Effects.GetSoundUse(args), args);
+    m_Effects.PlaySound(m_Effects.GetSoundUse(args), args);
 }
 
 void Skill::Stop(Engine::Character& character, const std::shared_ptr<CancelMeleeSequence>& cancel, const Args& args)
@@ -259,22 +204,6 @@ void Skill::Stop(Engine::Character& character, const std::shared_ptr<CancelMelee
         cancel->Cancel();
 }
 
-void Skill::PlaySound(const Engine::AudioClipPtr& clip, const Args& args) const
-{
-    if (!clip)
-        return;
-    Engine::SoundEffect effect;
-    effect.pitch = Engine::CosmeticRandom().Range(SkillEffects::PITCH.x, SkillEffects::PITCH.y);
-    effect.spatial = true;
-    effect.follow = args.Self();
-    if (args.Self())
-        effect.position = args.Self()->Position();
-    const Engine::Character* self = args.Self() ? Engine::Character::Owning(*args.Self()) : nullptr;
-    effect.clock =
-        m_Effects.UseUnscaledTime() ? Engine::Clock::Unscaled : (self ? self->timeMode : Engine::Clock::Scaled);
-    Engine::OneShotSound::Play(clip, effect);
-}
-
 void Skill::ClearTargetHits(const Args& args)
 {
     Engine::Character* target = args.Target() ? Engine::Character::Owning(*args.Target()) : nullptr;
@@ -284,13 +213,7 @@ void Skill::ClearTargetHits(const Args& args)
 
 void Skill::OnHit(const Args& args, Engine::Vec3 point, Engine::Vec3 direction) const
 {
-    if (m_Effects.HitPause())
-        Engine::Time::SetTimeScale(LAYER_TIME_SCALE, m_Effects.HitPauseTimeScale(), m_Effects.HitPauseDelay(),
-                                   m_Effects.HitPauseDuration());
-    PlaySound(m_Effects.GetSoundHit(args), args);
-    if (const Engine::Template& effect = m_Effects.GetHitEffect(args))
-        Engine::ObjectPool::Pick(effect, point, SkillEffects::GetRotation(direction), SkillEffects::POOL_COUNT,
-                                 SkillEffects::POOL_DURATION);
+    m_Effects.PlayHit(args, point, direction);
     ClearTargetHits(args);
     if (args.Self())
         m_OnHit.Start(*args.Self(), args);
@@ -298,18 +221,18 @@ void Skill::OnHit(const Args& args, Engine::Vec3 point, Engine::Vec3 direction) 
 
 void Skill::OnStrike(const Args& args) const
 {
-    PlaySound(m_Effects.GetSoundStrike(args), args);
+    m_Effects.PlaySound(m_Effects.GetSoundStrike(args), args);
 }
 
 void Skill::OnBlocked(const Args& args, const Engine::ReactionInput&) const
 {
-    PlaySound(m_Effects.GetSoundBlocked(args), args);
+    m_Effects.PlaySound(m_Effects.GetSoundBlocked(args), args);
     ClearTargetHits(args);
 }
 
 void Skill::OnParried(const Args& args, const Engine::ReactionInput& input) const
 {
-    PlaySound(m_Effects.GetSoundParried(args), args);
+    m_Effects.PlaySound(m_Effects.GetSoundParried(args), args);
     ClearTargetHits(args);
     Engine::Character* attacker = args.Self() ? Engine::Character::Owning(*args.Self()) : nullptr;
     if (!attacker)

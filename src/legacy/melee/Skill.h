@@ -136,8 +136,6 @@ public:
     Engine::Scripting::InstructionList m_OnHit;
 
 private:
-    /// Plays a skill sound around the pair's self; nothing for none.
-    void PlaySound(const Engine::AudioClipPtr& clip, const Args& args) const;
     /// The struck character's stance forgets whom it has hit.
     static void ClearTargetHits(const Args& args);
 };

@@ -5,6 +5,7 @@
 #include "engine/character/UniqueId.h"
 #include "engine/scene/Template.h"
 #include "engine/scripting/Kinds.h"
+#include "legacy/melee/AssetLookup.h"
 #include "legacy/melee/MeleeTypes.h"
 
 #include <algorithm>
@@ -13,8 +14,9 @@
 #include <vector>
 
 namespace Engine {
+class AssetNode;
 class Material;
-}
+} // namespace Engine
 
 namespace Melee {
 
@@ -22,6 +24,9 @@ class Striker;
 
 /// The looping state that a skill's charge plays.
 struct SkillCharge {
+    /// Reads {"state", "layer"}; the state's clip is looked up by name.
+    static SkillCharge Read(const Engine::AssetNode& node, const AssetLookup& lookup);
+
     Engine::AnimationClipPtr m_State;
     int m_Layer = 6;
 
@@ -32,6 +37,9 @@ struct SkillCharge {
 /// How a skill strikes: the direction of its blows, how finely strikers sweep, and which strikers take part.
 class SkillStrike {
 public:
+    /// Reads {"direction", "predictions", "useStrikers", "ids"}.
+    static SkillStrike Read(const Engine::AssetNode& node);
+
     MeleeDirection Direction() const { return m_Direction; }
     int Predictions() const { return m_Predictions; }
     MeleeStrikers Strikers() const { return m_UseStrikers; }
@@ -50,6 +58,9 @@ public:
 
 /// What a skill changes of the trails of its strikers; each value holds only when given.
 struct SkillTrail {
+    /// Reads {"active", "length", "quads"}.
+    static SkillTrail Read(const Engine::AssetNode& node);
+
     bool m_IsActive = true;
     std::optional<float> m_Length;
     std::optional<int> m_Quads;
@@ -75,6 +86,10 @@ public:
     static constexpr int POOL_COUNT = 5;
     static constexpr float POOL_DURATION = 5;
 
+    /// Reads {"soundUse", "soundStrike", "soundHit", "soundBlocked", "soundParried", "hitPause", "hitPauseTimeScale",
+    /// "hitPauseDelay", "hitPauseDuration", "timeScale"}.
+    static SkillEffects Read(const Engine::AssetNode& node);
+
     bool HitPause() const { return m_HitPause; }
     float HitPauseTimeScale() const { return std::max(m_HitPauseTimeScale, 0.f); }
     float HitPauseDelay() const { return std::max(m_HitPauseDelay, 0.f); }
@@ -91,6 +106,12 @@ public:
 
     /// Faces back along the strike: a hit effect turned this way points at where the blow came from.
     static Engine::Quat GetRotation(Engine::Vec3 direction);
+
+    /// Plays a skill sound around the pair's self, on the skill's clock; nothing for none.
+    void PlaySound(const Engine::AudioClipPtr& clip, const Args& args) const;
+    /// What a landed blow shows and sounds like: the hit pause, the hit sound, and the hit effect at the point, facing
+    /// back along the direction.
+    void PlayHit(const Args& args, Engine::Vec3 point, Engine::Vec3 direction) const;
 
     Engine::Scripting::PropertyGetAudio m_SoundUse;
     Engine::Scripting::PropertyGetAudio m_SoundStrike;

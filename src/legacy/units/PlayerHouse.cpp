@@ -1,6 +1,5 @@
 #include "legacy/units/PlayerHouse.h"
 
-#include "engine/scripting/Trigger.h"
 #include "foundation/services/LegacyService.h"
 
 namespace Content::Scripts::Utils {

@@ -202,6 +202,11 @@ void Unit::ApplyDamage(double damage, float ragdollForceMultiplier, AttackTypes 
     if (Health() > 0)
         return;
     EventOnUnitDie.Raise(*this);
+    EnterDeath(attacker, impactVelocity, ragdollForceMultiplier);
+}
+
+void Unit::EnterDeath(Unit* attacker, Engine::Vec3 impactVelocity, float ragdollForceMultiplier)
+{
     switch (UnitType()) {
     case UnitTypes::Enemy: {
         auto data = std::make_shared<EnemyDeathStateData>();

@@ -207,6 +207,8 @@ private:
     /// Once per enabled span: a pooled unit is enabled and then set up again.
     void SubscribeToCharacter();
     void ShowAlive();
+    /// Health is gone: the death state of the unit's type; a training dummy has none.
+    void EnterDeath(Unit* attacker, Engine::Vec3 impactVelocity, float ragdollForceMultiplier);
 
     std::unique_ptr<UnitHitHandler> hits;
     std::shared_ptr<Melee::MeleeWeapon> meleeWeapon;

@@ -43,6 +43,7 @@
 #include "legacy/units/Enemy.h"
 #include "legacy/units/Player.h"
 #include "legacy/units/PlayerHouse.h"
+#include "legacy/units/props/PropsSystem.h"
 #include "legacy/units/spawners/Spawner.h"
 #include "legacy/units/systems/CameraRig.h"
 #include "legacy/units/systems/CrowdSystem.h"
@@ -447,6 +448,37 @@ TEST_F(LegacySceneTest, TheUnitSystemsStartBeforeThePlayerSoThatHisHitsFlash)
     EXPECT_TRUE(flicker->ActiveFlicker(player));
 }
 
+// Energy starts at 0 and grows a point for every period of its rate, counted from the saved time of the last
+// collection: the time that passed while the game was closed counts as well.
+TEST_F(LegacySceneTest, EnergyGrowsWithTheTimeSinceItsSavedCollectionAlsoWhileTheGameIsClosed)
+{
+    Launch("legacy");
+    EXPECT_TRUE(Scenes::FindFirst<EnergySystem>());
+    EXPECT_TRUE(Scripts::Utils::Service<Scripts::Props::PropsSystem>::Get());
+    const auto energy = [] { return &Scripts::Utils::Service<Scripts::DataModels::EnergyModel>::Require(); };
+    EXPECT_EQ(energy()->Amount(), 0);
+    const float rate = energy()->RegenRateSeconds();
+    ASSERT_GT(rate, 0);
+
+    std::set<std::string> countdowns;
+    for (float waited = 0; waited < 10 * rate; waited += 0.25f) {
+        RunFor(0.25f);
+        countdowns.insert(ui.TextOf("LegacyHeaderEnergyView/Countdown"));
+    }
+    EXPECT_NEAR(energy()->Amount(), 10, 1.5f);
+    EXPECT_GE(countdowns.size(), 2u) << "the header counts down to the next point";
+    EXPECT_NE(ui.TextOf("LegacyHeaderEnergyView/Amount"), "0");
+
+    energy()->Spend(energy()->Amount());
+    const auto now = Scripts::Utils::Service<Scripts::DataModels::TimeModel>::Require().Now();
+    energy()->Data().LastCollectTime->SetValue(now.AddSeconds(-40.0 * rate));
+    Quit();
+    Relaunch();
+    EXPECT_GE(energy()->Amount(), 40);
+    EXPECT_LE(energy()->Amount(), energy()->Capacity());
+    RunFor(1);
+}
+
 TEST_F(LegacySceneTest, AnUpgradesLevelUpFloatsItsTextOverThePlayer)
 {
     Launch("legacy");
@@ -494,8 +526,41 @@ TEST(LegacyConfigsTest, EveryMistakeNamesItsFileAndKey)
          R"(legacy/combo_slots.json: "combo_slot_b" is missing)"},
         {Replace(Loader::ReadCombos, R"({"entries": [{"key": "combo_armL", "skillHitKeys": ["hit_nothing"]}]})"),
          R"(legacy/combos.json: "combo_armL" skillHitKeys "hit_nothing" is not in legacy/skill_hits.json)"},
+        {Replace(Loader::ReadUnits, R"({"entries": [{"key": "player", "unitType": "Player", "group": ["Medium"],
+                                                     "comboKeys": ["combo_nothing"]}]})"),
+         R"(legacy/units.json: "player" comboKeys "combo_nothing" is not in legacy/combos.json)"},
+        {Replace(Loader::ReadCombos, R"({"entries": [{"key": "combo_armL", "targetGroupFlags": ["Light"]}]})"),
+         R"(legacy/combos.json: "combo_hand_charge_splash" is missing)"},
         {Replace(Loader::ReadCombos, R"({"entries": [{"key": "combo_armL"}]})"),
-         R"(legacy/units.json: "player" comboKeys "combo_hand_charge_splash" is not in legacy/combos.json)"},
+         R"(legacy/combos.json: "combo_armL" has no targetGroupFlags, so it never fires)"},
+        // An enemy's combo that misses the player's group never fires at him, and a player without a group is missed
+        // by every combo.
+        {Replace(Loader::ReadUnits, R"({"entries": [{"key": "player", "unitType": "Player", "group": ["Heavy"]},
+                                                    {"key": "punks_man1", "comboKeys": ["combo_long_full"]}]})"),
+         R"(legacy/units.json: "punks_man1" fights with "combo_long_full", whose targetGroupFlags miss the player's)"},
+        {Replace(Loader::ReadUnits, R"({"entries": [{"key": "player", "unitType": "Player"},
+                                                    {"key": "punks_man1", "comboKeys": ["combo_armL"]}]})"),
+         R"(legacy/units.json: "punks_man1" fights with "combo_armL", whose targetGroupFlags miss the player's)"},
+        {Replace(Loader::ReadUpgrades, R"({"entries": [{"key": "training_left_arm", "constructionKey": "home"}]})"),
+         R"(legacy/upgrades.json: "training_left_arm" is listed in the window of "home", but the balance tables)"},
+        {Replace(Loader::ReadUpgrades, R"({"entries": [{"key": "home_bed_upgrade", "constructionKey": "attic"}]})"),
+         R"(legacy/upgrades.json: "home_bed_upgrade" constructionKey "attic" is not in legacy/constructions.json)"},
+        {Replace(Loader::ReadTrainings, R"({"entries": [{"key": "bar", "constructionKey": "gym"},
+                                                        {"key": "push_ups", "constructionKey": "reading_room"},
+                                                        {"key": "business_kitchen",
+                                                         "constructionKey": "business_kitchen"}]})"),
+         R"(legacy/trainings.json: "bar" is a Business run at "gym")"},
+        {Replace(Loader::ReadTrainings,
+                 R"({"entries": [{"key": "bar", "constructionKey": "gym", "trainingMode": "MiniGame"},
+                                                        {"key": "push_ups", "constructionKey": "attic",
+                                                         "trainingMode": "MiniGame"},
+                                                        {"key": "business_kitchen",
+                                                         "constructionKey": "business_kitchen"}]})"),
+         R"(legacy/trainings.json: "push_ups" constructionKey "attic" is not in legacy/constructions.json)"},
+        {Replace(Loader::ReadTrainings, ""), "legacy/trainings.json: the file is missing"},
+        {Replace(Loader::ReadItemSlots, R"({"entries": [{"key": "item_slot_head", "itemSlotType": "Head"},
+                                                        {"key": "item_slot_head", "itemSlotType": "Body"}]})"),
+         R"(legacy/item_slots.json: "item_slot_head" is listed twice)"},
         {Replace(Loader::ReadItems, R"({"entries": [{"key": "item_cape"}]})"),
          R"(legacy/items.json: "item_cape" is worn, but no slot of legacy/item_slots.json takes it)"},
     };
@@ -508,6 +573,40 @@ TEST(LegacyConfigsTest, EveryMistakeNamesItsFileAndKey)
             ADD_FAILURE() << "no error for: " << mistake.message;
         } catch (const AssetError& error) {
             EXPECT_THAT(error.what(), ::testing::HasSubstr(mistake.message));
+        }
+    }
+}
+
+TEST(LegacyConfigsTest, TheScenesNpcsAndCampsNameOnlyWhatTheConfigurationsHaveAndStandOnTheGround)
+{
+    const LegacyConfigs configs = LoadLegacyConfigs();
+    const std::string camp =
+        R"("guid": "6f1d2a4e-0c3b-4b7e-9a51-1d7c3e0a8b21", "units": {"punks_man1": 2}, "drop": "drop_punk")";
+    const struct {
+        std::string scene;
+        std::string message;
+    } cases[] = {
+        {R"({"npcs": [{"key": "npc_nobody", "position": [0, 0, 0]}]})", R"("npc_nobody" is not in legacy/npcs.json)"},
+        {R"({"npcs": [{"key": "npc_coach", "position": [0, 1, 0]}]})",
+         R"("npc_coach" stands off the ground: its position's y must be 0)"},
+        {R"({"camps": [{)" + camp + R"(, "position": [0, 0, 0]}, {)" + camp + R"(, "position": [9, 0, 9]}]})",
+         R"(the camp "6f1d2a4e-0c3b-4b7e-9a51-1d7c3e0a8b21" needs a GUID of its own)"},
+        {R"({"camps": [{"guid": "c1", "units": {"ghost": 1}, "drop": "drop_punk", "position": [0, 0, 0]}]})",
+         R"(the camp "c1" keeps "ghost", which is no enemy of legacy/units.json)"},
+        {R"({"camps": [{"guid": "c1", "units": {"player": 1}, "drop": "drop_punk", "position": [0, 0, 0]}]})",
+         R"(the camp "c1" keeps "player", which is no enemy of legacy/units.json)"},
+        {R"({"camps": [{"guid": "c1", "units": {"punks_man1": 1}, "drop": "drop_gold", "position": [0, 0, 0]}]})",
+         R"(the camp "c1" drops "drop_gold", which is not in legacy/drops.json)"},
+        {R"({"camps": [{"guid": "c1", "units": {"punks_man1": 1}, "drop": "drop_punk", "position": [0, -2, 0]}]})",
+         R"(the camp "c1" stands off the ground)"},
+    };
+    for (const auto& mistake : cases) {
+        try {
+            CheckLegacySceneData(AssetNode(Json::Parse(mistake.scene), "legacy/scene.json"), configs, "legacy");
+            ADD_FAILURE() << "no error for: " << mistake.message;
+        } catch (const AssetError& error) {
+            EXPECT_THAT(error.what(), ::testing::AllOf(::testing::HasSubstr("legacy/scene.json"),
+                                                       ::testing::HasSubstr(mistake.message)));
         }
     }
 }

@@ -177,6 +177,19 @@ TEST_F(PhysicsTest, AKinematicBodyFollowsItsObjectUntilItIsLetGo)
     EXPECT_NEAR(pebble.Position().y, caught.y + 0.35f, 0.08f);
 }
 
+TEST_F(PhysicsTest, AnImpulseGivenAsAKinematicBodyIsLetGoThrowsIt)
+{
+    SceneObject& piece = Place({0, 2, 0});
+    piece.Add<BoxCollider>(Vec3(0.5f));
+    RigidBody& body = piece.Add<RigidBody>();
+    body.SetKinematic(true);
+    RunFor(0.2f);
+    body.SetKinematic(false);
+    body.AddImpulse({5, 0, 0});
+    RunFor(0.3f);
+    EXPECT_GT(piece.Position().x, 1);
+}
+
 TEST_F(PhysicsTest, ImpulsesPushAndSpinAsTheyAreAimed)
 {
     const struct {

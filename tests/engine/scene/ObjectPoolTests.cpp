@@ -61,6 +61,25 @@ TEST_F(ObjectPoolTest, AnInstanceWithALifetimeComesBackByItselfOnceOnly)
     EXPECT_TRUE(brief.Object().IsActiveSelf());
 }
 
+TEST_F(ObjectPoolTest, AnInstanceGivenBackEarlyKeepsOnlyTheLifetimeOfItsNextUse)
+{
+    Spark& reused = *ObjectPool::Pick<Spark>(spark, {}, {}, 0, 0.5f);
+    RunFor(0.2f);
+    ObjectPool::Release(reused.Object());
+    Step();
+    ASSERT_EQ(ObjectPool::Pick<Spark>(spark, {}, {}, 0, 1), &reused);
+    RunFor(0.5f);
+    EXPECT_TRUE(reused.Object().IsActiveSelf()) << "the first lifetime ended with the first use";
+    RunFor(0.6f);
+    EXPECT_FALSE(reused.Object().IsActiveSelf());
+
+    ASSERT_EQ(ObjectPool::Pick<Spark>(spark, {}, {}, 0, 0.5f), &reused);
+    ObjectPool::Release(reused.Object());
+    ASSERT_EQ(ObjectPool::Pick<Spark>(spark, {}, {}), &reused);
+    RunFor(1);
+    EXPECT_TRUE(reused.Object().IsActiveSelf());
+}
+
 TEST_F(ObjectPoolTest, PrewarmsQuietlyAdoptsStrangersDisposesAndOutlivesTheScene)
 {
     ObjectPool::Prewarm(spark, 2);

@@ -5,6 +5,8 @@
 #include "engine/reactive/Reaction.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Scenes.h"
+#include "foundation/text/LocalizationUtils.h"
+#include "foundation/ui/ViewContext.h"
 #include "foundation/util/FloatingTextHelper.h"
 #include "legacy/core/CheatsHelper.h"
 #include "legacy/core/CoreConstants.h"
@@ -194,6 +196,15 @@ TEST_F(InitializerTest, TheGameControllerSetsTheFrameRateAndTheFirstLocale)
     StartRoot();
     EXPECT_EQ(Engine::Time::TargetFrameRate(), GameControllerModel::TARGET_FRAME_RATE);
     EXPECT_EQ(Engine::Localisation::SelectedLocale(), locales.front());
+}
+
+TEST_F(InitializerTest, BoundLabelTextsAreLookedUpInTheMainTableOnceTheRootRuns)
+{
+    namespace Binding = Tallomer::StyleComponents::ViewBinding;
+    Binding::SetLocalizeCallback([](const std::string&) { return std::string("unlocalised"); });
+    StartRoot();
+    EXPECT_EQ(Binding::Localize("SETTINGS_TITLE"), Vardello::LocalizationUtils::Localize("SETTINGS_TITLE"));
+    EXPECT_NE(Binding::Localize("SETTINGS_TITLE"), "unlocalised");
 }
 
 TEST_F(InitializerTest, GamePropertiesReadTheirDefaultsUntilSetAndKeepTypesApart)

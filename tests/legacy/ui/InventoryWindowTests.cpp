@@ -82,6 +82,8 @@ TEST_F(InventoryWindowTest, ItemsMoveBetweenTheGridAndTheirSlotByTouchAndTheSlot
         InventoryItemSlotView* worn = HeadItem();
         ASSERT_NE(worn, nullptr);
         EXPECT_EQ(worn->level->GetText(), "Level 1");
+        EXPECT_GT(worn->level->Object().Get<Engine::RectTransform>().Size().x, 150)
+            << "the level runs across the tile's foot, at a size that reads";
 
         Equip("item_helmet");
         EXPECT_EQ(HeadItem(), worn) << "the filled slot keeps its view, bound to the helmet";

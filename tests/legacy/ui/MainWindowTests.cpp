@@ -148,9 +148,13 @@ TEST_F(MainWindowTest, ASlotThatEmptiesWhileOpenSwapsToTheEmptyView)
     const auto combo = Slots().SlotA().Combo();
 
     combo->SetIsEquipped(false);
-    EXPECT_NE(dynamic_cast<ComboSlotEmptyView*>(window.SlotViewAt(0)), nullptr);
+    auto* empty = dynamic_cast<ComboSlotEmptyView*>(window.SlotViewAt(0));
+    ASSERT_NE(empty, nullptr);
     EXPECT_FALSE(filled.Object().IsActiveSelf()) << "the filled view went back to the pool";
     EXPECT_FALSE(bystander.button->IsInteractable()) << "nothing to attack with";
+    Step();
+    EXPECT_EQ(empty->Object().Get<Engine::RectTransform>().Size(), window.aSlotRoot->Size())
+        << "the socket fills its slot";
 
     combo->SetIsEquipped(true);
     EXPECT_NE(dynamic_cast<ComboSlotView*>(window.SlotViewAt(0)), nullptr);

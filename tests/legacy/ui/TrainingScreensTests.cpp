@@ -314,6 +314,16 @@ TEST_F(TrainingScreensTest, ABusinessOfferShowsThePayOfTheNextLevelUntilTheLast)
     popup.Refresh();
     EXPECT_EQ(ui.TextOf("LegacyTrainingsPopup/TrainingStat/Value"),
               Utils::Price("coin", upgrade.MaxLevel() * 50.0).ToFormattedString());
+
+    // The same popup, next at the gym's bench: nothing of the kitchen's offer stays on it.
+    AddStation("gym", {-6, 0, 0});
+    popup.Close();
+    popup.SetData("gym", false);
+    popup.Open();
+    EXPECT_EQ(ui.TextOf("LegacyTrainingsPopup/Description"), "");
+    EXPECT_EQ(ui.TextOf("LegacyTrainingsPopup/TrainingStat/StatName"), "");
+    EXPECT_EQ(ui.TextOf("LegacyTrainingsPopup/TrainingStat/Value"), "");
+    EXPECT_THAT(ui.TextOf("LegacyTrainingsPopup/Reward/Amount"), ::testing::EndsWith(" exp"));
 }
 
 TEST_F(TrainingScreensTest, ABusinessLevelUpShowsTheRankAndWhatEachShiftNowPaysMore)

@@ -1,3 +1,4 @@
+#include "engine/scene/ObjectPool.h"
 #include "engine/ui/Text.h"
 #include "legacy/core/SavedVar.h"
 #include "legacy/units/LegacyCampTest.h"
@@ -63,6 +64,48 @@ TEST_F(SpawnerTest, AFreshCampSpawnsItsEnemiesStaggeredThroughTheSystemOnTheGrou
     EXPECT_FALSE(camp.AnyFromSpawnerTriggered());
     Force(*enemies[1], UnitStates::CombatEnemy());
     EXPECT_TRUE(camp.AnyFromSpawnerTriggered());
+}
+
+TEST_F(SpawnerTest, TheSystemGivesBackOnlyTheUnitsThatAPoolHandedOut)
+{
+    Spawner& camp = MakeCamp({{"punks_girl", 1}});
+    RunFor(1);
+    ASSERT_EQ(camp.AliveEnemiesCount(), 1);
+    Enemy& pooled = *Enemies(camp)[0];
+    auto& system = *Utils::Service<Systems::UnitsSpawnSystem>::Get();
+    Engine::ObjectPool::Pool& pool = Engine::ObjectPool::PoolOf(pooled.model->Prefab());
+    const int idle = pool.IdleCount();
+
+    system.ReleaseUnit(pooled);
+    EXPECT_FALSE(pooled.Object().IsActiveSelf());
+    EXPECT_EQ(pool.IdleCount(), idle + 1);
+
+    ExpectError("is already back in its pool");
+    system.ReleaseUnit(pooled);
+    EXPECT_EQ(pool.IdleCount(), idle + 1) << "kept once, not twice";
+
+    // An enemy of the same kind that was placed rather than spawned is no pool's to take.
+    auto& placed = pooled.model->Prefab().Instantiate({3, 0, 3}, Engine::Quat(1, 0, 0, 0));
+    Enemy& stranger = *placed.Find<Enemy>();
+    stranger.model = pooled.model;
+    ExpectError("was not spawned from a pool");
+    system.ReleaseUnit(stranger);
+    EXPECT_TRUE(placed.IsActiveSelf());
+    EXPECT_EQ(pool.IdleCount(), idle + 1);
+    EXPECT_NE(placed.Parent(), &pool.Object());
+}
+
+TEST_F(SpawnerTest, AUnitOutWhenThePoolsAreDisposedGoesBackToANewPoolOfItsKind)
+{
+    Spawner& camp = MakeCamp({{"punks_girl", 1}});
+    RunFor(1);
+    ASSERT_EQ(camp.AliveEnemiesCount(), 1);
+    Enemy& enemy = *Enemies(camp)[0];
+    Engine::ObjectPool::DisposeAll();
+
+    Utils::Service<Systems::UnitsSpawnSystem>::Get()->ReleaseUnit(enemy);
+    EXPECT_FALSE(enemy.Object().IsActiveSelf());
+    EXPECT_EQ(enemy.Object().Parent(), &Engine::ObjectPool::PoolOf(enemy.model->Prefab()).Object());
 }
 
 TEST_F(SpawnerTest, TheLastDeathStartsTheRefillWhichComesBackFullAndHealsTheLiving)

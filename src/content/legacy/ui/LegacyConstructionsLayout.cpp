@@ -60,7 +60,8 @@ Node AddPopupCard(SceneObject& root, WorldUIConstructionBaseView& view, float wi
 {
     view.offset = PopupOffset;
     Box look = Looks::Glass(40);
-    look.top = look.bottom = Palette::Ink.WithAlpha(0.86f);
+    // Solid, so that the health bars and names behind it do not show through its texts.
+    look.top = look.bottom = Palette::Ink;
     Node card = AddImage(Node(root), "Content", look).Width(width).AsColumn(Space::Tight).Pad(28);
     card.Rt().SetPivot({0.5f, 0});
     card.At(Align::LowerCenter).Add<PopIn>();
@@ -154,7 +155,8 @@ Template LegacyHomePopupTemplate()
     return Template("LegacyHomePopup", [](SceneObject& root) {
         auto& view = root.Add<WorldUIConstructionHomeView>();
         Node card = AddPopupCard(root, view, 480);
-        Node open = AddButton(card, "Open", {}, Tones::Secondary, "home").FillWidth();
+        // The same popup opens the home and the gym: its icon speaks of their upgrades, not of a house.
+        Node open = AddButton(card, "Open", {}, Tones::Secondary, "ui_up").FillWidth();
         view.button = open;
         view.buttonText = open["Label"];
     });

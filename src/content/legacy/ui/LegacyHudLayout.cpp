@@ -46,6 +46,8 @@ Template LegacyHeaderEnergyViewTemplate()
     return Template("LegacyHeaderEnergyView", [](SceneObject& root) {
         Node pill = AddCounterPill(root);
         auto& view = root.Add<HeaderEnergyView>();
+        // Nothing to wait for reads as nothing rather than "0s".
+        view.timeFormatterLocalized.formatZero = "HEADER_ENERGY_NO_WAIT";
         Node refill = AddBar(pill, "Refill", Tones::Blue, 16).StretchX(70, 24).StretchY(52, 10);
         view.remaining = refill;
         view.amount = AddLabel(pill, {}, Type::Outlined(40)).Named("Amount").StretchX(70, 110).StretchY(0, 18);

@@ -48,7 +48,7 @@ void BuildItemTile(SceneObject& root)
     Node tile = AddRarityTile(Node(root).Size(TileSize), TileSize, view.backgroundSpriteStyle).AsButton();
     view.button = tile.Get<Button>();
     view.icon = AddIcon(tile, {}, 150).At(Align::MiddleCenter, 0, 12);
-    view.level = AddLabel(tile, {}, Type::Outlined(30)).Named("Level").StretchX(6, 6).At(Align::LowerCenter, 0, 8);
+    view.level = AddLabel(tile, {}, Type::Outlined(30)).Named("Level").At(Align::LowerCenter, 0, 8).StretchX(6, 6);
 }
 
 void AddHeading(Node body, ItemInfoWindow& window)

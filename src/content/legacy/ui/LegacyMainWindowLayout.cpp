@@ -2,15 +2,18 @@
 
 #include "content/legacy/ui/LegacyShieldLayout.h"
 #include "content/legacy/ui/LegacyWorldLabels.h"
+#include "content/ui/ComboButtons.h"
 #include "content/ui/ComboParts.h"
 #include "content/ui/kit/Kit.h"
 #include "legacy/ui/MainWindow.h"
 #include "legacy/ui/WindowCloseBtn.h"
+#include "legacy/ui/header/HeaderWindow.h"
 #include "legacy/ui/stats/StatDetailsWindow.h"
 #include "legacy/ui/stats/UnitStatsWindow.h"
 #include "legacy/ui/world/MinimapWindow.h"
+#include "legacy/ui/world/WorldConstructionPopupWindow.h"
+#include "legacy/ui/world/WorldNpcTalkWindow.h"
 #include "legacy/ui/world/WorldUnitHealthBarWindow.h"
-#include "ui/hud/effects/UIViewAutoScaler.h"
 
 #include <numbers>
 
@@ -21,7 +24,10 @@ using ::Content::Scripts::UI::Helpers::New::WindowCloseBtn;
 using ::Content::Scripts::UI::New::MainWindow;
 using ::Content::Scripts::UI::New::Combos::ComboSlotEmptyView;
 using ::Content::Scripts::UI::New::Combos::ComboSlotView;
+using ::Content::Scripts::UI::New::Constructions::WorldConstructionPopupWindow;
+using ::Content::Scripts::UI::New::Header::HeaderWindow;
 using ::Content::Scripts::UI::New::Map::MinimapWindow;
+using ::Content::Scripts::UI::New::Npc::WorldNpcTalkWindow;
 using ::Content::Scripts::UI::New::Stats::StatDetailItemView;
 using ::Content::Scripts::UI::New::Stats::StatDetailsWindow;
 using ::Content::Scripts::UI::New::Stats::UnitStatsWindow;
@@ -31,16 +37,12 @@ using ::Content::Scripts::UI::New::Unit::WorldUnitHealthBarWindow;
 
 namespace {
 
-constexpr float SlotSize = 200;
-
-/// A button that keeps its colours while it cannot be pressed, over the whole slot.
+/// A combo button's face over the whole slot.
 Node AddSlotFace(SceneObject& root, Sprite look)
 {
     // The view fills its slot, and the design scales to it: slot A is bigger than the others.
-    Node design = AddNode(Node(root).Stretch(), "Design").Size(SlotSize);
-    root.Add<UI::UIViewAutoScaler>().referenceSize = Vec2(SlotSize);
-    Node face = AddImage(design, "Button", std::move(look)).Stretch().AsButton();
-    face.Get<Button>().greyWhenDisabled = false;
+    Node face = AddComboButtonFace(root, std::move(look));
+    Node(root).Stretch();
     return face;
 }
 
@@ -108,11 +110,8 @@ Template LegacyComboSlotViewTemplate()
 Template LegacyComboSlotEmptyViewTemplate()
 {
     return Template("LegacyComboSlotEmptyView", [](SceneObject& root) {
-        Box socket = Looks::Glass(Box::Round);
-        socket.top = socket.bottom = Palette::Ink.WithAlpha(0.38f);
-        socket.outline = 6;
-        Node face = AddSlotFace(root, socket).Stretch(12);
-        AddImage(face, "Socket", Looks::Ring(Palette::Light.WithAlpha(0.2f), 6)).Size(64);
+        Node face = AddEmptyComboSocket(root);
+        Node(root).Stretch();
         root.Add<ComboSlotEmptyView>().button = face;
     });
 }
@@ -145,6 +144,22 @@ std::vector<Ref<RectTransform>> LegacyHudEdges(const MainWindow& hud, const Mini
 {
     return {hud.questBtn->Object().Parent()->Get<RectTransform>(), hud.shieldBtn->Rt(), hud.shieldChargeRoot,
             minimap.minimapRoot->Parent()};
+}
+
+void ArrangeLegacyWorldLabels(const std::vector<Ref<RectTransform>>& hudEdges, const HeaderWindow& header,
+                              const WorldUnitHealthBarWindow& bars, WorldNpcTalkWindow& talk,
+                              WorldConstructionPopupWindow& popups)
+{
+    const Ref<const WorldUnitHealthBarWindow> heldBars = &bars;
+    const Ref<const WorldNpcTalkWindow> heldTalk = &talk;
+    const auto playerBar = [heldBars]() -> const RectTransform* { return heldBars ? heldBars->PlayerBar() : nullptr; };
+    std::vector<Ref<RectTransform>> edges = hudEdges;
+    edges.push_back(header.holder);
+    talk.keepClearOf = edges;
+    talk.keepAbove = [playerBar] { return std::vector{playerBar()}; };
+    popups.keepClearOf = edges;
+    // Not above the player's bar: a popup as wide as the doctor's would be pushed back over the HUD.
+    popups.keepAbove = [heldTalk] { return heldTalk ? heldTalk->ShownBubbles() : std::vector<const RectTransform*>(); };
 }
 
 /// A card row of a stat sheet: a "Name" up to the split, and a bold "Value" from it to short of the right edge.

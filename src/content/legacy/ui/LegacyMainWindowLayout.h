@@ -8,6 +8,15 @@
 namespace Content::Scripts::UI::New {
 class MainWindow;
 }
+namespace Content::Scripts::UI::New::Constructions {
+class WorldConstructionPopupWindow;
+}
+namespace Content::Scripts::UI::New::Npc {
+class WorldNpcTalkWindow;
+}
+namespace Content::Scripts::UI::New::Header {
+class HeaderWindow;
+}
 namespace Content::Scripts::UI::New::Map {
 class MinimapWindow;
 }
@@ -31,6 +40,13 @@ Engine::Template LegacyComboSlotEmptyViewTemplate();
 std::vector<Engine::Ref<Engine::RectTransform>>
 LegacyHudEdges(const ::Content::Scripts::UI::New::MainWindow& hud,
                const ::Content::Scripts::UI::New::Map::MinimapWindow& minimap);
+/// Keeps the touchable labels over the world clear of the HUD's edges and the header's counters, and each above what
+/// it would cover: a talk bubble above the player's health bar, a building's popup above the talk bubbles.
+void ArrangeLegacyWorldLabels(const std::vector<Engine::Ref<Engine::RectTransform>>& hudEdges,
+                              const ::Content::Scripts::UI::New::Header::HeaderWindow& header,
+                              const ::Content::Scripts::UI::New::Unit::WorldUnitHealthBarWindow& bars,
+                              ::Content::Scripts::UI::New::Npc::WorldNpcTalkWindow& talk,
+                              ::Content::Scripts::UI::New::Constructions::WorldConstructionPopupWindow& popups);
 /// The sheet that lists a unit's stats, one row each with a button to its breakdown.
 ::Content::Scripts::UI::New::Stats::UnitStatsWindow& AddLegacyUnitStatsWindow(Engine::SceneObject& parent);
 /// The breakdown of one stat over the stats sheet: one row per contribution, with its source and its signed value.

@@ -3,10 +3,11 @@
 #include "engine/character/Character.h"
 #include "engine/core/Log.h"
 #include "legacy/core/SerializableCollections.h"
-#include "legacy/melee/ComboTree.h"
+#include "legacy/melee/ComboItem.h"
 #include "legacy/melee/MeleeStance.h"
-#include "legacy/melee/MeleeWeapon.h"
 #include "legacy/models/balance/Balance.h"
+#include "legacy/models/combos/ComboDamage.h"
+#include "legacy/models/combos/ComboOwnerEquipment.h"
 #include "legacy/models/simple/ParameterTargets.h"
 #include "legacy/models/units/UnitsModel.h"
 
@@ -17,18 +18,6 @@ namespace Content::Scripts::DataModels {
 namespace {
 
 using Stats::StatParameters;
-
-/// The stat that a limb's text names; throws std::out_of_range for a text that is no stat's name.
-StatParameters LimbStat(const std::string& limb)
-{
-    return Utils::EnumNames<StatParameters>::GetValue(limb);
-}
-
-/// A hit's damage before its share of the combo term.
-double BaseDamage(const IComboOwner& unit, const std::string& limb)
-{
-    return unit.GetParameterValueByKey(StatParameters::Strength) * 0.3 + unit.GetParameterValueByKey(LimbStat(limb));
-}
 
 std::int32_t Wrapped(std::int32_t index, std::size_t count)
 {
@@ -104,10 +93,7 @@ ComboModel::SkillHitPtr ComboModel::NextHit() const
 
 std::int32_t ComboModel::MaxPossibleHits() const
 {
-    std::int32_t hits = 0;
-    for (const auto& hit : skillHits)
-        hits += static_cast<std::int32_t>(hit->Limbs().size());
-    return hits;
+    return ComboDamage(skillHits).MaxPossibleHits();
 }
 
 bool ComboModel::IsAvailableToUse() const
@@ -146,22 +132,12 @@ std::int32_t ComboModel::AddChain(IComboOwner& unit, Melee::MeleeKey key) const
     for (const auto& hit : skillHits)
         if (auto item = hit->GetComboItem(key))
             items.push_back(std::move(item));
-    const auto weapon = unit.MeleeWeapon();
-    const auto tree = weapon ? weapon->Combo() : nullptr;
-    if (!tree)
-        return NOT_EQUIPPED_ID;
-    int rootId = NOT_EQUIPPED_ID;
-    tree->ReplaceOrAdd(items, ComboId(), rootId);
-    return rootId;
+    return ComboOwnerEquipment::AddChain(unit, items, ComboId());
 }
 
 void ComboModel::Attach(IComboOwner& unit)
 {
-    auto& combos = unit.Combos();
-    const auto self = std::static_pointer_cast<ComboModel>(shared_from_this());
-    if (std::ranges::find(combos, self) == combos.end())
-        combos.push_back(self);
-    std::ranges::stable_sort(combos, {}, [](const auto& combo) { return combo->MeleeKey(); });
+    ComboOwnerEquipment::Join(unit, std::static_pointer_cast<ComboModel>(shared_from_this()));
     stanceListeners.Reset();
     if (auto* stance = unit.MeleeStance()) {
         stance->EventOnPlayHit.Subscribe(stanceListeners, [this](int id, int index) { OnPlayHit(id, index); });
@@ -171,20 +147,17 @@ void ComboModel::Attach(IComboOwner& unit)
 
 void ComboModel::Detach(IComboOwner& unit)
 {
-    std::erase_if(unit.Combos(), [this](const auto& combo) { return combo.get() == this; });
+    ComboOwnerEquipment::Leave(unit, *this);
     stanceListeners.Reset();
 }
 
 bool ComboModel::TryEquip(IComboOwner& unit)
 {
-    auto& freeKeys = unit.FreeMeleeKeys();
-    if (freeKeys.empty())
+    const std::optional<Melee::MeleeKey> key = ComboOwnerEquipment::TakeFreeKey(unit);
+    if (!key)
         return false;
-    std::ranges::sort(freeKeys);
-    const Melee::MeleeKey key = freeKeys.front();
-    freeKeys.erase(freeKeys.begin());
-    const std::int32_t rootId = AddChain(unit, key);
-    SetMeleeKey(key);
+    const std::int32_t rootId = AddChain(unit, *key);
+    SetMeleeKey(*key);
     Attach(unit);
     SetComboId(rootId);
     SetIsEquipped(true);
@@ -200,9 +173,7 @@ void ComboModel::ReEquipCombo(IComboOwner& unit)
         return;
     const Melee::MeleeKey key = MeleeKey();
     const std::int32_t rootId = AddChain(unit, key);
-    auto& freeKeys = unit.FreeMeleeKeys();
-    std::erase(freeKeys, key);
-    std::ranges::sort(freeKeys);
+    ComboOwnerEquipment::ClaimKey(unit, key);
     Attach(unit);
     SetComboId(rootId);
     SetOwnerUnit(&unit);
@@ -213,12 +184,8 @@ bool ComboModel::TryUnEquip(IComboOwner& unit)
     // An equipped combo without hits has no chain: there is nothing to take out.
     if (!IsEquipped() || ComboId() == NOT_EQUIPPED_ID)
         return false;
-    const auto weapon = unit.MeleeWeapon();
-    if (const auto tree = weapon ? weapon->Combo() : nullptr)
-        tree->Remove(ComboId());
-    auto& freeKeys = unit.FreeMeleeKeys();
-    freeKeys.push_back(MeleeKey());
-    std::ranges::sort(freeKeys);
+    ComboOwnerEquipment::RemoveChain(unit, ComboId());
+    ComboOwnerEquipment::ReturnKey(unit, MeleeKey());
     Detach(unit);
     SetIsEquipped(false);
     SetComboId(NOT_EQUIPPED_ID);
@@ -234,7 +201,7 @@ bool ComboModel::IsAvailableToEquip(const IComboOwner& unit) const
         return false;
     for (const auto& hit : skillHits)
         for (const std::string& limb : hit->Limbs())
-            if (unit.GetParameterValueByKey(LimbStat(limb)) == 0)
+            if (unit.GetParameterValueByKey(ComboDamage::LimbStat(limb)) == 0)
                 return false;
     return true;
 }
@@ -302,14 +269,6 @@ void ComboModel::RegisterStat(const Engine::Lifetime& lifetime, Stats::StatParam
     stats.RegisterStat(lifetime, parameter, std::move(value), info, std::move(enabled));
 }
 
-double ComboModel::HitShare(bool isLast) const
-{
-    const std::int32_t hits = MaxPossibleHits();
-    if (hits == 1)
-        return 1;
-    return isLast ? 0.5 : 0.5 / (hits - 1);
-}
-
 double ComboModel::GetCurrentDamageByLimb(const std::string& limb, std::int32_t hitNumber) const
 {
     const IComboOwner* owner = OwnerUnit();
@@ -317,9 +276,7 @@ double ComboModel::GetCurrentDamageByLimb(const std::string& limb, std::int32_t 
         Engine::Log::Error("Invoke only when equipped");
         return 0;
     }
-    const double strength = owner->GetParameterValueByKey(StatParameters::Strength);
-    const double rarity = static_cast<double>(Rarity());
-    return BaseDamage(*owner, limb) + (strength * 3 * (rarity + 1) + 30) * HitShare(hitNumber == MaxPossibleHits());
+    return ComboDamage(skillHits).ByLimb(*owner, limb, hitNumber, static_cast<double>(Rarity()));
 }
 
 double ComboModel::GetAllComboDamage(const IComboOwner* unit) const
@@ -328,18 +285,7 @@ double ComboModel::GetAllComboDamage(const IComboOwner* unit) const
         Engine::Log::Error("Unit cannot be null");
         return 0;
     }
-    const double strength = unit->GetParameterValueByKey(StatParameters::Strength);
-    const std::string lastKey = skillHits.empty() ? std::string() : skillHits.back()->Key();
-    double damage = 0;
-    for (const auto& hit : skillHits) {
-        const auto& limbs = hit->Limbs();
-        for (std::size_t limb = 0; limb < limbs.size(); ++limb) {
-            // Every occurrence of the last hit's kind counts its last limb as the finisher.
-            const bool isLast = limb + 1 == limbs.size() && hit->Key() == lastKey;
-            damage += BaseDamage(*unit, limbs[limb]) + (strength * 3 + 30) * HitShare(isLast);
-        }
-    }
-    return damage;
+    return ComboDamage(skillHits).AllHits(*unit);
 }
 
 bool ComboModel::WillKillTarget(const IComboOwner* target, const std::string& limb, std::int32_t hitIndex) const

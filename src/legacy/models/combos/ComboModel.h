@@ -126,8 +126,6 @@ private:
     void Detach(IComboOwner& unit);
     /// Usable, of the type, and fit for the target's group; true without a target.
     bool FitsTarget(ComboTypes type, const IComboOwner* target) const;
-    /// The share of the combo term that a hit gets: all of it for a single hit, half for the last.
-    double HitShare(bool isLast) const;
 
     Stats::StatContainer<Stats::StatParameters> stats;
     std::vector<SkillHitPtr> skillHits;

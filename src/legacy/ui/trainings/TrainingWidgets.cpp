@@ -46,8 +46,13 @@ void TrainingStatWidget::SetDataLevelUp(const TrainingModel& model, const Upgrad
 void TrainingStatWidget::ShowLevelAndReward(const TrainingModel& model, const UpgradeModel& upgrade, bool isBusiness)
 {
     levelText->SetText(Engine::Compose("{0} lvl", {upgrade.Level()}));
-    if (!isBusiness)
+    if (!isBusiness) {
+        // The widget serves every station: a mini-game's shows its experience alone, not a business offer's pay.
+        nameText->SetText("");
+        value->SetText("");
+        Content::Scripts::Utils::RawImageExtensions::ApplyIconByKey(*statImage, ExperienceIcon);
         return;
+    }
     const Price reward = model.Reward();
     const std::string currency = FirstCurrency(reward);
     nameText->SetText(currency);

@@ -10,6 +10,9 @@ class TrainingModel;
 class UpgradeModel;
 } // namespace Content::Scripts::DataModels
 
+/// The icon of the experience that a mini-game training gives.
+inline constexpr const char* ExperienceIcon = "exp";
+
 /// A training's level and experience fill; for a business also the coins a run pays, now and at the next level.
 class TrainingStatWidget : public Engine::Component {
 public:

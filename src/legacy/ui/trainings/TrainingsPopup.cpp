@@ -81,6 +81,9 @@ void TrainingsPopup::ShowReward()
         const float exp = Balance::Balance::Trainings::GetTrainingExpFinalValue(trainingModel->Key(),
                                                                                 trainingModel->AllProgress() + 1);
         reward1Value->SetText(Engine::Compose("{0} exp", {exp}));
+        // The popup serves every station: what a business offer wrote must not stay on a mini-game's.
+        descriptionText->SetText("");
+        ApplyIconByKey(*reward1Image, ExperienceIcon);
         return;
     }
     descriptionText->SetText(trainingModel->Description());

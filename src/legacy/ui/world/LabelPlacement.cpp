@@ -1,5 +1,6 @@
 #include "legacy/ui/world/LabelPlacement.h"
 
+#include <algorithm>
 #include <limits>
 
 namespace Content::Scripts::UI::Helpers::New::LabelPlacement {
@@ -8,12 +9,25 @@ namespace {
 
 /// The room kept between a label and a panel, in canvas units: enough for a button's caption below its face.
 constexpr float Clearance = 24;
+/// The room kept between a label and the screen's edge, or another label.
+constexpr float Margin = 12;
 
-/// The panel's own rectangle in the space, without what it holds: a map under a clipping frame reaches far beyond it.
-Engine::Rect OwnRectIn(const Engine::RectTransform& panel, const Engine::SceneObject& space)
+Engine::Rect Grown(const Engine::Rect& rect, float by)
+{
+    return Engine::Rect::FromMinMax(rect.Min() - Engine::Vec2(by), rect.Max() + Engine::Vec2(by));
+}
+
+Engine::Rect Moved(const Engine::Rect& rect, Engine::Vec2 by)
+{
+    return {rect.x + by.x, rect.y + by.y, rect.width, rect.height};
+}
+
+/// The rectangle's own corners in the space, without what it holds: a map under a clipping frame reaches far beyond
+/// it.
+Engine::Rect OwnRectIn(const Engine::RectTransform& rect, const Engine::SceneObject& space)
 {
     Engine::Vec2 min(std::numeric_limits<float>::max()), max(std::numeric_limits<float>::lowest());
-    for (const Engine::Vec3& corner : panel.WorldCorners()) {
+    for (const Engine::Vec3& corner : rect.WorldCorners()) {
         const Engine::Vec2 point(space.InverseTransformPoint(corner));
         min = glm::min(min, point);
         max = glm::max(max, point);
@@ -21,24 +35,82 @@ Engine::Rect OwnRectIn(const Engine::RectTransform& panel, const Engine::SceneOb
     return Engine::Rect::FromMinMax(min, max);
 }
 
+bool Within(const Engine::Rect& inner, const Engine::Rect& outer)
+{
+    return inner.Min().x >= outer.Min().x && inner.Min().y >= outer.Min().y && inner.Max().x <= outer.Max().x &&
+           inner.Max().y <= outer.Max().y;
+}
+
+void Shift(Engine::RectTransform& label, Engine::Vec2 by)
+{
+    label.SetAnchoredPosition(label.AnchoredPosition() + by);
+}
+
+/// How far to move a span so that it lies within [low, high]; a span longer than that keeps its place.
+float Into(float min, float max, float low, float high)
+{
+    if (max - min > high - low)
+        return 0;
+    return std::max(low - min, 0.f) + std::min(high - max, 0.f);
+}
+
+/// The panels that are shown, each with its clearance.
+std::vector<Engine::Rect> ShownBoxes(const std::vector<Engine::Ref<Engine::RectTransform>>& panels,
+                                     const Engine::SceneObject& space)
+{
+    std::vector<Engine::Rect> boxes;
+    for (const Engine::RectTransform* panel : panels)
+        if (panel && panel->Object().IsActiveInHierarchy())
+            boxes.push_back(Grown(OwnRectIn(*panel, space), Clearance));
+    return boxes;
+}
+
+bool Free(const Engine::Rect& placed, const Engine::Rect& area, const std::vector<Engine::Rect>& boxes)
+{
+    return Within(placed, area) && std::none_of(boxes.begin(), boxes.end(),
+                                                [&placed](const Engine::Rect& box) { return placed.Overlaps(box); });
+}
+
 } // namespace
+
+void KeepOnScreen(Engine::RectTransform& label, const Engine::RectTransform& screen)
+{
+    const Engine::SceneObject& space = screen.Object();
+    const Engine::Rect area = screen.LocalRect();
+    if (!area.Contains(OwnRectIn(label, space).Center()))
+        return;
+    const Engine::Rect inner = Grown(area, -Margin);
+    const Engine::Rect placed = label.BoundsWithChildren(space);
+    Shift(label, {Into(placed.Min().x, placed.Max().x, inner.Min().x, inner.Max().x),
+                  Into(placed.Min().y, placed.Max().y, inner.Min().y, inner.Max().y)});
+}
+
+void RiseAbove(Engine::RectTransform& label, const Engine::RectTransform& screen, const Engine::RectTransform& other)
+{
+    if (!other.Object().IsActiveInHierarchy())
+        return;
+    const Engine::SceneObject& space = screen.Object();
+    const Engine::Rect box = Grown(other.BoundsWithChildren(space), Margin);
+    const Engine::Rect placed = label.BoundsWithChildren(space);
+    if (placed.Overlaps(box))
+        Shift(label, {0, box.Max().y - placed.Min().y});
+}
 
 void StepAside(Engine::RectTransform& label, const Engine::RectTransform& screen,
                const std::vector<Engine::Ref<Engine::RectTransform>>& panels)
 {
     const Engine::SceneObject& space = screen.Object();
-    const float middle = screen.LocalRect().Center().x;
-    for (const Engine::RectTransform* panel : panels) {
-        if (!panel || !panel->Object().IsActiveInHierarchy())
-            continue;
-        const Engine::Rect own = OwnRectIn(*panel, space);
-        const Engine::Rect box =
-            Engine::Rect::FromMinMax(own.Min() - Engine::Vec2(Clearance), own.Max() + Engine::Vec2(Clearance));
+    const Engine::Rect area = screen.LocalRect();
+    const std::vector<Engine::Rect> boxes = ShownBoxes(panels, space);
+    for (const Engine::Rect& box : boxes) {
         const Engine::Rect placed = label.BoundsWithChildren(space);
         if (!placed.Overlaps(box))
             continue;
-        const float shift = box.Center().x > middle ? box.Min().x - placed.Max().x : box.Max().x - placed.Min().x;
-        label.SetAnchoredPosition(label.AnchoredPosition() + Engine::Vec2(shift, 0));
+        const Engine::Vec2 sideways(
+            box.Center().x > area.Center().x ? box.Min().x - placed.Max().x : box.Max().x - placed.Min().x, 0);
+        const Engine::Vec2 upOrDown(0, box.Center().y > area.Center().y ? box.Min().y - placed.Max().y
+                                                                        : box.Max().y - placed.Min().y);
+        Shift(label, Free(Moved(placed, sideways), area, boxes) ? sideways : upOrDown);
     }
 }
 

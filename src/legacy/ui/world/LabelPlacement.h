@@ -6,9 +6,18 @@
 
 namespace Content::Scripts::UI::Helpers::New::LabelPlacement {
 
-/// Moves a label sideways off every panel that it comes close to, measured on the screen canvas: a panel on the right
-/// half of the screen pushes it to the panel's left, one on the left half to its right. Inactive panels are passed
-/// over.
+/// Brings a label whose point lies on the screen wholly onto it, a little in from the edges; a label whose point is
+/// off the screen goes with it.
+void KeepOnScreen(Engine::RectTransform& label, const Engine::RectTransform& screen);
+
+/// Raises a label until it no longer covers another, as a talk bubble over a bystander's health bar. Nothing while
+/// the other is hidden.
+void RiseAbove(Engine::RectTransform& label, const Engine::RectTransform& screen, const Engine::RectTransform& other);
+
+/// Moves a label off every panel that it comes close to, measured on the screen canvas: sideways towards the middle
+/// of the screen (a panel on the right half pushes it to the panel's left, one on the left half to its right), or,
+/// when there it would leave the screen or meet another panel, up or down away from the panel's edge of the screen.
+/// Inactive panels are passed over.
 void StepAside(Engine::RectTransform& label, const Engine::RectTransform& screen,
                const std::vector<Engine::Ref<Engine::RectTransform>>& panels);
 

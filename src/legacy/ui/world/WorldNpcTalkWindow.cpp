@@ -61,6 +61,15 @@ void WorldNpcTalkWindow::RegisterService()
     Utils::Service<Npcs::INpcTalkBubbles>::Set(this);
 }
 
+std::vector<const Engine::RectTransform*> WorldNpcTalkWindow::ShownBubbles() const
+{
+    std::vector<const Engine::RectTransform*> shown;
+    for (const WorldUINpcTalkView* view : Views())
+        if (view && view->content && view->content->Object().IsActiveInHierarchy())
+            shown.push_back(view->content);
+    return shown;
+}
+
 void WorldNpcTalkWindow::RefreshData(Npcs::Npc& npc, WorldUINpcTalkData& record)
 {
     record.Npc.SetValue(Engine::Ref<Npcs::Npc>(npc));

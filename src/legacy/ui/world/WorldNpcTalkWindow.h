@@ -43,6 +43,8 @@ public:
     void RegisterService() override;
     void AddBubble(Npcs::Npc& npc) override { CreateView(npc); }
     void RemoveBubble(Npcs::Npc& npc) override { RemoveView(npc); }
+    /// The bubbles that are shown now, for labels that must not cover them.
+    std::vector<const Engine::RectTransform*> ShownBubbles() const;
 
 protected:
     void RefreshData(Npcs::Npc& npc, WorldUINpcTalkData& record) override;

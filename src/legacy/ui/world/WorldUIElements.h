@@ -50,6 +50,12 @@ public:
         elementsVersion->Value();
         return elementsData;
     }
+    /// The element's record, or none when it is not tracked.
+    std::shared_ptr<Data> RecordOf(const Element& element) const
+    {
+        const std::optional<std::size_t> index = IndexOf(element);
+        return index ? elementsData[*index] : nullptr;
+    }
     /// Runs the step on each element that still exists, with its record, in order.
     template <class Step>
     void ForEach(Step step) const

@@ -10,6 +10,9 @@
 #include "legacy/ui/world/WorldUIBaseView.h"
 #include "legacy/ui/world/WorldUIElements.h"
 
+#include <algorithm>
+#include <functional>
+
 namespace Content::Scripts::UI::Helpers::New {
 
 /// The scheme of every window that keeps labels over world objects: it tracks a list of objects with one observable
@@ -25,6 +28,9 @@ public:
     /// Panels of the HUD at the screen's edges, such as its column of buttons. A label that would lie under one steps
     /// aside, towards the middle of the screen, so that the HUD never covers it; none unless the scene names them.
     std::vector<Engine::Ref<Engine::RectTransform>> keepClearOf;
+    /// Labels of other windows that these never cover, such as the player's health bar, found afresh each frame:
+    /// a label over one of them rises above it. None unless the scene names them.
+    std::function<std::vector<const Engine::RectTransform*>()> keepAbove;
 
     bool IsConstant() const override { return true; }
     bool IgnoreForLastClosed() const override { return true; }
@@ -44,6 +50,15 @@ public:
     /// The records, in the order of their objects; a reaction that reads them follows every addition and removal.
     const std::vector<std::shared_ptr<Data>>& ElementsData() const { return tracked.ElementsData(); }
     const std::vector<Engine::Ref<View>>& Views() const { return views; }
+    /// The view bound to the object's record, or none while it is not tracked or not yet bound.
+    const View* ViewOf(const Element& element) const
+    {
+        const std::shared_ptr<Data> record = tracked.RecordOf(element);
+        const auto found = std::find_if(views.begin(), views.end(), [&record](const View* view) {
+            return record && view && view->Data() == record;
+        });
+        return found == views.end() ? nullptr : found->Get();
+    }
 
     void OnAwake() override
     {
@@ -103,14 +118,27 @@ private:
         wasUpdatedThisFrame = true;
         const Engine::RectTransform& screen = Utils::Service<MainCanvas>::Get()->RectTransform();
         const Engine::Vec2 canvas = screen.Size();
+        const std::vector<const Engine::RectTransform*> lower =
+            keepAbove ? keepAbove() : std::vector<const Engine::RectTransform*>();
         for (View* view : views) {
             if (!view || !view->Data())
                 continue;
             const Engine::Vec3 viewport = main->WorldToViewportPoint(view->Data()->Position.Value() + view->Offset());
             view->Rt().SetAnchoredPosition(
                 {canvas.x * viewport.x - canvas.x / 2, canvas.y * viewport.y - canvas.y / 2});
+            LabelPlacement::KeepOnScreen(view->Rt(), screen);
+            RiseAboveLower(*view, screen, lower);
             LabelPlacement::StepAside(view->Rt(), screen, keepClearOf);
+            // A step aside may have brought it over another label.
+            RiseAboveLower(*view, screen, lower);
         }
+    }
+    static void RiseAboveLower(View& view, const Engine::RectTransform& screen,
+                               const std::vector<const Engine::RectTransform*>& lower)
+    {
+        for (const Engine::RectTransform* below : lower)
+            if (below)
+                LabelPlacement::RiseAbove(view.Rt(), screen, *below);
     }
     void EndData()
     {

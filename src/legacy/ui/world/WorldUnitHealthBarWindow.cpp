@@ -5,8 +5,11 @@
 #include "legacy/core/GamePropertiesModel.h"
 #include "legacy/core/MathExtension.h"
 #include "legacy/units/CharacterUnitCache.h"
+#include "legacy/units/Player.h"
 
 #include <fmt/format.h>
+
+#include <cmath>
 
 namespace Content::Scripts::UI::New::Unit {
 
@@ -32,9 +35,10 @@ bool DrawDebugStates()
     return properties ? properties->Get(name) : name.DefaultValue;
 }
 
+/// Whole points, as a player counts them: what is left rounds up, so that a unit still standing never reads 0.
 std::string Fraction(float current, float max)
 {
-    return MathExtension::Format(current) + " / " + MathExtension::Format(max);
+    return MathExtension::Format(std::ceil(current)) + " / " + MathExtension::Format(std::round(max));
 }
 
 } // namespace
@@ -47,6 +51,13 @@ std::string WorldUnitHealthBarWindow::DebugText(const Units::Unit& unit)
                        cooldown == 0 ? std::string("Available") : Trimmed(cooldown), unit.Mana(),
                        Trimmed(unit.CrowdPriority), unit.IsCrowdAttacker() ? "True" : "False",
                        Trimmed(unit.AlertDelayBeforeAttack));
+}
+
+const Engine::RectTransform* WorldUnitHealthBarWindow::PlayerBar() const
+{
+    const Units::Player* player = Utils::Service<Units::Player>::Get();
+    const WorldUIUnitHealthBarView* bar = player ? ViewOf(*player) : nullptr;
+    return bar ? bar->content.Get() : nullptr;
 }
 
 void WorldUnitHealthBarWindow::OnAwake()

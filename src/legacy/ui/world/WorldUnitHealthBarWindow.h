@@ -55,6 +55,9 @@ public:
     /// Refreshes every bar, then drops the units whose character died.
     void OnUpdate(ByController) override;
 
+    /// The shown part of the bar over the player, for labels that must not cover it; none while he has no bar.
+    const Engine::RectTransform* PlayerBar() const;
+
     /// The developer lines of a unit: its state, its nearest cooldown and mana, its crowd role and its alert delay.
     static std::string DebugText(const Units::Unit& unit);
 

@@ -1,7 +1,6 @@
 #include "legacy/units/states/CombatState.h"
 
 #include "engine/character/Character.h"
-#include "engine/character/CharacterCombat.h"
 #include "engine/character/CharacterMotion.h"
 #include "legacy/core/CoreConstants.h"
 #include "legacy/melee/MeleeStance.h"

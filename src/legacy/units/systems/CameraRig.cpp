@@ -1,7 +1,6 @@
 #include "legacy/units/systems/CameraRig.h"
 
 #include "engine/camera/CameraBrain.h"
-#include "engine/render/Camera.h"
 #include "foundation/services/LegacyService.h"
 
 namespace Content::Scripts::Cameras {

@@ -1,15 +1,13 @@
 #include "legacy/units/systems/KillCameraSlowdownSystem.h"
 
 #include "engine/camera/CameraBrain.h"
+#include "engine/core/Math.h"
 #include "engine/core/Time.h"
 #include "engine/scene/SceneObject.h"
 #include "foundation/services/LegacyService.h"
 #include "legacy/models/combos/SkillHitsModel.h"
 #include "legacy/units/Unit.h"
 #include "legacy/units/systems/CameraRig.h"
-
-#include <algorithm>
-#include <cmath>
 
 namespace Content::Scripts::Systems {
 
@@ -18,22 +16,6 @@ namespace {
 constexpr float StepInScale = 0.05f;
 constexpr float ActiveScale = 0.02f;
 constexpr float PulseDepth = 0.03f;
-
-float Clamp01(float value)
-{
-    return std::clamp(value, 0.f, 1.f);
-}
-
-float SmoothStep(float x)
-{
-    return x * x * (3 - 2 * x);
-}
-
-/// Rises from 0 to 1 over one unit of t and falls back over the next.
-float PingPong(float t)
-{
-    return 1 - std::abs(std::fmod(t, 2.f) - 1);
-}
 
 } // namespace
 
@@ -63,9 +45,8 @@ void KillCameraSlowdownSystem::StartKillCamera(Engine::SceneObject* target, floa
         return;
     attackRecovery = recoverySeconds;
     stepInDuration = STEP_IN;
-    strikeDuration = MIN_STRIKE + Clamp01(strikeSeconds * 0.5f);
-    recoveryDuration =
-        MIN_RECOVERY + (MAX_RECOVERY - MIN_RECOVERY) * SmoothStep(Clamp01(recoverySeconds * RECOVERY_SCALE));
+    strikeDuration = MIN_STRIKE + Engine::Clamp01(strikeSeconds * 0.5f);
+    recoveryDuration = Engine::SmoothStep(MIN_RECOVERY, MAX_RECOVERY, recoverySeconds * RECOVERY_SCALE);
     Engine::Time::SetTimeScale(TIME_LAYER, StepInScale);
     if (Engine::CameraBrain* brain = mainCamera ? mainCamera->Brain() : nullptr) {
         originalBlendTime = brain->defaultBlend.time;
@@ -93,8 +74,8 @@ void KillCameraSlowdownSystem::OnUpdate()
         }
         return;
     case KillCameraPhases::Active:
-        Engine::Time::SetTimeScale(TIME_LAYER,
-                                   ActiveScale + PulseDepth * PingPong(Engine::Time::UnscaledNow() * PULSE_SPEED));
+        Engine::Time::SetTimeScale(
+            TIME_LAYER, ActiveScale + PulseDepth * Engine::PingPong(Engine::Time::UnscaledNow() * PULSE_SPEED, 1));
         if ((strikeDuration -= dt) <= 0) {
             phase = KillCameraPhases::StepOut;
             ReturnCamera();
@@ -103,7 +84,7 @@ void KillCameraSlowdownSystem::OnUpdate()
     case KillCameraPhases::StepOut: {
         recoveryDuration -= dt;
         // An attack without a recovery has nothing to ease over: the game is back at full speed.
-        const float recovered = attackRecovery > 0 ? Clamp01(1 - recoveryDuration / attackRecovery) : 1;
+        const float recovered = attackRecovery > 0 ? Engine::Clamp01(1 - recoveryDuration / attackRecovery) : 1;
         Engine::Time::SetTimeScale(TIME_LAYER, StepInScale + (1 - StepInScale) * recovered);
         if (recoveryDuration <= 0)
             Complete();

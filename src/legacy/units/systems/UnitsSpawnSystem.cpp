@@ -64,10 +64,23 @@ Units::Unit* UnitsSpawnSystem::SpawnUnit(const std::string& unitKey, Spawners::S
 
 void UnitsSpawnSystem::ReleaseUnit(Units::Unit& unit)
 {
-    if (unit.model)
-        Engine::ObjectPool::Release(RootOf(unit), unit.model->Prefab());
-    else
-        Engine::ObjectPool::Release(RootOf(unit));
+    using Return = Engine::ObjectPool::Return;
+    Engine::SceneObject& root = RootOf(unit);
+    switch (Engine::ObjectPool::Release(root)) {
+    case Return::Kept:
+        return;
+    case Return::NoPool:
+        // The pools were disposed while the unit was out; its kind's pool takes it back anew.
+        if (unit.model)
+            Engine::ObjectPool::Release(root, unit.model->Prefab());
+        return;
+    case Return::AlreadyBack:
+        Engine::Log::Error("Unit {} is already back in its pool", root.Name());
+        return;
+    case Return::NotPooled:
+        Engine::Log::Error("Unit {} was not spawned from a pool and cannot be released to one", root.Name());
+        return;
+    }
 }
 
 void UnitsSpawnSystem::DisposeUnit(Units::Unit& unit)

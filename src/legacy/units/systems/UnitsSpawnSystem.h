@@ -27,7 +27,8 @@ public:
     /// A unit of the key on the ground near the camp, set up for it and spawning; null, with a note in the log, when no
     /// ground is near. Throws for a key without a unit model.
     Units::Unit* SpawnUnit(const std::string& unitKey, Spawners::Spawner& spawner);
-    /// Gives the unit's root back to its kind's pool.
+    /// Gives the unit's root back to the pool that handed it out; a unit that no pool handed out, or one already given
+    /// back, stays as it is and an error is logged.
     void ReleaseUnit(Units::Unit& unit);
     /// Destroys the unit's root rather than keeping it.
     void DisposeUnit(Units::Unit& unit);

@@ -59,12 +59,16 @@ TEST_F(HealthBarTest, EachRegisteredUnitCarriesOneBarThatFollowsItsHealthAndPlac
     ASSERT_EQ(window.Views().size(), 1u) << "registering twice gives one bar";
 
     const double max = first.MaxHealth();
-    ASSERT_GT(max, 0);
-    first.SetHealth(max * 0.75);
+    ASSERT_EQ(max, 10) << "the cases below are written for a unit of 10 points";
+    first.SetHealth(7.5);
     Step();
     EXPECT_FLOAT_EQ(BarOf(0).healthFill->FillAmount(), 0.75f);
-    EXPECT_EQ(BarOf(0).health->GetText(), Extensions::MathExtension::Format(static_cast<float>(max * 0.75)) + " / " +
-                                              Extensions::MathExtension::Format(static_cast<float>(max)));
+    // Points are whole: what is left rounds up, so a unit that still stands never reads 0.
+    for (const auto& [health, text] : {std::pair{7.0, "7 / 10"}, {6.05, "7 / 10"}, {0.2, "1 / 10"}}) {
+        first.SetHealth(health);
+        Step();
+        EXPECT_EQ(BarOf(0).health->GetText(), text) << health;
+    }
     EXPECT_TRUE(BarOf(0).content->Object().IsActiveSelf());
 
     for (Vec3 point : {Vec3{1, 0, 0}, Vec3{-3, 0, 20}}) {

@@ -1,0 +1,57 @@
+#include "legacy/models/combos/ComboDamage.h"
+
+#include "legacy/core/SerializableCollections.h"
+
+namespace Content::Scripts::DataModels {
+
+using Stats::StatParameters;
+
+StatParameters ComboDamage::LimbStat(const std::string& limb)
+{
+    return Utils::EnumNames<StatParameters>::GetValue(limb);
+}
+
+double ComboDamage::BaseDamage(const IComboOwner& unit, const std::string& limb)
+{
+    return unit.GetParameterValueByKey(StatParameters::Strength) * 0.3 + unit.GetParameterValueByKey(LimbStat(limb));
+}
+
+std::int32_t ComboDamage::MaxPossibleHits() const
+{
+    std::int32_t count = 0;
+    for (const auto& hit : hits)
+        count += static_cast<std::int32_t>(hit->Limbs().size());
+    return count;
+}
+
+double ComboDamage::HitShare(bool isLast) const
+{
+    const std::int32_t count = MaxPossibleHits();
+    if (count == 1)
+        return 1;
+    return isLast ? 0.5 : 0.5 / (count - 1);
+}
+
+double ComboDamage::ByLimb(const IComboOwner& unit, const std::string& limb, std::int32_t hitNumber,
+                           double rarity) const
+{
+    const double strength = unit.GetParameterValueByKey(StatParameters::Strength);
+    return BaseDamage(unit, limb) + (strength * 3 * (rarity + 1) + 30) * HitShare(hitNumber == MaxPossibleHits());
+}
+
+double ComboDamage::AllHits(const IComboOwner& unit) const
+{
+    const double strength = unit.GetParameterValueByKey(StatParameters::Strength);
+    const std::string lastKey = hits.empty() ? std::string() : hits.back()->Key();
+    double damage = 0;
+    for (const auto& hit : hits) {
+        const auto& limbs = hit->Limbs();
+        for (std::size_t limb = 0; limb < limbs.size(); ++limb) {
+            const bool isLast = limb + 1 == limbs.size() && hit->Key() == lastKey;
+            damage += BaseDamage(unit, limbs[limb]) + (strength * 3 + 30) * HitShare(isLast);
+        }
+    }
+    return damage;
+}
+
+} // namespace Content::Scripts::DataModels

@@ -1,0 +1,98 @@
+#include "content/ui/kit/Kit.h"
+#include "engine/platform/Screen.h"
+#include "legacy/ui/world/LabelPlacement.h"
+#include "support/EngineTest.h"
+
+namespace Content::Scripts::UI::Helpers::New::LabelPlacement {
+namespace {
+
+using namespace Engine;
+namespace Kit = Vardello::Kit;
+
+/// A portrait screen canvas of 1080 x 1920 with a column of buttons at the upper right and a map at the upper left,
+/// as the older game's HUD has them, and one label to place.
+class LabelPlacementTest : public Testing::EngineTest {
+protected:
+    LabelPlacementTest()
+    {
+        root.SetActive(true);
+        Step();
+    }
+    static Kit::Node PortraitScreen(SceneObject& root)
+    {
+        Screen::SetSize({1080, 1920});
+        return Kit::MakeScreen(root, Kit::Order::Hud);
+    }
+
+    RectTransform& Label(Vec2 size, Vec2 at)
+    {
+        Kit::Node label = Kit::AddNode(screen, "Label").Size(size.x, size.y).CenterAt(Align::MiddleCenter);
+        label.Rt().SetAnchoredPosition(at);
+        return label.Rt();
+    }
+    Rect Placed(const RectTransform& label) const { return label.BoundsWithChildren(screen.Object()); }
+    Rect Area() const { return screen.Rt().LocalRect(); }
+    static bool Within(const Rect& inner, const Rect& outer)
+    {
+        return inner.Min().x >= outer.Min().x && inner.Min().y >= outer.Min().y && inner.Max().x <= outer.Max().x &&
+               inner.Max().y <= outer.Max().y;
+    }
+
+    SceneObject& root = SceneObject::CreateInactive("Root");
+    Kit::Node screen = PortraitScreen(root);
+    Kit::Node column = Kit::AddNode(screen, "Column").Size(200, 700).At(Align::UpperRight, -30, -200);
+    Kit::Node map = Kit::AddNode(screen, "Map").Size(320, 320).At(Align::UpperLeft, 30, -150);
+};
+
+TEST_F(LabelPlacementTest, ALabelWhosePointIsOnTheScreenIsBroughtWhollyOntoItAndOneWhosePointIsOffStays)
+{
+    const struct {
+        Vec2 at;
+        bool pointOnScreen;
+    } cases[] = {{{500, 0}, true}, {{-480, 900}, true}, {{0, -1000}, false}};
+    for (const auto& [at, pointOnScreen] : cases) {
+        RectTransform& label = Label({560, 300}, at);
+        KeepOnScreen(label, screen.Rt());
+        if (pointOnScreen)
+            EXPECT_TRUE(Within(Placed(label), Area())) << at.x << ", " << at.y;
+        else
+            EXPECT_EQ(label.AnchoredPosition(), at) << "it leaves the screen with its point";
+        label.Object().DestroyNow();
+    }
+}
+
+TEST_F(LabelPlacementTest, ALabelTooWideToPassBetweenTheTopPanelsGoesBelowThemAndANarrowOneSideways)
+{
+    const std::vector<Ref<RectTransform>> panels{column.Rt(), map.Rt()};
+    // Between the map and the column there are some 450 units: a popup of 560 cannot stand there.
+    RectTransform& wide = Label({560, 200}, {120, 700});
+    StepAside(wide, screen.Rt(), panels);
+    const Rect placed = Placed(wide);
+    for (const Ref<RectTransform>& panel : panels)
+        EXPECT_FALSE(placed.Overlaps(panel->BoundsWithChildren(screen.Object()))) << panel->Object().Name();
+    EXPECT_TRUE(Within(placed, Area()));
+    EXPECT_LT(placed.Max().y, column.Rt().BoundsWithChildren(screen.Object()).Min().y) << "below the column";
+
+    RectTransform& narrow = Label({200, 120}, {330, 600});
+    StepAside(narrow, screen.Rt(), panels);
+    EXPECT_EQ(narrow.AnchoredPosition().y, 600) << "only sideways while there is room";
+    EXPECT_LT(Placed(narrow).Max().x, column.Rt().BoundsWithChildren(screen.Object()).Min().x);
+}
+
+TEST_F(LabelPlacementTest, ALabelRisesAboveAnotherThatItWouldCoverUnlessThatOneIsHidden)
+{
+    RectTransform& bar = Label({240, 70}, {0, 0});
+    RectTransform& bubble = Label({360, 140}, {40, 60});
+    RiseAbove(bubble, screen.Rt(), bar);
+    EXPECT_FALSE(Placed(bubble).Overlaps(Placed(bar)));
+    EXPECT_EQ(bubble.AnchoredPosition().x, 40) << "straight up";
+    EXPECT_LT(Placed(bubble).Min().y - Placed(bar).Max().y, 20) << "no higher than it must";
+
+    bubble.SetAnchoredPosition({40, 60});
+    bar.Object().SetActive(false);
+    RiseAbove(bubble, screen.Rt(), bar);
+    EXPECT_EQ(bubble.AnchoredPosition(), Vec2(40, 60));
+}
+
+} // namespace
+} // namespace Content::Scripts::UI::Helpers::New::LabelPlacement
