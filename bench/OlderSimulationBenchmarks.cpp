@@ -9,9 +9,6 @@
 
 #include <malloc.h>
 
-namespace Engine {
-void DumpReactions(int);
-}
 namespace Vardello {
 namespace {
 

@@ -35,6 +35,8 @@ constexpr float CampReach = 10;
 constexpr float SafeDistance = 9, KeepFightingSeconds = 10;
 /// Below it, it leaves a fight for its bed.
 constexpr float RetreatHealth = 0.35f;
+/// How much health it keeps above the biggest blow that it has taken, when it decides to leave a fight.
+constexpr float BlowMargin = 0.05f;
 /// Below it, it sleeps when the energy allows.
 constexpr float HurtHealth = 0.8f;
 constexpr float TapSeconds = 0.4f;
@@ -44,6 +46,9 @@ constexpr float LongestRunSeconds = 60;
 constexpr float StuckDistance = 0.3f, StuckSeconds = 1.5f, SidestepSeconds = 0.8f;
 /// The coins that it saves up before it looks at the home again.
 constexpr double HomeSavings = 100;
+/// The coins that it keeps back from training and the home for the doctor once it has been floored, and before: the
+/// energy of four sleeps, as a heavy's fight takes a sleep after every blow, or of one.
+constexpr double HealingReserve = 200, FirstReserve = 50;
 /// More than a visit to the home can pay for.
 constexpr int MostPurchases = 20;
 /// How long it fights in the heavy's camp before it gives up losing there.
@@ -55,6 +60,7 @@ constexpr float StepOffDistance = 2.5f;
 
 void LegacyPlaytester::Act()
 {
+    WatchHealth();
     if (DealWithPopup())
         return;
     if (Player().IsDead())
@@ -65,6 +71,22 @@ void LegacyPlaytester::Act()
     if ((!IsLosing() && Defend()) || Errand() || LoseOnce())
         return;
     FollowStory();
+}
+
+void LegacyPlaytester::Restarted()
+{
+    isTraining = isSteppingOff = isRetreating = false;
+    lastHealth.reset();
+}
+
+void LegacyPlaytester::WatchHealth()
+{
+    if (Player().IsDead())
+        return;
+    // A restart may bring it back with other health than it had: that is no blow.
+    if (lastHealth)
+        biggestBlow = std::max(biggestBlow, *lastHealth - Health());
+    lastHealth = Health();
 }
 
 bool LegacyPlaytester::TapVisible(std::string_view name)
@@ -134,14 +156,17 @@ bool LegacyPlaytester::Reach(Vec3 spot, float distance)
     // Caught on something that the way on foot goes through, it steps aside for a moment, as a player would.
     if (Now() < sidestepUntil)
         return thumbs.Steer(sidestep), false;
-    if (Length(Flat(here - lastPlace)) > StuckDistance || Now() < stuckSince) {
+    if (Length(Flat(here - lastPlace)) > StuckDistance) {
         lastPlace = here;
         stuckSince = Now() + StuckSeconds;
-    } else {
+    } else if (Now() >= stuckSince) {
+        // To one side, to the other, and then back the way it came.
         const Vec3 ahead = Flat(spot - here);
-        sidestep = Vec3(-ahead.z, 0, ahead.x) * (++sidesteps % 2 ? 1.f : -1.f);
+        const Vec3 side(-ahead.z, 0, ahead.x);
+        const int attempt = ++sidesteps % 3;
+        sidestep = attempt == 0 ? -ahead : attempt == 1 ? side : -side;
         sidestepUntil = Now() + SidestepSeconds;
-        stuckSince = 0;
+        stuckSince = sidestepUntil + StuckSeconds;
     }
     thumbs.SteerAlongPath(here, spot);
     return false;
@@ -150,10 +175,12 @@ bool LegacyPlaytester::Reach(Vec3 spot, float distance)
 bool LegacyPlaytester::Retreat()
 {
     // Badly hurt, it leaves the fight for its bed, buying the energy for a sleep on the way, and sleeps; with
-    // neither the energy nor the coins for it, it fights on.
+    // neither the energy nor the coins for it, it fights on. One who has seen a single blow take most of the bar
+    // leaves before the next one can floor him.
     const bool canSleep = CanRest(), canBuy = !canSleep && CanBuyEnergy();
+    const float retreatHealth = std::max(RetreatHealth, biggestBlow + BlowMargin);
     if (!isRetreating)
-        isRetreating = Health() < RetreatHealth && FirstQuestDone() && !IsLosing();
+        isRetreating = Health() < retreatHealth && FirstQuestDone() && !IsLosing();
     // Healed on the way, by the time or a potion, it has nothing to sleep off: the bed takes no one who is well.
     isRetreating = isRetreating && (canSleep || canBuy) && Health() < 1;
     if (!isRetreating)
@@ -179,7 +206,8 @@ bool LegacyPlaytester::Nap()
 bool LegacyPlaytester::BuyEnergy()
 {
     const bool wantsNap = Health() < HurtHealth && !CanRest();
-    if (!CanBuyEnergy() || (!NeedsEnergy() && !wantsNap && deeds.doctorVisits > 0))
+    const bool wantsTraining = NeedsEnergy() && Coins() >= Reserve();
+    if (!CanBuyEnergy() || (!wantsTraining && !wantsNap && deeds.doctorVisits > 0))
         return false;
     activity = "buying energy";
     return UseBuilding("doctor", "LegacyDoctorPopup/Exchange", deeds.doctorVisits);
@@ -201,14 +229,31 @@ bool LegacyPlaytester::UpgradeHome()
     if (!Reach(DoorOf("home"), DoorDistance) || !TapVisible("LegacyHomePopup/Open"))
         return true;
     coinsAtHome = Coins();
-    for (int bought = 0; bought < MostPurchases && TapVisible("LegacyConstructionUpgradeView/Upgrade"); ++bought)
+    for (int bought = 0; bought < MostPurchases && BuyKeepingReserve("LegacyConstructionUpgradeView/Upgrade"); ++bought)
         ++deeds.homeUpgrades;
-    if (TapVisible("LegacyConstructionWindow/Building/Upgrade"))
+    if (BuyKeepingReserve("LegacyConstructionWindow/Building/Upgrade"))
         ++deeds.homeUpgrades;
     if (!TapVisible("LegacyConstructionWindow/Close"))
         throw std::runtime_error("Could not close the home's window");
     coinsAtHome = Coins();
     return true;
+}
+
+double LegacyPlaytester::Reserve() const
+{
+    return deeds.revivals > 0 ? HealingReserve : FirstReserve;
+}
+
+bool LegacyPlaytester::BuyKeepingReserve(std::string_view button)
+{
+    for (SceneObject* element : ui.FindAll(button)) {
+        const std::optional<double> price = ShownPrice(*element);
+        if (price && Coins() - *price >= Reserve() && thumbs.Tap(element)) {
+            thumbs.Rest(TapSeconds);
+            return true;
+        }
+    }
+    return false;
 }
 
 bool LegacyPlaytester::TrainAt(const std::string& constructionKey, int& runs)

@@ -27,6 +27,9 @@ public:
     };
     const Deeds& Done() const { return deeds; }
 
+    /// Forgets what it was in the middle of, as one who has just started the game again.
+    void Restarted();
+
     /// Taps on through a dialogue, a result, a reward or the death window; false when none covers the game.
     bool DealWithPopup();
 
@@ -38,10 +41,16 @@ private:
     bool BuyEnergy();
     bool Nap();
     bool UpgradeHome();
+    /// Taps a visible price button of that name whose price leaves the coins that it keeps for the doctor.
+    bool BuyKeepingReserve(std::string_view button);
+    /// The coins that it keeps for the doctor.
+    double Reserve() const;
     bool TrainAt(const std::string& constructionKey, int& runs);
     bool EquipFoundItem();
     bool LoseOnce();
     bool IsLosing() const;
+    /// Remembers the biggest share of its health that one blow has taken.
+    void WatchHealth();
     /// Walks to the building's door and taps the button of its popup once it is there; always true.
     bool UseBuilding(const std::string& constructionKey, std::string_view button, int& uses);
 
@@ -69,6 +78,8 @@ private:
     bool isTraining = false;
     bool isSteppingOff = false;
     bool isRetreating = false;
+    std::optional<float> lastHealth;
+    float biggestBlow = 0;
     /// Until when it keeps to a fight that it turned to, rather than turning back to the town with every step away.
     double fightingUntil = 0;
     double coinsAtHome = 0;

@@ -251,8 +251,8 @@ TEST_F(LegacyPlaythrough, TheOlderGameCanBePlayedToItsEndByEverythingThatItOffer
     EXPECT_LT(longestCaught, LongestCaught);
 }
 
-// Held back while the whole story takes a quarter of its time and no camp can floor the player.
-TEST_F(LegacyPlaythrough, DISABLED_TheOlderGameTakesHalfAnHourWithOneFallOnTheWay)
+// The journey that a new player makes: twenty to forty minutes, with the one fall of the bruisers' yard on the way.
+TEST_F(LegacyPlaythrough, TheOlderGameTakesHalfAnHourWithOneFallOnTheWay)
 {
     PlayStory();
 
@@ -263,7 +263,10 @@ TEST_F(LegacyPlaythrough, DISABLED_TheOlderGameTakesHalfAnHourWithOneFallOnTheWa
 
 TEST_F(LegacyPlaythrough, TheOlderGameSurvivesARestartAtEveryStep)
 {
-    PlayStory([this] { Relaunch(); });
+    PlayStory([this] {
+        Relaunch();
+        playtester.Restarted();
+    });
 
     EXPECT_TRUE(LegacySurroundings::StoryFinished());
     // Coming back, the player takes up the story where he left it rather than walking into a wall.

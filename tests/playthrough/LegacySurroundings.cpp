@@ -2,6 +2,7 @@
 
 #include "engine/physics/Collider.h"
 #include "engine/scene/Scenes.h"
+#include "engine/ui/Text.h"
 #include "foundation/services/LegacyService.h"
 #include "legacy/models/balance/Balance.h"
 #include "legacy/models/energy/EnergyModel.h"
@@ -21,6 +22,8 @@
 #include "legacy/units/spawners/Spawner.h"
 #include "legacy/units/world/Construction.h"
 #include "legacy/units/world/Npc.h"
+
+#include <regex>
 
 namespace Testing::LegacySurroundings {
 
@@ -215,6 +218,22 @@ bool NeedsEnergy()
 double Coins()
 {
     return Service<Models::CurrenciesModel>::Require().Coin().Amount();
+}
+
+std::optional<double> ShownPrice(const Engine::SceneObject& element)
+{
+    // The tags of icons and spacing carry numbers of their own.
+    static const std::regex tags("<[^>]*>"), amount(R"(([0-9]+(?:\.[0-9]+)?)\s*([KMB]?))");
+    for (const auto* text : element.FindAllInChildren<Engine::Text>()) {
+        const std::string shown = std::regex_replace(text->GetText(), tags, " ");
+        std::smatch match;
+        if (!std::regex_search(shown, match, amount))
+            continue;
+        const std::string suffix = match[2].str();
+        const double scale = suffix == "K" ? 1e3 : suffix == "M" ? 1e6 : suffix == "B" ? 1e9 : 1;
+        return std::stod(match[1].str()) * scale;
+    }
+    return std::nullopt;
 }
 
 bool CanTrain(const std::string& constructionKey)

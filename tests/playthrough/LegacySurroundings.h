@@ -47,6 +47,8 @@ std::optional<Vec3> NextQuestGiver();
 
 /// As the header shows them.
 double Coins();
+/// The amount that the element's text shows, as a player reads it: "1.2K" is 1200. None when it shows no number.
+std::optional<double> ShownPrice(const Engine::SceneObject& element);
 
 // What the buttons of the buildings and stations would allow.
 bool CanRest();

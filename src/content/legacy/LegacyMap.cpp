@@ -47,11 +47,16 @@ std::vector<Footprint> SolidProps(const AssetNode& scene)
 
 } // namespace
 
+Rect LegacyLocationArea()
+{
+    const auto area = Assets::Load("legacy/scene.json")["location"].Get<std::vector<float>>("area");
+    return {area.at(0), area.at(1), area.at(2), area.at(3)};
+}
+
 std::shared_ptr<Texture> DrawLegacyMap()
 {
     const AssetNode scene = Assets::Load("legacy/scene.json");
-    const auto area = scene["location"].Get<std::vector<float>>("area");
-    const Rect world{area.at(0), area.at(1), area.at(2), area.at(3)};
+    const Rect world = LegacyLocationArea();
     const std::vector<Footprint> solids = SolidProps(scene);
     const std::vector<YardRoof> roofs = LegacyYardRoofs();
     const Vec2i size(Vec2(world.width, world.height) * static_cast<float>(PixelsPerMetre));

@@ -106,7 +106,7 @@ void AddGround(SceneObject& root, LegacyConfigs& configs)
     SceneObject& level = root.AddChild("Level");
     // The navigation mesh bakes the ground below it when the scene starts.
     level.Add<NavMeshSurface>();
-    AddArenaGround(level);
+    AddArenaGround(level, LegacyLocationArea());
     AddLegacyYard(level);
     AddLegacyWorld(level, configs);
     AddLegacyHome(level, HomePoint);

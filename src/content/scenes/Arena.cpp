@@ -8,19 +8,25 @@ namespace Vardello::Content {
 
 void AddArenaGround(SceneObject& level)
 {
+    AddArenaGround(level, {-ArenaHalfSize, -ArenaHalfSize, 2 * ArenaHalfSize, 2 * ArenaHalfSize});
+}
+
+void AddArenaGround(SceneObject& level, Rect area)
+{
     constexpr float tile = 4;
-    constexpr int tiles = static_cast<int>(2 * ArenaHalfSize / tile);
+    const Vec2i tiles(Vec2(area.width, area.height) / tile);
     MeshBuilder floor;
-    for (int row = 0; row < tiles; ++row)
-        for (int column = 0; column < tiles; ++column) {
-            const Vec2 center = (Vec2(column, row) + 0.5f) * tile - ArenaHalfSize;
+    for (int row = 0; row < tiles.y; ++row)
+        for (int column = 0; column < tiles.x; ++column) {
+            const Vec2 center = area.Min() + (Vec2(column, row) + 0.5f) * tile;
             floor.Paint(Color::Hex((row + column) % 2 == 0 ? 0x9A93A8 : 0x8F88A0));
             floor.Plane({center.x, 0, center.y}, Vec2(tile));
         }
 
     SceneObject& ground = level.AddChild("Floor");
     ground.Add<MeshRenderer>(floor.Build());
-    ground.Add<BoxCollider>(Vec3(2 * ArenaHalfSize, 1, 2 * ArenaHalfSize), Vec3(0, -0.5f, 0)).isStatic = true;
+    ground.Add<BoxCollider>(Vec3(area.width, 1, area.height), Vec3(area.Center().x, -0.5f, area.Center().y)).isStatic =
+        true;
 }
 
 } // namespace Vardello::Content

@@ -1,5 +1,6 @@
 #include "app/faults/DiskObstacles.h"
 #include "app/faults/FaultTest.h"
+#include "app/faults/Monkey.h"
 #include "engine/core/MessagePack.h"
 #include "engine/core/MessagePackText.h"
 #include "engine/platform/Files.h"
@@ -16,6 +17,8 @@
 #include "legacy/models/simple/CurrenciesModel.h"
 #include "legacy/models/trainings/TrainingsModel.h"
 #include "legacy/models/upgrades/UpgradesModel.h"
+#include "legacy/units/Enemy.h"
+#include "legacy/units/spawners/Spawner.h"
 #include "support/MessagePackFiles.h"
 #include "support/Program.h"
 
@@ -216,11 +219,12 @@ protected:
             return ::testing::AssertionFailure() << "the older root did not start";
         const double coins = Coin().Amount();
         RunFor(2);
+        const ::testing::AssertionResult walks = PlayerCanWalk();
         // Quits first either way, so that a bad state is not saved over the next file that is tried.
         Quit();
         if (!std::isfinite(coins) || coins < 0)
             return ::testing::AssertionFailure() << "the wallet holds " << coins << " coins";
-        return ::testing::AssertionSuccess();
+        return walks;
     }
 
     /// Between kills the player gets on: a quest, a combo, an item, an upgrade's level and a training's run, and coins,
@@ -243,6 +247,52 @@ protected:
         training->SetManualProgress(random.Range(0.1f, 1.f));
         training->FinishTraining();
         Coin().AddCurrency(random.Range(1, 100), true);
+        FellAnEnemy();
+    }
+
+    /// A camp loses one of its enemies, which it keeps in the preference store until the next save.
+    void FellAnEnemy()
+    {
+        RunFor(1);
+        for (Scripts::Spawners::Spawner* camp : Scenes::FindAll<Scripts::Spawners::Spawner>())
+            for (const auto& enemy : camp->AliveEnemies())
+                if (enemy && !enemy->IsDead()) {
+                    enemy->ApplyDamage(10 * enemy->MaxHealth(), 1, Scripts::Units::Unit::AttackTypes::Melee, nullptr,
+                                       {}, true);
+                    RunFor(1);
+                    return;
+                }
+    }
+
+    /// What the camps keep in the preference store: the enemies left in each and its refill time.
+    std::map<std::string, Json> Camps() const
+    {
+        std::map<std::string, Json> camps;
+        const auto text = Files::Read(options.dataFolder / "preferences.json");
+        if (!text)
+            return camps;
+        const Json stored = Json::Parse(*text);
+        for (const auto& [key, value] : stored.AsObject())
+            if (key.starts_with("spawner_"))
+                camps.emplace(key, value);
+        return camps;
+    }
+
+    /// Whether the camp of that key was due to refill by the game's clock, which a start may do. A headless game keeps
+    /// its clock in the data folder, a little ahead of itself in case it is killed.
+    bool MayHaveRefilled(const std::map<std::string, Json>& camps, const std::string& key) const
+    {
+        constexpr std::string_view Prefix = "spawner_";
+        const std::string guid = key.substr(Prefix.size(), key.find('_', Prefix.size()) - Prefix.size());
+        const auto refresh = camps.find(std::string(Prefix) + guid + "_next_refresh_timer");
+        if (refresh == camps.end())
+            return false;
+        const long long due = std::stoll(refresh->second.AsString());
+        const long long clock = std::stoll(Files::Read(options.dataFolder / "headless-clock").value_or("0")) / 1000;
+        const long long now =
+            std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch())
+                .count();
+        return due > 0 && due <= std::max(clock, now);
     }
 
     fs::path Folder() const { return options.dataFolder / "user_data_storage"; }
@@ -256,6 +306,7 @@ TEST_F(LegacySave, KilledAgainAndAgainLeavesAFileThatLoadsWithEverythingSaved)
     Bytes saved = SoundFile();
     for (int kill = 0; kill < 6 * rounds && !HasFailure(); ++kill) {
         const Progress before(*TryLoad(saved));
+        const std::map<std::string, Json> campsBefore = Camps();
         Program game({"--headless", "--scene", "legacy", "--data-dir", options.dataFolder, "--seed",
                       std::to_string(random.NextBits())},
                      options.dataFolder / "log");
@@ -271,6 +322,13 @@ TEST_F(LegacySave, KilledAgainAndAgainLeavesAFileThatLoadsWithEverythingSaved)
                 loaded = TryLoad(ReadBytes(file));
         ASSERT_TRUE(loaded) << "no file loads after kill " << kill;
         EXPECT_TRUE(before.ReachedBy(Progress(*loaded))) << "at kill " << kill;
+        const std::map<std::string, Json> campsAfter = Camps();
+        for (const auto& [key, value] : campsBefore) {
+            const auto found = campsAfter.find(key);
+            EXPECT_TRUE(found != campsAfter.end()) << key << " is gone after kill " << kill;
+            EXPECT_TRUE(found == campsAfter.end() || found->second == value || MayHaveRefilled(campsBefore, key))
+                << key << " changed at kill " << kill;
+        }
 
         Relaunch();
         PlayABit();
@@ -296,7 +354,9 @@ protected:
             Coin().AddCurrency(25, true);
             runtime->SetFocused(false);
             runtime->SetFocused(true);
-            RunFor(3);
+            // Its pauses save again, and fail again.
+            Monkey(*runtime, random.NextBits()).Play(10.0 * rounds);
+            EXPECT_TRUE(PlayerCanWalk());
             EXPECT_TRUE(ReadBytes(Main()) == lastGood);
             EXPECT_GE(CountLogged("Failed to save UserData"), 1);
         }
@@ -316,13 +376,17 @@ TEST_F(LegacyFailingSaves, WhenTheFolderIsReadOnly)
 
 TEST_F(LegacyFailingSaves, WhenTheDiskHasNoRoomLeft)
 {
+    // Every other file that the program keeps fails on the same disk.
     ExpectError("[Preferences] cannot write");
+    ExpectError("[Savable] Failed to save");
     PlayThrough([] { return FullDisk(0); });
 }
 
 TEST_F(LegacyFailingSaves, WhenTheDiskFillsPartWay)
 {
+    // Every other file that the program keeps fails on the same disk.
     ExpectError("[Preferences] cannot write");
+    ExpectError("[Savable] Failed to save");
     // Short of both files, so that each of them is cut part way.
     PlayThrough([this] {
         const auto shorter = std::min(fs::file_size(Main()), fs::file_size(options.dataFolder / "preferences.json"));
@@ -430,18 +494,22 @@ TEST_F(LegacySave, TheSameSeedAndInputGiveTheSameFileApartFromTheEnvelope)
         MessagePack::Reader reader(bytes);
         return MessagePack::ToJson(reader);
     };
-    const auto play = [&] {
+    // The monkey's taps, drags and pauses are the input; the game draws from the test's one seed in both plays.
+    const auto play = [&](std::uint64_t seed) {
         EraseData();
         Launch("legacy");
         Coin().AddCurrency(40, true);
-        RunFor(3);
+        Monkey(*runtime, seed).Play(30);
         Quit();
         return std::pair(entry("version"), entry("data"));
     };
-    const auto first = play(), second = play();
-    EXPECT_TRUE(first.first == second.first);
-    // The energy keeps the real time of its last collection, which no seed repeats.
-    EXPECT_TRUE(AlikeButForClockStamps(first.second, second.second));
+    for (int round = 0; round < rounds && !HasFailure(); ++round) {
+        const std::uint64_t seed = random.NextBits();
+        const auto first = play(seed), second = play(seed);
+        EXPECT_TRUE(first.first == second.first);
+        // The energy keeps the real time of its last collection, which no seed repeats.
+        EXPECT_TRUE(AlikeButForClockStamps(first.second, second.second)) << "in round " << round;
+    }
 }
 
 } // namespace

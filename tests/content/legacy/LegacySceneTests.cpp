@@ -278,6 +278,18 @@ TEST_F(LegacySceneTest, TheControllerDrivesEveryWindowAndTheMinimapKeepsThePlaye
     EXPECT_GT(sister.y, arrow.y);
 }
 
+/// Every step of the story by its key alone, after the entries given, which stand for their keys.
+std::string StepsAfter(const std::string& entries)
+{
+    std::string json = R"({"entries": [)" + entries;
+    for (const AssetNode& step : Assets::Load("legacy/quest_steps.json").Items("entries")) {
+        const std::string key = '"' + step.Get<std::string>("key") + '"';
+        if (entries.find(key) == std::string::npos)
+            json += R"(, {"key": )" + key + "}";
+    }
+    return json + "]}";
+}
+
 // The story is one chain: each quest's giver comes out once the quest before it is done, with its camps, and the last
 // quest leaves nobody with a quest to give.
 TEST_F(LegacySceneTest, EachQuestGiverComesOutOnceTheQuestBeforeItIsDoneUpToTheLastQuest)
@@ -288,11 +300,12 @@ TEST_F(LegacySceneTest, EachQuestGiverComesOutOnceTheQuestBeforeItIsDoneUpToTheL
     const struct {
         std::string quest;
         std::string giver;
-    } chain[] = {{"quest_test_kill_punk", "step_sister"},
-                 {"quest_coach_workout", "npc_coach"},
-                 {"quest_docks_gang", "npc_dockhand"},
-                 {"quest_warehouse_raid", "npc_fixer"},
-                 {"quest_old_master", "npc_old_master"}};
+    } chain[] = {{"quest_test_kill_punk", "step_sister"},     {"quest_coach_workout", "npc_coach"},
+                 {"quest_docks_gang", "npc_dockhand"},        {"quest_warehouse_raid", "npc_fixer"},
+                 {"quest_old_master", "npc_old_master"},      {"quest_night_patrol", "npc_reporter"},
+                 {"quest_prison_bus", "npc_warden"},          {"quest_fight_night", "npc_jack"},
+                 {"quest_the_bookie", "npc_bookie"},          {"quest_the_ghost", "npc_ghost"},
+                 {"quest_crown_of_the_block", "npc_promoter"}};
     std::vector<std::string> present;
     std::size_t camps = Scenes::FindAll<Scripts::Spawners::Spawner>().size();
     for (const auto& chapter : chain) {
@@ -499,21 +512,11 @@ TEST(LegacyConfigsTest, EveryMistakeNamesItsFileAndKey)
         {Replace(Loader::ReadNpcs, R"({"entries": [{"key": "step_sister", "questKey": "quest_nowhere"}]})"),
          R"(legacy/npcs.json: "step_sister" questKey "quest_nowhere" is not in legacy/quests.json)"},
         {Replace(Loader::ReadQuestSteps,
-                 R"({"entries": [{"key": "quest_step_kill_punk"}, {"key": "quest_step_return_phone",
-                                             "step": {"kind": "Dialog", "npcKey": "nobody"}},
-                                 {"key": "quest_step_spar_punk_girl"}, {"key": "quest_step_report_to_coach"},
-                                 {"key": "quest_step_clear_docks"}, {"key": "quest_step_tell_dockhand"},
-                                 {"key": "quest_step_clear_warehouse"}, {"key": "quest_step_take_the_gloves"},
-                                 {"key": "quest_step_report_to_fixer"}, {"key": "quest_step_beat_the_boss"},
-                                 {"key": "quest_step_final_word"}]})"),
+                 StepsAfter(R"({"key": "quest_step_kill_punk"}, {"key": "quest_step_return_phone",
+                                "step": {"kind": "Dialog", "npcKey": "nobody"}})")),
          R"(legacy/quest_steps.json: "quest_step_return_phone" npcKey "nobody" is not in legacy/npcs.json)"},
         {Replace(Loader::ReadQuestSteps,
-                 R"({"entries": [{"key": "quest_step_kill_punk", "step": {"kind": "KillEnemy", "unitKey": "ghost"}},
-                                 {"key": "quest_step_return_phone"}, {"key": "quest_step_spar_punk_girl"},
-                                 {"key": "quest_step_report_to_coach"}, {"key": "quest_step_clear_docks"},
-                                 {"key": "quest_step_tell_dockhand"}, {"key": "quest_step_clear_warehouse"},
-                                 {"key": "quest_step_take_the_gloves"}, {"key": "quest_step_report_to_fixer"},
-                                 {"key": "quest_step_beat_the_boss"}, {"key": "quest_step_final_word"}]})"),
+                 StepsAfter(R"({"key": "quest_step_kill_punk", "step": {"kind": "KillEnemy", "unitKey": "ghost"}})")),
          R"(legacy/quest_steps.json: "quest_step_kill_punk" unitKey "ghost" is not in legacy/units.json)"},
         {Replace(Loader::ReadDrops, ""), "legacy/drops.json: the file is missing"},
         {Replace(Loader::ReadUnits,
