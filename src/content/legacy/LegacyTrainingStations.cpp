@@ -109,7 +109,7 @@ void AddLegacyTrainingStations(SceneObject& yard)
                       .triggerStates = {{"bar_idle", "IdleBenchPress"}, {"bar_lift", "TrainBenchPress"}},
                       .buildProps = BuildBenchPress});
     AddStation(yard, {.constructionKey = "business_kitchen",
-                      .position = {16, 0, 2},
+                      .position = {23, 0, 2.2f},
                       .areaSize = {3.2f, 2.4f},
                       .triggerStates = {{"cook_idle", "Idle"}, {"cook", "Talk"}},
                       .buildProps = BuildKitchenStall});
