@@ -352,6 +352,8 @@ protected:
         {
             const auto obstacle = makeObstacle();
             Coin().AddCurrency(25, true);
+            // Long enough for the play time to move on, which the pause writes to the live game's save.
+            RunFor(1.5f);
             runtime->SetFocused(false);
             runtime->SetFocused(true);
             // Its pauses save again, and fail again.
@@ -387,10 +389,12 @@ TEST_F(LegacyFailingSaves, WhenTheDiskFillsPartWay)
     // Every other file that the program keeps fails on the same disk.
     ExpectError("[Preferences] cannot write");
     ExpectError("[Savable] Failed to save");
-    // Short of both files, so that each of them is cut part way.
+    // Short of every file that the game rewrites, the live game's save among them, so that each is cut part way.
     PlayThrough([this] {
-        const auto shorter = std::min(fs::file_size(Main()), fs::file_size(options.dataFolder / "preferences.json"));
-        return FullDisk(random.Range(8, static_cast<int>(shorter) - 1));
+        std::uintmax_t shortest = fs::file_size(Main());
+        for (const char* file : {"preferences.json", "save.json"})
+            shortest = std::min(shortest, fs::file_size(options.dataFolder / file));
+        return FullDisk(random.Range(8, static_cast<int>(shortest) - 1));
     });
 }
 
