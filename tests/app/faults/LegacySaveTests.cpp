@@ -4,6 +4,7 @@
 #include "engine/core/MessagePack.h"
 #include "engine/core/MessagePackText.h"
 #include "engine/platform/Files.h"
+#include "engine/platform/Preferences.h"
 #include "engine/scene/Scenes.h"
 #include "foundation/services/LegacyService.h"
 #include "legacy/core/CheatsHelper.h"
@@ -340,17 +341,33 @@ TEST_F(LegacySave, KilledAgainAndAgainLeavesAFileThatLoadsWithEverythingSaved)
 
 class LegacyFailingSaves : public LegacySave {
 protected:
-    /// Plays while the obstacle that the function makes is in the way of every save, and again once it is gone.
+    /// Where the obstacle stands in the way: of the saves that play makes, or from the start on, of the save that the
+    /// start makes of what it loaded and of the backup's refresh.
+    enum class Meets { Play, Start };
+
+    /// Plays while the obstacle that the function makes is in the way of saving, and again once it is gone. The game
+    /// logs the complaint; the files named stay as they were meanwhile, and every camp stays in the preference store.
     template <class MakeObstacle>
-    void PlayThrough(MakeObstacle makeObstacle)
+    void PlayThrough(MakeObstacle makeObstacle, Meets meets, const std::vector<fs::path>& unchanged,
+                     const std::string& complaint = "Failed to save UserData")
     {
-        ExpectError("Failed to save UserData");
+        ExpectError(complaint);
         Launch("legacy");
         Coin().AddCurrency(10, true);
-        const Bytes lastGood = ReadBytes(Main());
-        ASSERT_TRUE(TryLoad(lastGood));
+        // A second start, so that the backup stands beside the main file.
+        Relaunch();
+        FellAnEnemy();
+        std::vector<Bytes> lastGood;
+        for (const fs::path& file : unchanged) {
+            lastGood.push_back(ReadBytes(file));
+            ASSERT_TRUE(TryLoad(lastGood.back())) << file;
+        }
+        const std::map<std::string, Json> campsBefore = Camps();
+        ASSERT_FALSE(campsBefore.empty());
         {
             const auto obstacle = makeObstacle();
+            if (meets == Meets::Start)
+                Relaunch();
             Coin().AddCurrency(25, true);
             // Long enough for the play time to move on, which the pause writes to the live game's save.
             RunFor(1.5f);
@@ -359,16 +376,54 @@ protected:
             // Its pauses save again, and fail again.
             Monkey(*runtime, random.NextBits()).Play(10.0 * rounds);
             EXPECT_TRUE(PlayerCanWalk());
-            EXPECT_TRUE(ReadBytes(Main()) == lastGood);
-            EXPECT_GE(CountLogged("Failed to save UserData"), 1);
+            for (std::size_t i = 0; i < unchanged.size(); ++i)
+                EXPECT_TRUE(ReadBytes(unchanged[i]) == lastGood[i]) << unchanged[i] << " changed";
+            EXPECT_GE(CountLogged(complaint), 1);
+            const std::map<std::string, Json> campsBlocked = Camps();
+            for (const auto& [key, value] : campsBefore)
+                EXPECT_TRUE(campsBlocked.contains(key)) << key << " is gone from the preference store";
         }
         Coin().AddCurrency(1, true);
+        FellAnEnemy();
+        runtime->SetFocused(false);
+        runtime->SetFocused(true);
         const auto saved = TryLoad(ReadBytes(Main()));
         ASSERT_TRUE(saved);
         EXPECT_EQ(Coins(*saved), Coin().Amount()) << "saving resumes once the way is clear";
+        EXPECT_TRUE(PreferencesOnDiskHoldTheCamps());
         EXPECT_FALSE(fs::exists(Temp()));
+        const double coins = Coin().Amount();
         EXPECT_TRUE(StartsPlayable());
+        // That start refreshed the backup from what it loaded.
+        const auto backup = TryLoad(ReadBytes(Backup()));
+        ASSERT_TRUE(backup);
+        EXPECT_TRUE(backup->HashMatched());
+        EXPECT_GE(Coins(*backup), coins);
     }
+
+    /// In the way of the saves that play makes, while the main file stays as it was.
+    template <class MakeObstacle>
+    void PlayThrough(MakeObstacle makeObstacle)
+    {
+        PlayThrough(std::move(makeObstacle), Meets::Play, {Main()});
+    }
+
+    /// Whether preferences.json holds each camp as the game holds it now.
+    ::testing::AssertionResult PreferencesOnDiskHoldTheCamps() const
+    {
+        for (const auto& [key, value] : Camps()) {
+            const bool same = value.IsInteger()  ? Preferences::GetInt(key, -1) == value.AsDouble()
+                              : value.IsNumber() ? Preferences::GetFloat(key, -1) == value.AsDouble()
+                                                 : value.IsString() && Preferences::GetString(key) == value.AsString();
+            if (!same)
+                return ::testing::AssertionFailure()
+                       << key << " on disk is " << value.Dump() << ", not what the game holds";
+        }
+        return ::testing::AssertionSuccess();
+    }
+
+    /// The copy that a refresh of the backup writes first, and renames over the backup.
+    fs::path BackupCopy() const { return fs::path(Backup()) += ".new"; }
 };
 
 TEST_F(LegacyFailingSaves, WhenTheFolderIsReadOnly)
@@ -401,6 +456,30 @@ TEST_F(LegacyFailingSaves, WhenTheDiskFillsPartWay)
 TEST_F(LegacyFailingSaves, WhenAFolderStandsWhereTheTemporaryFileGoes)
 {
     PlayThrough([this] { return FoldersInPlace({Temp()}); });
+}
+
+TEST_F(LegacyFailingSaves, WhenAFolderStandsWhereTheMainFileGoes)
+{
+    // The rename of each save fails; the backup is the whole file that is left.
+    PlayThrough([this] { return FoldersInPlace({Main()}); }, Meets::Play, {Backup()});
+}
+
+TEST_F(LegacyFailingSaves, WhenTheStartCannotSaveWhatItLoaded)
+{
+    PlayThrough([this] { return ReadOnlyFolder(Folder()); }, Meets::Start, {Main(), Backup()});
+}
+
+TEST_F(LegacyFailingSaves, WhenAFolderStandsWhereTheBackupOrItsCopyGoes)
+{
+    for (const fs::path& blocked : {Backup(), BackupCopy()}) {
+        SCOPED_TRACE(blocked.filename());
+        // The saves themselves go on working; only the backup stays as it was.
+        PlayThrough([&] { return FoldersInPlace({blocked}); }, Meets::Start,
+                    blocked == Backup() ? std::vector<fs::path>{} : std::vector{Backup()},
+                    "Failed to create UserData backup");
+        Quit();
+        fs::remove(BackupCopy());
+    }
 }
 
 TEST_F(LegacySave, DamagedFilesNeitherCrashNorHangAndTheGameStillStarts)
