@@ -1,6 +1,9 @@
 #include "app/faults/DiskObstacles.h"
 #include "app/faults/FaultTest.h"
+#include "app/faults/LateOlderGame.h"
 #include "app/faults/Monkey.h"
+#include "content/legacy/LegacyConfigs.h"
+#include "content/legacy/LegacyFighters.h"
 #include "engine/core/MessagePack.h"
 #include "engine/core/MessagePackText.h"
 #include "engine/platform/Files.h"
@@ -11,6 +14,7 @@
 #include "legacy/core/GameDataProvider.h"
 #include "legacy/core/Initializer.h"
 #include "legacy/core/RecordGuids.h"
+#include "legacy/core/Ticker.h"
 #include "legacy/core/UserDataStatics.h"
 #include "legacy/models/combos/CombosModel.h"
 #include "legacy/models/energy/EnergyModel.h"
@@ -25,6 +29,7 @@
 
 #include <csignal>
 #include <map>
+#include <numeric>
 #include <set>
 #include <thread>
 
@@ -220,12 +225,85 @@ protected:
             return ::testing::AssertionFailure() << "the older root did not start";
         const double coins = Coin().Amount();
         RunFor(2);
-        const ::testing::AssertionResult walks = PlayerCanWalk();
+        ::testing::AssertionResult playable = PlayerCanWalk();
+        if (playable)
+            playable = HudWorks();
         // Quits first either way, so that a bad state is not saved over the next file that is tried.
         Quit();
         if (!std::isfinite(coins) || coins < 0)
             return ::testing::AssertionFailure() << "the wallet holds " << coins << " coins";
-        return walks;
+        return playable;
+    }
+
+    /// Whether the HUD's stats button opens the player's sheet, with his stats in it, and its close shuts it.
+    ::testing::AssertionResult HudWorks()
+    {
+        if (!ui.IsVisible("LegacyMainWindow/Stats"))
+            return ::testing::AssertionFailure() << "the HUD is not shown";
+        ui.Tap("LegacyMainWindow/Stats");
+        RunFor(0.3f);
+        const bool opened = ui.IsVisible("LegacyUnitStatsWindow/LegacyUnitStatView/Name") &&
+                            !ui.TextOf("LegacyUnitStatsWindow/LegacyUnitStatView/Value").empty();
+        if (ui.IsVisible("LegacyUnitStatsWindow/Close"))
+            ui.Tap("LegacyUnitStatsWindow/Close");
+        RunFor(0.3f);
+        if (!opened || ui.IsVisible("LegacyUnitStatsWindow/LegacyUnitStatView"))
+            return ::testing::AssertionFailure() << "the stats sheet does not open and close from the HUD";
+        return ::testing::AssertionSuccess();
+    }
+
+    /// A new game's file and a late game's, each made on an empty data folder, which the last of them is left in.
+    std::vector<std::pair<const char*, Bytes>> NewAndLateFiles()
+    {
+        EraseData();
+        Bytes sound = SoundFile();
+        EraseData();
+        return {{"new", std::move(sound)}, {"late", LateFile()}};
+    }
+
+    /// Starts the older scene, takes the game far on, and quits; the file as it is left.
+    Bytes LateFile()
+    {
+        Launch("legacy");
+        PlayTheOlderGameFarOn(random);
+        RunFor(1);
+        Quit();
+        return ReadBytes(Main());
+    }
+
+    /// The older game's own way in, without its world: the root, with the game's configurations, loads the file (and
+    /// the backup, when one is given) as the start does, and its models and helpers read the tree and run a frame.
+    /// Whatever it loaded, it then saves whole.
+    ::testing::AssertionResult RootStartsFrom(std::span<const std::uint8_t> file, const Bytes* backup = nullptr)
+    {
+        // Without the files that earlier starts set aside.
+        fs::remove_all(Folder());
+        WriteBytes(Main(), file);
+        fs::remove(Temp());
+        if (backup)
+            WriteBytes(Backup(), *backup);
+        else
+            fs::remove(Backup());
+        if (configs.empty()) {
+            configs = Vardello::Content::LoadLegacyConfigs();
+            Vardello::Content::WireLegacyFighters(configs);
+        }
+        Scripts::Utils::Ticker::CreateTicker();
+        SceneObject& object = SceneObject::CreateInactive("Legacy Root");
+        object.Add<Scripts::DataModels::Initializer>().configs = configs;
+        object.SetActive(true);
+        Step();
+        const double coins = Coin().Amount();
+        Scripts::DataModels::IUserDataService::SaveThroughSlot();
+        object.DestroyNow();
+        Step();
+        const std::shared_ptr<Root> saved = TryLoad(ReadBytes(Main()));
+        if (!saved || !saved->HashMatched())
+            return ::testing::AssertionFailure() << "what the root holds does not save whole";
+        if (!std::isfinite(coins) || coins < 0 || Coins(*saved) != coins)
+            return ::testing::AssertionFailure()
+                   << "the wallet holds " << coins << " coins, and saves " << Coins(*saved);
+        return ::testing::AssertionSuccess();
     }
 
     /// Between kills the player gets on: a quest, a combo, an item, an upgrade's level and a training's run, and coins,
@@ -297,6 +375,9 @@ protected:
     }
 
     fs::path Folder() const { return options.dataFolder / "user_data_storage"; }
+
+    /// The game's own configurations of the older models, loaded at the first root's start.
+    Vardello::Content::LegacyConfigs configs;
     fs::path Main() const { return Folder() / "ud_data.dat"; }
     fs::path Temp() const { return Folder() / "ud_data.tmp"; }
     fs::path Backup() const { return Folder() / "ud_data.bak"; }
@@ -482,14 +563,32 @@ TEST_F(LegacyFailingSaves, WhenAFolderStandsWhereTheBackupOrItsCopyGoes)
     }
 }
 
-TEST_F(LegacySave, DamagedFilesNeitherCrashNorHangAndTheGameStillStarts)
+/// The lengths at which a root's start meets a file cut short. A start costs a few milliseconds: every length of a file
+/// as small as a new game's, and of a larger one each length at which a value begins or ends, where a shorter tree
+/// might still parse, and as many again at random.
+std::vector<std::size_t> CutLengths(const Bytes& sound, const std::vector<Node>& nodes, RandomStream& random,
+                                    int rounds)
 {
-    ExpectError("UdRoot");
-    ExpectError("Failed to load UserData");
-    const Bytes sound = SoundFile();
-    const std::vector<Node> nodes = NodesOf(sound);
+    constexpr std::size_t EveryLengthUpTo = 4096;
+    std::vector<std::size_t> lengths;
+    if (sound.size() <= EveryLengthUpTo) {
+        lengths.resize(sound.size());
+        std::iota(lengths.begin(), lengths.end(), 0);
+        return lengths;
+    }
+    for (const Node& node : nodes)
+        lengths.insert(lengths.end(), {node.at, node.at + node.size - 1});
+    for (std::size_t cut = nodes.size() * rounds; cut > 0; --cut)
+        lengths.push_back(random.Range(0, static_cast<int>(sound.size())));
+    return lengths;
+}
+
+/// The copies of a sound file that cost a start each: cut short, bytes flipped, a value of another kind or a huge
+/// header in place of each value, the tree nested past any depth, and, last, a hash that does not match.
+std::vector<Bytes> DamagedCopies(const Bytes& sound, const std::vector<Node>& nodes, RandomStream& random, int rounds)
+{
     std::vector<Bytes> damaged;
-    for (std::size_t length = 0; length < sound.size(); ++length)
+    for (const std::size_t length : CutLengths(sound, nodes, random, rounds))
         damaged.emplace_back(sound.begin(), sound.begin() + static_cast<std::ptrdiff_t>(length));
     for (int flip = 0; flip < 200 * rounds; ++flip) {
         Bytes file = sound;
@@ -497,13 +596,17 @@ TEST_F(LegacySave, DamagedFilesNeitherCrashNorHangAndTheGameStillStarts)
             file[random.Range(0, static_cast<int>(file.size()))] ^= static_cast<std::uint8_t>(random.Range(1, 256));
         damaged.push_back(std::move(file));
     }
-    for (const Node& node : nodes) {
-        for (const StandIn& standIn : StandIns)
-            if (standIn.type != node.type)
-                damaged.push_back(Spliced(sound, node, standIn.bytes));
-        for (const Bytes& header : HugeHeaders)
-            damaged.push_back(Spliced(sound, node, header));
-    }
+    for (int round = 0; round < rounds; ++round)
+        for (const Node& node : nodes) {
+            if (random.Range(0, 2) == 0) {
+                damaged.push_back(Spliced(sound, node, HugeHeaders[random.Range(0, std::ssize(HugeHeaders))]));
+                continue;
+            }
+            const StandIn* standIn = &StandIns[random.Range(0, std::ssize(StandIns))];
+            if (standIn->type == node.type)
+                standIn = &StandIns[(standIn - StandIns + 1) % std::ssize(StandIns)];
+            damaged.push_back(Spliced(sound, node, standIn->bytes));
+        }
     const Node& data =
         *std::ranges::find_if(nodes, [](const Node& node) { return node.type == MessagePack::Type::Map; });
     const std::uint8_t key[] = {0xA1, 'k'};
@@ -512,27 +615,54 @@ TEST_F(LegacySave, DamagedFilesNeitherCrashNorHangAndTheGameStillStarts)
     Bytes wrongHash = sound;
     wrongHash[wrongHash.size() - 1] = wrongHash.back() == 'A' ? 'B' : 'A';
     damaged.push_back(wrongHash);
+    return damaged;
+}
 
-    for (const Bytes& file : damaged)
-        TryLoad(file);
-
-    // A few of them, each with and without the backup beside it, in the whole older game.
-    for (int trial = 0; trial < 4 * rounds && !HasFailure(); ++trial) {
-        const Bytes& file = damaged[random.Range(0, static_cast<int>(damaged.size()))];
-        WriteBytes(Main(), file);
-        fs::remove(Temp());
-        if (trial % 2)
-            fs::remove(Backup());
-        else
-            WriteBytes(Backup(), sound);
-        EXPECT_TRUE(StartsPlayable()) << "trial " << trial;
-        if (!TryLoad(file) && trial % 2 == 0) {
-            EXPECT_EQ(Coins(*TryLoad(ReadBytes(Main()))), Coins(*TryLoad(sound))) << "the backup loads";
+TEST_F(LegacySave, DamagedFilesNeitherCrashNorHangAndTheGameStillStarts)
+{
+    ExpectError("UdRoot");
+    ExpectError("Failed to load UserData");
+    // A quest step whose owner key is damaged names no quest, and the game says so when it meets the step.
+    AllowError("invalid owner key");
+    for (const auto& [name, sound] : NewAndLateFiles()) {
+        SCOPED_TRACE(name);
+        const std::vector<Node> nodes = NodesOf(sound);
+        // Every length, every value of every other kind, and every huge header, in the tree alone.
+        for (std::size_t length = 0; length < sound.size(); ++length)
+            TryLoad(std::span(sound).first(length));
+        for (const Node& node : nodes) {
+            for (const StandIn& standIn : StandIns)
+                if (standIn.type != node.type)
+                    TryLoad(Spliced(sound, node, standIn.bytes));
+            for (const Bytes& header : HugeHeaders)
+                TryLoad(Spliced(sound, node, header));
         }
-    }
-    for (const Bytes* file : {&damaged.back(), &damaged[damaged.size() - 2], &damaged[damaged.size() - 3]}) {
-        WriteBytes(Main(), *file);
-        EXPECT_TRUE(StartsPlayable());
+
+        // Through the game's own way in, every other one with the backup beside it.
+        const std::vector<Bytes> damaged = DamagedCopies(sound, nodes, random, rounds);
+        Restart();
+        for (std::size_t copy = 0; copy < damaged.size() && !HasFailure(); ++copy)
+            EXPECT_TRUE(RootStartsFrom(damaged[copy], copy % 2 ? &sound : nullptr)) << "copy " << copy;
+
+        // A few of them, each with and without the backup beside it, in the whole older game.
+        for (int trial = 0; trial < 4 * rounds && !HasFailure(); ++trial) {
+            const Bytes& file = damaged[random.Range(0, static_cast<int>(damaged.size()))];
+            WriteBytes(Main(), file);
+            fs::remove(Temp());
+            if (trial % 2)
+                fs::remove(Backup());
+            else
+                WriteBytes(Backup(), sound);
+            EXPECT_TRUE(StartsPlayable()) << "trial " << trial;
+            if (!TryLoad(file) && trial % 2 == 0) {
+                EXPECT_EQ(Coins(*TryLoad(ReadBytes(Main()))), Coins(*TryLoad(sound))) << "the backup loads";
+            }
+        }
+        for (const Bytes* file : {&damaged.back(), &damaged[damaged.size() - 2], &damaged[damaged.size() - 3]}) {
+            WriteBytes(Main(), *file);
+            fs::remove(Backup());
+            EXPECT_TRUE(StartsPlayable());
+        }
     }
 }
 
@@ -552,22 +682,35 @@ TEST_F(LegacySave, AbsurdNumbersInAnyValueStillGiveAPlayableGame)
     ExpectError("Failed to load UserData");
     // A saved place far off the map leaves the player where the scene puts him, and says so.
     ExpectError("cant validate saved pos");
-    const Bytes sound = SoundFile();
-    const std::vector<Node> nodes = NodesOf(sound);
-    std::vector<Node> numbers;
-    std::ranges::copy_if(nodes, std::back_inserter(numbers), [](const Node& node) {
-        return node.type == MessagePack::Type::Integer || node.type == MessagePack::Type::Float;
-    });
-    random.Shuffle(numbers);
-    numbers.resize(std::min<std::size_t>(numbers.size(), 3 * rounds));
-    // Whatever the seed, the player's place, a building's level and a combo's rarity are among them.
-    for (const char* key : {"player_position", "level", "rarity"})
-        numbers.push_back(FirstValueAfter(nodes, sound, key));
-    for (const Node& number : numbers)
-        for (const Bytes& extreme : Extremes) {
-            WriteBytes(Main(), Spliced(sound, number, extreme));
-            EXPECT_TRUE(StartsPlayable()) << "with " << MessagePack::Dump(extreme) << " at byte " << number.at;
-        }
+    for (const auto& [name, sound] : NewAndLateFiles()) {
+        SCOPED_TRACE(name);
+        const std::vector<Node> nodes = NodesOf(sound);
+        std::vector<Node> numbers;
+        std::ranges::copy_if(nodes, std::back_inserter(numbers), [](const Node& node) {
+            return node.type == MessagePack::Type::Integer || node.type == MessagePack::Type::Float;
+        });
+        // Every one of them through the game's own way in.
+        Restart();
+        for (const Node& number : numbers)
+            for (const Bytes& extreme : Extremes)
+                EXPECT_TRUE(RootStartsFrom(Spliced(sound, number, extreme)))
+                    << "with " << MessagePack::Dump(extreme) << " at byte " << number.at;
+
+        // A few in the whole older game. Whatever the seed, the player's place, a building's level and a combo's
+        // rarity are among them, and in the late game a quest's step, the wallet and an upgrade's experience too.
+        random.Shuffle(numbers);
+        numbers.resize(std::min<std::size_t>(numbers.size(), 3 * rounds));
+        for (const char* key : {"player_position", "level", "rarity"})
+            numbers.push_back(FirstValueAfter(nodes, sound, key));
+        if (name == std::string_view("late"))
+            for (const char* key : {"step_index", "amount", "exp"})
+                numbers.push_back(FirstValueAfter(nodes, sound, key));
+        for (const Node& number : numbers)
+            for (const Bytes& extreme : Extremes) {
+                WriteBytes(Main(), Spliced(sound, number, extreme));
+                EXPECT_TRUE(StartsPlayable()) << "with " << MessagePack::Dump(extreme) << " at byte " << number.at;
+            }
+    }
 }
 
 TEST_F(LegacySave, TheSameSeedAndInputGiveTheSameFileApartFromTheEnvelope)
