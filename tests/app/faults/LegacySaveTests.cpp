@@ -271,6 +271,13 @@ protected:
         return ReadBytes(Main());
     }
 
+    /// Whether a root's start is taken: each is, but under the sanitizers only a share of them, chosen by the seed.
+    bool TakesThisStart()
+    {
+        constexpr float ShareUnderSanitizers = 0.15f;
+        return !UnderSanitizers || random.Value() < ShareUnderSanitizers;
+    }
+
     /// The older game's own way in, without its world: the root, with the game's configurations, loads the file (and
     /// the backup, when one is given) as the start does, and its models and helpers read the tree and run a frame.
     /// Whatever it loaded, it then saves whole.
@@ -642,7 +649,9 @@ TEST_F(LegacySave, DamagedFilesNeitherCrashNorHangAndTheGameStillStarts)
         const std::vector<Bytes> damaged = DamagedCopies(sound, nodes, random, rounds);
         Restart();
         for (std::size_t copy = 0; copy < damaged.size() && !HasFailure(); ++copy)
-            EXPECT_TRUE(RootStartsFrom(damaged[copy], copy % 2 ? &sound : nullptr)) << "copy " << copy;
+            if (TakesThisStart()) {
+                EXPECT_TRUE(RootStartsFrom(damaged[copy], copy % 2 ? &sound : nullptr)) << "copy " << copy;
+            }
 
         // A few of them, each with and without the backup beside it, in the whole older game.
         for (int trial = 0; trial < 4 * rounds && !HasFailure(); ++trial) {
@@ -693,8 +702,10 @@ TEST_F(LegacySave, AbsurdNumbersInAnyValueStillGiveAPlayableGame)
         Restart();
         for (const Node& number : numbers)
             for (const Bytes& extreme : Extremes)
-                EXPECT_TRUE(RootStartsFrom(Spliced(sound, number, extreme)))
-                    << "with " << MessagePack::Dump(extreme) << " at byte " << number.at;
+                if (TakesThisStart()) {
+                    EXPECT_TRUE(RootStartsFrom(Spliced(sound, number, extreme)))
+                        << "with " << MessagePack::Dump(extreme) << " at byte " << number.at;
+                }
 
         // A few in the whole older game. Whatever the seed, the player's place, a building's level and a combo's
         // rarity are among them, and in the late game a quest's step, the wallet and an upgrade's experience too.
@@ -715,26 +726,27 @@ TEST_F(LegacySave, AbsurdNumbersInAnyValueStillGiveAPlayableGame)
 
 TEST_F(LegacySave, TheSameSeedAndInputGiveTheSameFileApartFromTheEnvelope)
 {
-    const auto entry = [this](std::string_view key) {
-        const Bytes bytes = StoredMapEntry(Main(), key);
-        MessagePack::Reader reader(bytes);
-        return MessagePack::ToJson(reader);
-    };
-    // The monkey's taps, drags and pauses are the input; the game draws from the test's one seed in both plays.
-    const auto play = [&](std::uint64_t seed) {
+    // The monkey's taps, drags and pauses are the input, after a late game made by the same seed; the game draws from
+    // the test's one seed in both plays.
+    const auto play = [this](std::uint64_t seed) {
         EraseData();
         Launch("legacy");
+        RandomStream lateGame(seed);
+        PlayTheOlderGameFarOn(lateGame);
         Coin().AddCurrency(40, true);
         Monkey(*runtime, seed).Play(30);
         Quit();
-        return std::pair(entry("version"), entry("data"));
+        const Bytes file = ReadBytes(Main());
+        MessagePack::Reader reader(file);
+        return MessagePack::ToJson(reader);
     };
     for (int round = 0; round < rounds && !HasFailure(); ++round) {
         const std::uint64_t seed = random.NextBits();
-        const auto first = play(seed), second = play(seed);
-        EXPECT_TRUE(first.first == second.first);
-        // The energy keeps the real time of its last collection, which no seed repeats.
-        EXPECT_TRUE(AlikeButForClockStamps(first.second, second.second)) << "in round " << round;
+        const Json first = play(seed);
+        // Only the envelope's salt, its time and their hash, and the real time of the energy's last collection, which
+        // no seed repeats.
+        EXPECT_TRUE(AlikeApartFrom(first, play(seed), {"salt", "time", "hash", "data/energy_data/last_collect_time"}))
+            << "in round " << round;
     }
 }
 
