@@ -541,6 +541,26 @@ TEST_F(LegacyFailingSaves, WhenTheDiskFillsPartWay)
     });
 }
 
+TEST_F(LegacyFailingSaves, WhenTheDeviceHasNoSpaceLeft)
+{
+    // The kernel's own answer of a full disk, where the temporary file is written; the failed save clears that file
+    // away, link and all, and the next save finds room.
+    ExpectError("No space left on device");
+    Launch("legacy");
+    Coin().AddCurrency(10, true);
+    const Bytes lastGood = ReadBytes(Main());
+    fs::create_symlink("/dev/full", Temp());
+    Coin().AddCurrency(25, true);
+    EXPECT_TRUE(ReadBytes(Main()) == lastGood);
+    EXPECT_EQ(CountLogged("No space left on device"), 1);
+    EXPECT_TRUE(PlayerCanWalk());
+    Coin().AddCurrency(1, true);
+    const auto saved = TryLoad(ReadBytes(Main()));
+    ASSERT_TRUE(saved);
+    EXPECT_EQ(Coins(*saved), Coin().Amount()) << "saving resumes once there is room";
+    EXPECT_FALSE(fs::exists(Temp()));
+}
+
 TEST_F(LegacyFailingSaves, WhenAFolderStandsWhereTheTemporaryFileGoes)
 {
     PlayThrough([this] { return FoldersInPlace({Temp()}); });
