@@ -1,6 +1,7 @@
 #include "legacy/ui/trainings/TrainingsPopup.h"
 
 #include "engine/core/Strings.h"
+#include "engine/reactive/Reaction.h"
 #include "legacy/core/RawImageExtensions.h"
 #include "legacy/models/balance/Balance.h"
 #include "legacy/models/energy/EnergyModel.h"
@@ -53,6 +54,12 @@ void TrainingsPopup::SetData(const std::string& constructionKey, bool business)
     if (!trainingModel)
         throw std::runtime_error("There is no training (" + constructionKey + ") for this construction");
     Close();
+}
+
+void TrainingsPopup::UpdateContent()
+{
+    Engine::React(
+        WindowLifetime(), [this] { Refresh(); }, {}, "TrainingsPopup.Refresh");
 }
 
 void TrainingsPopup::Refresh()

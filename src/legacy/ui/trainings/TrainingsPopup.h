@@ -41,7 +41,9 @@ public:
 
     void OnAwake() override;
     void OnDispose() override;
-    void OnOpen() override { Refresh(); }
+    /// Keeps the offer true while it is open: the energy that regenerates, the coins, the training's progress and its
+    /// upgrade's level all change what it shows.
+    void UpdateContent() override;
 
 private:
     void ShowReward();
