@@ -39,6 +39,8 @@
 #include "legacy/ui/stats/TrainingWindow.h"
 #include "legacy/ui/trainings/BusinessWindow.h"
 #include "legacy/ui/trainings/TrainingBase.h"
+#include "legacy/ui/trainings/TrainingMiniGameView.h"
+#include "legacy/ui/trainings/TrainingsPopup.h"
 #include "legacy/ui/world/MinimapWindow.h"
 #include "legacy/units/Enemy.h"
 #include "legacy/units/Player.h"
@@ -431,6 +433,71 @@ TEST_F(LegacySceneTest, EachTrainingStationOfTheYardStagesItsRunByTouchAndGivesT
         RunFor(0.5f);
         EXPECT_FALSE(training.IsStarted() || station->virtualCamera->IsActiveSelf()) << each.trainingKey;
     }
+}
+
+/// The gym's station, reached on foot with the energy for a run.
+class LegacyGymTest : public Testing::GameTest {
+protected:
+    static TrainingBase& Gym() { return *TrainingBase::Get("gym"); }
+    static std::string Offered() { return Scripts::Utils::Service<TrainingsPopup>::Require().Training()->Key(); }
+    /// Steps onto the station from a few paces away, as a player coming back to it does, with a full energy bar.
+    void StepOntoTheGym()
+    {
+        auto& energy = Scripts::Utils::Service<Scripts::DataModels::EnergyModel>::Require();
+        energy.Gain(energy.Capacity());
+        Character::Player()->Motion().Warp(Gym().Object().Position() + Vec3(0, 0, -4));
+        RunFor(0.3f);
+        Character::Player()->Motion().Warp(Gym().Object().Position());
+        RunFor(0.5f);
+    }
+    /// Stops the pointer in the green zone until the bar is full, then finishes the run.
+    void PlayTheMiniGameThrough()
+    {
+        auto& game = *Scripts::Utils::Service<Scripts::UI::Stats::TrainingWindow>::Require().miniGameView;
+        for (int stop = 0; stop < 4 && !game.IsFinished(); ++stop) {
+            game.pointer->SetAnchoredPosition({0.5f * game.bar->Size().x, game.pointer->AnchoredPosition().y});
+            game.moveSpeed = 0;
+            ui.Tap("LegacyTrainingWindow/Stop");
+            RunFor(1.2f);
+        }
+        ASSERT_TRUE(game.IsFinished());
+        ui.Tap("LegacyTrainingWindow/Finish");
+        RunFor(0.5f);
+    }
+};
+
+TEST_F(LegacyGymTest, MovesOnToPushUpsOnceItsBarIsMasteredAndKeepsOfferingThemAfterARestart)
+{
+    Launch("legacy");
+    auto& trainings = Scripts::Utils::Service<Scripts::DataModels::TrainingsModel>::Require();
+    auto& bar = trainings.Get("bar");
+    // One run short of the bar's cap.
+    bar.Data().AllTimeProgress->SetValue(bar.MaxProgress() - 2);
+    StepOntoTheGym();
+    ASSERT_EQ(Offered(), "bar");
+    ui.Tap("LegacyTrainingsPopup/Start");
+    PlayTheMiniGameThrough();
+    ASSERT_TRUE(bar.AtMaxProgress());
+
+    StepOntoTheGym();
+    ASSERT_EQ(Offered(), "push_ups") << "the bar's next training";
+    EXPECT_EQ(ui.TextOf("LegacyTrainingsPopup/TrainingStat/Level"), "1 lvl") << "the level of push-ups' own upgrade";
+    ui.Tap("LegacyTrainingsPopup/Start");
+    auto& pushUps = trainings.Get("push_ups");
+    const float runs = pushUps.AllProgress();
+    ASSERT_TRUE(pushUps.IsStarted());
+    Screen::SetSize({540, 960});
+    RunFor(1);
+    EXPECT_EQ(Gym().characterAnimator->CurrentState().name, "IdlePushUps") << "the figure drops to the mat";
+    Screenshot("legacy_gym_push_ups_540");
+    PlayTheMiniGameThrough();
+    EXPECT_FLOAT_EQ(pushUps.AllProgress(), runs + 1) << "an unlimited training counts its runs without a cap";
+    EXPECT_GT(pushUps.Upgrade()->Exp(), 0);
+
+    Quit();
+    Relaunch();
+    StepOntoTheGym();
+    EXPECT_EQ(Offered(), "push_ups");
 }
 
 TEST_F(LegacySceneTest, TheUnitSystemsStartBeforeThePlayerSoThatHisHitsFlash)

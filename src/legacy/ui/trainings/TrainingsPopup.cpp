@@ -45,12 +45,7 @@ void TrainingsPopup::SetData(const std::string& constructionKey, bool business)
 {
     isBusiness = business;
     upgradesModel = UpgradesInSlot();
-    trainingModel = nullptr;
-    for (const auto& training : Service<DataModels::TrainingsModel>::Require().All())
-        if (training->ConstructionKey() == constructionKey) {
-            trainingModel = training;
-            break;
-        }
+    trainingModel = Service<DataModels::TrainingsModel>::Require().OfferedAt(constructionKey);
     if (!trainingModel)
         throw std::runtime_error("There is no training (" + constructionKey + ") for this construction");
     Close();

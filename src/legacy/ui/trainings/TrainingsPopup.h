@@ -28,8 +28,8 @@ public:
     Engine::Ref<Engine::Image> reward2Image;
     Engine::Ref<Engine::Text> descriptionText;
 
-    /// Picks the construction's first training and closes the popup, so that the caller opens it afresh; a
-    /// construction without a training is an error.
+    /// Picks the training that the construction offers now and closes the popup, so that the caller opens it afresh;
+    /// a construction without a training is an error.
     void SetData(const std::string& constructionKey, bool isBusiness);
     /// Pays and starts the training when the energy covers its price; a mini-game's energy is charged by its finish.
     void StartTraining();
