@@ -207,6 +207,52 @@ TEST_F(LegacySceneTest, EveryNpcStandsOnTheMapWithItsModelAndTheHomeBringsThePla
     EXPECT_LT(glm::distance(character.Object().Position(), house->Object().Position()), 0.5f);
 }
 
+/// The flat distance from the point to the area of the trigger.
+float FlatDistance(Vec3 point, const Collider& area)
+{
+    const Bounds bounds = area.WorldBounds();
+    const Vec3 nearest = glm::clamp(point, bounds.Min(), bounds.Max());
+    return Length(Vec2(point.x, point.z) - Vec2(nearest.x, nearest.z));
+}
+
+TEST_F(LegacySceneTest, TheCoachStandsOffTheWayToTheGymAndClearOfEveryDoorAndStationThatWouldCoverHisBubble)
+{
+    Launch("legacy");
+    OpenEveryQuestGate();
+    RunFor(0.1f);
+    Scripts::Npcs::Npc* coach = nullptr;
+    for (Scripts::Npcs::Npc* npc : Scenes::FindAll<Scripts::Npcs::Npc>())
+        if (npc->npcKey == "npc_coach")
+            coach = npc;
+    ASSERT_TRUE(coach && coach->trigger);
+    const Vec3 spot = coach->Object().Position();
+    // The player notices an area as soon as his body reaches into it.
+    const float reach = dynamic_cast<const SphereCollider&>(*coach->trigger).radius +
+                        Character::Player()->Object().Get<CapsuleCollider>().radius;
+    std::vector<const Collider*> areas;
+    for (const auto* building : Scenes::FindAll<Scripts::Constructions::Construction>())
+        areas.push_back(building->trigger);
+    for (const auto& [key, station] : TrainingBase::Instances())
+        areas.push_back(station->trigger);
+    for (const Collider* area : areas)
+        EXPECT_GT(FlatDistance(spot, *area), reach) << area->Object().Name() << " shares a spot with his talk";
+
+    // The way on foot from the home's door to the gym's bench is the same with him as without him.
+    Vec3 homeDoor{};
+    for (const auto* building : Scenes::FindAll<Scripts::Constructions::Construction>())
+        if (building->constructionKey == "home")
+            homeDoor = building->trigger->Object().Position();
+    const Vec3 bench = TrainingBase::Get("gym")->Object().Position();
+    const float withHim = NavMesh::CalculatePath(homeDoor, bench).Length();
+    Character::Player()->Motion().Warp(spot + Vec3(1.5f, 0, 0.5f));
+    Screen::SetSize({540, 960});
+    RunFor(0.5f);
+    Screenshot("legacy_coach_by_the_gym_540");
+    coach->Object().SetActive(false);
+    RunFor(0.1f);
+    EXPECT_NEAR(NavMesh::CalculatePath(homeDoor, bench).Length(), withHim, 0.05f);
+}
+
 TEST_F(LegacySceneTest, ThePlayerStartsAtHomeAndEveryCampFillsWithEnemiesOnTheGround)
 {
     Launch("legacy");
