@@ -30,7 +30,7 @@ struct Opening {
     std::string_view name;
     /// In a late game; otherwise in a new one.
     bool late;
-    /// Runs its own frames, five seconds before the opening.
+    /// Draws its own frames, five seconds before the opening.
     void (*before)(BenchRun&, const OlderThumb&);
     void (*open)(const OlderThumb&);
     /// Visible at some frame of the opening.
@@ -52,11 +52,12 @@ void OpenUnitStats(const OlderThumb&)
     window.Open();
 }
 
-/// Taps the element, then lets the window that it opens fade in.
+/// Taps the element, then lets the window that it opens fade in. What comes before an opening is drawn as it is
+/// played, so that no view of it is drawn for the first time in the opening.
 void TapAndWait(BenchRun& run, const OlderThumb& thumb, std::string_view element)
 {
     thumb.Tap(element);
-    run.RunFor(1);
+    DrawFrames(run, 60);
 }
 
 const Scripts::Constructions::Construction& Building(std::string_view key)
@@ -94,21 +95,32 @@ void AtTheHomesDoor(BenchRun&, const OlderThumb&)
     WarpTo(DoorOf("home"));
 }
 
-/// What stepping onto a training station does.
+TrainingBase& Station(std::string_view key)
+{
+    TrainingBase* found = TrainingBase::Get(std::string(key));
+    if (!found)
+        throw std::runtime_error(fmt::format("no training station {}", key));
+    return *found;
+}
+
+/// On the station, which opens its popup, with the energy to train.
 void StepOnto(BenchRun& run, std::string_view station)
 {
     auto& energy = Scripts::Utils::Service<Scripts::DataModels::EnergyModel>::Require();
     energy.Gain(energy.Capacity());
-    TrainingBase* found = TrainingBase::Get(std::string(station));
-    if (!found)
-        throw std::runtime_error(fmt::format("no training station {}", station));
-    found->OnInteract();
-    run.RunFor(1);
+    WarpTo(Station(station).Object().Position());
+    DrawFrames(run, 60);
+}
+
+/// A few steps before the gym's bench, where the gym does not notice him yet.
+void BeforeTheGym(BenchRun&, const OlderThumb&)
+{
+    WarpTo(Station("gym").Object().Position() + Vec3(0, 0, -4));
 }
 
 void OntoTheGym(const OlderThumb&)
 {
-    TrainingBase::Get("gym")->OnInteract();
+    WarpTo(Station("gym").Object().Position());
 }
 
 void AtTheGym(BenchRun& run, const OlderThumb&)
@@ -131,7 +143,7 @@ void TrainingAtTheGym(BenchRun& run, const OlderThumb& thumb)
 {
     StepOnto(run, "gym");
     TapAndWait(run, thumb, "LegacyTrainingsPopup/Start");
-    const auto& training = TrainingBase::Get("gym")->Training();
+    const auto& training = Station("gym").Training();
     const auto upgrade = training ? training->Upgrade() : nullptr;
     if (!upgrade || upgrade->AtMaxLevel())
         throw std::runtime_error("the gym's training has no level to gain");
@@ -148,7 +160,7 @@ void NearTheSister(BenchRun& run, const OlderThumb&)
     for (const auto* npc : Scenes::FindAll<Scripts::Npcs::Npc>())
         if (npc->npcKey == "step_sister") {
             WarpTo(npc->Position() + Vec3(0, 0, -1.5f));
-            run.RunFor(1);
+            DrawFrames(run, 60);
             return;
         }
     throw std::runtime_error("no sister in the yard");
@@ -183,7 +195,7 @@ void TapDetails(const OlderThumb& thumb)
 void AtAQuest(BenchRun& run, const OlderThumb& thumb)
 {
     Scripts::Utils::Service<Scripts::DataModels::QuestsModel>::Require().Get("quest_test_kill_punk").StartQuest();
-    run.RunFor(1);
+    DrawFrames(run, 60);
     TapAndWait(run, thumb, "LegacyMainWindow/Quests");
     TapAndWait(run, thumb, "LegacyQuestsWindow/LegacyQuestItemView");
 }
@@ -201,7 +213,7 @@ constexpr std::array Openings{
     Opening{"ConstructionPopup", true, OutsideTheDoctors, IntoTheDoctors, "LegacyDoctorPopup/Content"},
     Opening{"Construction", true, AtTheHomesDoor,
             [](const OlderThumb& thumb) { thumb.Tap("LegacyHomePopup/Content/Open"); }, "LegacyConstructionWindow"},
-    Opening{"TrainingsPopup", true, Nothing, OntoTheGym, "LegacyTrainingsPopup"},
+    Opening{"TrainingsPopup", true, BeforeTheGym, OntoTheGym, "LegacyTrainingsPopup"},
     Opening{"TrainingMiniGame", true, AtTheGym, TapStart, "LegacyTrainingWindow"},
     Opening{"TrainingResult", true, TrainingAtTheGym, LeaveTheGym, "LegacyTrainingLevelUpWindow"},
     Opening{"Business", true, AtTheKitchen, TapStart, "LegacyBusinessWindow"},
