@@ -2,6 +2,7 @@
 
 #include "app/StartUp.h"
 #include "engine/core/Assets.h"
+#include "engine/platform/Files.h"
 #include "engine/render/Camera.h"
 #include "engine/render/MeshBuilder.h"
 #include "engine/render/MeshRenderer.h"
@@ -61,6 +62,16 @@ double ProcessorMilliseconds(const std::function<void()>& work)
     const double start = ThreadClockMilliseconds();
     work();
     return ThreadClockMilliseconds() - start;
+}
+
+std::optional<double> PeakResidentMiB(std::string_view process)
+{
+    constexpr std::string_view Field = "VmHWM:";
+    const std::string status = Files::Read(fmt::format("/proc/{}/status", process)).value_or("");
+    const std::size_t place = status.find(Field);
+    if (place == status.npos)
+        return std::nullopt;
+    return std::stod(status.substr(place + Field.size())) / 1024;
 }
 
 BenchRun::BenchRun()

@@ -41,6 +41,9 @@ double Milliseconds(const std::function<void()>& work);
 /// The processor time that the calling thread spends on the work: what the machine's other work hardly moves.
 double ProcessorMilliseconds(const std::function<void()>& work);
 
+/// The most that the process ("self", or a process id) has held resident, in MiB; nothing if the system does not tell.
+std::optional<double> PeakResidentMiB(std::string_view process);
+
 /// For `->Apply`: a benchmark that is one long scenario, and reports through its counters.
 inline void RunOnce(benchmark::internal::Benchmark* benchmark)
 {
