@@ -157,7 +157,7 @@ void OlderGrowthOverHours(benchmark::State& state)
             while (Time::Now() < minute * 60.f) {
                 rounds.Play();
                 if (rounds.Browsing())
-                    game.Stand();
+                    game.Browse();
                 else
                     game.Play();
                 loot.Play();
