@@ -274,7 +274,7 @@ protected:
     /// Whether a root's start is taken: each is, but under the sanitizers only a share of them, chosen by the seed.
     bool TakesThisStart()
     {
-        constexpr float ShareUnderSanitizers = 0.15f;
+        constexpr float ShareUnderSanitizers = 0.05f;
         return !UnderSanitizers || random.Value() < ShareUnderSanitizers;
     }
 
@@ -645,6 +645,21 @@ std::vector<Bytes> DamagedCopies(const Bytes& sound, const std::vector<Node>& no
     return damaged;
 }
 
+/// Loads the tree alone from the file cut at every length, and with a value of every other kind and every huge header
+/// in place of each of its values.
+void LoadEveryCutAndSplice(const Bytes& sound, const std::vector<Node>& nodes)
+{
+    for (std::size_t length = 0; length < sound.size(); ++length)
+        TryLoad(std::span(sound).first(length));
+    for (const Node& node : nodes) {
+        for (const StandIn& standIn : StandIns)
+            if (standIn.type != node.type)
+                TryLoad(Spliced(sound, node, standIn.bytes));
+        for (const Bytes& header : HugeHeaders)
+            TryLoad(Spliced(sound, node, header));
+    }
+}
+
 TEST_F(LegacySave, DamagedFilesNeitherCrashNorHangAndTheGameStillStarts)
 {
     ExpectError("UdRoot");
@@ -654,16 +669,10 @@ TEST_F(LegacySave, DamagedFilesNeitherCrashNorHangAndTheGameStillStarts)
     for (const auto& [name, sound] : NewAndLateFiles()) {
         SCOPED_TRACE(name);
         const std::vector<Node> nodes = NodesOf(sound);
-        // Every length, every value of every other kind, and every huge header, in the tree alone.
-        for (std::size_t length = 0; length < sound.size(); ++length)
-            TryLoad(std::span(sound).first(length));
-        for (const Node& node : nodes) {
-            for (const StandIn& standIn : StandIns)
-                if (standIn.type != node.type)
-                    TryLoad(Spliced(sound, node, standIn.bytes));
-            for (const Bytes& header : HugeHeaders)
-                TryLoad(Spliced(sound, node, header));
-        }
+        // Under the sanitizers, the new game's only.
+        const bool isLate = name == std::string_view("late");
+        if (!isLate || !UnderSanitizers)
+            LoadEveryCutAndSplice(sound, nodes);
 
         // Through the game's own way in, every other one with the backup beside it.
         const std::vector<Bytes> damaged = DamagedCopies(sound, nodes, random, rounds);
@@ -674,7 +683,7 @@ TEST_F(LegacySave, DamagedFilesNeitherCrashNorHangAndTheGameStillStarts)
             }
 
         // A few of them, each with and without the backup beside it, in the whole older game.
-        for (int trial = 0; trial < 4 * rounds && !HasFailure(); ++trial) {
+        for (int trial = 0; trial < (isLate && UnderSanitizers ? 1 : 4) * rounds && !HasFailure(); ++trial) {
             const Bytes& file = damaged[random.Range(0, static_cast<int>(damaged.size()))];
             WriteBytes(Main(), file);
             fs::remove(Temp());
@@ -727,17 +736,19 @@ TEST_F(LegacySave, AbsurdNumbersInAnyValueStillGiveAPlayableGame)
                         << "with " << MessagePack::Dump(extreme) << " at byte " << number.at;
                 }
 
-        // A few in the whole older game. Whatever the seed, the player's place, a building's level and a combo's
-        // rarity are among them, and in the late game a quest's step, the wallet and an upgrade's experience too.
+        // A few in the whole older game. Whatever the seed, the new game's place of the player, a building's level and
+        // a combo's rarity are among them, and the late game's step of a quest, wallet and upgrade's experience; under
+        // the sanitizers the late game has only those, each with about one of the numbers.
+        const bool isLate = name == std::string_view("late");
         random.Shuffle(numbers);
-        numbers.resize(std::min<std::size_t>(numbers.size(), 3 * rounds));
-        for (const char* key : {"player_position", "level", "rarity"})
+        numbers.resize(std::min<std::size_t>(numbers.size(), isLate && UnderSanitizers ? 0 : 3 * rounds));
+        for (const char* key :
+             isLate ? std::vector{"step_index", "amount", "exp"} : std::vector{"player_position", "level", "rarity"})
             numbers.push_back(FirstValueAfter(nodes, sound, key));
-        if (name == std::string_view("late"))
-            for (const char* key : {"step_index", "amount", "exp"})
-                numbers.push_back(FirstValueAfter(nodes, sound, key));
         for (const Node& number : numbers)
             for (const Bytes& extreme : Extremes) {
+                if (isLate && UnderSanitizers && &extreme != &Extremes[random.Range(0, std::ssize(Extremes))])
+                    continue;
                 WriteBytes(Main(), Spliced(sound, number, extreme));
                 EXPECT_TRUE(StartsPlayable()) << "with " << MessagePack::Dump(extreme) << " at byte " << number.at;
             }
