@@ -46,6 +46,7 @@ constexpr float LongestStay = 60;
 /// Rounds of building, upgrading and training that make a late game.
 constexpr int LateRounds = 10;
 
+/// The older model in its slot; throws when the slot is empty.
 template <class Model>
 Model& ModelOf()
 {
