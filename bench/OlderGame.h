@@ -36,6 +36,8 @@ public:
     bool WalkToward(Vec3 spot);
     /// Lets go of the walking keys.
     void Stand();
+    /// Stands for the next frame, as a player who reads a window does, and still cannot die.
+    void Browse();
     /// Gives what a late game holds: every currency, combo and quest, the quests that can end ended, every kind of
     /// item so many times over, the constructions and their upgrades raised as the wallet allows, every training run
     /// many times and its upgrade trained, and an item worn and raised in every slot.
