@@ -21,4 +21,8 @@ void RiseAbove(Engine::RectTransform& label, const Engine::RectTransform& screen
 void StepAside(Engine::RectTransform& label, const Engine::RectTransform& screen,
                const std::vector<Engine::Ref<Engine::RectTransform>>& panels);
 
+/// Moves each label, in order, the shorter way up or down until it covers none of the labels before it, so that the
+/// labels of a crowd stack instead of hiding each other; the first keeps its place. The caller passes shown labels.
+void KeepApart(const std::vector<Engine::RectTransform*>& labels, const Engine::RectTransform& screen);
+
 } // namespace Content::Scripts::UI::Helpers::New::LabelPlacement

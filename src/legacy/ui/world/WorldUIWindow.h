@@ -101,6 +101,8 @@ protected:
     virtual void FillData(Element& element, Data& record) { RefreshData(element, record); }
     /// Writes the object's current state into the kind's own properties of its record, every frame.
     virtual void RefreshData(Element& element, Data& record) = 0;
+    /// Settles the labels among themselves once each stands at its point; a kind whose labels crowd overrides it.
+    virtual void ArrangeViews(const Engine::RectTransform& /*screen*/) {}
 
     void OnDestroy() override
     {
@@ -132,6 +134,7 @@ private:
             // A step aside may have brought it over another label.
             RiseAboveLower(*view, screen, lower);
         }
+        ArrangeViews(screen);
     }
     static void RiseAboveLower(View& view, const Engine::RectTransform& screen,
                                const std::vector<const Engine::RectTransform*>& lower)

@@ -96,6 +96,27 @@ void WorldUnitHealthBarWindow::RefreshData(Units::Unit& unit, WorldUIUnitHealthB
     record.DebugInfo.SetValue(drawDebugStates ? DebugText(unit) : std::string());
 }
 
+void WorldUnitHealthBarWindow::ArrangeViews(const Engine::RectTransform& screen)
+{
+    const Engine::Camera* camera = Engine::Camera::Main();
+    const Engine::RectTransform* playerBar = PlayerBar();
+    if (!camera)
+        return;
+    const Engine::Vec3 eye = camera->Object().Position();
+    // Ordered by whether the bar is another's than the player's, then by distance.
+    std::vector<std::pair<std::pair<bool, float>, Engine::RectTransform*>> shown;
+    for (WorldUIUnitHealthBarView* view : Views())
+        if (view && view->Data() && view->content->Object().IsActiveInHierarchy()) {
+            const float distance = Engine::Length(view->Data()->Position.Value() - eye);
+            shown.push_back({{view->content.Get() != playerBar, distance}, &view->Rt()});
+        }
+    std::stable_sort(shown.begin(), shown.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    std::vector<Engine::RectTransform*> labels;
+    for (const auto& entry : shown)
+        labels.push_back(entry.second);
+    Helpers::New::LabelPlacement::KeepApart(labels, screen);
+}
+
 void WorldUnitHealthBarWindow::Unsubscribe()
 {
     CharacterUnitCache::Cache().OnRegister.Unsubscribe(*this);

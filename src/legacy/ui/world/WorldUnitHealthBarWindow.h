@@ -64,6 +64,9 @@ public:
 protected:
     void FillData(Units::Unit& unit, WorldUIUnitHealthBarData& record) override;
     void RefreshData(Units::Unit& unit, WorldUIUnitHealthBarData& record) override;
+    /// Stacks the shown bars of a crowd: the player's keeps its place, then the nearer a unit stands to the camera,
+    /// the closer its bar stays to it.
+    void ArrangeViews(const Engine::RectTransform& screen) override;
     void OnDestroy() override;
 
 private:
