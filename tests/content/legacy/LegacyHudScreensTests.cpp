@@ -1,8 +1,10 @@
 #include "engine/platform/Screen.h"
+#include "engine/scene/Scenes.h"
 #include "engine/ui/Text.h"
 #include "foundation/services/LegacyService.h"
 #include "legacy/models/items/ItemsModel.h"
 #include "legacy/models/quests/QuestsModel.h"
+#include "legacy/ui/quests/QuestsWindow.h"
 #include "support/game/GameTest.h"
 
 namespace Vardello::Content {
@@ -78,6 +80,42 @@ TEST_F(LegacyHudScreensTest, TheQuestLogsShowButtonLooksAtTheStepsTargetUntilThe
         ui.Tap("LegacyQuestsWindow/Close");
         RunFor(0.3f);
         EXPECT_FALSE(ui.IsVisible("LegacyQuestsWindow/QuestName"));
+    }
+}
+
+// The story's quests are more than the log's list shows at once: they scroll within it, so that the last can be
+// reached on any screen, and none spills over the quest's details or out of the sheet.
+TEST_F(LegacyHudScreensTest, EveryQuestInTheLogCanBeScrolledToAndChosenOnEveryScreen)
+{
+    Launch("legacy");
+    RunFor(0.5f);
+    auto& quests = Scripts::Utils::Service<Scripts::DataModels::QuestsModel>::Require();
+    for (const auto& quest : quests.All())
+        quest->StartQuest();
+    for (Vec2i size : {Vec2i(540, 1260), Vec2i(960, 1280), Vec2i(1920, 1080)}) {
+        Screen::SetSize(size);
+        RunFor(0.2f);
+        ui.Tap("LegacyMainWindow/Quests");
+        RunFor(0.3f);
+        const auto* log = Scenes::FindFirst<Scripts::UI::New::Quests::QuestsWindow>();
+        ASSERT_TRUE(log);
+        ASSERT_EQ(log->QuestRows().size(), quests.All().size());
+        SceneObject& last = log->QuestRows().back()->click->Object();
+        const Rect well = ui.Get("LegacyQuestsWindow/QuestsWell").Get<RectTransform>().ScreenRect();
+        for (const auto& row : log->QuestRows())
+            if (ui.CanReach(row->click->Object())) {
+                EXPECT_TRUE(well.Contains(row->click->Rt().ScreenRect().Center())) << row->questName->GetText();
+            }
+        for (int drag = 0; drag < 4 && !ui.CanReach(last); ++drag)
+            ui.Drag("LegacyQuestsWindow/Quests", {0, 500});
+        ASSERT_TRUE(ui.CanReach(last)) << size.x << "x" << size.y;
+        ui.Tap(last);
+        RunFor(0.3f);
+        EXPECT_TRUE(log->QuestRows().back()->Data()->SelectedToPreview.Value());
+        EXPECT_EQ(ui.TextOf("LegacyQuestsWindow/QuestName"), log->QuestRows().back()->questName->GetText());
+        Screenshot(fmt::format("legacy_quest_log_{}x{}", size.x, size.y));
+        ui.Tap("LegacyQuestsWindow/Close");
+        RunFor(0.3f);
     }
 }
 
