@@ -235,7 +235,7 @@ Template LegacyHealthBarViewTemplate()
         Node content = AddColumn(Node(root), 4).Named("Content").Width(240);
         view.content = content;
         view.healthFill = &AddFillBar(content, "Health", Tones::Green, 34, view.health);
-        view.manaFill = &AddFillBar(content, "Mana", Tones::Blue, 22, view.mana);
+        view.manaFill = &AddFillBar(content, "Mana", Tones::Blue, 26, view.mana);
         view.debugInfo = AddLabel(content, {}, Type::Outlined(22)).Named("Debug").FillWidth();
     });
 }

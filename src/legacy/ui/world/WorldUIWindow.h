@@ -101,6 +101,10 @@ protected:
     virtual void FillData(Element& element, Data& record) { RefreshData(element, record); }
     /// Writes the object's current state into the kind's own properties of its record, every frame.
     virtual void RefreshData(Element& element, Data& record) = 0;
+    /// The world point that the view stands over: its record's position with its offset, unless a kind moves it.
+    virtual Engine::Vec3 PointOf(const View& view) const { return view.Data()->Position.Value() + view.Offset(); }
+    /// The object that the view's record belongs to, or none.
+    Element* ElementOf(const View& view) const { return tracked.ElementOf(view.Data()); }
     /// Settles the labels among themselves once each stands at its point; a kind whose labels crowd overrides it.
     virtual void ArrangeViews(const Engine::RectTransform& /*screen*/) {}
 
@@ -125,7 +129,7 @@ private:
         for (View* view : views) {
             if (!view || !view->Data())
                 continue;
-            const Engine::Vec3 viewport = main->WorldToViewportPoint(view->Data()->Position.Value() + view->Offset());
+            const Engine::Vec3 viewport = main->WorldToViewportPoint(PointOf(*view));
             view->Rt().SetAnchoredPosition(
                 {canvas.x * viewport.x - canvas.x / 2, canvas.y * viewport.y - canvas.y / 2});
             LabelPlacement::KeepOnScreen(view->Rt(), screen);

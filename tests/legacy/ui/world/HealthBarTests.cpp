@@ -1,5 +1,6 @@
 #include "content/legacy/ui/LegacyMainWindowLayout.h"
 #include "engine/character/Character.h"
+#include "engine/physics/Collider.h"
 #include "engine/platform/Screen.h"
 #include "engine/render/Camera.h"
 #include "legacy/core/CoreConstants.h"
@@ -149,6 +150,22 @@ TEST_F(HealthBarTest, TheBarsOfACrowdStackClearOfEachOtherAndThePlayersKeepsItsP
     for (const Units::Unit* one : shown) {
         EXPECT_NEAR(Length(BarOf(*one).Rt().AnchoredPosition() - OverHead(*one)), 0, 0.01f) << one->Object().Name();
     }
+}
+
+// A bar floats over the head of whoever carries it: over a heavy twice as tall as a fighter it rises with his height
+// rather than standing on his chest.
+TEST_F(HealthBarTest, TheBarOverATallUnitRisesClearOfItsHead)
+{
+    Dummy& fighter = Spawn({-1.5f, 0, 0}, "Fighter");
+    Dummy& heavy = Spawn({1.5f, 0, 0}, "Heavy");
+    heavy.Object().Get<CapsuleCollider>().height = 4;
+    Step(2);
+    const float offset = BarOf(fighter).Offset().y;
+    ASSERT_GE(offset, fighter.Object().Get<CapsuleCollider>().height) << "the offset is set for a fighter's height";
+    EXPECT_NEAR(Length(BarOf(fighter).Rt().AnchoredPosition() - OverHead(fighter)), 0, 0.01f);
+    const Vec3 heavyHead = BarOf(heavy).Data()->Position.Value() + Vec3(0, 4, 0);
+    EXPECT_GT(BarOf(heavy).Rt().AnchoredPosition().y, Projected(heavyHead).y) << "above the head, not on the chest";
+    EXPECT_LT(BarOf(heavy).Rt().AnchoredPosition().y, Projected(heavyHead + Vec3(0, 1, 0)).y) << "and just above";
 }
 
 TEST_F(HealthBarTest, AUnitThatDiesLosesItsBarInTheSameFrameAndTheOthersMoveUp)
