@@ -90,6 +90,20 @@ std::vector<float> ShiftsClear(const Engine::Rect& placed, const std::vector<Eng
     return shifts;
 }
 
+/// The horizontal shifts that would take the label just clear of each box it overlaps, the nearest first and no
+/// shift at all before them.
+std::vector<float> SidewaysClear(const Engine::Rect& placed, const std::vector<Engine::Rect>& boxes)
+{
+    std::vector<float> shifts{0};
+    for (const Engine::Rect& box : boxes)
+        if (placed.Overlaps(box)) {
+            shifts.push_back(box.Min().x - Rounding - placed.Max().x);
+            shifts.push_back(box.Max().x + Rounding - placed.Min().x);
+        }
+    std::stable_sort(shifts.begin(), shifts.end(), [](float a, float b) { return std::abs(a) < std::abs(b); });
+    return shifts;
+}
+
 } // namespace
 
 void KeepOnScreen(Engine::RectTransform& label, const Engine::RectTransform& screen)
@@ -130,6 +144,28 @@ void StepAside(Engine::RectTransform& label, const Engine::RectTransform& screen
         const Engine::Vec2 upOrDown(0, box.Center().y > area.Center().y ? box.Min().y - placed.Max().y
                                                                         : box.Max().y - placed.Min().y);
         Shift(label, Free(Moved(placed, sideways), area, boxes) ? sideways : upOrDown);
+    }
+}
+
+void KeepOffFigure(Engine::RectTransform& label, const Engine::RectTransform& screen, const Engine::Rect& figure,
+                   const std::vector<Engine::Ref<Engine::RectTransform>>& panels)
+{
+    const Engine::SceneObject& space = screen.Object();
+    const Engine::Rect placed = label.BoundsWithChildren(space);
+    if (!placed.Overlaps(figure))
+        return;
+    const Engine::Rect area = Grown(screen.LocalRect(), -Margin);
+    std::vector<Engine::Rect> boxes = ShownBoxes(panels, space);
+    boxes.push_back(Grown(figure, Margin - Rounding));
+    std::vector<float> upOrDown{figure.Max().y + Margin - placed.Min().y, figure.Min().y - Margin - placed.Max().y};
+    std::stable_sort(upOrDown.begin(), upOrDown.end(), [](float a, float b) { return std::abs(a) < std::abs(b); });
+    for (const float dy : upOrDown) {
+        const Engine::Rect moved = Moved(placed, {0, dy});
+        for (const float dx : SidewaysClear(moved, boxes))
+            if (Free(Moved(moved, {dx, 0}), area, boxes)) {
+                Shift(label, {dx, dy});
+                return;
+            }
     }
 }
 
