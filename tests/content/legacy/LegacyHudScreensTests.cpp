@@ -4,6 +4,7 @@
 #include "foundation/services/LegacyService.h"
 #include "legacy/models/items/ItemsModel.h"
 #include "legacy/models/quests/QuestsModel.h"
+#include "legacy/ui/inventory/InventoryWindow.h"
 #include "legacy/ui/quests/QuestsWindow.h"
 #include "support/game/GameTest.h"
 
@@ -115,6 +116,49 @@ TEST_F(LegacyHudScreensTest, EveryQuestInTheLogCanBeScrolledToAndChosenOnEverySc
         EXPECT_EQ(ui.TextOf("LegacyQuestsWindow/QuestName"), log->QuestRows().back()->questName->GetText());
         Screenshot(fmt::format("legacy_quest_log_{}x{}", size.x, size.y));
         ui.Tap("LegacyQuestsWindow/Close");
+        RunFor(0.3f);
+    }
+}
+
+// A full bag is more than the inventory's grid shows at once, least of all in a wide window: it scrolls within its
+// well, so that the last item can be reached and opened, and no row spills over the sheet's edge.
+TEST_F(LegacyHudScreensTest, EveryItemInAFullBagCanBeScrolledToAndOpenedOnEveryScreen)
+{
+    Launch("legacy");
+    RunFor(0.5f);
+    auto& items = Scripts::Utils::Service<Scripts::DataModels::ItemsModel>::Require();
+    for (int copy = 0; copy < 3; ++copy)
+        for (const auto& entry : items.GetConfig().Entries())
+            items.CreateChild(fmt::format("bag-{}-{}", copy, entry.key), entry.key);
+    for (Vec2i size : {Vec2i(540, 1260), Vec2i(960, 1280), Vec2i(1920, 1080)}) {
+        Screen::SetSize(size);
+        RunFor(0.2f);
+        ui.Tap("LegacyMainWindow/Inventory");
+        RunFor(0.3f);
+        const auto* bag = Scenes::FindFirst<Scripts::UI::New::Inventory::InventoryWindow>();
+        ASSERT_TRUE(bag && !bag->ItemViews().empty());
+        const Rect well = ui.Get("LegacyInventoryWindow/ItemsWell").Get<RectTransform>().ScreenRect();
+        for (const auto& item : bag->ItemViews())
+            if (ui.CanReach(item->Object())) {
+                EXPECT_TRUE(well.Contains(item->Rt().ScreenRect().Center())) << size.x << "x" << size.y;
+            }
+        // The grid's last tile, at the bottom of the bag.
+        SceneObject* last = nullptr;
+        for (SceneObject* tile : bag->itemsContent->Object().Children())
+            if (tile->IsActiveSelf())
+                last = tile;
+        ASSERT_TRUE(last);
+        EXPECT_FALSE(ui.CanReach(*last)) << "a full bag is longer than the sheet";
+        for (int drag = 0; drag < 6 && !ui.CanReach(*last); ++drag)
+            ui.Drag("LegacyInventoryWindow/ItemsList", {0, 500});
+        ASSERT_TRUE(ui.CanReach(*last)) << size.x << "x" << size.y;
+        ui.Tap(*last);
+        RunFor(0.3f);
+        EXPECT_TRUE(ui.IsVisible("LegacyItemInfoWindow/Name"));
+        Screenshot(fmt::format("legacy_inventory_{}x{}", size.x, size.y));
+        ui.Tap("LegacyItemInfoWindow/Close");
+        RunFor(0.3f);
+        ui.Tap("LegacyInventoryWindow/Close");
         RunFor(0.3f);
     }
 }
