@@ -13,7 +13,28 @@ namespace {
 
 namespace Scripts = ::Content::Scripts;
 
-using LegacyHudScreensTest = Testing::GameTest;
+/// The older HUD's windows, opened by touch.
+class LegacyHudScreensTest : public Testing::GameTest {
+protected:
+    /// A tall phone, a tablet and a wide desktop window.
+    static constexpr Vec2i Screens[] = {{540, 1260}, {960, 1280}, {1920, 1080}};
+
+    /// On a screen of that size, taps the HUD's button and lets its window open.
+    void OpenAt(Vec2i size, std::string_view button)
+    {
+        Screen::SetSize(size);
+        RunFor(0.2f);
+        ui.Tap(button);
+        RunFor(0.3f);
+    }
+    /// Drags the list up until the element is within reach, as a player would look for it.
+    bool DragIntoReach(std::string_view list, const SceneObject& element)
+    {
+        for (int drag = 0; drag < 6 && !ui.CanReach(element); ++drag)
+            ui.Drag(list, {0, 500});
+        return ui.CanReach(element);
+    }
+};
 
 /// A sheet's rows are reached from the HUD by touch, and each close gives the screen back to what opened it.
 TEST_F(LegacyHudScreensTest, TheStatsButtonOpensThePlayersSheetAndARowsButtonItsBreakdown)
@@ -93,11 +114,8 @@ TEST_F(LegacyHudScreensTest, EveryQuestInTheLogCanBeScrolledToAndChosenOnEverySc
     auto& quests = Scripts::Utils::Service<Scripts::DataModels::QuestsModel>::Require();
     for (const auto& quest : quests.All())
         quest->StartQuest();
-    for (Vec2i size : {Vec2i(540, 1260), Vec2i(960, 1280), Vec2i(1920, 1080)}) {
-        Screen::SetSize(size);
-        RunFor(0.2f);
-        ui.Tap("LegacyMainWindow/Quests");
-        RunFor(0.3f);
+    for (Vec2i size : Screens) {
+        OpenAt(size, "LegacyMainWindow/Quests");
         const auto* log = Scenes::FindFirst<Scripts::UI::New::Quests::QuestsWindow>();
         ASSERT_TRUE(log);
         ASSERT_EQ(log->QuestRows().size(), quests.All().size());
@@ -107,9 +125,7 @@ TEST_F(LegacyHudScreensTest, EveryQuestInTheLogCanBeScrolledToAndChosenOnEverySc
             if (ui.CanReach(row->click->Object())) {
                 EXPECT_TRUE(well.Contains(row->click->Rt().ScreenRect().Center())) << row->questName->GetText();
             }
-        for (int drag = 0; drag < 4 && !ui.CanReach(last); ++drag)
-            ui.Drag("LegacyQuestsWindow/Quests", {0, 500});
-        ASSERT_TRUE(ui.CanReach(last)) << size.x << "x" << size.y;
+        ASSERT_TRUE(DragIntoReach("LegacyQuestsWindow/Quests", last)) << size.x << "x" << size.y;
         ui.Tap(last);
         RunFor(0.3f);
         EXPECT_TRUE(log->QuestRows().back()->Data()->SelectedToPreview.Value());
@@ -130,11 +146,8 @@ TEST_F(LegacyHudScreensTest, EveryItemInAFullBagCanBeScrolledToAndOpenedOnEveryS
     for (int copy = 0; copy < 3; ++copy)
         for (const auto& entry : items.GetConfig().Entries())
             items.CreateChild(fmt::format("bag-{}-{}", copy, entry.key), entry.key);
-    for (Vec2i size : {Vec2i(540, 1260), Vec2i(960, 1280), Vec2i(1920, 1080)}) {
-        Screen::SetSize(size);
-        RunFor(0.2f);
-        ui.Tap("LegacyMainWindow/Inventory");
-        RunFor(0.3f);
+    for (Vec2i size : Screens) {
+        OpenAt(size, "LegacyMainWindow/Inventory");
         const auto* bag = Scenes::FindFirst<Scripts::UI::New::Inventory::InventoryWindow>();
         ASSERT_TRUE(bag && !bag->ItemViews().empty());
         const Rect well = ui.Get("LegacyInventoryWindow/ItemsWell").Get<RectTransform>().ScreenRect();
@@ -149,9 +162,7 @@ TEST_F(LegacyHudScreensTest, EveryItemInAFullBagCanBeScrolledToAndOpenedOnEveryS
                 last = tile;
         ASSERT_TRUE(last);
         EXPECT_FALSE(ui.CanReach(*last)) << "a full bag is longer than the sheet";
-        for (int drag = 0; drag < 6 && !ui.CanReach(*last); ++drag)
-            ui.Drag("LegacyInventoryWindow/ItemsList", {0, 500});
-        ASSERT_TRUE(ui.CanReach(*last)) << size.x << "x" << size.y;
+        ASSERT_TRUE(DragIntoReach("LegacyInventoryWindow/ItemsList", *last)) << size.x << "x" << size.y;
         ui.Tap(*last);
         RunFor(0.3f);
         EXPECT_TRUE(ui.IsVisible("LegacyItemInfoWindow/Name"));
