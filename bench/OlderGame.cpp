@@ -205,6 +205,12 @@ void OlderGame::Stand()
         Press(key, false);
 }
 
+void OlderGame::Browse()
+{
+    KeepAlive();
+    Stand();
+}
+
 void OlderGame::Press(Key key, bool down)
 {
     if (held[key] == down)

@@ -36,6 +36,8 @@ public:
     bool WalkToward(Vec3 spot);
     /// Lets go of the walking keys.
     void Stand();
+    /// Stands for the next frame, as a player who reads a window does, and still cannot die.
+    void Browse();
     /// Gives what a late game holds: every currency, combo and quest, the quests that can end ended, and every kind of
     /// item so many times over.
     static void MakeLate(int itemRounds = 4);

@@ -3,6 +3,11 @@
 #include "engine/physics/Collider.h"
 #include "engine/platform/Screen.h"
 #include "engine/scene/Scenes.h"
+#include "foundation/services/LegacyService.h"
+#include "legacy/models/energy/EnergyModel.h"
+#include "legacy/models/trainings/TrainingsModel.h"
+#include "legacy/ui/trainings/TrainingBase.h"
+#include "legacy/ui/trainings/TrainingsPopup.h"
 #include "legacy/units/world/Construction.h"
 #include "support/game/GameTest.h"
 
@@ -63,6 +68,30 @@ TEST_F(LegacyBuildingScreensTest, TheBedAndTheDoctorShowTheirOffersAtTheirDoors)
     EXPECT_FALSE(ui.IsVisible("LegacyBedPopup/Content"));
     EXPECT_TRUE(ui.CanReach(ui.Get("LegacyDoctorPopup/Content/Exchange")));
     Screenshot("legacy_yard_doctor_540");
+}
+
+TEST_F(LegacyBuildingScreensTest, AtTheGymWithTooLittleEnergyItsOfferLightsUpAsTheEnergyComesBack)
+{
+    Launch("legacy");
+    auto& energy = ::Content::Scripts::Utils::Service<::Content::Scripts::DataModels::EnergyModel>::Require();
+    energy.Spend(energy.Amount());
+    TrainingBase* gym = TrainingBase::Get("gym");
+    ASSERT_TRUE(gym);
+    MovePlayerTo(gym->Object().Position());
+    RunFor(0.5f);
+    ASSERT_TRUE(ui.IsVisible("LegacyTrainingsPopup/Start"));
+    PriceButton& start = *::Content::Scripts::Utils::Service<TrainingsPopup>::Require().startButton;
+    EXPECT_FALSE(start.Interactable());
+
+    const float price = gym->Training()->PricePerTrainingAmount();
+    const float wait = (price + 2) * energy.RegenRateSeconds();
+    ASSERT_TRUE(RunUntil([&] { return start.Interactable(); }, wait)) << "the energy regenerates while it is open";
+    EXPECT_GE(energy.Amount(), price);
+    Screen::SetSize({540, 960});
+    RunFor(0.2f);
+    Screenshot("legacy_gym_offer_with_energy_540");
+    ui.Tap("LegacyTrainingsPopup/Start");
+    EXPECT_TRUE(gym->Training()->IsStarted());
 }
 
 } // namespace
