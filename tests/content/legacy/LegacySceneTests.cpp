@@ -1,4 +1,5 @@
 #include "content/legacy/LegacyConfigs.h"
+#include "content/legacy/LegacyMap.h"
 #include "content/legacy/QuestGate.h"
 #include "devtools/console/DevConsole.h"
 #include "engine/character/Character.h"
@@ -324,6 +325,35 @@ TEST_F(LegacySceneTest, TheControllerDrivesEveryWindowAndTheMinimapKeepsThePlaye
     // The sister stands west and north of the player.
     EXPECT_LT(sister.x, arrow.x);
     EXPECT_GT(sister.y, arrow.y);
+}
+
+// Wherever the player walks, the edges of the town and its far north among them, the map fills the minimap's frame:
+// beyond the town's edge lies land of its own colour, not the frame's blank.
+TEST_F(LegacySceneTest, TheMinimapsFrameIsFullOfMapWhereverThePlayerStands)
+{
+    Launch("legacy");
+    RunFor(0.5f);
+    const auto* minimap = Scenes::FindFirst<Scripts::UI::New::Map::MinimapWindow>();
+    ASSERT_TRUE(minimap && minimap->Map());
+    auto* player = Scripts::Utils::Service<Scripts::Units::Player>::Get();
+    ASSERT_TRUE(player);
+    const Rect area = LegacyLocationArea();
+    const SceneObject& frame = *minimap->minimapRoot->Object().Parent();
+    const Vec2 corners[] = {area.Min(),
+                            area.Max(),
+                            {area.Min().x, area.Max().y},
+                            {area.Max().x, area.Min().y},
+                            {area.Center().x, area.Max().y}};
+    for (const Vec2& corner : corners) {
+        const Vec2 spot = glm::mix(corner, area.Center(), 0.02f);
+        player->Character().Motion().Warp({spot.x, 0, spot.y});
+        RunFor(0.2f);
+        const Rect shown = frame.Get<RectTransform>().LocalRect();
+        const Rect map = minimap->Map()->MinimapRectTransform().BoundsWithChildren(frame);
+        EXPECT_TRUE(glm::all(glm::lessThanEqual(map.Min(), shown.Min())) &&
+                    glm::all(glm::lessThanEqual(shown.Max(), map.Max())))
+            << spot.x << ", " << spot.y;
+    }
 }
 
 /// Every step of the story by its key alone, after the entries given, which stand for their keys.
