@@ -101,5 +101,35 @@ TEST_F(AtlasTest, WhatIsPaintedAheadIsStoredAtTheNextFrameAsItWouldBeWhenAskedFo
     EXPECT_EQ(Read(icon), painted);
 }
 
+TEST_F(AtlasTest, ForeseenIconsArePaintedAheadOneAFrameBeforeTheSmallOnes)
+{
+    constexpr float Portrait = 245, Small = 40;
+    for (int icon : {1, 2, 1, -1, Global<IconTable>().Count()})
+        atlas.Foresee(icon, Portrait);
+    const auto endFrame = [&] {
+        ASSERT_TRUE(atlas.WillPaintAhead());
+        atlas.PaintAhead();
+        atlas.BeginFrame();
+    };
+
+    endFrame();
+    const Rect shown = atlas.IconRegion(1, Portrait);
+    EXPECT_EQ(atlas.IconPixelsThisFrame(), 0) << "the frame that shows it paints nothing";
+    atlas.IconRegion(2, Portrait);
+    EXPECT_GT(atlas.IconPixelsThisFrame(), 0) << "one a frame";
+
+    // A frame that painted leaves the slot alone. The next is held now, and the slot goes on to the small icons.
+    EXPECT_FALSE(atlas.WillPaintAhead());
+    atlas.BeginFrame();
+    endFrame();
+    atlas.IconRegion(0, Small);
+    EXPECT_EQ(atlas.IconPixelsThisFrame(), 0);
+
+    Atlas asked;
+    const std::vector<std::uint8_t> painted = Read(asked.IconRegion(1, Portrait), asked);
+    ASSERT_THAT(painted, ::testing::Contains(::testing::Gt(0)));
+    EXPECT_EQ(Read(shown), painted);
+}
+
 } // namespace
 } // namespace Engine

@@ -29,6 +29,12 @@ public:
     void PaintAhead();
     /// Whether PaintAhead would paint anything now.
     bool WillPaintAhead() const;
+    /// Has PaintAhead paint the icon for so many pixels before any other, one such icon a frame, so that the first
+    /// frame that shows it at that size paints nothing.
+    void Foresee(int index, float pixelSize);
+
+    /// The pixels of the icons that this frame has painted as it asked for them, without what was painted ahead.
+    int IconPixelsThisFrame() const { return iconPixelsThisFrame; }
 
     /// True once something has found no room; the regions given since are worthless until Clear.
     bool IsFull() const { return full; }
@@ -52,6 +58,9 @@ private:
 
     static Picture GlyphPicture(int glyphId);
     static int IconKey(int index, std::size_t level);
+    static std::size_t IconLevel(float pixelSize);
+    /// Paints the next foreseen icon that is not held yet; false when none is left.
+    bool PaintForeseen();
     /// Returns the picture's place in pixels.
     Rect Store(const Picture& picture);
     std::optional<Vec2i> Allocate(Vec2i size);
@@ -70,6 +79,8 @@ private:
     std::unordered_map<int, Rect> glyphs, icons;
     /// The next icon and character to paint ahead.
     int aheadStep = 0;
+    /// Keys of icons in `icons`, in the order they were foreseen.
+    std::vector<int> foreseen;
     std::vector<PaintedAhead> paintedAhead;
     int iconPixelsThisFrame = 0;
     bool full = false;
