@@ -101,27 +101,29 @@ TEST_F(AtlasTest, WhatIsPaintedAheadIsStoredAtTheNextFrameAsItWouldBeWhenAskedFo
     EXPECT_EQ(Read(icon), painted);
 }
 
-TEST_F(AtlasTest, ForeseenIconsArePaintedAheadOneAFrameBeforeTheSmallOnes)
+TEST_F(AtlasTest, ForeseenIconsArePaintedAheadAStepAFrameBeforeTheSmallOnes)
 {
     constexpr float Portrait = 245, Small = 40;
-    for (int icon : {1, 2, 1, -1, Global<IconTable>().Count()})
-        atlas.Foresee(icon, Portrait);
-    const auto endFrame = [&] {
-        ASSERT_TRUE(atlas.WillPaintAhead());
-        atlas.PaintAhead();
-        atlas.BeginFrame();
+    const auto endFrame = [](Atlas& ending) {
+        ASSERT_TRUE(ending.WillPaintAhead());
+        ending.PaintAhead();
+        ending.BeginFrame();
     };
 
-    endFrame();
-    const Rect shown = atlas.IconRegion(1, Portrait);
-    EXPECT_EQ(atlas.IconPixelsThisFrame(), 0) << "the frame that shows it paints nothing";
-    atlas.IconRegion(2, Portrait);
-    EXPECT_GT(atlas.IconPixelsThisFrame(), 0) << "one a frame";
+    Atlas hurried;
+    hurried.Foresee(1, Portrait);
+    endFrame(hurried);
+    hurried.IconRegion(1, Portrait);
+    EXPECT_GT(hurried.IconPixelsThisFrame(), 0) << "one end of a frame paints only a step of it";
+    EXPECT_FALSE(hurried.WillPaintAhead()) << "a frame that painted leaves the slot alone";
 
-    // A frame that painted leaves the slot alone. The next is held now, and the slot goes on to the small icons.
-    EXPECT_FALSE(atlas.WillPaintAhead());
-    atlas.BeginFrame();
-    endFrame();
+    for (int icon : {1, 2, 1, -1, Global<IconTable>().Count()})
+        atlas.Foresee(icon, Portrait);
+    for (int frame = 0; frame < 40; ++frame)
+        endFrame(atlas);
+    const Rect shown = atlas.IconRegion(1, Portrait);
+    atlas.IconRegion(2, Portrait);
+    // Then the slot went on to the small icons, the first of which is the first.
     atlas.IconRegion(0, Small);
     EXPECT_EQ(atlas.IconPixelsThisFrame(), 0);
 

@@ -173,8 +173,9 @@ TEST_F(LegacyNpcTalkTest, TheSpeakersPortraitIsPaintedWhileHisBubbleShowsSoTheDi
     Screen::SetSize({540, 960});
     playerObject.SetPosition({0.5f, 0, 0});
     RunFor(0.3f);
-    // The bubble's own icons take the first frames; the end of a frame that painted none paints the portrait ahead.
-    for (int frame = 0; frame < 4; ++frame)
+    // The bubble's own icons take the first frames; the end of each frame that paints none takes a step of the
+    // portrait.
+    for (int frame = 0; frame < 12; ++frame)
         runtime->Draw();
     ui.Tap("LegacyNpcTalkView/Content/Talk");
     runtime->Draw();

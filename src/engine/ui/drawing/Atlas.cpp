@@ -82,7 +82,7 @@ void Atlas::BeginFrame()
 bool Atlas::WillPaintAhead() const
 {
     return iconPixelsThisFrame == 0 && paintedAhead.empty() &&
-           (!foreseen.empty() || aheadStep < Global<IconTable>().Count() || U'!' + aheadStep <= U'~');
+           (painting || !foreseen.empty() || aheadStep < Global<IconTable>().Count() || U'!' + aheadStep <= U'~');
 }
 
 void Atlas::Foresee(int index, float pixelSize)
@@ -90,22 +90,29 @@ void Atlas::Foresee(int index, float pixelSize)
     if (index < 0 || index >= Global<IconTable>().Count())
         return;
     const int key = IconKey(index, IconLevel(pixelSize));
-    if (!icons.contains(key) && std::ranges::find(foreseen, key) == foreseen.end())
+    if (!icons.contains(key) && std::ranges::find(foreseen, key) == foreseen.end() &&
+        (!painting || painting->key != key))
         foreseen.push_back(key);
 }
 
 bool Atlas::PaintForeseen()
 {
-    while (!foreseen.empty()) {
+    if (painting && icons.contains(painting->key))
+        painting.reset();
+    std::erase_if(foreseen, [&](int key) { return icons.contains(key); });
+    if (!painting && !foreseen.empty()) {
         const int key = foreseen.front();
         foreseen.erase(foreseen.begin());
-        if (icons.contains(key))
-            continue;
         const auto sides = static_cast<int>(IconSides.size());
-        paintedAhead.push_back({&icons, key, PaintIcon(key / sides, IconSides[static_cast<std::size_t>(key % sides)])});
-        return true;
+        painting.emplace(key, IconPainting(key / sides, IconSides[static_cast<std::size_t>(key % sides)]));
     }
-    return false;
+    if (!painting)
+        return false;
+    if (painting->steps.Step()) {
+        paintedAhead.push_back({&icons, painting->key, painting->steps.Take()});
+        painting.reset();
+    }
+    return true;
 }
 
 void Atlas::PaintAhead()

@@ -3,6 +3,7 @@
 #include "engine/core/Geometry.h"
 #include "engine/render/Gl.h"
 #include "engine/text/Bitmap.h"
+#include "engine/ui/drawing/IconPainter.h"
 
 #include <unordered_map>
 
@@ -29,8 +30,8 @@ public:
     void PaintAhead();
     /// Whether PaintAhead would paint anything now.
     bool WillPaintAhead() const;
-    /// Has PaintAhead paint the icon for so many pixels before any other, one such icon a frame, so that the first
-    /// frame that shows it at that size paints nothing.
+    /// Has PaintAhead paint the icon for so many pixels before any other, a step of it a frame, so that the first frame
+    /// that shows it at that size paints nothing.
     void Foresee(int index, float pixelSize);
 
     /// The pixels of the icons that this frame has painted as it asked for them, without what was painted ahead.
@@ -59,7 +60,7 @@ private:
     static Picture GlyphPicture(int glyphId);
     static int IconKey(int index, std::size_t level);
     static std::size_t IconLevel(float pixelSize);
-    /// Paints the next foreseen icon that is not held yet; false when none is left.
+    /// Takes a step of the foreseen icon that is not held yet; false when none is left.
     bool PaintForeseen();
     /// Returns the picture's place in pixels.
     Rect Store(const Picture& picture);
@@ -79,8 +80,13 @@ private:
     std::unordered_map<int, Rect> glyphs, icons;
     /// The next icon and character to paint ahead.
     int aheadStep = 0;
-    /// Keys of icons in `icons`, in the order they were foreseen.
+    /// Keys of icons in `icons`, in the order they were foreseen, and the one in the painting.
     std::vector<int> foreseen;
+    struct Painting {
+        int key;
+        IconPainting steps;
+    };
+    std::optional<Painting> painting;
     std::vector<PaintedAhead> paintedAhead;
     int iconPixelsThisFrame = 0;
     bool full = false;
