@@ -82,6 +82,7 @@ private:
     int aheadStep = 0;
     /// Keys of icons in `icons`, in the order they were foreseen, and the one in the painting.
     std::vector<int> foreseen;
+    /// A foreseen icon part painted.
     struct Painting {
         int key;
         IconPainting steps;

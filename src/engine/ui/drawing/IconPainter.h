@@ -8,7 +8,7 @@ namespace Engine {
 Picture PaintIcon(int index, int side);
 
 /// PaintIcon a step at a time, so that a large icon painted ahead is spread over frames: a step draws a layer's glyph,
-/// places it, outlines it or lays it over those below, and a layer may also use some steps.
+/// places it in the square, outlines it, or lays it over the layers below.
 class IconPainting {
 public:
     IconPainting(int index, int side);
