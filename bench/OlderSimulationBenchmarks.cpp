@@ -23,14 +23,8 @@ void OlderPlaythrough(benchmark::State& state)
     constexpr double Seconds = 300;
     BenchRun run;
     OlderGame game(run);
-    const auto play = [&] {
-        for (int frame = RoundToInt(Seconds / Runtime::FrameSeconds); frame > 0; --frame) {
-            game.Play();
-            run.runtime.Step();
-        }
-    };
     for (auto _ : state)
-        state.counters["times_real_time"] = Seconds * 1000 / Milliseconds(play);
+        state.counters["times_real_time"] = Seconds * 1000 / Milliseconds([&] { game.PlayFor(Seconds); });
     state.counters["kills"] = game.Kills();
     state.counters["enemy_hits"] = game.EnemyHits();
 }
