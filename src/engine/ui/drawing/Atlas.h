@@ -80,9 +80,9 @@ private:
     std::unordered_map<int, Rect> glyphs, icons;
     /// The next icon and character to paint ahead.
     int aheadStep = 0;
-    /// Keys of icons in `icons`, in the order they were foreseen, and the one in the painting.
+    /// Keys in `icons` of the icons foreseen and not yet begun, in the order they were foreseen.
     std::vector<int> foreseen;
-    /// A foreseen icon part painted.
+    /// The foreseen icon that is part painted.
     struct Painting {
         int key;
         IconPainting steps;

@@ -12,7 +12,7 @@ public:
     Overlay();
 
     Event<Batcher&> OnTop;
-    /// Paints the icon for so many pixels at the end of a coming frame, for a window that will show it.
+    /// Paints the icon for so many pixels over the ends of the coming frames, for a window that will show it.
     void Foresee(IconId icon, float pixelSize) { batcher.atlas.Foresee(icon.index, pixelSize); }
     /// Of the last frame drawn.
     int DrawCallCount() const { return batcher.DrawCallCount(); }
