@@ -123,7 +123,7 @@ struct Progress {
 /// and what the main save held once the game had logged its latest save: a kill may lose only what came after both.
 class SavesWatch {
 public:
-    SavesWatch(fs::path log, fs::path main, std::vector<fs::path> others) : log(std::move(log)), main(std::move(main))
+    SavesWatch(const Program& game, fs::path main, std::vector<fs::path> others) : game(game), main(std::move(main))
     {
         others.push_back(this->main);
         for (fs::path& file : others)
@@ -189,16 +189,14 @@ private:
     /// Whether a save was logged since the last look.
     bool ReadLog()
     {
-        const std::string text = Files::Read(log).value_or("");
-        int count = 0;
-        for (std::size_t at = text.find(SavedLine); at != std::string::npos; at = text.find(SavedLine, at + 1))
-            ++count;
+        const int count = game.TimesPrinted(SavedLine);
         return std::exchange(savesLogged, count) != count;
     }
 
     /// What the game logs once the renamed file holds a save.
     static constexpr std::string_view SavedLine = "Save UserData in ";
-    fs::path log, main;
+    const Program& game;
+    fs::path main;
     std::vector<File> files;
     int savesLogged = 0;
     std::optional<Progress> lastLogged;
@@ -391,7 +389,7 @@ TEST_F(LegacySave, KilledAgainAndAgainInPlayLeavesAFileThatLoadsWithEverythingSa
     Launch("legacy");
     PlayABit();
     Quit();
-    const fs::path log = options.dataFolder / "log", preferences = options.dataFolder / "preferences.json";
+    const fs::path preferences = options.dataFolder / "preferences.json";
     int killsInPlay = 0, playedBeforeTheKill = 0;
     for (int kill = 0; kill < 8 * rounds && !HasFailure(); ++kill) {
         const std::shared_ptr<Root> atStart = LoadAsTheGameDoes();
@@ -400,8 +398,8 @@ TEST_F(LegacySave, KilledAgainAndAgainInPlayLeavesAFileThatLoadsWithEverythingSa
         const std::map<std::string, Json> campsBefore = Camps();
         Program game({"--headless", "--scene", "legacy-autoplay", "--data-dir", options.dataFolder, "--seed",
                       std::to_string(random.NextBits())},
-                     log);
-        SavesWatch watch(log, Main(), {preferences});
+                     options.dataFolder / "log");
+        SavesWatch watch(game, Main(), {preferences});
         // A quarter of the kills come in the start, while the file that loaded is saved again and copied to the
         // backup; the rest in play, after a few saves or many, half of them as a save begins.
         if (kill % 4 == 3)
