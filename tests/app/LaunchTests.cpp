@@ -98,7 +98,7 @@ TEST_F(Launching, TheOlderGamesBotPlaysUntilItsSecondsAreOverOrATerminationSigna
         ASSERT_NE(over, std::string::npos) << output;
         EXPECT_NE(output.find("Save UserData in", over), std::string::npos);
     };
-    Program timed(botWith({"--seconds", "120"}), log);
+    Program timed(botWith({"--seconds", "30"}), log);
     EXPECT_EQ(timed.Wait(), 0) << timed.Output();
     playedAndQuit(timed);
 

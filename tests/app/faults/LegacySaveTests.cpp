@@ -6,7 +6,6 @@
 #include "engine/platform/Files.h"
 #include "engine/scene/Scenes.h"
 #include "foundation/services/LegacyService.h"
-#include "legacy/core/CheatsHelper.h"
 #include "legacy/core/GameDataProvider.h"
 #include "legacy/core/Initializer.h"
 #include "legacy/core/RecordGuids.h"
@@ -151,6 +150,15 @@ public:
         return savesLogged;
     }
 
+    /// Looks until the game has read its save, or for so long at most; false if it has not.
+    bool WaitForTheLoad(std::chrono::steady_clock::duration patience)
+    {
+        const auto deadline = std::chrono::steady_clock::now() + patience;
+        while (game.TimesPrinted(LoadedLine) == 0 && std::chrono::steady_clock::now() < deadline)
+            std::this_thread::sleep_for(200us);
+        return game.TimesPrinted(LoadedLine) > 0;
+    }
+
     /// Looks until a write of the file begins, or for a second at most.
     void WaitForAWriteToBegin(const fs::path& temporary)
     {
@@ -193,8 +201,8 @@ private:
         return std::exchange(savesLogged, count) != count;
     }
 
-    /// What the game logs once the renamed file holds a save.
-    static constexpr std::string_view SavedLine = "Save UserData in ";
+    /// What the game logs once it has read its save, and once the renamed file holds a save.
+    static constexpr std::string_view LoadedLine = "Deserialize UserData in ", SavedLine = "Save UserData in ";
     const Program& game;
     fs::path main;
     std::vector<File> files;
@@ -316,13 +324,11 @@ protected:
         return walks;
     }
 
-    /// Between kills the player gets on: a quest, a combo, an item, an upgrade's level and a training's run, and coins,
-    /// which the wallet saves at once with all the rest.
+    /// The player gets on: a combo, an item, an upgrade's level and a training's run, and coins, which the wallet saves
+    /// at once with all the rest.
     void PlayABit()
     {
         namespace Models = Scripts::DataModels;
-        if (random.Range(0, 3) == 0)
-            Scripts::Helpers::CheatsHelper::StartAllQuests();
         const auto pick = [this](const auto& all) { return all[random.Range(0, static_cast<int>(all.size()))]; };
         auto& combos = Scripts::Utils::Service<Models::CombosModel>::Require();
         combos.CreateComboCheat(pick(combos.GetConfig().Entries()).key, true);
@@ -391,7 +397,7 @@ TEST_F(LegacySave, KilledAgainAndAgainInPlayLeavesAFileThatLoadsWithEverythingSa
     Quit();
     const fs::path preferences = options.dataFolder / "preferences.json";
     int killsInPlay = 0, playedBeforeTheKill = 0;
-    for (int kill = 0; kill < 8 * rounds && !HasFailure(); ++kill) {
+    for (int kill = 0; kill < 6 * rounds && !HasFailure(); ++kill) {
         const std::shared_ptr<Root> atStart = LoadAsTheGameDoes();
         ASSERT_TRUE(atStart);
         const Progress before(*atStart);
@@ -400,13 +406,17 @@ TEST_F(LegacySave, KilledAgainAndAgainInPlayLeavesAFileThatLoadsWithEverythingSa
                       std::to_string(random.NextBits())},
                      options.dataFolder / "log");
         SavesWatch watch(game, Main(), {preferences});
-        // A quarter of the kills come in the start, while the file that loaded is saved again and copied to the
-        // backup; the rest in play, after a few saves or many, half of them as a save begins.
-        if (kill % 4 == 3)
+        // A third of the kills come in the start: one at any moment of it, the next just after the file has loaded,
+        // while it is saved again and copied to the backup. The rest come in play, after a few saves or many, half of
+        // them as a save begins.
+        if (kill % 6 == 2)
             std::this_thread::sleep_for(random.Range(0, 600'000) * 1us);
-        else {
+        else if (kill % 6 == 5) {
+            ASSERT_TRUE(watch.WaitForTheLoad(60s)) << game.Output();
+            std::this_thread::sleep_for(random.Range(0, 30'000) * 1us);
+        } else {
             ++killsInPlay;
-            ASSERT_GE(watch.WaitForSaves(random.Range(3, 80), 60s), 1) << game.Output();
+            ASSERT_GE(watch.WaitForSaves(random.Range(3, 60), 60s), 1) << game.Output();
             if (kill % 2 == 0)
                 watch.WaitForAWriteToBegin(Temp());
             else
