@@ -2,6 +2,7 @@
 
 #include "app/StartUp.h"
 #include "engine/core/Assets.h"
+#include "engine/platform/Files.h"
 #include "engine/render/Camera.h"
 #include "engine/render/MeshBuilder.h"
 #include "engine/render/MeshRenderer.h"
@@ -63,6 +64,16 @@ double ProcessorMilliseconds(const std::function<void()>& work)
     return ThreadClockMilliseconds() - start;
 }
 
+std::optional<double> PeakResidentMiB(std::string_view process)
+{
+    constexpr std::string_view Field = "VmHWM:";
+    const std::string status = Files::Read(fmt::format("/proc/{}/status", process)).value_or("");
+    const std::size_t place = status.find(Field);
+    if (place == status.npos)
+        return std::nullopt;
+    return std::stod(status.substr(place + Field.size())) / 1024;
+}
+
 BenchRun::BenchRun()
     : runtime({.dataFolder = folder.Path(),
                .settings = Assets::Load("settings.json").Raw(),
@@ -110,15 +121,22 @@ FrameTimes DrawFrames(BenchRun& run, int count, const std::function<void()>& pla
     return times;
 }
 
-void MeasureFirstOpening(benchmark::State& state, BenchRun& run, const std::function<void()>& open)
+void MeasureFirstOpening(benchmark::State& state, BenchRun& run, const std::function<void()>& open,
+                         const std::function<void()>& play)
 {
     for (auto _ : state) {
-        const double opening = Milliseconds(open);
+        double openingMainThread = 0;
+        const double opening = Milliseconds([&] { openingMainThread = ProcessorMilliseconds(open); });
         const double first = opening + run.DrawnFrame();
-        const FrameTimes later = DrawFrames(run, 90);
+        const double firstMainThread = openingMainThread + run.LastMainThreadMilliseconds();
+        FrameTimes laterMainThread;
+        const FrameTimes later = DrawFrames(run, 90, play, &laterMainThread);
         state.counters["worst_ms"] = std::max(first, later.Worst());
         state.counters["median_ms"] = later.Median();
         state.counters["worst_over_median"] = std::max(first, later.Worst()) / later.Median();
+        state.counters["main_worst_ms"] = std::max(firstMainThread, laterMainThread.Worst());
+        state.counters["main_median_ms"] = laterMainThread.Median();
+        state.counters["main_first_ms"] = firstMainThread;
     }
 }
 

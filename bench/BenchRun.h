@@ -41,6 +41,9 @@ double Milliseconds(const std::function<void()>& work);
 /// The processor time that the calling thread spends on the work: what the machine's other work hardly moves.
 double ProcessorMilliseconds(const std::function<void()>& work);
 
+/// The most that the process ("self", or a process id) has held resident, in MiB; nothing if the system does not tell.
+std::optional<double> PeakResidentMiB(std::string_view process);
+
 /// For `->Apply`: a benchmark that is one long scenario, and reports through its counters.
 inline void RunOnce(benchmark::internal::Benchmark* benchmark)
 {
@@ -73,8 +76,10 @@ private:
 /// Draws so many frames, giving the input for each first when asked to, and noting the main thread's share if asked.
 FrameTimes DrawFrames(BenchRun& run, int count, const std::function<void()>& play = {},
                       FrameTimes* mainThread = nullptr);
-/// Opens a window for the first time and reports the worst of its first frames, opening included, and its usual frame.
-void MeasureFirstOpening(benchmark::State& state, BenchRun& run, const std::function<void()>& open);
+/// Opens a window for the first time and reports the worst of its first frames, opening included, and its usual frame,
+/// by the wall clock and by the main thread's processor time. The input of each later frame is given first if asked.
+void MeasureFirstOpening(benchmark::State& state, BenchRun& run, const std::function<void()>& open,
+                         const std::function<void()>& play = {});
 /// The median of frames that show one lit quad, which fills the screen: the floor of every drawn frame.
 double BareFrame();
 

@@ -1,7 +1,6 @@
 // The real program, with an off-screen window and a sound device that nobody hears.
 #include "BenchRun.h"
 #include "engine/core/Strings.h"
-#include "engine/platform/Files.h"
 #include "support/Program.h"
 
 #include <thread>
@@ -49,10 +48,8 @@ void PeakMemory(benchmark::State& state, const char* scene)
     for (auto _ : state)
         std::this_thread::sleep_for(std::chrono::seconds(20));
 
-    constexpr std::string_view Field = "VmHWM:";
-    const std::string status = Files::Read(fmt::format("/proc/{}/status", game.Id())).value_or("");
-    if (const std::size_t place = status.find(Field); place != status.npos)
-        state.counters["MiB"] = std::stod(status.substr(place + Field.size())) / 1024;
+    if (const std::optional<double> peak = PeakResidentMiB(std::to_string(game.Id())))
+        state.counters["MiB"] = *peak;
     else
         state.SkipWithError("the program failed");
 }

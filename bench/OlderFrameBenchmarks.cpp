@@ -5,10 +5,6 @@
 #include "engine/render/WorldPainter.h"
 #include "foundation/services/LegacyService.h"
 #include "legacy/core/UserDataStatics.h"
-#include "legacy/ui/DeathWindow.h"
-#include "legacy/ui/inventory/InventoryWindow.h"
-#include "legacy/ui/quests/QuestsWindow.h"
-#include "legacy/ui/stats/UnitStatsWindow.h"
 
 namespace Vardello {
 namespace {
@@ -124,36 +120,8 @@ void OlderKillFrame(benchmark::State& state)
     }
 }
 
-/// A window's first opening, five seconds after the launch: its worst frame, and its usual one.
-void OlderFirstOpening(benchmark::State& state, void (*open)())
-{
-    BenchRun run;
-    Audio::OpenLoopbackDevice();
-    const OlderGame game(run);
-    OlderGame::MakeLate();
-    DrawFrames(run, 300);
-    MeasureFirstOpening(state, run, open);
-}
-
-template <class Window>
-void Open()
-{
-    Scripts::Utils::Service<Window>::Require().Open();
-}
-
-void OpenUnitStats()
-{
-    auto& window = Scripts::Utils::Service<Scripts::UI::New::Stats::UnitStatsWindow>::Require();
-    window.SetData(OlderGame::Player());
-    window.Open();
-}
-
 BENCHMARK(OlderCampFight)->Apply(RunOnce);
 BENCHMARK(OlderKillFrame)->Apply(RunOnce);
-BENCHMARK_CAPTURE(OlderFirstOpening, Inventory, Open<Scripts::UI::New::Inventory::InventoryWindow>)->Apply(RunOnce);
-BENCHMARK_CAPTURE(OlderFirstOpening, Quests, Open<Scripts::UI::New::Quests::QuestsWindow>)->Apply(RunOnce);
-BENCHMARK_CAPTURE(OlderFirstOpening, UnitStats, OpenUnitStats)->Apply(RunOnce);
-BENCHMARK_CAPTURE(OlderFirstOpening, Death, Open<Scripts::UI::New::DeathWindow>)->Apply(RunOnce);
 
 } // namespace
 } // namespace Vardello

@@ -36,8 +36,11 @@ public:
     bool WalkToward(Vec3 spot);
     /// Lets go of the walking keys.
     void Stand();
-    /// Gives what a late game holds: every currency, combo and quest, the quests that can end ended, and every kind of
-    /// item so many times over.
+    /// Stands for the next frame, as a player who reads a window does, and still cannot die.
+    void Browse();
+    /// Gives what a late game holds: every currency, combo and quest, the quests that can end ended, every kind of
+    /// item so many times over, the constructions and their upgrades raised as the wallet allows, every training run
+    /// many times and its upgrade trained, and an item worn and raised in every slot.
     static void MakeLate(int itemRounds = 4);
     /// The older user data's root, which a save writes whole.
     static const ::Content::Scripts::DataModels::BaseUserData& UserData();
@@ -47,6 +50,8 @@ public:
     /// Gives the input of a player who goes from camp to camp of the scene and fights in each until it is cleared, or
     /// for a minute at most, for the next frame. A camp that he clears refills at once.
     void Play();
+    /// Plays as Play does for so many seconds of game time, a frame at a time.
+    void PlayFor(double seconds);
     /// Enemies of the scene's camps that Play saw die.
     int Kills() const { return kills; }
     /// Every camp of the scene.

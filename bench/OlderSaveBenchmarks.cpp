@@ -19,6 +19,9 @@ using Scripts::DataModels::UserDataFiles;
 namespace Statics = Scripts::DataModels::UserDataStatics;
 using GameDataRoot = Scripts::DataModels::DataVariants::UserDataRoot<Scripts::DataModels::GameData>;
 
+/// Game seconds of play from camp to camp after the late game is made: what the camps keep after many fights.
+constexpr double LatePlay = 300;
+
 /// What a save costs without the tree: the same bytes written to the temporary file, which then replaces the main one.
 void BareWriteAndRename(const std::string& bytes)
 {
@@ -35,8 +38,9 @@ void OlderSaveAgainstBareWrite(benchmark::State& state)
 {
     constexpr int Rounds = 200;
     BenchRun run;
-    const OlderGame game(run);
+    OlderGame game(run);
     OlderGame::MakeLate();
+    game.PlayFor(LatePlay);
     const auto& root = OlderGame::UserData();
     if (!UserDataFiles::Save(root))
         throw std::runtime_error("the save failed");

@@ -1,11 +1,14 @@
 // The older game without drawing, in frames of 1/60 s.
 #include "OlderGame.h"
+#include "OlderScreens.h"
 #include "engine/reactive/ReactiveNode.h"
 #include "engine/scene/ObjectPool.h"
 #include "engine/scene/SceneGraph.h"
 #include "engine/scene/Scenes.h"
+#include "engine/ui/RectTransform.h"
 #include "legacy/models/items/ItemsModel.h"
 #include "legacy/units/CharacterUnitCache.h"
+#include "legacy/units/loot/LootData.h"
 
 #include <malloc.h>
 
@@ -20,14 +23,8 @@ void OlderPlaythrough(benchmark::State& state)
     constexpr double Seconds = 300;
     BenchRun run;
     OlderGame game(run);
-    const auto play = [&] {
-        for (int frame = RoundToInt(Seconds / Runtime::FrameSeconds); frame > 0; --frame) {
-            game.Play();
-            run.runtime.Step();
-        }
-    };
     for (auto _ : state)
-        state.counters["times_real_time"] = Seconds * 1000 / Milliseconds(play);
+        state.counters["times_real_time"] = Seconds * 1000 / Milliseconds([&] { game.PlayFor(Seconds); });
     state.counters["kills"] = game.Kills();
     state.counters["enemy_hits"] = game.EnemyHits();
 }
@@ -89,34 +86,100 @@ std::pair<int, int> PooledInstances()
     return {made, out};
 }
 
-/// Two hours of the older scene played from camp to camp: the heap in use, the scene's objects, the living units, the
-/// pooled instances, the reactive nodes and the items gained at each stop; the second hour shows whether the first
-/// one's growth goes on.
+/// The windows' pooled views: those handed out, and those given back and waiting in their pools.
+std::pair<int, int> PooledViews()
+{
+    int out = 0, back = 0;
+    for (const PoolMember* member : Scenes::FindAll<PoolMember>(Inactive::Include))
+        if (member->Object().Find<RectTransform>() && !member->ObjectDestroyed())
+            ++(member->TemplateName().empty() ? back : out);
+    return {out, back};
+}
+
+/// Game minutes of the growth benchmark: VARDELLO_GROWTH_MINUTES, or two hours.
+int GrowthMinutes()
+{
+    const char* minutes = std::getenv("VARDELLO_GROWTH_MINUTES");
+    return minutes ? std::max(1, std::atoi(minutes)) : 120;
+}
+
+/// The first minute, then each quarter of the run.
+std::vector<int> GrowthStops(int minutes)
+{
+    std::vector<int> stops{1};
+    for (int quarter = 1; quarter <= 4; ++quarter)
+        if (const int stop = minutes * quarter / 4; stop > stops.back())
+            stops.push_back(stop);
+    return stops;
+}
+
+/// Loot that pays in items, each kind in turn, now and then: what a drop's pickup collects.
+class ItemLoot {
+public:
+    /// Collects the next item once its time has come.
+    void Play()
+    {
+        if (Time::Now() < nextAt)
+            return;
+        nextAt = Time::Now() + Period;
+        const auto& entries = Scripts::Utils::Service<Scripts::DataModels::ItemsModel>::Require().GetConfig().Entries();
+        Scripts::Loot::ItemLootData(entries.at(looted++ % entries.size()).key, 1).Collect();
+    }
+    int Looted() const { return looted; }
+
+private:
+    /// Game seconds from one item to the next.
+    static constexpr float Period = 240;
+    float nextAt = Period;
+    int looted = 0;
+};
+
+/// The older scene played from camp to camp for two hours (VARDELLO_GROWTH_MINUTES for another length). Every few
+/// minutes the player stands and opens his windows in turn, and now and then a drop gives him an item. At each stop:
+/// the heap in use, the scene's objects, the living units, the pooled instances and the windows' pooled views, the
+/// reactive nodes and reactions, the items and the windows opened; the later stops show whether the first ones'
+/// growth goes on.
 void OlderGrowthOverHours(benchmark::State& state)
 {
+    constexpr float BrowsingPause = 180;
     BenchRun run;
     OlderGame game(run);
+    WindowRounds rounds(BrowsingPause);
+    ItemLoot loot;
     for (auto _ : state)
-        for (const int minute : {1, 30, 60, 90, 120}) {
+        for (const int minute : GrowthStops(GrowthMinutes())) {
             while (Time::Now() < minute * 60.f) {
-                game.Play();
+                rounds.Play();
+                if (rounds.Browsing())
+                    game.Browse();
+                else
+                    game.Play();
+                loot.Play();
                 run.runtime.Step();
             }
             const struct mallinfo2 heap = mallinfo2();
             const auto [pooled, handedOut] = PooledInstances();
+            const auto [viewsOut, viewsBack] = PooledViews();
             const ReactiveCensus reactive = CountReactiveNodes();
-            state.counters[fmt::format("MiB_at_{:02}", minute)] = (heap.uordblks + heap.hblkhd) / 1048576.;
-            state.counters[fmt::format("objects_at_{:02}", minute)] = SceneGraph::Instance().ObjectCount();
-            state.counters[fmt::format("units_at_{:02}", minute)] = Scripts::Utils::CharacterUnitCache::Cache().Count();
-            state.counters[fmt::format("pooled_at_{:02}", minute)] = pooled;
-            state.counters[fmt::format("handed_out_at_{:02}", minute)] = handedOut;
-            state.counters[fmt::format("reactive_at_{:02}", minute)] = static_cast<double>(reactive.nodes);
-            state.counters[fmt::format("reactions_at_{:02}", minute)] = static_cast<double>(reactive.reactions);
-            // Loot that pays in items grows the inventory, and each item's bonus watches every unit's model.
-            state.counters[fmt::format("items_at_{:02}", minute)] =
+            const auto counter = [&](std::string_view name) -> benchmark::Counter& {
+                return state.counters[fmt::format("{}_at_{:03}", name, minute)];
+            };
+            counter("MiB") = (heap.uordblks + heap.hblkhd) / 1048576.;
+            counter("objects") = SceneGraph::Instance().ObjectCount();
+            counter("units") = Scripts::Utils::CharacterUnitCache::Cache().Count();
+            counter("pooled") = pooled;
+            counter("handed_out") = handedOut;
+            counter("views_out") = viewsOut;
+            counter("views_back") = viewsBack;
+            counter("reactive") = static_cast<double>(reactive.nodes);
+            counter("reactions") = static_cast<double>(reactive.reactions);
+            // Each item's bonus watches every unit's model.
+            counter("items") =
                 static_cast<double>(Scripts::Utils::Service<Scripts::DataModels::ItemsModel>::Require().All().size());
+            counter("windows_opened") = rounds.Opened();
         }
     state.counters["kills"] = game.Kills();
+    state.counters["items_looted"] = loot.Looted();
 }
 
 BENCHMARK(OlderPlaythrough)->Apply(RunOnce);

@@ -5,6 +5,7 @@
 #include "content/world/Volumes.h"
 #include "engine/core/Assets.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/StaticBatch.h"
 
 namespace Vardello::Content {
 
@@ -43,6 +44,9 @@ void AddLegacyProps(SceneObject& level, const std::vector<AssetNode>& props)
         AddWall(solid, prop.footprint);
     }
     parent.Add<MeshRenderer>(mesh.Build());
+    // The props stand all over the location and never move: drawn in chunks, each culled by itself, so that only those
+    // near the camera are sent to the driver.
+    parent.Add<StaticBatch>();
 }
 
 } // namespace Vardello::Content

@@ -106,7 +106,10 @@ void AddLegacyTrainingStations(SceneObject& yard)
     AddStation(yard, {.constructionKey = "gym",
                       .position = {-12.5f, 0, 2.5f},
                       .areaSize = {3.2f, 2.4f},
-                      .triggerStates = {{"bar_idle", "IdleBenchPress"}, {"bar_lift", "TrainBenchPress"}},
+                      .triggerStates = {{"bar_idle", "IdleBenchPress"},
+                                        {"bar_lift", "TrainBenchPress"},
+                                        {"push_ups_idle", "IdlePushUps"},
+                                        {"push_ups_push", "TrainPushUps"}},
                       .buildProps = BuildBenchPress});
     AddStation(yard, {.constructionKey = "business_kitchen",
                       .position = {23, 0, 2.2f},

@@ -3,6 +3,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/render/MeshBuilder.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/StaticBatch.h"
 
 namespace Vardello::Content {
 
@@ -25,6 +26,8 @@ void AddArenaGround(SceneObject& level, Rect area)
 
     SceneObject& ground = level.AddChild("Floor");
     ground.Add<MeshRenderer>(floor.Build());
+    // The floor spans the whole area, most of it out of view: drawn in chunks, each culled by itself.
+    ground.Add<StaticBatch>();
     ground.Add<BoxCollider>(Vec3(area.width, 1, area.height), Vec3(area.Center().x, -0.5f, area.Center().y)).isStatic =
         true;
 }

@@ -238,8 +238,9 @@ std::optional<double> ShownPrice(const Engine::SceneObject& element)
 
 bool CanTrain(const std::string& constructionKey)
 {
+    // A training without end, such as the gym's push-ups after its bar, would take every point of energy.
     const auto& training = Station(constructionKey).Training();
-    return training && training->CanStart();
+    return training && training->CanStart() && !training->IsUnlimited();
 }
 
 bool IsPointerOnGreen()

@@ -2,6 +2,7 @@
 
 #include <bit>
 #include <cstring>
+#include <utility>
 
 namespace Engine {
 
@@ -30,6 +31,48 @@ std::uint32_t LittleEndianWord(const std::uint8_t* bytes)
            std::uint32_t{bytes[3]} << 24;
 }
 
+/// The word of the block that a step adds.
+constexpr int WordOf(int step)
+{
+    const int round = step / 16;
+    return round == 0 ? step : round == 1 ? (5 * step + 1) % 16 : round == 2 ? (3 * step + 5) % 16 : 7 * step % 16;
+}
+
+/// The round's function of three of the four state words.
+template <int Round>
+std::uint32_t Mixed(std::uint32_t b, std::uint32_t c, std::uint32_t d)
+{
+    if constexpr (Round == 0)
+        return (b & c) | (~b & d);
+    else if constexpr (Round == 1)
+        return (d & b) | (~d & c);
+    else if constexpr (Round == 2)
+        return b ^ c ^ d;
+    else
+        return c ^ (b | ~d);
+}
+
+template <int Step>
+void MixStep(std::array<std::uint32_t, 4>& v, const std::array<std::uint32_t, 16>& words)
+{
+    constexpr int Round = Step / 16;
+    auto& [a, b, c, d] = v;
+    const std::uint32_t rotated =
+        std::rotl(a + Mixed<Round>(b, c, d) + Sines[Step] + words[WordOf(Step)], Shifts[4 * Round + Step % 4]);
+    a = d;
+    d = c;
+    c = b;
+    b += rotated;
+}
+
+/// The 64 steps, each with its round, word and rotation known to the compiler: the hash of a save is most of its cost.
+template <std::size_t... Steps>
+void MixSteps(std::array<std::uint32_t, 4>& v, const std::array<std::uint32_t, 16>& words,
+              std::index_sequence<Steps...>)
+{
+    (MixStep<Steps>(v, words), ...);
+}
+
 } // namespace
 
 Md5::Digest Md5::Of(std::span<const std::uint8_t> bytes)
@@ -55,6 +98,9 @@ void Md5::Update(std::span<const std::uint8_t> bytes)
 {
     std::size_t filled = length % BlockSize;
     length += bytes.size();
+    // Whole blocks are mixed where they lie; only a block's pieces are gathered first.
+    for (; filled == 0 && bytes.size() >= BlockSize; bytes = bytes.subspan(BlockSize))
+        Mix(bytes.data());
     while (!bytes.empty()) {
         const std::size_t taken = std::min(BlockSize - filled, bytes.size());
         std::memcpy(pending.data() + filled, bytes.data(), taken);
@@ -93,34 +139,10 @@ void Md5::Mix(const std::uint8_t* block)
     for (int i = 0; i < 16; ++i)
         words[i] = LittleEndianWord(block + 4 * i);
 
-    auto [a, b, c, d] = state;
-    for (int step = 0; step < 64; ++step) {
-        const int round = step / 16;
-        std::uint32_t mixed;
-        int word;
-        if (round == 0) {
-            mixed = (b & c) | (~b & d);
-            word = step;
-        } else if (round == 1) {
-            mixed = (d & b) | (~d & c);
-            word = (5 * step + 1) % 16;
-        } else if (round == 2) {
-            mixed = b ^ c ^ d;
-            word = (3 * step + 5) % 16;
-        } else {
-            mixed = c ^ (b | ~d);
-            word = 7 * step % 16;
-        }
-        const std::uint32_t rotated = std::rotl(a + mixed + Sines[step] + words[word], Shifts[4 * round + step % 4]);
-        a = d;
-        d = c;
-        c = b;
-        b += rotated;
-    }
-    state[0] += a;
-    state[1] += b;
-    state[2] += c;
-    state[3] += d;
+    std::array<std::uint32_t, 4> mixed = state;
+    MixSteps(mixed, words, std::make_index_sequence<64>());
+    for (int i = 0; i < 4; ++i)
+        state[i] += mixed[i];
 }
 
 } // namespace Engine

@@ -115,7 +115,8 @@ void Writer::WriteDouble(double value)
 void Writer::WriteString(std::string_view text)
 {
     PutLength(text.size(), FixedString, 31, String8, 1);
-    bytes.insert(bytes.end(), text.begin(), text.end());
+    // As bytes, so that the insert is one copy rather than a conversion of each character.
+    WriteRaw({reinterpret_cast<const std::uint8_t*>(text.data()), text.size()});
 }
 
 void Writer::WriteBinary(std::span<const std::uint8_t> body)
@@ -170,13 +171,17 @@ void Writer::WriteRaw(std::span<const std::uint8_t> raw)
 void Writer::Put(std::uint8_t code, std::uint64_t value, int width)
 {
     bytes.push_back(code);
-    PutBigEndian(value, width);
+    if (width > 0)
+        PutBigEndian(value, width);
 }
 
 void Writer::PutBigEndian(std::uint64_t value, int width)
 {
-    while (width-- > 0)
-        bytes.push_back(static_cast<std::uint8_t>(value >> 8 * width));
+    // One growth for the whole number rather than one for each of its bytes.
+    const std::size_t at = bytes.size();
+    bytes.resize(at + static_cast<std::size_t>(width));
+    for (std::uint8_t* byte = bytes.data() + at; width-- > 0; ++byte)
+        *byte = static_cast<std::uint8_t>(value >> 8 * width);
 }
 
 void Writer::PutLength(std::size_t length, std::uint8_t fixedCode, int fixedLimit, std::uint8_t firstCode,

@@ -5,6 +5,8 @@
 #include "engine/core/Time.h"
 #include "legacy/core/MessagePackConfigurator.h"
 
+#include <atomic>
+
 namespace Content::Scripts::Utils {
 
 namespace {
@@ -168,6 +170,23 @@ std::shared_ptr<const IFormatterResolver> EngineTypesResolver()
 {
     static const std::shared_ptr<const IFormatterResolver> resolver = MakeEngineTypes();
     return resolver;
+}
+
+std::size_t SerializerOptions::NextTypeSlot()
+{
+    static std::atomic<std::size_t> next = 0;
+    return next++;
+}
+
+const IFormatter& SerializerOptions::Resolve(const std::type_info& type, std::size_t slot) const
+{
+    const IFormatter* formatter = resolver->GetFormatter(type);
+    if (!formatter)
+        throw MissingFormatterError("No formatter registered for '" + Engine::FullTypeName(type) + "'");
+    if (slot >= found->size())
+        found->resize(slot + 1);
+    (*found)[slot] = formatter;
+    return *formatter;
 }
 
 namespace {

@@ -64,7 +64,7 @@ public:
 class SerializerOptions {
 public:
     SerializerOptions(std::shared_ptr<const IFormatterResolver> resolver, int maxDepth = MessagePack::DefaultMaxDepth)
-        : resolver(std::move(resolver)), maxDepth(maxDepth)
+        : resolver(std::move(resolver)), maxDepth(maxDepth), found(std::make_shared<std::vector<const IFormatter*>>())
     {
     }
 
@@ -79,9 +79,10 @@ public:
     template <class T>
     const Formatter<T>& FormatterOf() const
     {
-        if (const IFormatter* formatter = resolver->GetFormatter(typeid(T)))
-            return static_cast<const Formatter<T>&>(*formatter);
-        throw MissingFormatterError("No formatter registered for '" + Engine::FullTypeName(typeid(T)) + "'");
+        // A save asks for a formatter at every value: after the first answer it is one look into a table.
+        const std::size_t slot = TypeSlot<T>();
+        const IFormatter* formatter = slot < found->size() ? (*found)[slot] : nullptr;
+        return static_cast<const Formatter<T>&>(formatter ? *formatter : Resolve(typeid(T), slot));
     }
     template <class T>
     void Write(MessagePack::Writer& writer, const T& value) const
@@ -95,8 +96,21 @@ public:
     }
 
 private:
+    /// A number of its own for each type that options are asked about, counted from 0 in the order of first asking.
+    template <class T>
+    static std::size_t TypeSlot()
+    {
+        static const std::size_t slot = NextTypeSlot();
+        return slot;
+    }
+    static std::size_t NextTypeSlot();
+    /// Asks the resolver and keeps its answer at the slot; throws MissingFormatterError when it has none.
+    const IFormatter& Resolve(const std::type_info& type, std::size_t slot) const;
+
     std::shared_ptr<const IFormatterResolver> resolver;
     int maxDepth;
+    /// The resolver's answers by type slot, null where it was not asked yet; shared by copies, which ask the same one.
+    std::shared_ptr<std::vector<const IFormatter*>> found;
 };
 
 /// T or nil; the T itself goes through the options' formatter for T.

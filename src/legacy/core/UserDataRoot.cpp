@@ -57,9 +57,6 @@ void UserDataRoot<>::Serialize(MessagePack::Writer& writer, const SerializerOpti
     constexpr auto Max = std::numeric_limits<std::int32_t>::max();
     const std::int32_t salt = Engine::CosmeticRandom().Range(std::numeric_limits<std::int32_t>::min(), Max);
 
-    const auto data = ArrayBufferWriterPool().Rent();
-    RootValue().Serialize(*data, options);
-
     writer.WriteMapHeader(5);
     writer.WriteString("version");
     writer.WriteInteger(FormatVersion, MessagePack::IntegerForm::Int32);
@@ -68,9 +65,12 @@ void UserDataRoot<>::Serialize(MessagePack::Writer& writer, const SerializerOpti
     writer.WriteString("time");
     writer.WriteTimestamp(MessagePack::Timestamp::From(Engine::Time::UtcNow()));
     writer.WriteString("data");
-    writer.WriteRaw(data->Bytes());
+    // The data is written in its place in the envelope and hashed there, with no buffer of its own to copy.
+    const std::size_t dataStart = writer.Bytes().size();
+    RootValue().Serialize(writer, options);
+    const std::string hash = ComputeHash(std::span(writer.Bytes()).subspan(dataStart), salt);
     writer.WriteString("hash");
-    writer.WriteString(ComputeHash(data->Bytes(), salt));
+    writer.WriteString(hash);
 }
 
 void UserDataRoot<>::Deserialize(MessagePack::Reader& reader, const SerializerOptions& options)

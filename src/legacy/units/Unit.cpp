@@ -118,6 +118,8 @@ void Unit::Setup(std::shared_ptr<DataModels::UnitModel> unitModel, Engine::Ref<S
         meleeWeapon = std::static_pointer_cast<Melee::MeleeWeapon>(model->WeaponTemplate()->Clone());
     unitBuffs->Reset();
     buffsModel = Utils::Service<DataModels::BuffsModel>::Get();
+    statParameters.emplace(model->Stats().Lifetime(),
+                           [model = model] { return UnitParameters::FromUnitModel(*model); });
     UnitVitals::Setup(model->Stats());
     ShowAlive();
     if (UnitType() == UnitTypes::Player)
@@ -185,7 +187,7 @@ void Unit::OnUpdate()
 void Unit::ComputeParameters()
 {
     buffParametersAdditive = unitBuffs->buffParametersAdditive;
-    UnitVitals::ComputeParameters(UnitParameters::FromUnitModel(*model));
+    UnitVitals::ComputeParameters(statParameters->Value());
 }
 
 void Unit::ResetUnit()

@@ -13,6 +13,7 @@
 
 #include <limits>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -215,6 +216,8 @@ private:
     bool isFreeManaCost = false;
     bool subscribed = false;
     std::unique_ptr<Scripts::Buffs::UnitBuffs> unitBuffs;
+    /// What the model's stats give, read again only once one of them has changed: the unit recomputes every frame.
+    std::optional<Engine::Computed<UnitParameters>> statParameters;
 };
 
 } // namespace Content::Scripts::Units

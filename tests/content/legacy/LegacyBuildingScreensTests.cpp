@@ -2,7 +2,14 @@
 #include "engine/character/CharacterMotion.h"
 #include "engine/physics/Collider.h"
 #include "engine/platform/Screen.h"
+#include "engine/render/Camera.h"
 #include "engine/scene/Scenes.h"
+#include "foundation/services/LegacyService.h"
+#include "legacy/models/energy/EnergyModel.h"
+#include "legacy/models/trainings/TrainingsModel.h"
+#include "legacy/ui/trainings/TrainingBase.h"
+#include "legacy/ui/trainings/TrainingsPopup.h"
+#include "legacy/ui/world/WorldUnitHealthBarWindow.h"
 #include "legacy/units/world/Construction.h"
 #include "support/game/GameTest.h"
 
@@ -63,6 +70,64 @@ TEST_F(LegacyBuildingScreensTest, TheBedAndTheDoctorShowTheirOffersAtTheirDoors)
     EXPECT_FALSE(ui.IsVisible("LegacyBedPopup/Content"));
     EXPECT_TRUE(ui.CanReach(ui.Get("LegacyDoctorPopup/Content/Exchange")));
     Screenshot("legacy_yard_doctor_540");
+}
+
+// At each door the player still sees himself: the building's popup stays clear of him and his health bar on a tall
+// phone, a tablet and a wide window, and its buttons stay within reach.
+TEST_F(LegacyBuildingScreensTest, ABuildingsPopupLeavesThePlayerInSightOnEveryScreen)
+{
+    Launch("legacy");
+    RunFor(0.5f);
+    const auto* bars = Scenes::FindFirst<::Content::Scripts::UI::New::Unit::WorldUnitHealthBarWindow>();
+    ASSERT_TRUE(bars);
+    const struct {
+        const char* building;
+        const char* button;
+    } doors[] = {{"home", "LegacyHomePopup/Content/Open"},
+                 {"bed", "LegacyBedPopup/Content/Sleep"},
+                 {"doctor", "LegacyDoctorPopup/Content/Exchange"}};
+    for (Vec2i size : {Vec2i(540, 1260), Vec2i(960, 1280), Vec2i(1920, 1080)}) {
+        Screen::SetSize(size);
+        for (const auto& [building, button] : doors) {
+            MovePlayerTo(DoorOf(building));
+            RunFor(1.5f);
+            const std::string where = fmt::format("{} at {}x{}", building, size.x, size.y);
+            const RectTransform* bar = bars->PlayerBar();
+            ASSERT_TRUE(bar) << where;
+            SceneObject& popup = *ui.Get(button).Parent();
+            const Rect card = popup.Get<RectTransform>().ScreenRect();
+            const Vec2 feet(Camera::Main()->WorldToScreenPoint(Character::Player()->Object().Position()));
+            const Rect head = bar->ScreenRect();
+            const Rect figure = Rect::FromMinMax(glm::min(head.Min(), feet), glm::max(head.Max(), feet));
+            EXPECT_FALSE(card.Overlaps(figure)) << where;
+            EXPECT_TRUE(ui.CanReach(ui.Get(button))) << where;
+        }
+        Screenshot(fmt::format("legacy_yard_doctor_{}x{}", size.x, size.y));
+    }
+}
+
+TEST_F(LegacyBuildingScreensTest, AtTheGymWithTooLittleEnergyItsOfferLightsUpAsTheEnergyComesBack)
+{
+    Launch("legacy");
+    auto& energy = ::Content::Scripts::Utils::Service<::Content::Scripts::DataModels::EnergyModel>::Require();
+    energy.Spend(energy.Amount());
+    TrainingBase* gym = TrainingBase::Get("gym");
+    ASSERT_TRUE(gym);
+    MovePlayerTo(gym->Object().Position());
+    RunFor(0.5f);
+    ASSERT_TRUE(ui.IsVisible("LegacyTrainingsPopup/Start"));
+    PriceButton& start = *::Content::Scripts::Utils::Service<TrainingsPopup>::Require().startButton;
+    EXPECT_FALSE(start.Interactable());
+
+    const float price = gym->Training()->PricePerTrainingAmount();
+    const float wait = (price + 2) * energy.RegenRateSeconds();
+    ASSERT_TRUE(RunUntil([&] { return start.Interactable(); }, wait)) << "the energy regenerates while it is open";
+    EXPECT_GE(energy.Amount(), price);
+    Screen::SetSize({540, 960});
+    RunFor(0.2f);
+    Screenshot("legacy_gym_offer_with_energy_540");
+    ui.Tap("LegacyTrainingsPopup/Start");
+    EXPECT_TRUE(gym->Training()->IsStarted());
 }
 
 } // namespace

@@ -1,4 +1,5 @@
 #include "content/legacy/LegacyConfigs.h"
+#include "content/legacy/LegacyMap.h"
 #include "content/legacy/QuestGate.h"
 #include "devtools/console/DevConsole.h"
 #include "engine/character/Character.h"
@@ -39,6 +40,8 @@
 #include "legacy/ui/stats/TrainingWindow.h"
 #include "legacy/ui/trainings/BusinessWindow.h"
 #include "legacy/ui/trainings/TrainingBase.h"
+#include "legacy/ui/trainings/TrainingMiniGameView.h"
+#include "legacy/ui/trainings/TrainingsPopup.h"
 #include "legacy/ui/world/MinimapWindow.h"
 #include "legacy/units/Enemy.h"
 #include "legacy/units/Player.h"
@@ -205,6 +208,52 @@ TEST_F(LegacySceneTest, EveryNpcStandsOnTheMapWithItsModelAndTheHomeBringsThePla
     EXPECT_LT(glm::distance(character.Object().Position(), house->Object().Position()), 0.5f);
 }
 
+/// The flat distance from the point to the area of the trigger.
+float FlatDistance(Vec3 point, const Collider& area)
+{
+    const Bounds bounds = area.WorldBounds();
+    const Vec3 nearest = glm::clamp(point, bounds.Min(), bounds.Max());
+    return Length(Vec2(point.x, point.z) - Vec2(nearest.x, nearest.z));
+}
+
+TEST_F(LegacySceneTest, TheCoachStandsOffTheWayToTheGymAndClearOfEveryDoorAndStationThatWouldCoverHisBubble)
+{
+    Launch("legacy");
+    OpenEveryQuestGate();
+    RunFor(0.1f);
+    Scripts::Npcs::Npc* coach = nullptr;
+    for (Scripts::Npcs::Npc* npc : Scenes::FindAll<Scripts::Npcs::Npc>())
+        if (npc->npcKey == "npc_coach")
+            coach = npc;
+    ASSERT_TRUE(coach && coach->trigger);
+    const Vec3 spot = coach->Object().Position();
+    // The player notices an area as soon as his body reaches into it.
+    const float reach = dynamic_cast<const SphereCollider&>(*coach->trigger).radius +
+                        Character::Player()->Object().Get<CapsuleCollider>().radius;
+    std::vector<const Collider*> areas;
+    for (const auto* building : Scenes::FindAll<Scripts::Constructions::Construction>())
+        areas.push_back(building->trigger);
+    for (const auto& [key, station] : TrainingBase::Instances())
+        areas.push_back(station->trigger);
+    for (const Collider* area : areas)
+        EXPECT_GT(FlatDistance(spot, *area), reach) << area->Object().Name() << " shares a spot with his talk";
+
+    // The way on foot from the home's door to the gym's bench is the same with him as without him.
+    Vec3 homeDoor{};
+    for (const auto* building : Scenes::FindAll<Scripts::Constructions::Construction>())
+        if (building->constructionKey == "home")
+            homeDoor = building->trigger->Object().Position();
+    const Vec3 bench = TrainingBase::Get("gym")->Object().Position();
+    const float withHim = NavMesh::CalculatePath(homeDoor, bench).Length();
+    Character::Player()->Motion().Warp(spot + Vec3(1.5f, 0, 0.5f));
+    Screen::SetSize({540, 960});
+    RunFor(0.5f);
+    Screenshot("legacy_coach_by_the_gym_540");
+    coach->Object().SetActive(false);
+    RunFor(0.1f);
+    EXPECT_NEAR(NavMesh::CalculatePath(homeDoor, bench).Length(), withHim, 0.05f);
+}
+
 TEST_F(LegacySceneTest, ThePlayerStartsAtHomeAndEveryCampFillsWithEnemiesOnTheGround)
 {
     Launch("legacy");
@@ -276,6 +325,35 @@ TEST_F(LegacySceneTest, TheControllerDrivesEveryWindowAndTheMinimapKeepsThePlaye
     // The sister stands west and north of the player.
     EXPECT_LT(sister.x, arrow.x);
     EXPECT_GT(sister.y, arrow.y);
+}
+
+// Wherever the player walks, the edges of the town and its far north among them, the map fills the minimap's frame:
+// beyond the town's edge lies land of its own colour, not the frame's blank.
+TEST_F(LegacySceneTest, TheMinimapsFrameIsFullOfMapWhereverThePlayerStands)
+{
+    Launch("legacy");
+    RunFor(0.5f);
+    const auto* minimap = Scenes::FindFirst<Scripts::UI::New::Map::MinimapWindow>();
+    ASSERT_TRUE(minimap && minimap->Map());
+    auto* player = Scripts::Utils::Service<Scripts::Units::Player>::Get();
+    ASSERT_TRUE(player);
+    const Rect area = LegacyLocationArea();
+    const SceneObject& frame = *minimap->minimapRoot->Object().Parent();
+    const Vec2 corners[] = {area.Min(),
+                            area.Max(),
+                            {area.Min().x, area.Max().y},
+                            {area.Max().x, area.Min().y},
+                            {area.Center().x, area.Max().y}};
+    for (const Vec2& corner : corners) {
+        const Vec2 spot = glm::mix(corner, area.Center(), 0.02f);
+        player->Character().Motion().Warp({spot.x, 0, spot.y});
+        RunFor(0.2f);
+        const Rect shown = frame.Get<RectTransform>().LocalRect();
+        const Rect map = minimap->Map()->MinimapRectTransform().BoundsWithChildren(frame);
+        EXPECT_TRUE(glm::all(glm::lessThanEqual(map.Min(), shown.Min())) &&
+                    glm::all(glm::lessThanEqual(shown.Max(), map.Max())))
+            << spot.x << ", " << spot.y;
+    }
 }
 
 /// Every step of the story by its key alone, after the entries given, which stand for their keys.
@@ -431,6 +509,71 @@ TEST_F(LegacySceneTest, EachTrainingStationOfTheYardStagesItsRunByTouchAndGivesT
         RunFor(0.5f);
         EXPECT_FALSE(training.IsStarted() || station->virtualCamera->IsActiveSelf()) << each.trainingKey;
     }
+}
+
+/// The gym's station, reached on foot with the energy for a run.
+class LegacyGymTest : public Testing::GameTest {
+protected:
+    static TrainingBase& Gym() { return *TrainingBase::Get("gym"); }
+    static std::string Offered() { return Scripts::Utils::Service<TrainingsPopup>::Require().Training()->Key(); }
+    /// Steps onto the station from a few paces away, as a player coming back to it does, with a full energy bar.
+    void StepOntoTheGym()
+    {
+        auto& energy = Scripts::Utils::Service<Scripts::DataModels::EnergyModel>::Require();
+        energy.Gain(energy.Capacity());
+        Character::Player()->Motion().Warp(Gym().Object().Position() + Vec3(0, 0, -4));
+        RunFor(0.3f);
+        Character::Player()->Motion().Warp(Gym().Object().Position());
+        RunFor(0.5f);
+    }
+    /// Stops the pointer in the green zone until the bar is full, then finishes the run.
+    void PlayTheMiniGameThrough()
+    {
+        auto& game = *Scripts::Utils::Service<Scripts::UI::Stats::TrainingWindow>::Require().miniGameView;
+        for (int stop = 0; stop < 4 && !game.IsFinished(); ++stop) {
+            game.pointer->SetAnchoredPosition({0.5f * game.bar->Size().x, game.pointer->AnchoredPosition().y});
+            game.moveSpeed = 0;
+            ui.Tap("LegacyTrainingWindow/Stop");
+            RunFor(1.2f);
+        }
+        ASSERT_TRUE(game.IsFinished());
+        ui.Tap("LegacyTrainingWindow/Finish");
+        RunFor(0.5f);
+    }
+};
+
+TEST_F(LegacyGymTest, MovesOnToPushUpsOnceItsBarIsMasteredAndKeepsOfferingThemAfterARestart)
+{
+    Launch("legacy");
+    auto& trainings = Scripts::Utils::Service<Scripts::DataModels::TrainingsModel>::Require();
+    auto& bar = trainings.Get("bar");
+    // One run short of the bar's cap.
+    bar.Data().AllTimeProgress->SetValue(bar.MaxProgress() - 2);
+    StepOntoTheGym();
+    ASSERT_EQ(Offered(), "bar");
+    ui.Tap("LegacyTrainingsPopup/Start");
+    PlayTheMiniGameThrough();
+    ASSERT_TRUE(bar.AtMaxProgress());
+
+    StepOntoTheGym();
+    ASSERT_EQ(Offered(), "push_ups") << "the bar's next training";
+    EXPECT_EQ(ui.TextOf("LegacyTrainingsPopup/TrainingStat/Level"), "1 lvl") << "the level of push-ups' own upgrade";
+    ui.Tap("LegacyTrainingsPopup/Start");
+    auto& pushUps = trainings.Get("push_ups");
+    const float runs = pushUps.AllProgress();
+    ASSERT_TRUE(pushUps.IsStarted());
+    Screen::SetSize({540, 960});
+    RunFor(1);
+    EXPECT_EQ(Gym().characterAnimator->CurrentState().name, "IdlePushUps") << "the figure drops to the mat";
+    Screenshot("legacy_gym_push_ups_540");
+    PlayTheMiniGameThrough();
+    EXPECT_FLOAT_EQ(pushUps.AllProgress(), runs + 1) << "an unlimited training counts its runs without a cap";
+    EXPECT_GT(pushUps.Upgrade()->Exp(), 0);
+
+    Quit();
+    Relaunch();
+    StepOntoTheGym();
+    EXPECT_EQ(Offered(), "push_ups");
 }
 
 TEST_F(LegacySceneTest, TheUnitSystemsStartBeforeThePlayerSoThatHisHitsFlash)

@@ -1,10 +1,12 @@
 #include "engine/character/Character.h"
 #include "engine/character/CharacterMotion.h"
+#include "engine/physics/Collider.h"
 #include "engine/scene/Scenes.h"
 #include "engine/ui/RectTransform.h"
 #include "foundation/services/LegacyService.h"
 #include "legacy/models/quests/QuestsModel.h"
 #include "legacy/units/Player.h"
+#include "legacy/units/world/Construction.h"
 #include "legacy/units/world/Npc.h"
 #include "support/game/GameTest.h"
 
@@ -23,6 +25,14 @@ protected:
             if (npc->npcKey == key)
                 return *npc;
         throw std::runtime_error("no NPC " + std::string(key));
+    }
+    /// The middle of the area before the building's door, where its popup shows.
+    static Vec3 DoorAreaOf(std::string_view key)
+    {
+        for (const auto* building : Scenes::FindAll<Scripts::Constructions::Construction>())
+            if (building->constructionKey == key)
+                return building->trigger->Object().Position();
+        throw std::runtime_error("no building " + std::string(key));
     }
     /// The story up to the coach's talk step: the phone is back, and the sparring is done.
     void ReachTheCoachsTalkStep()
@@ -54,14 +64,20 @@ protected:
 
 TEST_F(LegacyWorldLabelsTest, AfterARestartBetweenTheCoachAndTheGymDoorHisBubbleShowsClearOfThePopupAndOpensHisTalk)
 {
+    // The coach stands clear of every door; here he is set down just before the gym's, so that his talk area and
+    // its door area meet, and the player stands in both at once.
+    const auto standTheCoachBeforeTheGym = [this] {
+        Npc("npc_coach").Object().SetPosition(DoorAreaOf("gym") + Vec3(3.2f, 0, -2.5f));
+    };
     Launch("legacy");
     ReachTheCoachsTalkStep();
-    // North of the coach, in his talk area and in the gym's door area at once.
+    standTheCoachBeforeTheGym();
     auto& player = Scripts::Utils::Service<Scripts::Units::Player>::Require();
     player.Character().Motion().Warp(Npc("npc_coach").Object().Position() + Vec3(-0.8f, 0, 2));
     RunFor(0.5f);
     Quit();
     Relaunch();
+    standTheCoachBeforeTheGym();
     RunFor(0.5f);
 
     ASSERT_TRUE(ui.IsVisible("LegacyHomePopup/Content")) << "the gym's popup is up too";

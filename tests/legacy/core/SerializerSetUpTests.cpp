@@ -70,6 +70,32 @@ TEST(SerializerSetUpTest, TheFormatterListComesBeforeTheResolversAndTheFirstMatc
     EXPECT_THROW(options.FormatterOf<std::string>(), MissingFormatterError);
 }
 
+TEST(SerializerSetUpTest, OptionsKeepTheAnswersOfTheirOwnResolverAndCopiesShareThem)
+{
+    CompositeResolver sevens;
+    sevens.Install({std::make_shared<SevenFormatter>()}, {BuiltinResolver()});
+    const SerializerOptions seven(std::shared_ptr<const IFormatterResolver>(&sevens, [](auto*) {}));
+    const SerializerOptions builtin(BuiltinResolver());
+    const SerializerOptions copy = seven;
+    MessagePack::Writer writer;
+    // Interleaved, as a save with options of its own beside the default ones would ask.
+    for (int round = 0; round < 2; ++round) {
+        seven.Write(writer, std::int32_t{3});
+        builtin.Write(writer, std::int32_t{3});
+        copy.Write(writer, std::int32_t{3});
+    }
+    MessagePack::Reader reader(writer.Bytes());
+    for (int round = 0; round < 2; ++round) {
+        EXPECT_EQ(reader.ReadString(), "seven");
+        EXPECT_EQ(reader.ReadInteger(), 3);
+        EXPECT_EQ(reader.ReadString(), "seven");
+    }
+    // A type without a formatter fails every time it is asked for, and what was found before still serves.
+    for (int round = 0; round < 2; ++round)
+        EXPECT_THROW(builtin.FormatterOf<std::vector<std::int8_t>>(), MissingFormatterError);
+    EXPECT_EQ(&builtin.FormatterOf<std::int32_t>(), &builtin.FormatterOf<std::int32_t>());
+}
+
 TEST(SerializerSetUpTest, SetUpKnowsEveryFormOfTheProgramsValueTypes)
 {
     std::vector<std::string> errors;

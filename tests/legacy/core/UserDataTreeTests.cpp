@@ -1,4 +1,7 @@
+#include "engine/core/Md5.h"
+#include "engine/core/MessagePackText.h"
 #include "engine/core/Random.h"
+#include "engine/core/Strings.h"
 #include "engine/reactive/Atom.h"
 #include "legacy/core/GameData.h"
 #include "legacy/core/RecordGuids.h"
@@ -155,6 +158,74 @@ TEST(GameDataTest, NewRecordGuidsFollowTheSeedButNeverTakeAKeyThatTheDataHolds)
     data->QuestSteps->Lookup().Create(first[2], true);
     for (const std::string& guid : draw(3))
         EXPECT_THAT(first, ::testing::Not(::testing::Contains(guid)));
+}
+
+/// Fills a tree with a node of every kind that the file holds: texts and none, flags, whole and fractional numbers,
+/// a position, a time, and a record that is not saved.
+void FillEveryKind(GameData& data)
+{
+    data.Properties->Ints().Create("kills", true)->Value->SetValue(1200);
+    data.Properties->Booleans().Create("tutorial_done", true)->Value->SetValue(true);
+    data.Properties->Floats().Create("music", true)->Value->SetValue(0.35f);
+    data.UserStats->SessionsCount->SetValue(-40000);
+    data.Units->Lookup().Create("player", true);
+    data.Units->PlayerPosition->SetValue({1.5f, -2, 300});
+    data.Energy->Amount->SetValue(121.8f);
+    data.Energy->LastCollectTime->SetValue(
+        GameTime::FromUtc(std::chrono::system_clock::from_time_t(1'798'000'000) + std::chrono::milliseconds(656)));
+    auto& combo = *data.Combos->Lookup().Create("c0ffee00-0000-4000-8000-000000000001", true);
+    combo.ComboKey->SetValue("combo_armL");
+    combo.IsEquipped->SetValue(true);
+    combo.ComboId->SetValue(70000);
+    combo.Rarity->SetValue(2);
+    data.Combos->Lookup().Create("enemy", false)->ComboKey->SetValue("not saved");
+    data.Constructions->Lookup().Create("gym", true)->Level->SetValue(10);
+    data.Currencies->Lookup().Create("coin", true)->Amount->SetValue(18439.25);
+    auto& item = *data.Items->Lookup().Create("1ee7", true);
+    item.ItemKey->SetValue(std::string(40, 'i'));
+    item.IsEquipped->SetValue(true);
+    item.Level->SetValue(300);
+    item.OwnerUnit->SetValue("player");
+    auto& quest = *data.Quests->Lookup().Create("quest_first", true);
+    quest.StepIndex->SetValue(3);
+    quest.Started->SetValue(true);
+    auto& step = *data.QuestSteps->Lookup().Create("57e9", true);
+    step.QuestStepKey->SetValue("kill_punks");
+    step.Progress->SetValue(0.75f);
+    data.Trainings->Lookup().Create("bar", true)->AllTimeProgress->SetValue(11);
+    auto& upgrade = *data.Upgrades->Lookup().Create("home_bed_upgrade", true);
+    upgrade.Exp->SetValue(20.5f);
+    upgrade.Level->SetValue(5);
+    data.ItemSlots->Lookup().Create("item_slot_head", true);
+}
+
+TEST(UserDataTreeTest, AFilledTreeWritesTheBytesThatEveryEarlierFileHas)
+{
+    const auto data = FreshGameData();
+    FillEveryKind(*data);
+    const Bytes bytes = Write(*data);
+    // Taken from the file's form as it has always been written: a change here is a change of the file format.
+    EXPECT_EQ(Engine::HexText(Engine::Md5::Of(bytes)), "9E4D38DDC9BBDD3A0D7EBD047427B02D") << MessagePack::Dump(bytes);
+
+    const auto reread = FreshGameData();
+    Read(*reread, bytes);
+    EXPECT_EQ(Write(*reread), bytes);
+
+    // A whole save carries exactly those bytes as its data.
+    const auto root = UserDataRoot<GameData>::Create(
+        [](const UserDataArguments& arguments) { return MakeNode<GameData>(arguments); });
+    FillEveryKind(root->Value());
+    MessagePack::Writer envelope;
+    UserDataRoot<>::Serialize(*root, envelope);
+    MessagePack::Reader reader(envelope.Bytes());
+    std::optional<Bytes> saved;
+    for (std::uint32_t left = reader.ReadMapHeader(); left > 0; --left)
+        if (reader.ReadString() == "data") {
+            const auto raw = reader.ReadRaw();
+            saved.emplace(raw.begin(), raw.end());
+        } else
+            reader.Skip();
+    EXPECT_EQ(saved, bytes);
 }
 
 TEST(UserDataTreeTest, ANumberOrAPositionThatIsNotFiniteKeepsWhatItHeld)

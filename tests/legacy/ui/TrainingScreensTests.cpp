@@ -295,10 +295,26 @@ TEST_F(TrainingScreensTest, ThePriceTurnsRedAndTheStartDoesNothingWithoutTheEner
     EXPECT_FALSE(Training("bar").IsStarted());
     EXPECT_TRUE(IsShown(popup));
 
+    // The open offer follows what it shows, without being opened again.
     Energy().Gain(Energy().Capacity());
-    popup.Refresh();
-    EXPECT_TRUE(popup.startButton->Interactable());
+    Step();
+    EXPECT_TRUE(popup.startButton->Interactable() && popup.startButton->State());
     EXPECT_EQ(popup.startButton->priceText->GetColor(), Color(1, 1, 1, 1));
+    auto& upgrade = Model<DataModels::UpgradesModel>().Get("training_bar_upgrade");
+    upgrade.DoLevelUp(false);
+    Training("bar").Data().AllTimeProgress->SetValue(4);
+    Step();
+    EXPECT_EQ(ui.TextOf("LegacyTrainingsPopup/TrainingStat/Level"), "2 lvl");
+    EXPECT_EQ(ui.TextOf("LegacyTrainingsPopup/Reward/Amount"), "5 exp");
+    Energy().Spend(Energy().Amount());
+    Step();
+    EXPECT_FALSE(popup.startButton->Interactable() || popup.startButton->State());
+
+    // Closed, it lets go of the models.
+    popup.Close();
+    Energy().Gain(Energy().Capacity());
+    Step();
+    EXPECT_FALSE(popup.startButton->Interactable());
 }
 
 TEST_F(TrainingScreensTest, ABusinessOfferShowsThePayOfTheNextLevelUntilTheLast)

@@ -127,7 +127,9 @@ InventoryWindow& AddLegacyInventoryWindow(SceneObject& parent)
     window.health = AddChip(kit, "HP").Named("Health");
 
     Node well = AddImage(sheet.body, "ItemsWell", Looks::Well()).Fill();
-    window.itemsContent = AddGrid(well, Vec2(TileSize), 4, Space::Gap).Named("Items").At(Align::UpperCenter, 0, -24);
+    // A bag holds more than a wide window's short sheet shows: the grid scrolls within the well.
+    Node list = AddScrollList(well, "ItemsList").content;
+    window.itemsContent = AddGrid(list, Vec2(TileSize), 4, Space::Gap).Named("Items");
     window.itemViewTemplate = LegacyItemViewTemplate();
     window.notEmptySlotTemplate = LegacyItemSlotViewTemplate();
     window.emptySlotTemplate = LegacyEmptyItemSlotViewTemplate();

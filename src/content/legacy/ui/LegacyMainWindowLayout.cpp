@@ -14,12 +14,14 @@
 #include "legacy/ui/world/WorldConstructionPopupWindow.h"
 #include "legacy/ui/world/WorldNpcTalkWindow.h"
 #include "legacy/ui/world/WorldUnitHealthBarWindow.h"
+#include "legacy/units/Player.h"
 
 #include <numbers>
 
 namespace Vardello::Content::Legacy {
 
 using namespace Kit;
+using ::Content::Scripts::UI::Helpers::New::ScreenFigure;
 using ::Content::Scripts::UI::Helpers::New::WindowCloseBtn;
 using ::Content::Scripts::UI::New::MainWindow;
 using ::Content::Scripts::UI::New::Combos::ComboSlotEmptyView;
@@ -158,6 +160,13 @@ void ArrangeLegacyWorldLabels(const std::vector<Ref<RectTransform>>& hudEdges, c
     talk.keepClearOf = edges;
     talk.keepAbove = [playerBar] { return std::vector{playerBar()}; };
     popups.keepClearOf = edges;
+    // A popup at a door would otherwise stand over the player who comes to it.
+    popups.keepOffFigure = [playerBar]() -> std::optional<ScreenFigure> {
+        const auto* player = ::Content::Scripts::Utils::Service<::Content::Scripts::Units::Player>::Get();
+        if (!player || !playerBar())
+            return std::nullopt;
+        return ScreenFigure{playerBar(), player->Position()};
+    };
     // Not above the player's bar: a popup as wide as the doctor's would be pushed back over the HUD.
     popups.keepAbove = [heldTalk] { return heldTalk ? heldTalk->ShownBubbles() : std::vector<const RectTransform*>(); };
 }
@@ -235,7 +244,7 @@ Template LegacyHealthBarViewTemplate()
         Node content = AddColumn(Node(root), 4).Named("Content").Width(240);
         view.content = content;
         view.healthFill = &AddFillBar(content, "Health", Tones::Green, 34, view.health);
-        view.manaFill = &AddFillBar(content, "Mana", Tones::Blue, 22, view.mana);
+        view.manaFill = &AddFillBar(content, "Mana", Tones::Blue, 26, view.mana);
         view.debugInfo = AddLabel(content, {}, Type::Outlined(22)).Named("Debug").FillWidth();
     });
 }

@@ -19,6 +19,9 @@ constexpr float FrameSize = HudRegions::MinimapSize;
 /// Below the header's bars.
 constexpr float FrameTop = 150;
 constexpr float IconSize = 42;
+/// How far the land beyond the town reaches past the map's edges: more than half the frame's diagonal, so that the
+/// frame stays full while the player walks the town's edge at the centre of the map.
+constexpr float BeyondReach = FrameSize;
 
 /// The map's own picture lies over the ground that its icon gives, and the icons over both.
 Template MinimapViewTemplate(std::shared_ptr<Texture> picture)
@@ -29,6 +32,7 @@ Template MinimapViewTemplate(std::shared_ptr<Texture> picture)
         auto& minimap = root.Add<MinimapView>();
         Node map = AddNode(view, "Map");
         minimap.map = map;
+        AddImage(map, "Beyond", Looks::Flat(Tones::Night.dark)).Stretch(-BeyondReach);
         minimap.mapIcon = AddImage(map, "Ground", {}).Stretch();
         AddImage(map, "Picture", Sprite(picture)).Stretch();
         minimap.minimapElementsRoot = AddNode(view, "Elements");

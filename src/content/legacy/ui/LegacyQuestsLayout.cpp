@@ -23,9 +23,10 @@ struct RowsWell {
     Node rows;
 };
 
+/// The rows scroll within the well: the story holds more quests, and a quest more steps, than a short screen shows.
 RowsWell AddRowsWell(Node well, std::string name)
 {
-    return {well, AddColumn(well, Space::Tight).Named(std::move(name)).At(Align::UpperCenter, 0, -16)};
+    return {well, AddScrollList(well, std::move(name), RectAxis::Vertical, Space::Tight).content};
 }
 
 Node AddCompletedOverlay(Node steps)

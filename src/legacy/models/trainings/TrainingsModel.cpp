@@ -140,6 +140,32 @@ void TrainingModel::GrantExperience() const
     upgrade->AddExp(experience);
 }
 
+bool TrainingsModel::IsUnlocked(const TrainingModel& training) const
+{
+    bool led = false;
+    for (const auto& before : All()) {
+        if (before->NextTrainingKey() != training.Key())
+            continue;
+        if (before->AtMaxProgress())
+            return true;
+        led = true;
+    }
+    return !led;
+}
+
+std::shared_ptr<TrainingModel> TrainingsModel::OfferedAt(const std::string& constructionKey) const
+{
+    std::shared_ptr<TrainingModel> lastOpen;
+    for (const auto& training : All()) {
+        if (training->ConstructionKey() != constructionKey || !IsUnlocked(*training))
+            continue;
+        if (!training->AtMaxProgress())
+            return training;
+        lastOpen = training;
+    }
+    return lastOpen;
+}
+
 void TrainingsModel::ApplyParametersByKey(const Engine::Lifetime& lifetime, const std::string& trainingKey,
                                           const Balance::AppliedParameters& parameters, const Stats::StatInfo& info,
                                           Predicate predicate)

@@ -90,6 +90,12 @@ public:
     }
 
     const std::vector<std::shared_ptr<TrainingModel>>& All() const { return Values(); }
+    /// A training that another names as its next opens once that one has reached its maximum progress; any other is
+    /// open from the start.
+    bool IsUnlocked(const TrainingModel& training) const;
+    /// What the construction offers now: the first of its open trainings that is not at its maximum progress, else
+    /// the last open one, which shows where its line ended; null when none of its trainings is open.
+    std::shared_ptr<TrainingModel> OfferedAt(const std::string& constructionKey) const;
     /// On the training of the key, present and future, while the lifetime lasts; nothing for an empty key.
     void ApplyParametersByKey(const Engine::Lifetime& lifetime, const std::string& trainingKey,
                               const Balance::AppliedParameters& parameters, const Stats::StatInfo& info,

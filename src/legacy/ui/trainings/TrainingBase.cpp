@@ -24,14 +24,6 @@ using Content::Scripts::Utils::Service;
 
 struct StationInstances {};
 
-std::shared_ptr<TrainingModel> FirstTrainingOf(const std::string& constructionKey)
-{
-    for (const auto& training : Service<TrainingsModel>::Require().All())
-        if (training->ConstructionKey() == constructionKey)
-            return training;
-    return nullptr;
-}
-
 /// A definition without either trigger has no animation set.
 bool HasAnimationSet(const TrainingModel& model)
 {
@@ -74,7 +66,6 @@ void TrainingBase::OnDestroy()
 void TrainingBase::OnStart()
 {
     ConstructionBase::OnStart();
-    trainingModel = FirstTrainingOf(constructionKey);
     // Stepping onto the station is the interaction; the player shown again on it at a run's end has not stepped on.
     WatchPlayer([this](bool inside) {
         playerInside = inside;
@@ -84,12 +75,19 @@ void TrainingBase::OnStart()
     });
 }
 
+std::shared_ptr<TrainingModel> TrainingBase::Training() const
+{
+    const auto* trainings = Service<TrainingsModel>::Get();
+    return trainings ? trainings->OfferedAt(constructionKey) : nullptr;
+}
+
 void TrainingBase::OnInteract()
 {
-    if (!trainingModel)
+    const auto training = Training();
+    if (!training)
         throw std::runtime_error("There is no training (" + constructionKey + ") for this construction");
     auto& popup = Service<TrainingsPopup>::Require();
-    popup.SetData(constructionKey, trainingModel->Mode() == TrainingMode::Business);
+    popup.SetData(constructionKey, training->Mode() == TrainingMode::Business);
     popup.Open();
 }
 

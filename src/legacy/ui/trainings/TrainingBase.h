@@ -38,8 +38,9 @@ public:
     std::vector<Engine::Ref<Engine::SceneObject>> disableOnStart;
     std::vector<Engine::Ref<Engine::SceneObject>> enableOnStart;
 
-    /// The first training of this construction; null before the station starts.
-    const std::shared_ptr<Content::Scripts::DataModels::TrainingModel>& Training() const { return trainingModel; }
+    /// The training that the station offers now, which moves on along the construction's line as each is mastered;
+    /// null without one.
+    std::shared_ptr<Content::Scripts::DataModels::TrainingModel> Training() const;
 
     /// Opens the training popup for the station's training.
     void OnInteract() override;
@@ -73,5 +74,4 @@ private:
     bool playerInside = false;
     bool playerInsideAtStart = false;
     bool playerReturning = false;
-    std::shared_ptr<Content::Scripts::DataModels::TrainingModel> trainingModel;
 };

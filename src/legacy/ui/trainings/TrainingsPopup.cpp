@@ -1,6 +1,7 @@
 #include "legacy/ui/trainings/TrainingsPopup.h"
 
 #include "engine/core/Strings.h"
+#include "engine/reactive/Reaction.h"
 #include "legacy/core/RawImageExtensions.h"
 #include "legacy/models/balance/Balance.h"
 #include "legacy/models/energy/EnergyModel.h"
@@ -44,15 +45,16 @@ void TrainingsPopup::SetData(const std::string& constructionKey, bool business)
 {
     isBusiness = business;
     upgradesModel = UpgradesInSlot();
-    trainingModel = nullptr;
-    for (const auto& training : Service<DataModels::TrainingsModel>::Require().All())
-        if (training->ConstructionKey() == constructionKey) {
-            trainingModel = training;
-            break;
-        }
+    trainingModel = Service<DataModels::TrainingsModel>::Require().OfferedAt(constructionKey);
     if (!trainingModel)
         throw std::runtime_error("There is no training (" + constructionKey + ") for this construction");
     Close();
+}
+
+void TrainingsPopup::UpdateContent()
+{
+    Engine::React(
+        WindowLifetime(), [this] { Refresh(); }, {}, "TrainingsPopup.Refresh");
 }
 
 void TrainingsPopup::Refresh()

@@ -28,8 +28,8 @@ public:
     Engine::Ref<Engine::Image> reward2Image;
     Engine::Ref<Engine::Text> descriptionText;
 
-    /// Picks the construction's first training and closes the popup, so that the caller opens it afresh; a
-    /// construction without a training is an error.
+    /// Picks the training that the construction offers now and closes the popup, so that the caller opens it afresh;
+    /// a construction without a training is an error.
     void SetData(const std::string& constructionKey, bool isBusiness);
     /// Pays and starts the training when the energy covers its price; a mini-game's energy is charged by its finish.
     void StartTraining();
@@ -41,7 +41,9 @@ public:
 
     void OnAwake() override;
     void OnDispose() override;
-    void OnOpen() override { Refresh(); }
+    /// Keeps the offer true while it is open: the energy that regenerates, the coins, the training's progress and its
+    /// upgrade's level all change what it shows.
+    void UpdateContent() override;
 
 private:
     void ShowReward();

@@ -1,6 +1,7 @@
 #include "legacy/ui/world/LabelPlacement.h"
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
 
 namespace Content::Scripts::UI::Helpers::New::LabelPlacement {
@@ -11,6 +12,10 @@ namespace {
 constexpr float Clearance = 24;
 /// The room kept between a label and the screen's edge, or another label.
 constexpr float Margin = 12;
+/// The room kept between two labels of one crowd, which stack closely.
+constexpr float StackGap = 4;
+/// A label moved just clear of a box may still reach into it by a rounding error.
+constexpr float Rounding = 0.01f;
 
 Engine::Rect Grown(const Engine::Rect& rect, float by)
 {
@@ -71,6 +76,34 @@ bool Free(const Engine::Rect& placed, const Engine::Rect& area, const std::vecto
                                                 [&placed](const Engine::Rect& box) { return placed.Overlaps(box); });
 }
 
+/// The vertical shifts that would take the label just clear of each box beside it, above and below, the nearest first
+/// and no shift at all before them.
+std::vector<float> ShiftsClear(const Engine::Rect& placed, const std::vector<Engine::Rect>& boxes)
+{
+    std::vector<float> shifts{0};
+    for (const Engine::Rect& box : boxes)
+        if (placed.Min().x < box.Max().x && box.Min().x < placed.Max().x) {
+            shifts.push_back(box.Max().y - placed.Min().y);
+            shifts.push_back(box.Min().y - placed.Max().y);
+        }
+    std::stable_sort(shifts.begin(), shifts.end(), [](float a, float b) { return std::abs(a) < std::abs(b); });
+    return shifts;
+}
+
+/// The horizontal shifts that would take the label just clear of each box it overlaps, the nearest first and no
+/// shift at all before them.
+std::vector<float> SidewaysClear(const Engine::Rect& placed, const std::vector<Engine::Rect>& boxes)
+{
+    std::vector<float> shifts{0};
+    for (const Engine::Rect& box : boxes)
+        if (placed.Overlaps(box)) {
+            shifts.push_back(box.Min().x - Rounding - placed.Max().x);
+            shifts.push_back(box.Max().x + Rounding - placed.Min().x);
+        }
+    std::stable_sort(shifts.begin(), shifts.end(), [](float a, float b) { return std::abs(a) < std::abs(b); });
+    return shifts;
+}
+
 } // namespace
 
 void KeepOnScreen(Engine::RectTransform& label, const Engine::RectTransform& screen)
@@ -111,6 +144,47 @@ void StepAside(Engine::RectTransform& label, const Engine::RectTransform& screen
         const Engine::Vec2 upOrDown(0, box.Center().y > area.Center().y ? box.Min().y - placed.Max().y
                                                                         : box.Max().y - placed.Min().y);
         Shift(label, Free(Moved(placed, sideways), area, boxes) ? sideways : upOrDown);
+    }
+}
+
+void KeepOffFigure(Engine::RectTransform& label, const Engine::RectTransform& screen, const Engine::Rect& figure,
+                   const std::vector<Engine::Ref<Engine::RectTransform>>& panels)
+{
+    const Engine::SceneObject& space = screen.Object();
+    const Engine::Rect placed = label.BoundsWithChildren(space);
+    if (!placed.Overlaps(figure))
+        return;
+    const Engine::Rect area = Grown(screen.LocalRect(), -Margin);
+    std::vector<Engine::Rect> boxes = ShownBoxes(panels, space);
+    boxes.push_back(Grown(figure, Margin - Rounding));
+    std::vector<float> upOrDown{figure.Max().y + Margin - placed.Min().y, figure.Min().y - Margin - placed.Max().y};
+    std::stable_sort(upOrDown.begin(), upOrDown.end(), [](float a, float b) { return std::abs(a) < std::abs(b); });
+    for (const float dy : upOrDown) {
+        const Engine::Rect moved = Moved(placed, {0, dy});
+        for (const float dx : SidewaysClear(moved, boxes))
+            if (Free(Moved(moved, {dx, 0}), area, boxes)) {
+                Shift(label, {dx, dy});
+                return;
+            }
+    }
+}
+
+void KeepApart(const std::vector<Engine::RectTransform*>& labels, const Engine::RectTransform& screen)
+{
+    const Engine::SceneObject& space = screen.Object();
+    std::vector<Engine::Rect> stacked;
+    for (Engine::RectTransform* label : labels) {
+        const Engine::Rect placed = label->BoundsWithChildren(space);
+        // Above the highest box beside it the label is always free, so some shift is found.
+        for (const float shift : ShiftsClear(placed, stacked)) {
+            const Engine::Rect moved = Moved(placed, {0, shift});
+            if (std::none_of(stacked.begin(), stacked.end(),
+                             [&moved](const Engine::Rect& box) { return moved.Overlaps(Grown(box, -Rounding)); })) {
+                Shift(*label, {0, shift});
+                stacked.push_back(Grown(moved, StackGap));
+                break;
+            }
+        }
     }
 }
 

@@ -21,4 +21,14 @@ void RiseAbove(Engine::RectTransform& label, const Engine::RectTransform& screen
 void StepAside(Engine::RectTransform& label, const Engine::RectTransform& screen,
                const std::vector<Engine::Ref<Engine::RectTransform>>& panels);
 
+/// Moves a label off a figure that it covers, the span of the screen from a fighter's feet up to the top of the label
+/// over his head: just above the figure or just below it, whichever is nearer among the places that lie on the screen,
+/// sideways if need be, clear of the panels. Nothing when no such place is free.
+void KeepOffFigure(Engine::RectTransform& label, const Engine::RectTransform& screen, const Engine::Rect& figure,
+                   const std::vector<Engine::Ref<Engine::RectTransform>>& panels);
+
+/// Moves each label, in order, the shorter way up or down until it covers none of the labels before it, so that the
+/// labels of a crowd stack instead of hiding each other; the first keeps its place. The caller passes shown labels.
+void KeepApart(const std::vector<Engine::RectTransform*>& labels, const Engine::RectTransform& screen);
+
 } // namespace Content::Scripts::UI::Helpers::New::LabelPlacement

@@ -54,16 +54,21 @@ void MinimapWindow::Create(DataModels::IMapElement& element)
 
 bool MinimapWindow::Refresh(const DataModels::IMapElement& element, WorldUIMinimapData& record)
 {
-    const MapItemsModel* items = Utils::Service<MapItemsModel>::Get();
-    const std::shared_ptr<DataModels::MapItemModel> item = items ? items->TryGet(element.MapItemKey()) : nullptr;
-    if (!item)
-        return false;
-    record.MapItemKey.SetValue(item->Key());
+    // Every frame refreshes every element, and its key seldom changes (an NPC's, when he has something to say): the
+    // map item is looked up again only then.
+    const std::string key = element.MapItemKey();
+    if (key.empty() || key != record.MapItemKey.Value()) {
+        const MapItemsModel* items = Utils::Service<MapItemsModel>::Get();
+        const std::shared_ptr<DataModels::MapItemModel> item = items ? items->TryGet(key) : nullptr;
+        if (!item)
+            return false;
+        record.MapItemKey.SetValue(item->Key());
+        record.CanRotate.SetValue(item->CanRotate());
+        record.Scale.SetValue(item->Scale());
+    }
     record.IsPlayer.SetValue(element.IsPlayer());
     record.Position.SetValue(element.Position());
     record.Rotation.SetValue(element.Rotation());
-    record.CanRotate.SetValue(item->CanRotate());
-    record.Scale.SetValue(item->Scale());
     return true;
 }
 

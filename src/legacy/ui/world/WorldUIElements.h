@@ -56,6 +56,13 @@ public:
         const std::optional<std::size_t> index = IndexOf(element);
         return index ? elementsData[*index] : nullptr;
     }
+    /// The record's element, or none when the record is no longer tracked or its element is gone.
+    Element* ElementOf(const std::shared_ptr<Data>& record) const
+    {
+        const auto found = std::find(elementsData.begin(), elementsData.end(), record);
+        return found == elementsData.end() ? nullptr
+                                           : elements[static_cast<std::size_t>(found - elementsData.begin())].Get();
+    }
     /// Runs the step on each element that still exists, with its record, in order.
     template <class Step>
     void ForEach(Step step) const

@@ -12,8 +12,15 @@
 
 #include <algorithm>
 #include <functional>
+#include <optional>
 
 namespace Content::Scripts::UI::Helpers::New {
+
+/// A fighter as he shows on the screen: the label over his head, and where he stands.
+struct ScreenFigure {
+    const Engine::RectTransform* label = nullptr;
+    Engine::Vec3 feet{};
+};
 
 /// The scheme of every window that keeps labels over world objects: it tracks a list of objects with one observable
 /// record each, refreshes the records every frame, binds one pooled view to each record, and places the views on the
@@ -31,6 +38,10 @@ public:
     /// Labels of other windows that these never cover, such as the player's health bar, found afresh each frame:
     /// a label over one of them rises above it. None unless the scene names them.
     std::function<std::vector<const Engine::RectTransform*>()> keepAbove;
+
+    /// The fighter whom these labels never cover, such as the player, found afresh each frame: a label over him moves
+    /// just above or below him. None unless the scene names him.
+    std::function<std::optional<ScreenFigure>()> keepOffFigure;
 
     bool IsConstant() const override { return true; }
     bool IgnoreForLastClosed() const override { return true; }
@@ -101,6 +112,12 @@ protected:
     virtual void FillData(Element& element, Data& record) { RefreshData(element, record); }
     /// Writes the object's current state into the kind's own properties of its record, every frame.
     virtual void RefreshData(Element& element, Data& record) = 0;
+    /// The world point that the view stands over: its record's position with its offset, unless a kind moves it.
+    virtual Engine::Vec3 PointOf(const View& view) const { return view.Data()->Position.Value() + view.Offset(); }
+    /// The object that the view's record belongs to, or none.
+    Element* ElementOf(const View& view) const { return tracked.ElementOf(view.Data()); }
+    /// Settles the labels among themselves once each stands at its point; a kind whose labels crowd overrides it.
+    virtual void ArrangeViews(const Engine::RectTransform& /*screen*/) {}
 
     void OnDestroy() override
     {
@@ -120,10 +137,11 @@ private:
         const Engine::Vec2 canvas = screen.Size();
         const std::vector<const Engine::RectTransform*> lower =
             keepAbove ? keepAbove() : std::vector<const Engine::RectTransform*>();
+        const std::optional<Engine::Rect> figure = FigureOnScreen(*main, screen);
         for (View* view : views) {
             if (!view || !view->Data())
                 continue;
-            const Engine::Vec3 viewport = main->WorldToViewportPoint(view->Data()->Position.Value() + view->Offset());
+            const Engine::Vec3 viewport = main->WorldToViewportPoint(PointOf(*view));
             view->Rt().SetAnchoredPosition(
                 {canvas.x * viewport.x - canvas.x / 2, canvas.y * viewport.y - canvas.y / 2});
             LabelPlacement::KeepOnScreen(view->Rt(), screen);
@@ -131,7 +149,22 @@ private:
             LabelPlacement::StepAside(view->Rt(), screen, keepClearOf);
             // A step aside may have brought it over another label.
             RiseAboveLower(*view, screen, lower);
+            if (figure)
+                LabelPlacement::KeepOffFigure(view->Rt(), screen, *figure, keepClearOf);
         }
+        ArrangeViews(screen);
+    }
+    /// On the screen canvas, the span of the figure from its feet to the top of its label.
+    std::optional<Engine::Rect> FigureOnScreen(const Engine::Camera& camera, const Engine::RectTransform& screen) const
+    {
+        const std::optional<ScreenFigure> figure = keepOffFigure ? keepOffFigure() : std::nullopt;
+        if (!figure || !figure->label || !figure->label->Object().IsActiveInHierarchy())
+            return std::nullopt;
+        const Engine::Rect label = figure->label->BoundsWithChildren(screen.Object());
+        const Engine::Vec2 canvas = screen.Size();
+        const Engine::Vec3 viewport = camera.WorldToViewportPoint(figure->feet);
+        const Engine::Vec2 feet{canvas.x * viewport.x - canvas.x / 2, canvas.y * viewport.y - canvas.y / 2};
+        return Engine::Rect::FromMinMax(glm::min(label.Min(), feet), glm::max(label.Max(), feet));
     }
     static void RiseAboveLower(View& view, const Engine::RectTransform& screen,
                                const std::vector<const Engine::RectTransform*>& lower)

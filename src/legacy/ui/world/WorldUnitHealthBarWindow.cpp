@@ -1,6 +1,7 @@
 #include "legacy/ui/world/WorldUnitHealthBarWindow.h"
 
 #include "engine/character/Character.h"
+#include "engine/physics/Collider.h"
 #include "legacy/core/CoreConstants.h"
 #include "legacy/core/GamePropertiesModel.h"
 #include "legacy/core/MathExtension.h"
@@ -17,6 +18,9 @@ namespace MathExtension = Extensions::MathExtension;
 using Utils::CharacterUnitCache;
 
 namespace {
+
+/// The room between a unit's head and its bar.
+constexpr float Headroom = 0.3f;
 
 /// Up to five decimals, without trailing zeros, whatever the locale.
 std::string Trimmed(double value)
@@ -94,6 +98,37 @@ void WorldUnitHealthBarWindow::RefreshData(Units::Unit& unit, WorldUIUnitHealthB
     }
     FillData(unit, record);
     record.DebugInfo.SetValue(drawDebugStates ? DebugText(unit) : std::string());
+}
+
+Engine::Vec3 WorldUnitHealthBarWindow::PointOf(const WorldUIUnitHealthBarView& view) const
+{
+    Engine::Vec3 point = WorldUIWindow::PointOf(view);
+    const Units::Unit* unit = ElementOf(view);
+    const auto* body = unit ? unit->Object().Find<Engine::CapsuleCollider>() : nullptr;
+    if (body)
+        point.y += std::max(0.f, body->height + Headroom - view.Offset().y);
+    return point;
+}
+
+void WorldUnitHealthBarWindow::ArrangeViews(const Engine::RectTransform& screen)
+{
+    const Engine::Camera* camera = Engine::Camera::Main();
+    const Engine::RectTransform* playerBar = PlayerBar();
+    if (!camera)
+        return;
+    const Engine::Vec3 eye = camera->Object().Position();
+    // Ordered by whether the bar is another's than the player's, then by distance.
+    std::vector<std::pair<std::pair<bool, float>, Engine::RectTransform*>> shown;
+    for (WorldUIUnitHealthBarView* view : Views())
+        if (view && view->Data() && view->content->Object().IsActiveInHierarchy()) {
+            const float distance = Engine::Length(view->Data()->Position.Value() - eye);
+            shown.push_back({{view->content.Get() != playerBar, distance}, &view->Rt()});
+        }
+    std::stable_sort(shown.begin(), shown.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    std::vector<Engine::RectTransform*> labels;
+    for (const auto& entry : shown)
+        labels.push_back(entry.second);
+    Helpers::New::LabelPlacement::KeepApart(labels, screen);
 }
 
 void WorldUnitHealthBarWindow::Unsubscribe()

@@ -75,5 +75,36 @@ TEST_F(TrainingsTest, AnUnlimitedTrainingWithoutUpgradeCountsEveryRunAndIsLevelO
     EXPECT_FLOAT_EQ(pushUps.Progress(), 0);
 }
 
+// The bar leads to push-ups, which the test configuration places in another construction, the reading room.
+TEST_F(TrainingsTest, AConstructionOffersItsFirstOpenTrainingBelowItsCapAndTheNextOneOpensAtThatCap)
+{
+    StartRoot();
+    auto& trainings = Model<TrainingsModel>();
+    auto& bar = trainings.Get("bar");
+    const auto offered = [&trainings](const std::string& construction) {
+        const auto training = trainings.OfferedAt(construction);
+        return training ? training->Key() : std::string("none");
+    };
+    const struct {
+        float barProgress;
+        const char* gym;
+        const char* readingRoom;
+    } cases[] = {
+        {0, "bar", "none"},
+        {9.5f, "bar", "none"},
+        // A mastered bar still shows at its own construction, where nothing comes after it.
+        {10, "bar", "push_ups"},
+        {11, "bar", "push_ups"},
+    };
+    for (const auto& each : cases) {
+        bar.Data().AllTimeProgress->SetValue(each.barProgress);
+        EXPECT_EQ(offered("gym"), each.gym) << each.barProgress;
+        EXPECT_EQ(offered("reading_room"), each.readingRoom) << each.barProgress;
+        EXPECT_EQ(trainings.IsUnlocked(trainings.Get("push_ups")), bar.AtMaxProgress()) << each.barProgress;
+    }
+    EXPECT_EQ(offered("business_kitchen"), "business_kitchen") << "no training leads to it";
+    EXPECT_EQ(offered("doctor"), "none");
+}
+
 } // namespace
 } // namespace Content::Scripts::DataModels

@@ -1,5 +1,6 @@
 #include "content/legacy/ui/LegacyMainWindowLayout.h"
 #include "engine/character/Character.h"
+#include "engine/physics/Collider.h"
 #include "engine/platform/Screen.h"
 #include "engine/render/Camera.h"
 #include "legacy/core/CoreConstants.h"
@@ -12,6 +13,7 @@
 #include "legacy/ui/world/WorldUnitHealthBarWindow.h"
 #include "legacy/units/CharacterUnitCache.h"
 #include "legacy/units/LegacyUnitTest.h"
+#include "legacy/units/Player.h"
 
 namespace Content::Scripts::UI::New::Unit {
 namespace {
@@ -40,7 +42,24 @@ protected:
         unit.IsVisible = true;
         return unit;
     }
+    Units::Player& SpawnPlayer(Vec3 position)
+    {
+        // The player walks where he is placed, so his saved spot is where he starts.
+        Model<DataModels::UnitsModel>().SetPlayerPosition(position);
+        auto& player = MakeInactiveUnit<Units::Player>(position, "Player");
+        player.Character().SetPlayer(true);
+        player.Object().SetActive(true);
+        player.IsVisible = true;
+        return player;
+    }
     const WorldUIUnitHealthBarView& BarOf(std::size_t index) const { return *window.Views().at(index); }
+    const WorldUIUnitHealthBarView& BarOf(const Units::Unit& unit) const { return *window.ViewOf(unit); }
+    /// Where the unit's bar stands when nothing moves it: over the unit's place of this frame.
+    Vec2 OverHead(const Units::Unit& unit) const
+    {
+        return Projected(BarOf(unit).Data()->Position.Value() + BarOf(unit).Offset());
+    }
+    Rect Placed(const WorldUIUnitHealthBarView& bar) const { return bar.Rt().BoundsWithChildren(window.Object()); }
     Vec2 Projected(Vec3 point) const
     {
         return Testing::OnCanvas(*Camera::Main(), window.Object().Get<RectTransform>().Size(), point);
@@ -86,6 +105,67 @@ TEST_F(HealthBarTest, EachRegisteredUnitCarriesOneBarThatFollowsItsHealthAndPlac
     first.IsVisible = false;
     Step();
     EXPECT_FALSE(BarOf(0).content->Object().IsActiveSelf()) << "hidden with its unit";
+}
+
+// In a crowd the bars stack instead of hiding each other: the player's stays over his head, a unit in front of him
+// has its bar below his, and the farther a unit stands the higher its bar goes. A hidden bar takes no room.
+TEST_F(HealthBarTest, TheBarsOfACrowdStackClearOfEachOtherAndThePlayersKeepsItsPlace)
+{
+    // Raised and looking down, as the game's camera does, so that who stands further shows higher.
+    SceneObject& eye = Camera::Main()->Object();
+    eye.SetPosition({0, 8, -9});
+    eye.SetRotation(LookRotation(-eye.Position()));
+    Units::Player& player = SpawnPlayer({0, 0, 0});
+    Dummy& inFront = Spawn({0.3f, 0, -0.6f}, "InFront");
+    Dummy& behind = Spawn({-0.2f, 0, 0.5f}, "Behind");
+    Dummy& further = Spawn({0.25f, 0, 0.9f}, "Further");
+    Dummy& furthest = Spawn({-0.1f, 0, 1.3f}, "Furthest");
+    Dummy& hidden = Spawn({0, 0, 0.2f}, "Hidden");
+    hidden.IsVisible = false;
+    Step(2);
+    ASSERT_EQ(window.Views().size(), 6u);
+
+    EXPECT_NEAR(Length(BarOf(player).Rt().AnchoredPosition() - OverHead(player)), 0, 0.01f);
+    const Units::Unit* shown[] = {&player, &inFront, &behind, &further, &furthest};
+    for (const Units::Unit* one : shown)
+        for (const Units::Unit* other : shown) {
+            if (one < other) {
+                EXPECT_FALSE(Placed(BarOf(*one)).Overlaps(Placed(BarOf(*other))))
+                    << one->Object().Name() << " and " << other->Object().Name();
+            }
+        }
+    EXPECT_LE(Placed(BarOf(inFront)).Max().y, Placed(BarOf(player)).Min().y) << "the shorter way: down";
+    EXPECT_GE(Placed(BarOf(behind)).Min().y, Placed(BarOf(player)).Max().y);
+    EXPECT_GE(Placed(BarOf(further)).Min().y, Placed(BarOf(behind)).Max().y);
+    EXPECT_GE(Placed(BarOf(furthest)).Min().y, Placed(BarOf(further)).Max().y);
+    EXPECT_LT(Placed(BarOf(furthest)).Min().y - Placed(BarOf(player)).Max().y, 3 * Placed(BarOf(player)).height)
+        << "packed closely";
+
+    // Spread out, each bar stands over its own unit again.
+    const float spread[] = {-4, -2, 2, 4};
+    Dummy* dummies[] = {&inFront, &behind, &further, &furthest};
+    for (int index = 0; index < 4; ++index)
+        dummies[index]->Object().SetPosition({spread[index], 0, 0});
+    Step();
+    for (const Units::Unit* one : shown) {
+        EXPECT_NEAR(Length(BarOf(*one).Rt().AnchoredPosition() - OverHead(*one)), 0, 0.01f) << one->Object().Name();
+    }
+}
+
+// A bar floats over the head of whoever carries it: over a heavy twice as tall as a fighter it rises with his height
+// rather than standing on his chest.
+TEST_F(HealthBarTest, TheBarOverATallUnitRisesClearOfItsHead)
+{
+    Dummy& fighter = Spawn({-1.5f, 0, 0}, "Fighter");
+    Dummy& heavy = Spawn({1.5f, 0, 0}, "Heavy");
+    heavy.Object().Get<CapsuleCollider>().height = 4;
+    Step(2);
+    const float offset = BarOf(fighter).Offset().y;
+    ASSERT_GE(offset, fighter.Object().Get<CapsuleCollider>().height) << "the offset is set for a fighter's height";
+    EXPECT_NEAR(Length(BarOf(fighter).Rt().AnchoredPosition() - OverHead(fighter)), 0, 0.01f);
+    const Vec3 heavyHead = BarOf(heavy).Data()->Position.Value() + Vec3(0, 4, 0);
+    EXPECT_GT(BarOf(heavy).Rt().AnchoredPosition().y, Projected(heavyHead).y) << "above the head, not on the chest";
+    EXPECT_LT(BarOf(heavy).Rt().AnchoredPosition().y, Projected(heavyHead + Vec3(0, 1, 0)).y) << "and just above";
 }
 
 TEST_F(HealthBarTest, AUnitThatDiesLosesItsBarInTheSameFrameAndTheOthersMoveUp)

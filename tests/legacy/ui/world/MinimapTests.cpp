@@ -149,6 +149,19 @@ TEST_F(MinimapTest, IconsTurnOnlyWhenTheirMapItemAllowsAndTakeTheirColourByKey)
     EXPECT_EQ(ViewOf(1).icon->GetColor(), Colors::White);
 }
 
+TEST_F(MinimapTest, AnIconFollowsItsElementToAnotherMapItem)
+{
+    Element& npc = AddElement("bed_mark", {});
+    npc.Object().SetRotation(glm::angleAxis(glm::radians(90.f), Vec3(0, 1, 0)));
+    Step();
+    ASSERT_NEAR(ViewOf(0).Rt().Angle(), 0, 1e-3);
+
+    npc.key = "npc_mark";
+    Step();
+    EXPECT_NEAR(ViewOf(0).Rt().Angle(), -90, 1e-3);
+    EXPECT_EQ(ViewOf(0).icon->GetColor(), Colors::Red);
+}
+
 TEST_F(MinimapTest, ElementsAreShownOnceOnlyWithAKnownMapItemAndComeBackAfterAClose)
 {
     Element& npc = AddElement("npc_mark", {});
