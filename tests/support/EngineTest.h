@@ -2,7 +2,7 @@
 
 #include "engine/core/Tracked.h"
 #include "engine/platform/Runtime.h"
-#include "support/UiDriver.h"
+#include "engine/ui/UiDriver.h"
 
 #include <gmock/gmock.h>
 
@@ -46,7 +46,7 @@ protected:
     Engine::RuntimeOptions options;
     std::unique_ptr<Engine::Runtime> runtime;
     /// Finds, reads and touches what is on the screen.
-    UiDriver ui{runtime};
+    Engine::UiDriver ui{[this] { runtime->Step(); }};
     /// An owner for the test's own subscriptions, tasks and tweens.
     Engine::Scope scope;
 

@@ -10,7 +10,6 @@
 #include "engine/platform/Preferences.h"
 #include "engine/scene/Scenes.h"
 #include "foundation/services/LegacyService.h"
-#include "legacy/core/CheatsHelper.h"
 #include "legacy/core/GameDataProvider.h"
 #include "legacy/core/Initializer.h"
 #include "legacy/core/RecordGuids.h"
@@ -80,16 +79,16 @@ Scripts::DataModels::CurrencyModel& Coin()
     return Scripts::Utils::Service<Scripts::DataModels::CurrenciesModel>::Require().Coin();
 }
 
-/// What play only adds to: the coins that no test spends, the quests' starts and steps, the upgrades' levels, the
-/// trainings' progress, and the combos and items gained.
+/// What play only adds to: the quests' starts and steps, the upgrades' levels, the trainings' progress, and the combos
+/// and items gained. The coins come and go, and only tell that something was played.
 struct Progress {
     std::map<std::string, double> amounts;
     std::set<std::string> records;
+    double coins;
 
-    explicit Progress(const Root& root)
+    explicit Progress(const Root& root) : coins(Coins(root))
     {
         const Scripts::DataModels::GameData& data = root.Value();
-        amounts["coins"] = Coins(root);
         for (const auto& [key, quest] : data.Quests->Lookup()) {
             amounts["started " + key] = quest->Started->Value();
             amounts["step of " + key] = quest->StepIndex->Value();
@@ -117,6 +116,104 @@ struct Progress {
                 return ::testing::AssertionFailure() << record << " is gone";
         return ::testing::AssertionSuccess();
     }
+
+    /// Whether anything was played between this and the other.
+    bool DiffersFrom(const Progress& other) const
+    {
+        return amounts != other.amounts || records != other.records || coins != other.coins;
+    }
+};
+
+/// Follows a running game through its log and its files. It remembers every version of each file that it has seen,
+/// and what the main save held once the game had logged its latest save: a kill may lose only what came after both.
+class SavesWatch {
+public:
+    SavesWatch(const Program& game, fs::path main, std::vector<fs::path> others) : game(game), main(std::move(main))
+    {
+        others.push_back(this->main);
+        for (fs::path& file : others)
+            files.push_back({std::move(file)});
+        Look();
+    }
+
+    /// Reads what is new in the log and the files.
+    void Look()
+    {
+        const bool logged = ReadLog();
+        for (File& file : files)
+            file.Look();
+        if (logged)
+            if (const std::shared_ptr<Root> saved = TryLoad(ReadBytes(main)))
+                lastLogged.emplace(*saved);
+    }
+
+    /// Looks until the game has logged so many saves, or for so long at most; the saves logged.
+    int WaitForSaves(int count, std::chrono::steady_clock::duration patience)
+    {
+        const auto deadline = std::chrono::steady_clock::now() + patience;
+        for (Look(); savesLogged < count && std::chrono::steady_clock::now() < deadline; Look())
+            std::this_thread::sleep_for(200us);
+        return savesLogged;
+    }
+
+    /// Looks until the game has read its save, or for so long at most; false if it has not.
+    bool WaitForTheLoad(std::chrono::steady_clock::duration patience)
+    {
+        const auto deadline = std::chrono::steady_clock::now() + patience;
+        while (game.TimesPrinted(LoadedLine) == 0 && std::chrono::steady_clock::now() < deadline)
+            std::this_thread::sleep_for(200us);
+        return game.TimesPrinted(LoadedLine) > 0;
+    }
+
+    /// Looks until a write of the file begins, or for a second at most.
+    void WaitForAWriteToBegin(const fs::path& temporary)
+    {
+        const auto deadline = std::chrono::steady_clock::now() + 1s;
+        while (!fs::exists(temporary) && std::chrono::steady_clock::now() < deadline)
+            Look();
+    }
+
+    /// What the main save held after the last save that the game logged, as the watch saw it then.
+    const std::optional<Progress>& AtLastLoggedSave() const { return lastLogged; }
+
+    /// Whether each file now holds the last version seen, or one that was never seen and so came later.
+    ::testing::AssertionResult NothingWentBack() const
+    {
+        for (const File& file : files)
+            if (const auto now = Files::Read(file.path); now && *now != file.last && file.seen.contains(*now))
+                return ::testing::AssertionFailure() << file.path.filename() << " went back to an older version";
+        return ::testing::AssertionSuccess();
+    }
+
+private:
+    struct File {
+        fs::path path;
+        std::set<std::string> seen;
+        std::string last;
+
+        void Look()
+        {
+            if (auto now = Files::Read(path); now && *now != last) {
+                seen.insert(*now);
+                last = std::move(*now);
+            }
+        }
+    };
+
+    /// Whether a save was logged since the last look.
+    bool ReadLog()
+    {
+        const int count = game.TimesPrinted(SavedLine);
+        return std::exchange(savesLogged, count) != count;
+    }
+
+    /// What the game logs once it has read its save, and once the renamed file holds a save.
+    static constexpr std::string_view LoadedLine = "Deserialize UserData in ", SavedLine = "Save UserData in ";
+    const Program& game;
+    fs::path main;
+    std::vector<File> files;
+    int savesLogged = 0;
+    std::optional<Progress> lastLogged;
 };
 
 /// One value of a file, where it lies and what it is.
@@ -313,13 +410,11 @@ protected:
         return ::testing::AssertionSuccess();
     }
 
-    /// Between kills the player gets on: a quest, a combo, an item, an upgrade's level and a training's run, and coins,
-    /// which the wallet saves at once with all the rest.
+    /// The player gets on: a combo, an item, an upgrade's level and a training's run, and coins, which the wallet saves
+    /// at once with all the rest.
     void PlayABit()
     {
         namespace Models = Scripts::DataModels;
-        if (random.Range(0, 3) == 0)
-            Scripts::Helpers::CheatsHelper::StartAllQuests();
         const auto pick = [this](const auto& all) { return all[random.Range(0, static_cast<int>(all.size()))]; };
         auto& combos = Scripts::Utils::Service<Models::CombosModel>::Require();
         combos.CreateComboCheat(pick(combos.GetConfig().Entries()).key, true);
@@ -364,21 +459,14 @@ protected:
         return camps;
     }
 
-    /// Whether the camp of that key was due to refill by the game's clock, which a start may do. A headless game keeps
-    /// its clock in the data folder, a little ahead of itself in case it is killed.
-    bool MayHaveRefilled(const std::map<std::string, Json>& camps, const std::string& key) const
+    /// The first of the main, the temporary and the backup file that loads, as the game picks them; null for none.
+    std::shared_ptr<Root> LoadAsTheGameDoes() const
     {
-        constexpr std::string_view Prefix = "spawner_";
-        const std::string guid = key.substr(Prefix.size(), key.find('_', Prefix.size()) - Prefix.size());
-        const auto refresh = camps.find(std::string(Prefix) + guid + "_next_refresh_timer");
-        if (refresh == camps.end())
-            return false;
-        const long long due = std::stoll(refresh->second.AsString());
-        const long long clock = std::stoll(Files::Read(options.dataFolder / "headless-clock").value_or("0")) / 1000;
-        const long long now =
-            std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch())
-                .count();
-        return due > 0 && due <= std::max(clock, now);
+        for (const fs::path& file : {Main(), Temp(), Backup()})
+            if (fs::exists(file))
+                if (std::shared_ptr<Root> loaded = TryLoad(ReadBytes(file)))
+                    return loaded;
+        return nullptr;
     }
 
     fs::path Folder() const { return options.dataFolder / "user_data_storage"; }
@@ -390,40 +478,59 @@ protected:
     fs::path Backup() const { return Folder() / "ud_data.bak"; }
 };
 
-TEST_F(LegacySave, KilledAgainAndAgainLeavesAFileThatLoadsWithEverythingSaved)
+TEST_F(LegacySave, KilledAgainAndAgainInPlayLeavesAFileThatLoadsWithEverythingSaved)
 {
-    Bytes saved = SoundFile();
+    // A story under way, with a quest, a combo, an item, an upgrade and a training behind it.
+    Launch("legacy");
+    PlayABit();
+    Quit();
+    const fs::path preferences = options.dataFolder / "preferences.json";
+    int killsInPlay = 0, playedBeforeTheKill = 0;
     for (int kill = 0; kill < 6 * rounds && !HasFailure(); ++kill) {
-        const Progress before(*TryLoad(saved));
+        const std::shared_ptr<Root> atStart = LoadAsTheGameDoes();
+        ASSERT_TRUE(atStart);
+        const Progress before(*atStart);
         const std::map<std::string, Json> campsBefore = Camps();
-        Program game({"--headless", "--scene", "legacy", "--data-dir", options.dataFolder, "--seed",
+        Program game({"--headless", "--scene", "legacy-autoplay", "--data-dir", options.dataFolder, "--seed",
                       std::to_string(random.NextBits())},
                      options.dataFolder / "log");
-        // Half of the kills come in the start, while the file that loaded is saved again and copied to the backup.
-        std::this_thread::sleep_for(random.Range(0, kill % 2 ? 400'000 : 2'000'000) * 1us);
+        SavesWatch watch(game, Main(), {preferences});
+        // A third of the kills come in the start: one at any moment of it, the next just after the file has loaded,
+        // while it is saved again and copied to the backup. The rest come in play, after a few saves or many, half of
+        // them as a save begins.
+        if (kill % 6 == 2)
+            std::this_thread::sleep_for(random.Range(0, 600'000) * 1us);
+        else if (kill % 6 == 5) {
+            ASSERT_TRUE(watch.WaitForTheLoad(60s)) << game.Output();
+            std::this_thread::sleep_for(random.Range(0, 30'000) * 1us);
+        } else {
+            ++killsInPlay;
+            ASSERT_GE(watch.WaitForSaves(random.Range(3, 60), 60s), 1) << game.Output();
+            if (kill % 2 == 0)
+                watch.WaitForAWriteToBegin(Temp());
+            else
+                std::this_thread::sleep_for(random.Range(0, 20'000) * 1us);
+        }
+        watch.Look();
         game.Signal(SIGKILL);
         ASSERT_EQ(game.Wait(), 128 + SIGKILL) << game.Output();
-        EXPECT_THAT(game.Output(), ::testing::Not(::testing::HasSubstr("Failed to")));
+        EXPECT_THAT(game.Output(), ::testing::Not(::testing::HasSubstr("error: "))) << "at kill " << kill;
 
-        std::shared_ptr<Root> loaded;
-        for (const fs::path& file : {Main(), Temp(), Backup()})
-            if (!loaded && fs::exists(file))
-                loaded = TryLoad(ReadBytes(file));
+        const std::shared_ptr<Root> loaded = LoadAsTheGameDoes();
         ASSERT_TRUE(loaded) << "no file loads after kill " << kill;
-        EXPECT_TRUE(before.ReachedBy(Progress(*loaded))) << "at kill " << kill;
-        const std::map<std::string, Json> campsAfter = Camps();
-        for (const auto& [key, value] : campsBefore) {
-            const auto found = campsAfter.find(key);
-            EXPECT_TRUE(found != campsAfter.end()) << key << " is gone after kill " << kill;
-            EXPECT_TRUE(found == campsAfter.end() || found->second == value || MayHaveRefilled(campsBefore, key))
-                << key << " changed at kill " << kill;
+        const Progress after(*loaded);
+        EXPECT_TRUE(before.ReachedBy(after)) << "at kill " << kill;
+        if (watch.AtLastLoggedSave()) {
+            EXPECT_TRUE(watch.AtLastLoggedSave()->ReachedBy(after)) << "since the last save logged, at kill " << kill;
         }
-
-        Relaunch();
-        PlayABit();
-        Quit();
-        saved = ReadBytes(Main());
+        EXPECT_TRUE(watch.NothingWentBack()) << "at kill " << kill;
+        const std::map<std::string, Json> campsAfter = Camps();
+        for (const auto& [key, value] : campsBefore)
+            EXPECT_TRUE(campsAfter.contains(key)) << key << " is gone after kill " << kill;
+        playedBeforeTheKill += after.DiffersFrom(before);
     }
+    // Most of the kills come in the middle of play, not in a game that stands still.
+    EXPECT_GE(playedBeforeTheKill, (killsInPlay + 1) / 2);
     EXPECT_TRUE(StartsPlayable());
 }
 

@@ -85,10 +85,10 @@ TEST_F(MonkeyTest, InTheOlderGame)
 /// The moments when the older game takes the stick away. Each begins one, and tells whether it holds the player.
 struct Hold {
     const char* name;
-    std::function<bool(Testing::UiDriver& ui)> begin;
+    std::function<bool(UiDriver& ui)> begin;
 };
 
-bool StartsATraining(Testing::UiDriver& ui, const char* constructionKey)
+bool StartsATraining(UiDriver& ui, const char* constructionKey)
 {
     auto& energy = Scripts::Utils::Service<Scripts::DataModels::EnergyModel>::Require();
     energy.Gain(energy.Capacity());
@@ -102,16 +102,16 @@ bool StartsATraining(Testing::UiDriver& ui, const char* constructionKey)
 
 const Hold OlderHolds[] = {
     {"a death",
-     [](Testing::UiDriver& ui) {
+     [](UiDriver& ui) {
          Player().ApplyDamage(10 * Player().MaxHealth(), 1, Scripts::Units::Parameters::AttackTypes::Melee, nullptr, {},
                               true);
          ui.Run(3);
          return Player().IsDead();
      }},
-    {"a gym run", [](Testing::UiDriver& ui) { return StartsATraining(ui, "gym"); }},
-    {"a business run", [](Testing::UiDriver& ui) { return StartsATraining(ui, "business_kitchen"); }},
+    {"a gym run", [](UiDriver& ui) { return StartsATraining(ui, "gym"); }},
+    {"a business run", [](UiDriver& ui) { return StartsATraining(ui, "business_kitchen"); }},
     {"a look at a quest's goal",
-     [](Testing::UiDriver& ui) {
+     [](UiDriver& ui) {
          Scripts::Helpers::CheatsHelper::StartAllQuests();
          ui.Tap("LegacyMainWindow/Menu/Quests");
          ui.Run(0.5f);
