@@ -827,6 +827,8 @@ TEST_F(LegacySave, AbsurdNumbersInAnyValueStillGiveAPlayableGame)
     ExpectError("Failed to load UserData");
     // A saved place far off the map leaves the player where the scene puts him, and says so.
     ExpectError("cant validate saved pos");
+    // A quest step whose saved numbers no longer fit its quest names no quest, and the game says so when it meets it.
+    AllowError("invalid owner key");
     for (const auto& [name, sound] : NewAndLateFiles()) {
         SCOPED_TRACE(name);
         const std::vector<Node> nodes = NodesOf(sound);
