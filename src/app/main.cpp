@@ -1,5 +1,6 @@
 #include "app/LaunchOptions.h"
 #include "app/StartUp.h"
+#include "content/scenes/SceneCatalogue.h"
 #include "engine/audio/Audio.h"
 
 #include <fmt/core.h>
@@ -18,7 +19,10 @@ void Play(const Vardello::LaunchOptions& options)
     if (!options.runtime.headless)
         Engine::Audio::OpenDevice();
     runtime.Start(Vardello::MakeStartUp(options.scene));
-    runtime.Run(options.seconds);
+    if (const Vardello::Content::FrameDriver drive = Vardello::Content::FrameDriverOf(options.scene))
+        drive(runtime, options.seconds);
+    else
+        runtime.Run(options.seconds);
     if (options.screenshot)
         runtime.SaveScreenshot(*options.screenshot);
 }

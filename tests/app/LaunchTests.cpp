@@ -84,4 +84,31 @@ TEST_F(Launching, ATerminationSignalIsAnOrdinaryQuit)
     EXPECT_EQ(game.Wait(), 0) << game.Output();
 }
 
+TEST_F(Launching, TheOlderGamesBotPlaysUntilItsSecondsAreOverOrATerminationSignal)
+{
+    const auto botWith = [this](std::vector<std::string> more) {
+        more.insert(more.begin(), {"--headless", "--scene", "legacy-autoplay", "--data-dir", data});
+        return more;
+    };
+    const auto playedAndQuit = [](const Program& game) {
+        const std::string output = game.Output();
+        EXPECT_THAT(output, Not(HasSubstr("error: ")));
+        // The bot gives the loop back, and the quit saves once more.
+        const std::size_t over = output.find("[LegacyBot] The run is over");
+        ASSERT_NE(over, std::string::npos) << output;
+        EXPECT_NE(output.find("Save UserData in", over), std::string::npos);
+    };
+    Program timed(botWith({"--seconds", "30"}), log);
+    EXPECT_EQ(timed.Wait(), 0) << timed.Output();
+    playedAndQuit(timed);
+
+    // It takes up the game where the last run left it, and is stopped in the middle of play, a few saves in.
+    Program signalled(botWith({}), log);
+    for (int tries = 0; tries < 3000 && signalled.TimesPrinted("Save UserData in") < 5; ++tries)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    signalled.Signal(SIGTERM);
+    EXPECT_EQ(signalled.Wait(), 0) << signalled.Output();
+    playedAndQuit(signalled);
+}
+
 } // namespace

@@ -1,3 +1,7 @@
+#include "devtools/autoplay/PlayClock.h"
+#include "devtools/autoplay/Thumbs.h"
+#include "devtools/legacybot/LegacyPlaytester.h"
+#include "devtools/legacybot/LegacySurroundings.h"
 #include "engine/scene/Scenes.h"
 #include "engine/ui/Button.h"
 #include "legacy/models/quests/QuestsModel.h"
@@ -5,10 +9,6 @@
 #include "legacy/units/Player.h"
 #include "legacy/units/spawners/Spawner.h"
 #include "legacy/units/world/Npc.h"
-#include "playthrough/LegacyPlaytester.h"
-#include "playthrough/LegacySurroundings.h"
-#include "playthrough/PaceLog.h"
-#include "playthrough/Thumbs.h"
 #include "support/game/GameTest.h"
 
 #include <cstdlib>
@@ -17,7 +17,12 @@ namespace Testing {
 
 namespace {
 
+using namespace Vardello;
 namespace Scripts = ::Content::Scripts;
+namespace LegacySurroundings = LegacyBot::LegacySurroundings;
+using Autoplay::PlayClock;
+using Autoplay::Thumbs;
+using LegacyBot::LegacyPlaytester;
 
 /// How near an NPC the player walks before he looks for the talk bubble.
 constexpr float TalkDistance = 1.8f;

@@ -1,10 +1,13 @@
 #pragma once
 
+#include "devtools/autoplay/Thumbs.h"
 #include "economy/slot_trainer/SlotTrainerStation.h"
-#include "playthrough/Thumbs.h"
 
 /// The playtester's ways through the windows. A window that does not respond as a player expects throws.
 namespace Testing::Menus {
+
+using namespace Vardello;
+using Autoplay::Thumbs;
 
 /// Taps on through a dialogue, a reward or whatever else covers the game; false when nothing does.
 bool DealWithPopup(Thumbs& thumbs);

@@ -12,13 +12,6 @@ namespace Testing {
 
 using namespace Surroundings;
 
-void PlayClock::Tick()
-{
-    const float clock = Time::Now(kind);
-    now += clock - (clock < lastClock ? 0 : lastClock);
-    lastClock = clock;
-}
-
 void PaceLog::Observe()
 {
     playClock.Tick();

@@ -1,27 +1,13 @@
 #pragma once
 
-#include "engine/core/Time.h"
+#include "devtools/autoplay/PlayClock.h"
 
 #include <string>
 #include <vector>
 
 namespace Testing {
 
-/// Seconds of play, pauses and menus included, across restarts: the game's own clock starts again with each start.
-/// On the scaled clock it leaves out pauses and counts slowed time as the game does.
-class PlayClock {
-public:
-    explicit PlayClock(Engine::Time::Clock kind = Engine::Time::Clock::Unscaled) : kind(kind) {}
-
-    /// Call it after everything that the playtester does.
-    void Tick();
-    double Now() const { return now; }
-
-private:
-    Engine::Time::Clock kind;
-    double now = 0;
-    float lastClock = 0;
-};
+using Vardello::Autoplay::PlayClock;
 
 /// Measures a playthrough: when things first happen, how each quest went, and what each act paid.
 class PaceLog {

@@ -1,12 +1,15 @@
 #pragma once
 
-#include "playthrough/Thumbs.h"
+#include "devtools/autoplay/Thumbs.h"
 
 namespace Vardello {
 class EnemyController;
 }
 
 namespace Testing {
+
+using namespace Vardello;
+using Autoplay::Thumbs;
 
 /// Plays the story as a keen player without much skill would: it follows the arrow, never dodges, trains when its
 /// energy is full, and goes away to grow stronger after a defeat. It watches no ads and buys nothing in the shop.

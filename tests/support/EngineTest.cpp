@@ -98,6 +98,11 @@ void EngineTest::ExpectError(std::string text)
     expectedErrors.push_back(std::move(text));
 }
 
+void EngineTest::AllowError(std::string text)
+{
+    allowedErrors.push_back(std::move(text));
+}
+
 bool EngineTest::WasLogged(std::string_view text) const
 {
     return CountLogged(text) > 0;
@@ -120,8 +125,9 @@ void EngineTest::CheckErrors()
 {
     for (const std::string& expected : expectedErrors)
         EXPECT_TRUE(AnyContains(errors, expected)) << "No logged error contains: " << expected;
-    for (const std::string& expected : expectedErrors)
-        std::erase_if(errors, [&](const std::string& error) { return error.find(expected) != error.npos; });
+    for (const auto* excused : {&expectedErrors, &allowedErrors})
+        for (const std::string& expected : *excused)
+            std::erase_if(errors, [&](const std::string& error) { return error.find(expected) != error.npos; });
     if (!errors.empty())
         ADD_FAILURE() << errors.size() << " unexpected errors were logged, the first being: " << errors.front();
 }

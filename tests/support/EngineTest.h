@@ -2,7 +2,7 @@
 
 #include "engine/core/Tracked.h"
 #include "engine/platform/Runtime.h"
-#include "support/UiDriver.h"
+#include "engine/ui/UiDriver.h"
 
 #include <gmock/gmock.h>
 
@@ -34,6 +34,8 @@ protected:
 
     /// At least one error containing this text must be logged before the test ends; such errors do not fail it.
     void ExpectError(std::string text);
+    /// Errors containing this text do not fail the test, and none need be logged: for what a seeded choice may meet.
+    void AllowError(std::string text);
     /// Whether a message of any level containing this text has been logged.
     bool WasLogged(std::string_view text) const;
     /// How many messages of any level containing this text have been logged.
@@ -44,7 +46,7 @@ protected:
     Engine::RuntimeOptions options;
     std::unique_ptr<Engine::Runtime> runtime;
     /// Finds, reads and touches what is on the screen.
-    UiDriver ui{runtime};
+    Engine::UiDriver ui{[this] { runtime->Step(); }};
     /// An owner for the test's own subscriptions, tasks and tweens.
     Engine::Scope scope;
 
@@ -54,6 +56,7 @@ private:
     std::vector<std::string> messages;
     std::vector<std::string> errors;
     std::vector<std::string> expectedErrors;
+    std::vector<std::string> allowedErrors;
     Engine::Scope listener;
 };
 

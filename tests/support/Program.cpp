@@ -80,4 +80,13 @@ std::string Program::Output() const
     return Engine::Files::Read(log).value_or("");
 }
 
+int Program::TimesPrinted(std::string_view text) const
+{
+    const std::string output = Output();
+    int times = 0;
+    for (std::size_t at = output.find(text); at != std::string::npos; at = output.find(text, at + text.size()))
+        ++times;
+    return times;
+}
+
 } // namespace Testing

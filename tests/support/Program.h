@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace Testing {
@@ -24,6 +25,8 @@ public:
     int Wait();
     /// What it has printed so far.
     std::string Output() const;
+    /// How many times it has printed this so far.
+    int TimesPrinted(std::string_view text) const;
 
 private:
     std::filesystem::path log;

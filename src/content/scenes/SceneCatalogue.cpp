@@ -9,11 +9,15 @@
 #include "content/scenes/WorkshopScene.h"
 #include "content/town/Town.h"
 #include "devtools/autoplay/AutoplayController.h"
+#include "devtools/legacybot/LegacyAutoplay.h"
 #include "engine/scene/Scenes.h"
 
 namespace Vardello::Content {
 
 namespace {
+
+/// The older game, played by its bot.
+constexpr std::string_view LegacyAutoplayScene = "legacy-autoplay";
 
 void BuildMainScene(SceneObject& root)
 {
@@ -44,9 +48,10 @@ void BuildBalanceScene(SceneObject& root)
 std::vector<Template> LaunchSceneTemplates()
 {
     return {
-        {"main", BuildMainScene},       {"dev", BuildDevScene},           {"autoplay", BuildAutoplayScene},
-        {"balance", BuildBalanceScene}, {"workshop", BuildWorkshopScene}, {"prototype", BuildPrototypeScene},
-        {"legacy", BuildLegacyScene},
+        {"main", BuildMainScene},         {"dev", BuildDevScene},
+        {"autoplay", BuildAutoplayScene}, {"balance", BuildBalanceScene},
+        {"workshop", BuildWorkshopScene}, {"prototype", BuildPrototypeScene},
+        {"legacy", BuildLegacyScene},     {std::string(LegacyAutoplayScene), BuildLegacyScene},
     };
 }
 
@@ -65,6 +70,14 @@ void RegisterScenes()
     for (const Template& scene : LaunchSceneTemplates())
         Scenes::Register(scene);
     Scenes::Register(PreviewsScene());
+}
+
+FrameDriver FrameDriverOf(std::string_view scene)
+{
+    // The older game's bot plays as a player does, gesture by gesture, so it runs the frames that each gesture takes.
+    if (scene == LegacyAutoplayScene)
+        return LegacyBot::PlayUntilTheRunEnds;
+    return {};
 }
 
 } // namespace Vardello::Content

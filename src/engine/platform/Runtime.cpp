@@ -20,10 +20,6 @@
 
 namespace Engine {
 
-namespace {
-
-volatile std::sig_atomic_t interrupted = 0;
-
 /// Holds a windowed run to the target frame rate.
 class FramePacer {
 public:
@@ -44,6 +40,10 @@ private:
     SteadyClock::time_point due;
     std::optional<SteadyClock::time_point> last;
 };
+
+namespace {
+
+volatile std::sig_atomic_t interrupted = 0;
 
 void RunGuarded(const std::vector<StartUp::Hook>& hooks)
 {
@@ -74,7 +74,7 @@ void Runtime::QuitOnSignals()
     std::signal(SIGXFSZ, SIG_IGN);
 }
 
-Runtime::Runtime(RuntimeOptions runOptions) : options(std::move(runOptions))
+Runtime::Runtime(RuntimeOptions runOptions) : options(std::move(runOptions)), pacer(std::make_unique<FramePacer>())
 {
     // Whatever was used outside a run does not leak into this one.
     Detail::ResetGlobals();
@@ -122,25 +122,31 @@ void Runtime::Start(const StartUp& startUp)
 
 void Runtime::Run(std::optional<double> seconds)
 {
-    FramePacer pacer;
-    const auto isOver = [seconds] { return seconds && Time::PreciseNow(Clock::Unscaled) >= *seconds - 1e-6; };
-    while (!interrupted && !Platform::IsQuitRequested() && !isOver()) {
-        if (options.headless) {
-            Step();
-            continue;
-        }
-        const double elapsed = pacer.WaitForFrame();
-        window->PollEvents([this](bool focused) { SetFocused(focused); });
-        // Like a phone's game in the background, it stands still until it has the focus again.
-        if (hasFocus || seconds)
-            Step(elapsed);
-        else
-            DrawFrame();
-        window->Present();
-        if (!std::exchange(hasShownAFrame, true))
-            Log::Info("[Runtime] The first frame was shown {:.0f} ms after the launch",
-                      Platform::SecondsSinceLaunch() * 1000);
+    while (RunFrame(seconds)) {
     }
+}
+
+bool Runtime::RunFrame(std::optional<double> seconds)
+{
+    const bool isOver = seconds && Time::PreciseNow(Clock::Unscaled) >= *seconds - 1e-6;
+    if (interrupted || Platform::IsQuitRequested() || isOver)
+        return false;
+    if (options.headless) {
+        Step();
+        return true;
+    }
+    const double elapsed = pacer->WaitForFrame();
+    window->PollEvents([this](bool focused) { SetFocused(focused); });
+    // Like a phone's game in the background, it stands still until it has the focus again.
+    if (hasFocus || seconds)
+        Step(elapsed);
+    else
+        DrawFrame();
+    window->Present();
+    if (!std::exchange(hasShownAFrame, true))
+        Log::Info("[Runtime] The first frame was shown {:.0f} ms after the launch",
+                  Platform::SecondsSinceLaunch() * 1000);
+    return true;
 }
 
 void Runtime::Step(double seconds)

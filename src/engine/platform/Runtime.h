@@ -13,6 +13,7 @@
 namespace Engine {
 
 class DataFolderLock;
+class FramePacer;
 class HeadlessClock;
 class Window;
 
@@ -60,6 +61,9 @@ public:
     void Start(const StartUp& startUp);
     /// Runs frames until a quit is asked for, or so many unscaled seconds have passed.
     void Run(std::optional<double> seconds);
+    /// The next frame of Run, paced and fed by the window's events when there is one, for a caller that drives the
+    /// loop itself. False, having run nothing, once Run would have ended.
+    bool RunFrame(std::optional<double> seconds);
     /// Runs one frame of the given unscaled length.
     void Step(double seconds = FrameSeconds);
     /// Losing focus releases held input and runs the pause callbacks.
@@ -77,6 +81,7 @@ private:
     std::unique_ptr<DataFolderLock> lock;
     std::unique_ptr<HeadlessClock> headlessClock;
     std::unique_ptr<Window> window;
+    std::unique_ptr<FramePacer> pacer;
     double fixedTime = 0;
     bool hasFocus = true;
     bool hasShownAFrame = false;

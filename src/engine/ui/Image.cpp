@@ -1,6 +1,9 @@
 #include "engine/ui/Image.h"
 
+#include "engine/core/Global.h"
 #include "engine/ui/BoxMesh.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/drawing/Overlay.h"
 
 #include <utility>
 
@@ -62,6 +65,16 @@ void Image::SetSprite(Sprite value)
         return;
     sprite = std::move(value);
     SetMeshDirty();
+}
+
+void Image::PaintAhead(const Sprite& icon) const
+{
+    const auto* id = icon.As<IconId>();
+    const Canvas* canvas = Canvas::RootOf(Object());
+    if (!id || !canvas)
+        return;
+    const Vec2 size = Rt().Size();
+    Global<Overlay>().Foresee(*id, std::min(size.x, size.y) * canvas->ScaleFactor());
 }
 
 void Image::SetFill(FillMethod method, FillOrigin origin, bool clockwise)

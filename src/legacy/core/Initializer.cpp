@@ -9,6 +9,8 @@
 #include "legacy/core/ModelCreationList.h"
 #include "legacy/core/Price.h"
 
+#include <limits>
+
 namespace Content::Scripts::DataModels {
 
 namespace {
@@ -59,8 +61,10 @@ void Initializer::OnCreate()
     Utils::Price::SetBalanceProvider(ModelCreationList::PriceBalanceProvider());
     CreateHelpers(lifetime);
 
+    // A count that a damaged file left at its largest stays there, rather than wrapping round below zero.
     auto& sessions = *GetGameData().UserStats->SessionsCount;
-    sessions.SetValue(sessions.Value() + 1);
+    if (sessions.Value() < std::numeric_limits<std::int32_t>::max())
+        sessions.SetValue(sessions.Value() + 1);
 }
 
 void Initializer::CreateModels(const Engine::Lifetime& lifetime)

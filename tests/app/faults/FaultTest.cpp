@@ -98,16 +98,33 @@ void FaultTest::EraseData()
     const auto isClockStamp = [](const Json& value) {
         return value.IsString() && GameTime::ParseIso(value.AsString()).has_value();
     };
+    return Alike(first, second, [&](std::string_view, const Json& value, const Json& other) {
+        return isClockStamp(value) && isClockStamp(other);
+    });
+}
+
+::testing::AssertionResult FaultTest::AlikeApartFrom(const Json& first, const Json& second,
+                                                     std::initializer_list<std::string_view> paths)
+{
+    return Alike(first, second, [paths](std::string_view path, const Json&, const Json&) {
+        return std::ranges::find(paths, path) != paths.end();
+    });
+}
+
+::testing::AssertionResult FaultTest::Alike(const Json& first, const Json& second, const MayDiffer& mayDiffer,
+                                            const std::string& path)
+{
     const Json::Object &firstKeys = first.AsObject(), &secondKeys = second.AsObject();
     if (firstKeys.size() != secondKeys.size())
         return ::testing::AssertionFailure() << firstKeys.size() << " keys against " << secondKeys.size();
     for (std::size_t i = 0; i < firstKeys.size(); ++i) {
         const auto& [key, value] = firstKeys[i];
         const auto& [otherKey, otherValue] = secondKeys[i];
+        const std::string inner = path.empty() ? key : path + "/" + key;
         if (key == otherKey && value.IsObject() && otherValue.IsObject()) {
-            if (auto alike = AlikeButForClockStamps(value, otherValue); !alike)
+            if (auto alike = Alike(value, otherValue, mayDiffer, inner); !alike)
                 return alike << " in " << key;
-        } else if (key != otherKey || (!(value == otherValue) && !(isClockStamp(value) && isClockStamp(otherValue))))
+        } else if (key != otherKey || (!(value == otherValue) && !mayDiffer(inner, value, otherValue)))
             return ::testing::AssertionFailure()
                    << key << " = " << value.Dump() << " against " << otherKey << " = " << otherValue.Dump();
     }

@@ -4,7 +4,18 @@
 #include "engine/core/Random.h"
 #include "support/game/GameTest.h"
 
+#include <functional>
+#include <initializer_list>
+#include <string_view>
+
 namespace Testing {
+
+/// Whether the sanitizers watch this build. It runs some fifteen times slower, so the longest tests do less by default.
+#ifdef __SANITIZE_ADDRESS__
+inline constexpr bool UnderSanitizers = true;
+#else
+inline constexpr bool UnderSanitizers = false;
+#endif
 
 /// The whole game under rough treatment. VARDELLO_SEED tries another seed, and VARDELLO_FAULT_ROUNDS=N makes a test
 /// run N times as long.
@@ -24,6 +35,10 @@ protected:
     /// Whether two saves hold the same keys in the same order with the same values, apart from clock stamps; objects
     /// inside are compared alike.
     static ::testing::AssertionResult AlikeButForClockStamps(const Engine::Json& first, const Engine::Json& second);
+    /// Whether two trees hold the same keys in the same order with the same values, apart from the values at the paths
+    /// named, such as "data/energy_data/last_collect_time"; objects inside are compared alike.
+    static ::testing::AssertionResult AlikeApartFrom(const Engine::Json& first, const Engine::Json& second,
+                                                     std::initializer_list<std::string_view> paths);
     /// Whether a key holds progress that play can only raise: quests, zones, combos and stats.
     static bool IsProgress(std::string_view key);
     /// A progress key's value as a number.
@@ -36,6 +51,10 @@ protected:
     Engine::RandomStream random;
 
 private:
+    /// Whether a value of that path, which differs from the other's, may differ.
+    using MayDiffer = std::function<bool(std::string_view path, const Engine::Json& value, const Engine::Json& other)>;
+    static ::testing::AssertionResult Alike(const Engine::Json& first, const Engine::Json& second,
+                                            const MayDiffer& mayDiffer, const std::string& path = {});
     bool TapAWayOut(const Playground& playground);
     bool TryToWalk(const Playground& playground);
 };

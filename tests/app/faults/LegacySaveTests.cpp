@@ -1,15 +1,19 @@
 #include "app/faults/DiskObstacles.h"
 #include "app/faults/FaultTest.h"
+#include "app/faults/LateOlderGame.h"
 #include "app/faults/Monkey.h"
+#include "content/legacy/LegacyConfigs.h"
+#include "content/legacy/LegacyFighters.h"
 #include "engine/core/MessagePack.h"
 #include "engine/core/MessagePackText.h"
 #include "engine/platform/Files.h"
+#include "engine/platform/Preferences.h"
 #include "engine/scene/Scenes.h"
 #include "foundation/services/LegacyService.h"
-#include "legacy/core/CheatsHelper.h"
 #include "legacy/core/GameDataProvider.h"
 #include "legacy/core/Initializer.h"
 #include "legacy/core/RecordGuids.h"
+#include "legacy/core/Ticker.h"
 #include "legacy/core/UserDataStatics.h"
 #include "legacy/models/combos/CombosModel.h"
 #include "legacy/models/energy/EnergyModel.h"
@@ -24,6 +28,7 @@
 
 #include <csignal>
 #include <map>
+#include <numeric>
 #include <set>
 #include <thread>
 
@@ -74,16 +79,16 @@ Scripts::DataModels::CurrencyModel& Coin()
     return Scripts::Utils::Service<Scripts::DataModels::CurrenciesModel>::Require().Coin();
 }
 
-/// What play only adds to: the coins that no test spends, the quests' starts and steps, the upgrades' levels, the
-/// trainings' progress, and the combos and items gained.
+/// What play only adds to: the quests' starts and steps, the upgrades' levels, the trainings' progress, and the combos
+/// and items gained. The coins come and go, and only tell that something was played.
 struct Progress {
     std::map<std::string, double> amounts;
     std::set<std::string> records;
+    double coins;
 
-    explicit Progress(const Root& root)
+    explicit Progress(const Root& root) : coins(Coins(root))
     {
         const Scripts::DataModels::GameData& data = root.Value();
-        amounts["coins"] = Coins(root);
         for (const auto& [key, quest] : data.Quests->Lookup()) {
             amounts["started " + key] = quest->Started->Value();
             amounts["step of " + key] = quest->StepIndex->Value();
@@ -111,6 +116,104 @@ struct Progress {
                 return ::testing::AssertionFailure() << record << " is gone";
         return ::testing::AssertionSuccess();
     }
+
+    /// Whether anything was played between this and the other.
+    bool DiffersFrom(const Progress& other) const
+    {
+        return amounts != other.amounts || records != other.records || coins != other.coins;
+    }
+};
+
+/// Follows a running game through its log and its files. It remembers every version of each file that it has seen,
+/// and what the main save held once the game had logged its latest save: a kill may lose only what came after both.
+class SavesWatch {
+public:
+    SavesWatch(const Program& game, fs::path main, std::vector<fs::path> others) : game(game), main(std::move(main))
+    {
+        others.push_back(this->main);
+        for (fs::path& file : others)
+            files.push_back({std::move(file)});
+        Look();
+    }
+
+    /// Reads what is new in the log and the files.
+    void Look()
+    {
+        const bool logged = ReadLog();
+        for (File& file : files)
+            file.Look();
+        if (logged)
+            if (const std::shared_ptr<Root> saved = TryLoad(ReadBytes(main)))
+                lastLogged.emplace(*saved);
+    }
+
+    /// Looks until the game has logged so many saves, or for so long at most; the saves logged.
+    int WaitForSaves(int count, std::chrono::steady_clock::duration patience)
+    {
+        const auto deadline = std::chrono::steady_clock::now() + patience;
+        for (Look(); savesLogged < count && std::chrono::steady_clock::now() < deadline; Look())
+            std::this_thread::sleep_for(200us);
+        return savesLogged;
+    }
+
+    /// Looks until the game has read its save, or for so long at most; false if it has not.
+    bool WaitForTheLoad(std::chrono::steady_clock::duration patience)
+    {
+        const auto deadline = std::chrono::steady_clock::now() + patience;
+        while (game.TimesPrinted(LoadedLine) == 0 && std::chrono::steady_clock::now() < deadline)
+            std::this_thread::sleep_for(200us);
+        return game.TimesPrinted(LoadedLine) > 0;
+    }
+
+    /// Looks until a write of the file begins, or for a second at most.
+    void WaitForAWriteToBegin(const fs::path& temporary)
+    {
+        const auto deadline = std::chrono::steady_clock::now() + 1s;
+        while (!fs::exists(temporary) && std::chrono::steady_clock::now() < deadline)
+            Look();
+    }
+
+    /// What the main save held after the last save that the game logged, as the watch saw it then.
+    const std::optional<Progress>& AtLastLoggedSave() const { return lastLogged; }
+
+    /// Whether each file now holds the last version seen, or one that was never seen and so came later.
+    ::testing::AssertionResult NothingWentBack() const
+    {
+        for (const File& file : files)
+            if (const auto now = Files::Read(file.path); now && *now != file.last && file.seen.contains(*now))
+                return ::testing::AssertionFailure() << file.path.filename() << " went back to an older version";
+        return ::testing::AssertionSuccess();
+    }
+
+private:
+    struct File {
+        fs::path path;
+        std::set<std::string> seen;
+        std::string last;
+
+        void Look()
+        {
+            if (auto now = Files::Read(path); now && *now != last) {
+                seen.insert(*now);
+                last = std::move(*now);
+            }
+        }
+    };
+
+    /// Whether a save was logged since the last look.
+    bool ReadLog()
+    {
+        const int count = game.TimesPrinted(SavedLine);
+        return std::exchange(savesLogged, count) != count;
+    }
+
+    /// What the game logs once it has read its save, and once the renamed file holds a save.
+    static constexpr std::string_view LoadedLine = "Deserialize UserData in ", SavedLine = "Save UserData in ";
+    const Program& game;
+    fs::path main;
+    std::vector<File> files;
+    int savesLogged = 0;
+    std::optional<Progress> lastLogged;
 };
 
 /// One value of a file, where it lies and what it is.
@@ -219,21 +322,99 @@ protected:
             return ::testing::AssertionFailure() << "the older root did not start";
         const double coins = Coin().Amount();
         RunFor(2);
-        const ::testing::AssertionResult walks = PlayerCanWalk();
+        ::testing::AssertionResult playable = PlayerCanWalk();
+        if (playable)
+            playable = HudWorks();
         // Quits first either way, so that a bad state is not saved over the next file that is tried.
         Quit();
         if (!std::isfinite(coins) || coins < 0)
             return ::testing::AssertionFailure() << "the wallet holds " << coins << " coins";
-        return walks;
+        return playable;
     }
 
-    /// Between kills the player gets on: a quest, a combo, an item, an upgrade's level and a training's run, and coins,
-    /// which the wallet saves at once with all the rest.
+    /// Whether the HUD's stats button opens the player's sheet, with his stats in it, and its close shuts it.
+    ::testing::AssertionResult HudWorks()
+    {
+        if (!ui.IsVisible("LegacyMainWindow/Stats"))
+            return ::testing::AssertionFailure() << "the HUD is not shown";
+        ui.Tap("LegacyMainWindow/Stats");
+        RunFor(0.3f);
+        const bool opened = ui.IsVisible("LegacyUnitStatsWindow/LegacyUnitStatView/Name") &&
+                            !ui.TextOf("LegacyUnitStatsWindow/LegacyUnitStatView/Value").empty();
+        if (ui.IsVisible("LegacyUnitStatsWindow/Close"))
+            ui.Tap("LegacyUnitStatsWindow/Close");
+        RunFor(0.3f);
+        if (!opened || ui.IsVisible("LegacyUnitStatsWindow/LegacyUnitStatView"))
+            return ::testing::AssertionFailure() << "the stats sheet does not open and close from the HUD";
+        return ::testing::AssertionSuccess();
+    }
+
+    /// A new game's file and a late game's, each made on an empty data folder, which the last of them is left in.
+    std::vector<std::pair<const char*, Bytes>> NewAndLateFiles()
+    {
+        EraseData();
+        Bytes sound = SoundFile();
+        EraseData();
+        return {{"new", std::move(sound)}, {"late", LateFile()}};
+    }
+
+    /// Starts the older scene, takes the game far on, and quits; the file as it is left.
+    Bytes LateFile()
+    {
+        Launch("legacy");
+        PlayTheOlderGameFarOn(random);
+        RunFor(1);
+        Quit();
+        return ReadBytes(Main());
+    }
+
+    /// Whether a root's start is taken: each is, but under the sanitizers only a share of them, chosen by the seed.
+    bool TakesThisStart()
+    {
+        constexpr float ShareUnderSanitizers = 0.05f;
+        return !UnderSanitizers || random.Value() < ShareUnderSanitizers;
+    }
+
+    /// The older game's own way in, without its world: the root, with the game's configurations, loads the file (and
+    /// the backup, when one is given) as the start does, and its models and helpers read the tree and run a frame.
+    /// Whatever it loaded, it then saves whole.
+    ::testing::AssertionResult RootStartsFrom(std::span<const std::uint8_t> file, const Bytes* backup = nullptr)
+    {
+        // Without the files that earlier starts set aside.
+        fs::remove_all(Folder());
+        WriteBytes(Main(), file);
+        fs::remove(Temp());
+        if (backup)
+            WriteBytes(Backup(), *backup);
+        else
+            fs::remove(Backup());
+        if (configs.empty()) {
+            configs = Vardello::Content::LoadLegacyConfigs();
+            Vardello::Content::WireLegacyFighters(configs);
+        }
+        Scripts::Utils::Ticker::CreateTicker();
+        SceneObject& object = SceneObject::CreateInactive("Legacy Root");
+        object.Add<Scripts::DataModels::Initializer>().configs = configs;
+        object.SetActive(true);
+        Step();
+        const double coins = Coin().Amount();
+        Scripts::DataModels::IUserDataService::SaveThroughSlot();
+        object.DestroyNow();
+        Step();
+        const std::shared_ptr<Root> saved = TryLoad(ReadBytes(Main()));
+        if (!saved || !saved->HashMatched())
+            return ::testing::AssertionFailure() << "what the root holds does not save whole";
+        if (!std::isfinite(coins) || coins < 0 || Coins(*saved) != coins)
+            return ::testing::AssertionFailure()
+                   << "the wallet holds " << coins << " coins, and saves " << Coins(*saved);
+        return ::testing::AssertionSuccess();
+    }
+
+    /// The player gets on: a combo, an item, an upgrade's level and a training's run, and coins, which the wallet saves
+    /// at once with all the rest.
     void PlayABit()
     {
         namespace Models = Scripts::DataModels;
-        if (random.Range(0, 3) == 0)
-            Scripts::Helpers::CheatsHelper::StartAllQuests();
         const auto pick = [this](const auto& all) { return all[random.Range(0, static_cast<int>(all.size()))]; };
         auto& combos = Scripts::Utils::Service<Models::CombosModel>::Require();
         combos.CreateComboCheat(pick(combos.GetConfig().Entries()).key, true);
@@ -278,95 +459,166 @@ protected:
         return camps;
     }
 
-    /// Whether the camp of that key was due to refill by the game's clock, which a start may do. A headless game keeps
-    /// its clock in the data folder, a little ahead of itself in case it is killed.
-    bool MayHaveRefilled(const std::map<std::string, Json>& camps, const std::string& key) const
+    /// The first of the main, the temporary and the backup file that loads, as the game picks them; null for none.
+    std::shared_ptr<Root> LoadAsTheGameDoes() const
     {
-        constexpr std::string_view Prefix = "spawner_";
-        const std::string guid = key.substr(Prefix.size(), key.find('_', Prefix.size()) - Prefix.size());
-        const auto refresh = camps.find(std::string(Prefix) + guid + "_next_refresh_timer");
-        if (refresh == camps.end())
-            return false;
-        const long long due = std::stoll(refresh->second.AsString());
-        const long long clock = std::stoll(Files::Read(options.dataFolder / "headless-clock").value_or("0")) / 1000;
-        const long long now =
-            std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch())
-                .count();
-        return due > 0 && due <= std::max(clock, now);
+        for (const fs::path& file : {Main(), Temp(), Backup()})
+            if (fs::exists(file))
+                if (std::shared_ptr<Root> loaded = TryLoad(ReadBytes(file)))
+                    return loaded;
+        return nullptr;
     }
 
     fs::path Folder() const { return options.dataFolder / "user_data_storage"; }
+
+    /// The game's own configurations of the older models, loaded at the first root's start.
+    Vardello::Content::LegacyConfigs configs;
     fs::path Main() const { return Folder() / "ud_data.dat"; }
     fs::path Temp() const { return Folder() / "ud_data.tmp"; }
     fs::path Backup() const { return Folder() / "ud_data.bak"; }
 };
 
-TEST_F(LegacySave, KilledAgainAndAgainLeavesAFileThatLoadsWithEverythingSaved)
+TEST_F(LegacySave, KilledAgainAndAgainInPlayLeavesAFileThatLoadsWithEverythingSaved)
 {
-    Bytes saved = SoundFile();
+    // A story under way, with a quest, a combo, an item, an upgrade and a training behind it.
+    Launch("legacy");
+    PlayABit();
+    Quit();
+    const fs::path preferences = options.dataFolder / "preferences.json";
+    int killsInPlay = 0, playedBeforeTheKill = 0;
     for (int kill = 0; kill < 6 * rounds && !HasFailure(); ++kill) {
-        const Progress before(*TryLoad(saved));
+        const std::shared_ptr<Root> atStart = LoadAsTheGameDoes();
+        ASSERT_TRUE(atStart);
+        const Progress before(*atStart);
         const std::map<std::string, Json> campsBefore = Camps();
-        Program game({"--headless", "--scene", "legacy", "--data-dir", options.dataFolder, "--seed",
+        Program game({"--headless", "--scene", "legacy-autoplay", "--data-dir", options.dataFolder, "--seed",
                       std::to_string(random.NextBits())},
                      options.dataFolder / "log");
-        // Half of the kills come in the start, while the file that loaded is saved again and copied to the backup.
-        std::this_thread::sleep_for(random.Range(0, kill % 2 ? 400'000 : 2'000'000) * 1us);
+        SavesWatch watch(game, Main(), {preferences});
+        // A third of the kills come in the start: one at any moment of it, the next just after the file has loaded,
+        // while it is saved again and copied to the backup. The rest come in play, after a few saves or many, half of
+        // them as a save begins.
+        if (kill % 6 == 2)
+            std::this_thread::sleep_for(random.Range(0, 600'000) * 1us);
+        else if (kill % 6 == 5) {
+            ASSERT_TRUE(watch.WaitForTheLoad(60s)) << game.Output();
+            std::this_thread::sleep_for(random.Range(0, 30'000) * 1us);
+        } else {
+            ++killsInPlay;
+            ASSERT_GE(watch.WaitForSaves(random.Range(3, 60), 60s), 1) << game.Output();
+            if (kill % 2 == 0)
+                watch.WaitForAWriteToBegin(Temp());
+            else
+                std::this_thread::sleep_for(random.Range(0, 20'000) * 1us);
+        }
+        watch.Look();
         game.Signal(SIGKILL);
         ASSERT_EQ(game.Wait(), 128 + SIGKILL) << game.Output();
-        EXPECT_THAT(game.Output(), ::testing::Not(::testing::HasSubstr("Failed to")));
+        EXPECT_THAT(game.Output(), ::testing::Not(::testing::HasSubstr("error: "))) << "at kill " << kill;
 
-        std::shared_ptr<Root> loaded;
-        for (const fs::path& file : {Main(), Temp(), Backup()})
-            if (!loaded && fs::exists(file))
-                loaded = TryLoad(ReadBytes(file));
+        const std::shared_ptr<Root> loaded = LoadAsTheGameDoes();
         ASSERT_TRUE(loaded) << "no file loads after kill " << kill;
-        EXPECT_TRUE(before.ReachedBy(Progress(*loaded))) << "at kill " << kill;
-        const std::map<std::string, Json> campsAfter = Camps();
-        for (const auto& [key, value] : campsBefore) {
-            const auto found = campsAfter.find(key);
-            EXPECT_TRUE(found != campsAfter.end()) << key << " is gone after kill " << kill;
-            EXPECT_TRUE(found == campsAfter.end() || found->second == value || MayHaveRefilled(campsBefore, key))
-                << key << " changed at kill " << kill;
+        const Progress after(*loaded);
+        EXPECT_TRUE(before.ReachedBy(after)) << "at kill " << kill;
+        if (watch.AtLastLoggedSave()) {
+            EXPECT_TRUE(watch.AtLastLoggedSave()->ReachedBy(after)) << "since the last save logged, at kill " << kill;
         }
-
-        Relaunch();
-        PlayABit();
-        Quit();
-        saved = ReadBytes(Main());
+        EXPECT_TRUE(watch.NothingWentBack()) << "at kill " << kill;
+        const std::map<std::string, Json> campsAfter = Camps();
+        for (const auto& [key, value] : campsBefore)
+            EXPECT_TRUE(campsAfter.contains(key)) << key << " is gone after kill " << kill;
+        playedBeforeTheKill += after.DiffersFrom(before);
     }
+    // Most of the kills come in the middle of play, not in a game that stands still.
+    EXPECT_GE(playedBeforeTheKill, (killsInPlay + 1) / 2);
     EXPECT_TRUE(StartsPlayable());
 }
 
 class LegacyFailingSaves : public LegacySave {
 protected:
-    /// Plays while the obstacle that the function makes is in the way of every save, and again once it is gone.
+    /// Where the obstacle stands in the way: of the saves that play makes, or from the start on, of the save that the
+    /// start makes of what it loaded and of the backup's refresh.
+    enum class Meets { Play, Start };
+
+    /// Plays while the obstacle that the function makes is in the way of saving, and again once it is gone. The game
+    /// logs the complaint; the files named stay as they were meanwhile, and every camp stays in the preference store.
     template <class MakeObstacle>
-    void PlayThrough(MakeObstacle makeObstacle)
+    void PlayThrough(MakeObstacle makeObstacle, Meets meets, const std::vector<fs::path>& unchanged,
+                     const std::string& complaint = "Failed to save UserData")
     {
-        ExpectError("Failed to save UserData");
+        ExpectError(complaint);
         Launch("legacy");
         Coin().AddCurrency(10, true);
-        const Bytes lastGood = ReadBytes(Main());
-        ASSERT_TRUE(TryLoad(lastGood));
+        // A second start, so that the backup stands beside the main file.
+        Relaunch();
+        FellAnEnemy();
+        std::vector<Bytes> lastGood;
+        for (const fs::path& file : unchanged) {
+            lastGood.push_back(ReadBytes(file));
+            ASSERT_TRUE(TryLoad(lastGood.back())) << file;
+        }
+        const std::map<std::string, Json> campsBefore = Camps();
+        ASSERT_FALSE(campsBefore.empty());
         {
             const auto obstacle = makeObstacle();
+            if (meets == Meets::Start)
+                Relaunch();
             Coin().AddCurrency(25, true);
+            // Long enough for the play time to move on, which the pause writes to the live game's save.
+            RunFor(1.5f);
             runtime->SetFocused(false);
             runtime->SetFocused(true);
             // Its pauses save again, and fail again.
             Monkey(*runtime, random.NextBits()).Play(10.0 * rounds);
             EXPECT_TRUE(PlayerCanWalk());
-            EXPECT_TRUE(ReadBytes(Main()) == lastGood);
-            EXPECT_GE(CountLogged("Failed to save UserData"), 1);
+            for (std::size_t i = 0; i < unchanged.size(); ++i)
+                EXPECT_TRUE(ReadBytes(unchanged[i]) == lastGood[i]) << unchanged[i] << " changed";
+            EXPECT_GE(CountLogged(complaint), 1);
+            const std::map<std::string, Json> campsBlocked = Camps();
+            for (const auto& [key, value] : campsBefore)
+                EXPECT_TRUE(campsBlocked.contains(key)) << key << " is gone from the preference store";
         }
         Coin().AddCurrency(1, true);
+        FellAnEnemy();
+        runtime->SetFocused(false);
+        runtime->SetFocused(true);
         const auto saved = TryLoad(ReadBytes(Main()));
         ASSERT_TRUE(saved);
         EXPECT_EQ(Coins(*saved), Coin().Amount()) << "saving resumes once the way is clear";
+        EXPECT_TRUE(PreferencesOnDiskHoldTheCamps());
         EXPECT_FALSE(fs::exists(Temp()));
+        const double coins = Coin().Amount();
         EXPECT_TRUE(StartsPlayable());
+        // That start refreshed the backup from what it loaded.
+        const auto backup = TryLoad(ReadBytes(Backup()));
+        ASSERT_TRUE(backup);
+        EXPECT_TRUE(backup->HashMatched());
+        EXPECT_GE(Coins(*backup), coins);
     }
+
+    /// In the way of the saves that play makes, while the main file stays as it was.
+    template <class MakeObstacle>
+    void PlayThrough(MakeObstacle makeObstacle)
+    {
+        PlayThrough(std::move(makeObstacle), Meets::Play, {Main()});
+    }
+
+    /// Whether preferences.json holds each camp as the game holds it now.
+    ::testing::AssertionResult PreferencesOnDiskHoldTheCamps() const
+    {
+        for (const auto& [key, value] : Camps()) {
+            const bool same = value.IsInteger()  ? Preferences::GetInt(key, -1) == value.AsDouble()
+                              : value.IsNumber() ? Preferences::GetFloat(key, -1) == value.AsDouble()
+                                                 : value.IsString() && Preferences::GetString(key) == value.AsString();
+            if (!same)
+                return ::testing::AssertionFailure()
+                       << key << " on disk is " << value.Dump() << ", not what the game holds";
+        }
+        return ::testing::AssertionSuccess();
+    }
+
+    /// The copy that a refresh of the backup writes first, and renames over the backup.
+    fs::path BackupCopy() const { return fs::path(Backup()) += ".new"; }
 };
 
 TEST_F(LegacyFailingSaves, WhenTheFolderIsReadOnly)
@@ -387,11 +639,33 @@ TEST_F(LegacyFailingSaves, WhenTheDiskFillsPartWay)
     // Every other file that the program keeps fails on the same disk.
     ExpectError("[Preferences] cannot write");
     ExpectError("[Savable] Failed to save");
-    // Short of both files, so that each of them is cut part way.
+    // Short of every file that the game rewrites, the live game's save among them, so that each is cut part way.
     PlayThrough([this] {
-        const auto shorter = std::min(fs::file_size(Main()), fs::file_size(options.dataFolder / "preferences.json"));
-        return FullDisk(random.Range(8, static_cast<int>(shorter) - 1));
+        std::uintmax_t shortest = fs::file_size(Main());
+        for (const char* file : {"preferences.json", "save.json"})
+            shortest = std::min(shortest, fs::file_size(options.dataFolder / file));
+        return FullDisk(random.Range(8, static_cast<int>(shortest) - 1));
     });
+}
+
+TEST_F(LegacyFailingSaves, WhenTheDeviceHasNoSpaceLeft)
+{
+    // The kernel's own answer of a full disk, where the temporary file is written; the failed save clears that file
+    // away, link and all, and the next save finds room.
+    ExpectError("No space left on device");
+    Launch("legacy");
+    Coin().AddCurrency(10, true);
+    const Bytes lastGood = ReadBytes(Main());
+    fs::create_symlink("/dev/full", Temp());
+    Coin().AddCurrency(25, true);
+    EXPECT_TRUE(ReadBytes(Main()) == lastGood);
+    EXPECT_EQ(CountLogged("No space left on device"), 1);
+    EXPECT_TRUE(PlayerCanWalk());
+    Coin().AddCurrency(1, true);
+    const auto saved = TryLoad(ReadBytes(Main()));
+    ASSERT_TRUE(saved);
+    EXPECT_EQ(Coins(*saved), Coin().Amount()) << "saving resumes once there is room";
+    EXPECT_FALSE(fs::exists(Temp()));
 }
 
 TEST_F(LegacyFailingSaves, WhenAFolderStandsWhereTheTemporaryFileGoes)
@@ -399,14 +673,56 @@ TEST_F(LegacyFailingSaves, WhenAFolderStandsWhereTheTemporaryFileGoes)
     PlayThrough([this] { return FoldersInPlace({Temp()}); });
 }
 
-TEST_F(LegacySave, DamagedFilesNeitherCrashNorHangAndTheGameStillStarts)
+TEST_F(LegacyFailingSaves, WhenAFolderStandsWhereTheMainFileGoes)
 {
-    ExpectError("UdRoot");
-    ExpectError("Failed to load UserData");
-    const Bytes sound = SoundFile();
-    const std::vector<Node> nodes = NodesOf(sound);
+    // The rename of each save fails; the backup is the whole file that is left.
+    PlayThrough([this] { return FoldersInPlace({Main()}); }, Meets::Play, {Backup()});
+}
+
+TEST_F(LegacyFailingSaves, WhenTheStartCannotSaveWhatItLoaded)
+{
+    PlayThrough([this] { return ReadOnlyFolder(Folder()); }, Meets::Start, {Main(), Backup()});
+}
+
+TEST_F(LegacyFailingSaves, WhenAFolderStandsWhereTheBackupOrItsCopyGoes)
+{
+    for (const fs::path& blocked : {Backup(), BackupCopy()}) {
+        SCOPED_TRACE(blocked.filename());
+        // The saves themselves go on working; only the backup stays as it was.
+        PlayThrough([&] { return FoldersInPlace({blocked}); }, Meets::Start,
+                    blocked == Backup() ? std::vector<fs::path>{} : std::vector{Backup()},
+                    "Failed to create UserData backup");
+        Quit();
+        fs::remove(BackupCopy());
+    }
+}
+
+/// The lengths at which a root's start meets a file cut short. A start costs a few milliseconds: every length of a file
+/// as small as a new game's, and of a larger one each length at which a value begins or ends, where a shorter tree
+/// might still parse, and as many again at random.
+std::vector<std::size_t> CutLengths(const Bytes& sound, const std::vector<Node>& nodes, RandomStream& random,
+                                    int rounds)
+{
+    constexpr std::size_t EveryLengthUpTo = 4096;
+    std::vector<std::size_t> lengths;
+    if (sound.size() <= EveryLengthUpTo) {
+        lengths.resize(sound.size());
+        std::iota(lengths.begin(), lengths.end(), 0);
+        return lengths;
+    }
+    for (const Node& node : nodes)
+        lengths.insert(lengths.end(), {node.at, node.at + node.size - 1});
+    for (std::size_t cut = nodes.size() * rounds; cut > 0; --cut)
+        lengths.push_back(random.Range(0, static_cast<int>(sound.size())));
+    return lengths;
+}
+
+/// The copies of a sound file that cost a start each: cut short, bytes flipped, a value of another kind or a huge
+/// header in place of each value, the tree nested past any depth, and, last, a hash that does not match.
+std::vector<Bytes> DamagedCopies(const Bytes& sound, const std::vector<Node>& nodes, RandomStream& random, int rounds)
+{
     std::vector<Bytes> damaged;
-    for (std::size_t length = 0; length < sound.size(); ++length)
+    for (const std::size_t length : CutLengths(sound, nodes, random, rounds))
         damaged.emplace_back(sound.begin(), sound.begin() + static_cast<std::ptrdiff_t>(length));
     for (int flip = 0; flip < 200 * rounds; ++flip) {
         Bytes file = sound;
@@ -414,13 +730,17 @@ TEST_F(LegacySave, DamagedFilesNeitherCrashNorHangAndTheGameStillStarts)
             file[random.Range(0, static_cast<int>(file.size()))] ^= static_cast<std::uint8_t>(random.Range(1, 256));
         damaged.push_back(std::move(file));
     }
-    for (const Node& node : nodes) {
-        for (const StandIn& standIn : StandIns)
-            if (standIn.type != node.type)
-                damaged.push_back(Spliced(sound, node, standIn.bytes));
-        for (const Bytes& header : HugeHeaders)
-            damaged.push_back(Spliced(sound, node, header));
-    }
+    for (int round = 0; round < rounds; ++round)
+        for (const Node& node : nodes) {
+            if (random.Range(0, 2) == 0) {
+                damaged.push_back(Spliced(sound, node, HugeHeaders[random.Range(0, std::ssize(HugeHeaders))]));
+                continue;
+            }
+            const StandIn* standIn = &StandIns[random.Range(0, std::ssize(StandIns))];
+            if (standIn->type == node.type)
+                standIn = &StandIns[(standIn - StandIns + 1) % std::ssize(StandIns)];
+            damaged.push_back(Spliced(sound, node, standIn->bytes));
+        }
     const Node& data =
         *std::ranges::find_if(nodes, [](const Node& node) { return node.type == MessagePack::Type::Map; });
     const std::uint8_t key[] = {0xA1, 'k'};
@@ -429,27 +749,65 @@ TEST_F(LegacySave, DamagedFilesNeitherCrashNorHangAndTheGameStillStarts)
     Bytes wrongHash = sound;
     wrongHash[wrongHash.size() - 1] = wrongHash.back() == 'A' ? 'B' : 'A';
     damaged.push_back(wrongHash);
+    return damaged;
+}
 
-    for (const Bytes& file : damaged)
-        TryLoad(file);
-
-    // A few of them, each with and without the backup beside it, in the whole older game.
-    for (int trial = 0; trial < 4 * rounds && !HasFailure(); ++trial) {
-        const Bytes& file = damaged[random.Range(0, static_cast<int>(damaged.size()))];
-        WriteBytes(Main(), file);
-        fs::remove(Temp());
-        if (trial % 2)
-            fs::remove(Backup());
-        else
-            WriteBytes(Backup(), sound);
-        EXPECT_TRUE(StartsPlayable()) << "trial " << trial;
-        if (!TryLoad(file) && trial % 2 == 0) {
-            EXPECT_EQ(Coins(*TryLoad(ReadBytes(Main()))), Coins(*TryLoad(sound))) << "the backup loads";
-        }
+/// Loads the tree alone from the file cut at every length, and with a value of every other kind and every huge header
+/// in place of each of its values.
+void LoadEveryCutAndSplice(const Bytes& sound, const std::vector<Node>& nodes)
+{
+    for (std::size_t length = 0; length < sound.size(); ++length)
+        TryLoad(std::span(sound).first(length));
+    for (const Node& node : nodes) {
+        for (const StandIn& standIn : StandIns)
+            if (standIn.type != node.type)
+                TryLoad(Spliced(sound, node, standIn.bytes));
+        for (const Bytes& header : HugeHeaders)
+            TryLoad(Spliced(sound, node, header));
     }
-    for (const Bytes* file : {&damaged.back(), &damaged[damaged.size() - 2], &damaged[damaged.size() - 3]}) {
-        WriteBytes(Main(), *file);
-        EXPECT_TRUE(StartsPlayable());
+}
+
+TEST_F(LegacySave, DamagedFilesNeitherCrashNorHangAndTheGameStillStarts)
+{
+    ExpectError("UdRoot");
+    ExpectError("Failed to load UserData");
+    // A quest step whose owner key is damaged names no quest, and the game says so when it meets the step.
+    AllowError("invalid owner key");
+    for (const auto& [name, sound] : NewAndLateFiles()) {
+        SCOPED_TRACE(name);
+        const std::vector<Node> nodes = NodesOf(sound);
+        // Under the sanitizers, the new game's only.
+        const bool isLate = name == std::string_view("late");
+        if (!isLate || !UnderSanitizers)
+            LoadEveryCutAndSplice(sound, nodes);
+
+        // Through the game's own way in, every other one with the backup beside it.
+        const std::vector<Bytes> damaged = DamagedCopies(sound, nodes, random, rounds);
+        Restart();
+        for (std::size_t copy = 0; copy < damaged.size() && !HasFailure(); ++copy)
+            if (TakesThisStart()) {
+                EXPECT_TRUE(RootStartsFrom(damaged[copy], copy % 2 ? &sound : nullptr)) << "copy " << copy;
+            }
+
+        // A few of them, each with and without the backup beside it, in the whole older game.
+        for (int trial = 0; trial < (isLate && UnderSanitizers ? 1 : 4) * rounds && !HasFailure(); ++trial) {
+            const Bytes& file = damaged[random.Range(0, static_cast<int>(damaged.size()))];
+            WriteBytes(Main(), file);
+            fs::remove(Temp());
+            if (trial % 2)
+                fs::remove(Backup());
+            else
+                WriteBytes(Backup(), sound);
+            EXPECT_TRUE(StartsPlayable()) << "trial " << trial;
+            if (!TryLoad(file) && trial % 2 == 0) {
+                EXPECT_EQ(Coins(*TryLoad(ReadBytes(Main()))), Coins(*TryLoad(sound))) << "the backup loads";
+            }
+        }
+        for (const Bytes* file : {&damaged.back(), &damaged[damaged.size() - 2], &damaged[damaged.size() - 3]}) {
+            WriteBytes(Main(), *file);
+            fs::remove(Backup());
+            EXPECT_TRUE(StartsPlayable());
+        }
     }
 }
 
@@ -469,46 +827,64 @@ TEST_F(LegacySave, AbsurdNumbersInAnyValueStillGiveAPlayableGame)
     ExpectError("Failed to load UserData");
     // A saved place far off the map leaves the player where the scene puts him, and says so.
     ExpectError("cant validate saved pos");
-    const Bytes sound = SoundFile();
-    const std::vector<Node> nodes = NodesOf(sound);
-    std::vector<Node> numbers;
-    std::ranges::copy_if(nodes, std::back_inserter(numbers), [](const Node& node) {
-        return node.type == MessagePack::Type::Integer || node.type == MessagePack::Type::Float;
-    });
-    random.Shuffle(numbers);
-    numbers.resize(std::min<std::size_t>(numbers.size(), 3 * rounds));
-    // Whatever the seed, the player's place, a building's level and a combo's rarity are among them.
-    for (const char* key : {"player_position", "level", "rarity"})
-        numbers.push_back(FirstValueAfter(nodes, sound, key));
-    for (const Node& number : numbers)
-        for (const Bytes& extreme : Extremes) {
-            WriteBytes(Main(), Spliced(sound, number, extreme));
-            EXPECT_TRUE(StartsPlayable()) << "with " << MessagePack::Dump(extreme) << " at byte " << number.at;
-        }
+    for (const auto& [name, sound] : NewAndLateFiles()) {
+        SCOPED_TRACE(name);
+        const std::vector<Node> nodes = NodesOf(sound);
+        std::vector<Node> numbers;
+        std::ranges::copy_if(nodes, std::back_inserter(numbers), [](const Node& node) {
+            return node.type == MessagePack::Type::Integer || node.type == MessagePack::Type::Float;
+        });
+        // Every one of them through the game's own way in.
+        Restart();
+        for (const Node& number : numbers)
+            for (const Bytes& extreme : Extremes)
+                if (TakesThisStart()) {
+                    EXPECT_TRUE(RootStartsFrom(Spliced(sound, number, extreme)))
+                        << "with " << MessagePack::Dump(extreme) << " at byte " << number.at;
+                }
+
+        // A few in the whole older game. Whatever the seed, the new game's place of the player, a building's level and
+        // a combo's rarity are among them, and the late game's step of a quest, wallet and upgrade's experience; under
+        // the sanitizers the late game has only those, each with about one of the numbers.
+        const bool isLate = name == std::string_view("late");
+        random.Shuffle(numbers);
+        numbers.resize(std::min<std::size_t>(numbers.size(), isLate && UnderSanitizers ? 0 : 3 * rounds));
+        for (const char* key :
+             isLate ? std::vector{"step_index", "amount", "exp"} : std::vector{"player_position", "level", "rarity"})
+            numbers.push_back(FirstValueAfter(nodes, sound, key));
+        for (const Node& number : numbers)
+            for (const Bytes& extreme : Extremes) {
+                if (isLate && UnderSanitizers && &extreme != &Extremes[random.Range(0, std::ssize(Extremes))])
+                    continue;
+                WriteBytes(Main(), Spliced(sound, number, extreme));
+                EXPECT_TRUE(StartsPlayable()) << "with " << MessagePack::Dump(extreme) << " at byte " << number.at;
+            }
+    }
 }
 
 TEST_F(LegacySave, TheSameSeedAndInputGiveTheSameFileApartFromTheEnvelope)
 {
-    const auto entry = [this](std::string_view key) {
-        const Bytes bytes = StoredMapEntry(Main(), key);
-        MessagePack::Reader reader(bytes);
-        return MessagePack::ToJson(reader);
-    };
-    // The monkey's taps, drags and pauses are the input; the game draws from the test's one seed in both plays.
-    const auto play = [&](std::uint64_t seed) {
+    // The monkey's taps, drags and pauses are the input, after a late game made by the same seed; the game draws from
+    // the test's one seed in both plays.
+    const auto play = [this](std::uint64_t seed) {
         EraseData();
         Launch("legacy");
+        RandomStream lateGame(seed);
+        PlayTheOlderGameFarOn(lateGame);
         Coin().AddCurrency(40, true);
         Monkey(*runtime, seed).Play(30);
         Quit();
-        return std::pair(entry("version"), entry("data"));
+        const Bytes file = ReadBytes(Main());
+        MessagePack::Reader reader(file);
+        return MessagePack::ToJson(reader);
     };
     for (int round = 0; round < rounds && !HasFailure(); ++round) {
         const std::uint64_t seed = random.NextBits();
-        const auto first = play(seed), second = play(seed);
-        EXPECT_TRUE(first.first == second.first);
-        // The energy keeps the real time of its last collection, which no seed repeats.
-        EXPECT_TRUE(AlikeButForClockStamps(first.second, second.second)) << "in round " << round;
+        const Json first = play(seed);
+        // Only the envelope's salt, its time and their hash, and the real time of the energy's last collection, which
+        // no seed repeats.
+        EXPECT_TRUE(AlikeApartFrom(first, play(seed), {"salt", "time", "hash", "data/energy_data/last_collect_time"}))
+            << "in round " << round;
     }
 }
 

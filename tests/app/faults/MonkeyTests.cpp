@@ -1,4 +1,5 @@
 #include "app/faults/FaultTest.h"
+#include "app/faults/LateOlderGame.h"
 #include "app/faults/Monkey.h"
 #include "engine/scene/SceneObject.h"
 #include "foundation/services/LegacyService.h"
@@ -29,14 +30,18 @@ protected:
         }
     }
 
-    void PlayAcrossAQuit()
+    /// So many seconds of play, in two halves.
+    void PlayAcrossAQuit(double seconds = 120)
     {
-        RunMonkey(60);
+        RunMonkey(seconds / 2);
         Testing::Monkey(*runtime, random.NextBits()).Play(10);
         Relaunch();
-        RunMonkey(60);
+        RunMonkey(seconds / 2);
     }
 };
+
+/// Seconds of the older game that each round plays: an hour, or a quarter of it under the sanitizers.
+constexpr double OlderPlayPerRound = Testing::UnderSanitizers ? 900 : 3600;
 
 TEST_F(MonkeyTest, FromANewGame)
 {
@@ -64,20 +69,26 @@ TEST_F(MonkeyTest, InTheWorkshop)
 
 TEST_F(MonkeyTest, InTheOlderGame)
 {
-    for (int round = 0; round < rounds && !HasFailure(); ++round) {
-        EraseData();
-        Launch("legacy");
-        PlayAcrossAQuit();
-    }
+    // Half of each round from a new game, and half from a late one, with every quest, item and upgrade in play.
+    for (int round = 0; round < rounds && !HasFailure(); ++round)
+        for (const bool late : {false, true}) {
+            EraseData();
+            Launch("legacy");
+            if (late) {
+                Testing::PlayTheOlderGameFarOn(random);
+                Relaunch();
+            }
+            PlayAcrossAQuit(OlderPlayPerRound / 2);
+        }
 }
 
 /// The moments when the older game takes the stick away. Each begins one, and tells whether it holds the player.
 struct Hold {
     const char* name;
-    std::function<bool(Testing::UiDriver& ui)> begin;
+    std::function<bool(UiDriver& ui)> begin;
 };
 
-bool StartsATraining(Testing::UiDriver& ui, const char* constructionKey)
+bool StartsATraining(UiDriver& ui, const char* constructionKey)
 {
     auto& energy = Scripts::Utils::Service<Scripts::DataModels::EnergyModel>::Require();
     energy.Gain(energy.Capacity());
@@ -91,16 +102,16 @@ bool StartsATraining(Testing::UiDriver& ui, const char* constructionKey)
 
 const Hold OlderHolds[] = {
     {"a death",
-     [](Testing::UiDriver& ui) {
+     [](UiDriver& ui) {
          Player().ApplyDamage(10 * Player().MaxHealth(), 1, Scripts::Units::Parameters::AttackTypes::Melee, nullptr, {},
                               true);
          ui.Run(3);
          return Player().IsDead();
      }},
-    {"a gym run", [](Testing::UiDriver& ui) { return StartsATraining(ui, "gym"); }},
-    {"a business run", [](Testing::UiDriver& ui) { return StartsATraining(ui, "business_kitchen"); }},
+    {"a gym run", [](UiDriver& ui) { return StartsATraining(ui, "gym"); }},
+    {"a business run", [](UiDriver& ui) { return StartsATraining(ui, "business_kitchen"); }},
     {"a look at a quest's goal",
-     [](Testing::UiDriver& ui) {
+     [](UiDriver& ui) {
          Scripts::Helpers::CheatsHelper::StartAllQuests();
          ui.Tap("LegacyMainWindow/Menu/Quests");
          ui.Run(0.5f);

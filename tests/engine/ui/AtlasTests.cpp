@@ -101,5 +101,37 @@ TEST_F(AtlasTest, WhatIsPaintedAheadIsStoredAtTheNextFrameAsItWouldBeWhenAskedFo
     EXPECT_EQ(Read(icon), painted);
 }
 
+TEST_F(AtlasTest, ForeseenIconsArePaintedAheadAStepAFrameBeforeTheSmallOnes)
+{
+    constexpr float Portrait = 245, Small = 40;
+    const auto endFrame = [](Atlas& ending) {
+        ASSERT_TRUE(ending.WillPaintAhead());
+        ending.PaintAhead();
+        ending.BeginFrame();
+    };
+
+    Atlas hurried;
+    hurried.Foresee(1, Portrait);
+    endFrame(hurried);
+    hurried.IconRegion(1, Portrait);
+    EXPECT_GT(hurried.IconPixelsThisFrame(), 0) << "one end of a frame paints only a step of it";
+    EXPECT_FALSE(hurried.WillPaintAhead()) << "a frame that painted leaves the slot alone";
+
+    for (int icon : {1, 2, 1, -1, Global<IconTable>().Count()})
+        atlas.Foresee(icon, Portrait);
+    for (int frame = 0; frame < 40; ++frame)
+        endFrame(atlas);
+    const Rect shown = atlas.IconRegion(1, Portrait);
+    atlas.IconRegion(2, Portrait);
+    // Then the slot went on to the small icons, the first of which is the first.
+    atlas.IconRegion(0, Small);
+    EXPECT_EQ(atlas.IconPixelsThisFrame(), 0);
+
+    Atlas asked;
+    const std::vector<std::uint8_t> painted = Read(asked.IconRegion(1, Portrait), asked);
+    ASSERT_THAT(painted, ::testing::Contains(::testing::Gt(0)));
+    EXPECT_EQ(Read(shown), painted);
+}
+
 } // namespace
 } // namespace Engine

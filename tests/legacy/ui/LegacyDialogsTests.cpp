@@ -5,6 +5,7 @@
 #include "engine/platform/Screen.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/drawing/Overlay.h"
 #include "legacy/models/LegacyModelsTest.h"
 #include "legacy/models/quests/QuestsModel.h"
 #include "legacy/ui/DeathWindow.h"
@@ -165,6 +166,23 @@ TEST_F(LegacyNpcTalkTest, TheBossBubbleStartsHisQuestAndTheCoachBubbleThenFinish
     RunFor(0.3f);
     Screenshot("legacy_npc_talk_540");
     EXPECT_EQ(talk.Views().size(), 2u);
+}
+
+TEST_F(LegacyNpcTalkTest, TheSpeakersPortraitIsPaintedWhileHisBubbleShowsSoTheDialogsFirstFrameNeedNot)
+{
+    Screen::SetSize({540, 960});
+    playerObject.SetPosition({0.5f, 0, 0});
+    RunFor(0.3f);
+    // The bubble's own icons take the first frames; the end of each frame that paints none takes a step of the
+    // portrait.
+    for (int frame = 0; frame < 12; ++frame)
+        runtime->Draw();
+    ui.Tap("LegacyNpcTalkView/Content/Talk");
+    runtime->Draw();
+    ASSERT_TRUE(ui.IsVisible("LegacyQuestsDialogWindow/Stage/Portrait"));
+    // The dialog's two small icons at most, which the game paints ahead in its first seconds; the portrait, 184
+    // pixels wide here, would be painted 254 a side.
+    EXPECT_LE(Global<Overlay>().IconPixelsPainted(), 2 * 40 * 40);
 }
 
 TEST_F(LegacyNpcTalkTest, ABubbleStepsAsideFromTheHudAtTheScreensEdgeAndStillOpensItsDialog)

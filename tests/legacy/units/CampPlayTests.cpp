@@ -172,7 +172,8 @@ TEST_F(CampPlayTest, ACampIsFoughtPaysItsLootAndKeepsItsCountsThroughARestartAnd
     RunFor(1);
     EXPECT_EQ(camp->AliveEnemiesCount(), 0) << "the death in the killed run was saved at once";
     EXPECT_TRUE(camp->Camp().RefreshPending());
-    EXPECT_GT(camp->RemainingSecondsToRefresh(), 50);
+    // Of its minute, less the half minute that a killed headless run's clock may have been recorded ahead of itself.
+    EXPECT_GT(camp->RemainingSecondsToRefresh(), 20);
 }
 
 TEST_F(CampPlayTest, ThePlayerKilledInTheCampRevivesWhole)

@@ -48,12 +48,18 @@ int Atlas::IconKey(int index, std::size_t level)
     return static_cast<int>(index * IconSides.size() + level);
 }
 
-Rect Atlas::IconRegion(int index, float pixelSize)
+std::size_t Atlas::IconLevel(float pixelSize)
 {
     constexpr float MostStretch = 1.15f;
     std::size_t level = 0;
     while (level + 1 < IconSides.size() && pixelSize > IconSides[level] * MostStretch)
         ++level;
+    return level;
+}
+
+Rect Atlas::IconRegion(int index, float pixelSize)
+{
+    const std::size_t level = IconLevel(pixelSize);
     const auto find = [&](std::size_t wanted) { return icons.find(IconKey(index, wanted)); };
     if (const auto exact = find(level); exact != icons.end())
         return InTexture(exact->second);
@@ -76,12 +82,42 @@ void Atlas::BeginFrame()
 bool Atlas::WillPaintAhead() const
 {
     return iconPixelsThisFrame == 0 && paintedAhead.empty() &&
-           (aheadStep < Global<IconTable>().Count() || U'!' + aheadStep <= U'~');
+           (painting || !foreseen.empty() || aheadStep < Global<IconTable>().Count() || U'!' + aheadStep <= U'~');
+}
+
+void Atlas::Foresee(int index, float pixelSize)
+{
+    if (index < 0 || index >= Global<IconTable>().Count())
+        return;
+    const int key = IconKey(index, IconLevel(pixelSize));
+    if (!icons.contains(key) && std::ranges::find(foreseen, key) == foreseen.end() &&
+        (!painting || painting->key != key))
+        foreseen.push_back(key);
+}
+
+bool Atlas::PaintForeseen()
+{
+    if (painting && icons.contains(painting->key))
+        painting.reset();
+    std::erase_if(foreseen, [&](int key) { return icons.contains(key); });
+    if (!painting && !foreseen.empty()) {
+        const int key = foreseen.front();
+        foreseen.erase(foreseen.begin());
+        const auto sides = static_cast<int>(IconSides.size());
+        painting.emplace(key, IconPainting(key / sides, IconSides[static_cast<std::size_t>(key % sides)]));
+    }
+    if (!painting)
+        return false;
+    if (painting->steps.Step()) {
+        paintedAhead.push_back({&icons, painting->key, painting->steps.Take()});
+        painting.reset();
+    }
+    return true;
 }
 
 void Atlas::PaintAhead()
 {
-    if (!WillPaintAhead())
+    if (!WillPaintAhead() || PaintForeseen())
         return;
     const int step = aheadStep;
     const char32_t character = U'!' + step;

@@ -3,6 +3,7 @@
 #include "engine/core/Geometry.h"
 #include "engine/render/Gl.h"
 #include "engine/text/Bitmap.h"
+#include "engine/ui/drawing/IconPainter.h"
 
 #include <unordered_map>
 
@@ -29,6 +30,12 @@ public:
     void PaintAhead();
     /// Whether PaintAhead would paint anything now.
     bool WillPaintAhead() const;
+    /// Has PaintAhead paint the icon for so many pixels before any other, a step of it a frame, so that the first frame
+    /// that shows it at that size paints nothing.
+    void Foresee(int index, float pixelSize);
+
+    /// The pixels of the icons that this frame has painted as it asked for them, without what was painted ahead.
+    int IconPixelsThisFrame() const { return iconPixelsThisFrame; }
 
     /// True once something has found no room; the regions given since are worthless until Clear.
     bool IsFull() const { return full; }
@@ -52,6 +59,9 @@ private:
 
     static Picture GlyphPicture(int glyphId);
     static int IconKey(int index, std::size_t level);
+    static std::size_t IconLevel(float pixelSize);
+    /// Takes a step of the foreseen icon that is not held yet; false when none is left.
+    bool PaintForeseen();
     /// Returns the picture's place in pixels.
     Rect Store(const Picture& picture);
     std::optional<Vec2i> Allocate(Vec2i size);
@@ -70,6 +80,14 @@ private:
     std::unordered_map<int, Rect> glyphs, icons;
     /// The next icon and character to paint ahead.
     int aheadStep = 0;
+    /// Keys in `icons` of the icons foreseen and not yet begun, in the order they were foreseen.
+    std::vector<int> foreseen;
+    /// The foreseen icon that is part painted.
+    struct Painting {
+        int key;
+        IconPainting steps;
+    };
+    std::optional<Painting> painting;
     std::vector<PaintedAhead> paintedAhead;
     int iconPixelsThisFrame = 0;
     bool full = false;

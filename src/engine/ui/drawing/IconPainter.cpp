@@ -192,22 +192,51 @@ void PutOutlineBehind(Picture& picture, Color color, float width)
 
 Picture PaintIcon(int index, int side)
 {
-    Picture icon{Vec2i(side)};
-    for (const IconLayer& layer : Global<IconTable>().Layers(index)) {
-        const float scale = std::max(std::abs(layer.scale.x), std::abs(layer.scale.y));
+    IconPainting painting(index, side);
+    while (!painting.Step()) {
+    }
+    return painting.Take();
+}
+
+IconPainting::IconPainting(int index, int side) : index(index), side(side), icon(Vec2i(side)) {}
+
+bool IconPainting::Step()
+{
+    const std::vector<IconLayer>& layers = Global<IconTable>().Layers(index);
+    if (layer == layers.size())
+        return true;
+    const IconLayer& each = layers[layer];
+    switch (stage) {
+    case Stage::Draw: {
+        const float scale = std::max(std::abs(each.scale.x), std::abs(each.scale.y));
         // Drawn a tenth larger than it is shown, since placing it blurs it.
-        Picture glyph = DrawGlyph(layer, Clamp(CeilToInt(side * scale), 4, side * 2));
-        Dye(glyph, layer);
-        auto [origin, picture] = Place(glyph, layer, side);
-        if (layer.outline)
-            PutOutlineBehind(picture, *layer.outline, OutlineWidth * side);
+        picture = DrawGlyph(each, Clamp(CeilToInt(side * scale), 4, side * 2));
+        Dye(picture, each);
+        stage = Stage::Place;
+        break;
+    }
+    case Stage::Place: {
+        PlacedLayer placed = Place(picture, each, side);
+        origin = placed.origin;
+        picture = std::move(placed.picture);
+        stage = each.outline ? Stage::Outline : Stage::Lay;
+        break;
+    }
+    case Stage::Outline:
+        PutOutlineBehind(picture, *each.outline, OutlineWidth * side);
+        stage = Stage::Lay;
+        break;
+    case Stage::Lay:
         for (int y = 0; y < picture.size.y; ++y)
             for (int x = 0; x < picture.size.x; ++x) {
                 Vec4& pixel = icon.At(origin.x + x, origin.y + y);
                 pixel = Over(picture.At(x, y), pixel);
             }
+        ++layer;
+        stage = Stage::Draw;
+        break;
     }
-    return icon;
+    return layer == layers.size();
 }
 
 } // namespace Engine

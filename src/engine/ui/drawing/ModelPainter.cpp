@@ -37,6 +37,30 @@ float ClockwiseArea(Vec2 a, Vec2 b, Vec2 c)
     return (b.y - a.y) * (c.x - a.x) - (b.x - a.x) * (c.y - a.y);
 }
 
+/// The columns from first to last of a row that may hold the triangle's pixels. Each edge that is not nearly level
+/// bounds them a pixel wide of where it crosses the row's middle, since the test of a pixel rounds otherwise.
+struct Columns {
+    int first, last;
+};
+
+Columns ColumnsOfRow(const std::array<Vec2, 3>& corners, int y, Columns within)
+{
+    constexpr double LeastRise = 0.5;
+    const double middle = y + 0.5;
+    double first = within.first, last = within.last;
+    for (std::size_t i = 0; i < corners.size(); ++i) {
+        const Vec2 from = corners[(i + 1) % 3], to = corners[(i + 2) % 3];
+        // A pixel's middle x is inside this edge where rise * x + offset >= 0.
+        const double rise = double(to.y) - from.y;
+        const double offset = (from.y - middle) * to.x - from.x * (to.y - middle);
+        if (rise >= LeastRise)
+            first = std::max(first, std::floor(-offset / rise - 0.5) - 1);
+        else if (rise <= -LeastRise)
+            last = std::min(last, std::ceil(-offset / rise - 0.5) + 1);
+    }
+    return {static_cast<int>(first), static_cast<int>(std::max(first - 1, last))};
+}
+
 /// The depths mean something only where the picture is opaque.
 void FillTriangle(const Corner& a, const Corner& b, const Corner& c, Picture& picture, Bitmap<float>& depths)
 {
@@ -45,8 +69,10 @@ void FillTriangle(const Corner& a, const Corner& b, const Corner& c, Picture& pi
         return;
     const Vec2i min = glm::max(Vec2i(glm::min(a.place, glm::min(b.place, c.place))), 0);
     const Vec2i max = glm::min(Vec2i(glm::max(a.place, glm::max(b.place, c.place))), picture.size - 1);
-    for (int y = min.y; y <= max.y; ++y)
-        for (int x = min.x; x <= max.x; ++x) {
+    const std::array<Vec2, 3> corners{Vec2(a.place), Vec2(b.place), Vec2(c.place)};
+    for (int y = min.y; y <= max.y; ++y) {
+        const auto [first, last] = ColumnsOfRow(corners, y, {min.x, max.x});
+        for (int x = first; x <= last; ++x) {
             const Vec2 p = Vec2(x, y) + 0.5f;
             const Vec3 areas(ClockwiseArea(p, b.place, c.place), ClockwiseArea(p, c.place, a.place),
                              ClockwiseArea(p, a.place, b.place));
@@ -59,6 +85,7 @@ void FillTriangle(const Corner& a, const Corner& b, const Corner& c, Picture& pi
                 picture.At(x, y) = Vec4(a.color * share.x + b.color * share.y + c.color * share.z, 1);
             }
         }
+    }
 }
 
 void InkOverlaps(Picture& picture, const Bitmap<float>& depths)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Event.h"
+#include "engine/ui/Sprite.h"
 #include "engine/ui/drawing/Batcher.h"
 
 namespace Engine {
@@ -11,8 +12,12 @@ public:
     Overlay();
 
     Event<Batcher&> OnTop;
+    /// Paints the icon for so many pixels over the ends of the coming frames, for a window that will show it.
+    void Foresee(IconId icon, float pixelSize) { batcher.atlas.Foresee(icon.index, pixelSize); }
     /// Of the last frame drawn.
     int DrawCallCount() const { return batcher.DrawCallCount(); }
+    /// Of the last frame drawn: the pixels of the icons that it had to paint as it drew them.
+    int IconPixelsPainted() const { return batcher.atlas.IconPixelsThisFrame(); }
 
 private:
     void Prepare();

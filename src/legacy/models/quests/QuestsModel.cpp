@@ -98,6 +98,10 @@ void QuestModel::OnInitialize()
     ChildModel::OnInitialize();
     if (!Started() || IsCompleted())
         return;
+    // A save made while a step was completing (its drop saves) holds the step as done under the index that had not
+    // moved on yet; a process killed just then would otherwise wait on that step for ever.
+    while (ActiveStep() && ActiveStep()->IsCompleted() && StepIndex() + 1 < static_cast<std::int32_t>(Steps().size()))
+        Data().StepIndex->SetValue(StepIndex() + 1);
     if (const auto active = ActiveStep())
         active->Activate();
 }

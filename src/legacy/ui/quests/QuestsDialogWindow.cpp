@@ -1,6 +1,7 @@
 #include "legacy/ui/quests/QuestsDialogWindow.h"
 
 #include "engine/character/Character.h"
+#include "engine/ui/Icons.h"
 #include "foundation/text/IconUtils.h"
 #include "legacy/core/LocalizationUtils.h"
 #include "legacy/models/quests/QuestsModel.h"
@@ -35,6 +36,11 @@ void QuestsDialogWindow::SetData(const std::string& questKey, const std::string&
                        : Localize("QUEST_DIALOG_START_" + questKey));
     npcName->SetText(Localize("NPC_NAME_" + npcKey));
     onClose = std::move(closeAction);
+}
+
+void QuestsDialogWindow::ForeseeSpeaker(std::string_view npcKey) const
+{
+    npcIcon->PaintAhead(Engine::Icons::Find(npcKey));
 }
 
 void QuestsDialogWindow::OnOpen()

@@ -22,6 +22,8 @@ public:
     void OnAwake() override;
     /// Fills the dialog for the quest and the NPC and replaces the close action; the caller opens it.
     void SetData(const std::string& questKey, const std::string& npcKey, std::function<void()> closeAction);
+    /// Has the NPC's portrait painted ahead, for a dialog that may open soon; its first frame then paints nothing.
+    void ForeseeSpeaker(std::string_view npcKey) const;
     /// Takes the control away from the player.
     void OnOpen() override;
     /// Gives the control back, then runs the close action, if any.

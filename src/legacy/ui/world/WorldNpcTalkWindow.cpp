@@ -46,9 +46,23 @@ void WorldUINpcTalkView::OnClick()
     dialog->Open();
 }
 
+void WorldUINpcTalkView::ForeseeDialog() const
+{
+    const Npcs::Npc* npc = Data()->Npc.Value();
+    const NpcModel* model = npc ? npc->Model() : nullptr;
+    if (auto* dialog = Utils::Service<Quests::QuestsDialogWindow>::Get(); model && dialog)
+        dialog->ForeseeSpeaker(model->Key());
+}
+
 void WorldUINpcTalkView::OnUpdateData()
 {
-    Engine::React(ViewLifetime(), [this] { content->Object().SetActive(Data()->IsVisible.Value()); });
+    Engine::React(ViewLifetime(), [this] {
+        const bool shown = Data()->IsVisible.Value();
+        content->Object().SetActive(shown);
+        // The bubble shows when he may talk, so his dialog's first frame need not paint his portrait.
+        if (shown)
+            ForeseeDialog();
+    });
     Engine::React(ViewLifetime(), [this] {
         button->OnClick.Clear();
         button->OnClick.Subscribe(*this, &WorldUINpcTalkView::OnClick);

@@ -31,6 +31,10 @@ public:
 
 protected:
     void OnUpdateData() override;
+
+private:
+    /// Readies the dialog that a press would open.
+    void ForeseeDialog() const;
 };
 
 /// The talk bubbles over the scene's NPCs, which add and remove themselves through its slot. Its bubble template

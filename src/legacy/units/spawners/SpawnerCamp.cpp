@@ -1,5 +1,6 @@
 #include "legacy/units/spawners/SpawnerCamp.h"
 
+#include "engine/core/Time.h"
 #include "engine/platform/Preferences.h"
 
 #include <algorithm>
@@ -42,8 +43,9 @@ std::string SpawnerCamp::AmountKey(const std::string& guid, const std::string& u
 
 std::int64_t SpawnerCamp::UnixNow()
 {
+    // The game's wall clock, which a headless run moves with its frames, so that a camp refills in the game's time.
     using namespace std::chrono;
-    return duration_cast<seconds>(system_clock::now().time_since_epoch()).count();
+    return duration_cast<seconds>(Engine::Time::UtcNow().time_since_epoch()).count();
 }
 
 void SpawnerCamp::QueueSavedEnemies(float now)

@@ -1,3 +1,5 @@
+#include "engine/platform/Files.h"
+#include "legacy/core/UserDataStatics.h"
 #include "legacy/models/LegacyModelsTest.h"
 #include "legacy/models/quests/NpcsModel.h"
 #include "legacy/models/quests/QuestServices.h"
@@ -75,6 +77,31 @@ TEST_F(QuestsTest, AQuestOfThreeStepsAdvancesAcrossARestartInConfigurationOrder)
     EXPECT_EQ(quest->CurrentProgress(), 3);
     EXPECT_EQ(quest->MaxProgress(), 3);
     EXPECT_TRUE(Model<QuestsModel>().ActiveQuests().empty());
+}
+
+TEST_F(QuestsTest, AProcessKilledAsAStepsDropSavesGoesOnToTheNextStep)
+{
+    StartRoot();
+    Utils::Service<ILootSpawnSystem>::Set(std::make_shared<CoinLoot>());
+    auto& quest = Model<QuestsModel>().Get("quest_first");
+    quest.StartQuest();
+    // The drop's save comes after the step is done and before the quest moves on; the file that it leaves is the
+    // last one of a process killed before the quest's own save.
+    std::optional<std::string> killedWith;
+    RecordSaves([&] {
+        if (!killedWith && Model<CurrenciesModel>().Coin().Amount() > 100)
+            killedWith = Engine::Files::Read(UserDataStatics::UserDataFilePath());
+    });
+    quest.AddProgress(quest.ActiveStep()->RequiredToComplete());
+    ASSERT_TRUE(killedWith);
+    EndRoot();
+    Engine::Files::Replace(UserDataStatics::UserDataFilePath(), *killedWith);
+
+    StartRoot();
+    const auto& again = Model<QuestsModel>().Get("quest_first");
+    EXPECT_EQ(again.StepIndex(), 1);
+    EXPECT_FALSE(again.ActiveStep()->IsCompleted());
+    EXPECT_EQ(again.ActiveStep()->QuestStepKey(), "quest_step_test_collect_item");
 }
 
 TEST_F(QuestsTest, QuestsShowRunningOnesFirstAndAQuestWithoutStepsCompletesAtOnce)

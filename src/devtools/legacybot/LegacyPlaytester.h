@@ -1,16 +1,19 @@
 #pragma once
 
-#include "playthrough/PaceLog.h"
-#include "playthrough/Thumbs.h"
+#include "devtools/autoplay/PlayClock.h"
+#include "devtools/autoplay/Thumbs.h"
 
 #include <set>
 
-namespace Testing {
+namespace Vardello::LegacyBot {
+
+using Autoplay::PlayClock;
+using Autoplay::Thumbs;
 
 /// Plays the older game as a new player would: it takes the quests in their order from the one who offers the next,
 /// follows each step to its target, fights with the combo buttons and raises the shield against a blow, and between
 /// fights buys energy at the doctor, heals in bed, trains at the stations, builds up the home and puts on what it
-/// finds. Once, curious, it walks into the strongest camp before it is ready, and loses.
+/// finds. Once, curious, it walks into the strongest camp before it is ready, and loses. It takes up any saved game.
 class LegacyPlaytester {
 public:
     explicit LegacyPlaytester(UiDriver& ui) : ui(ui), thumbs(ui) {}
@@ -71,6 +74,7 @@ private:
     Thumbs thumbs;
     std::string_view activity;
     Deeds deeds;
+    bool isFirstAct = true;
     bool hasLost = false;
     /// When it walked into the heavy's camp.
     std::optional<double> lostFrom;
@@ -94,4 +98,4 @@ private:
     PlayClock clock{Engine::Time::Clock::Scaled};
 };
 
-} // namespace Testing
+} // namespace Vardello::LegacyBot

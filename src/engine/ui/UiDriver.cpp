@@ -1,7 +1,8 @@
-#include "support/UiDriver.h"
+#include "engine/ui/UiDriver.h"
 
 #include "engine/core/Strings.h"
 #include "engine/input/Inputs.h"
+#include "engine/platform/Runtime.h"
 #include "engine/platform/Screen.h"
 #include "engine/scene/Scenes.h"
 #include "engine/ui/Canvas.h"
@@ -10,9 +11,7 @@
 #include "engine/ui/Pointer.h"
 #include "engine/ui/Text.h"
 
-namespace Testing {
-
-using namespace Engine;
+namespace Engine {
 
 namespace {
 
@@ -139,13 +138,13 @@ Vec2 UiDriver::Press(std::string_view name, int finger)
 void UiDriver::PressAt(Vec2 position, int finger)
 {
     Inputs::Push(FingerEvent{FingerEvent::Phase::Down, finger, position});
-    runtime->Step();
+    step();
 }
 
 void UiDriver::MoveTo(Vec2 position, int finger)
 {
     Inputs::Push(FingerEvent{FingerEvent::Phase::Move, finger, position});
-    runtime->Step();
+    step();
 }
 
 void UiDriver::Release(int finger)
@@ -153,13 +152,13 @@ void UiDriver::Release(int finger)
     for (const Inputs::Finger& held : Inputs::Fingers())
         if (held.id == finger)
             Inputs::Push(FingerEvent{FingerEvent::Phase::Up, finger, held.position});
-    runtime->Step();
+    step();
 }
 
 void UiDriver::Run(float seconds)
 {
     for (int frame = RoundToInt(seconds / Runtime::FrameSeconds); frame > 0; --frame)
-        runtime->Step();
+        step();
 }
 
-} // namespace Testing
+} // namespace Engine

@@ -1,5 +1,6 @@
-#include "playthrough/LegacyPlaytester.h"
+#include "devtools/legacybot/LegacyPlaytester.h"
 
+#include "devtools/legacybot/LegacySurroundings.h"
 #include "engine/scene/Scenes.h"
 #include "engine/ui/Button.h"
 #include "foundation/services/LegacyService.h"
@@ -13,9 +14,8 @@
 #include "legacy/units/Player.h"
 #include "legacy/units/world/Construction.h"
 #include "legacy/units/world/Npc.h"
-#include "playthrough/LegacySurroundings.h"
 
-namespace Testing {
+namespace Vardello::LegacyBot {
 
 using namespace LegacySurroundings;
 
@@ -60,6 +60,9 @@ constexpr float StepOffDistance = 2.5f;
 
 void LegacyPlaytester::Act()
 {
+    // One who comes back to a story under way has seen the camps before, and is no longer curious about the heavy's.
+    if (std::exchange(isFirstAct, false) && FirstQuestDone())
+        hasLost = true;
     WatchHealth();
     if (DealWithPopup())
         return;
@@ -404,4 +407,4 @@ void LegacyPlaytester::Strike()
     thumbs.Rest();
 }
 
-} // namespace Testing
+} // namespace Vardello::LegacyBot

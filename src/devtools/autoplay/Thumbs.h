@@ -1,13 +1,11 @@
 #pragma once
 
+#include "engine/ui/UiDriver.h"
 #include "foundation/Prelude.h"
-#include "support/UiDriver.h"
 
-namespace Testing {
+namespace Vardello::Autoplay {
 
-using namespace Vardello;
-
-/// The playtester's only means of acting on the game: one thumb on the stick, and one that taps what can be seen.
+/// A playtester's only means of acting on the game: one thumb on the stick, and one that taps what can be seen.
 /// Every operation runs at least one frame, but for a tap that finds nothing to tap.
 class Thumbs {
 public:
@@ -33,4 +31,4 @@ private:
     std::optional<Vec2> stickCenter;
 };
 
-} // namespace Testing
+} // namespace Vardello::Autoplay

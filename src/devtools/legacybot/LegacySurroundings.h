@@ -11,9 +11,7 @@ class Unit;
 
 /// What the older game's playtester reads from the world to decide where to go and what it can afford, as a player
 /// reads the screen, the arrow and the signs. Nothing here changes the game.
-namespace Testing::LegacySurroundings {
-
-using namespace Vardello;
+namespace Vardello::LegacyBot::LegacySurroundings {
 using ::Content::Scripts::Units::Unit;
 
 const ::Content::Scripts::Units::Player& Player();
@@ -61,4 +59,4 @@ std::vector<std::string> UnwornItems();
 /// Whether the mini-game's pointer stands over its green zone.
 bool IsPointerOnGreen();
 
-} // namespace Testing::LegacySurroundings
+} // namespace Vardello::LegacyBot::LegacySurroundings

@@ -1,4 +1,4 @@
-#include "playthrough/LegacySurroundings.h"
+#include "devtools/legacybot/LegacySurroundings.h"
 
 #include "engine/physics/Collider.h"
 #include "engine/scene/Scenes.h"
@@ -25,7 +25,7 @@
 
 #include <regex>
 
-namespace Testing::LegacySurroundings {
+namespace Vardello::LegacyBot::LegacySurroundings {
 
 namespace {
 
@@ -251,4 +251,4 @@ bool IsPointerOnGreen()
     });
 }
 
-} // namespace Testing::LegacySurroundings
+} // namespace Vardello::LegacyBot::LegacySurroundings

@@ -1,14 +1,14 @@
-#include "playthrough/Thumbs.h"
+#include "devtools/autoplay/Thumbs.h"
 
-#include "combat/units/PlayerController.h"
 #include "engine/input/Inputs.h"
 #include "engine/navigation/NavMesh.h"
 #include "engine/platform/Runtime.h"
 #include "engine/platform/Screen.h"
+#include "engine/render/Camera.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ScrollView.h"
 
-namespace Testing {
+namespace Vardello::Autoplay {
 
 namespace {
 
@@ -17,6 +17,15 @@ constexpr int StickFinger = 1;
 constexpr Vec2 StickPlace{0.22f, 0.15f};
 constexpr float StickTravel = 0.12f;
 constexpr int MaxScrolls = 40;
+
+/// The stick's right and up, on the ground, as the camera shows them: the player walks that way for each.
+std::pair<Vec3, Vec3> StickAxes()
+{
+    const Camera* camera = Camera::Main();
+    if (!camera)
+        return {Axis::Right, Axis::Forward};
+    return {Normalized(Flat(camera->Object().Right())), Normalized(Flat(camera->Object().Forward()))};
+}
 
 } // namespace
 
@@ -29,8 +38,8 @@ void Thumbs::Steer(Vec3 direction)
         stickCenter = Vec2(Screen::Size()) * StickPlace;
         ui.PressAt(*stickCenter, StickFinger);
     }
-    const Vec2 push{glm::dot(direction, PlayerController::InputToWorldDirection({1, 0})),
-                    glm::dot(direction, PlayerController::InputToWorldDirection({0, 1}))};
+    const auto [right, up] = StickAxes();
+    const Vec2 push{glm::dot(direction, right), glm::dot(direction, up)};
     ui.MoveTo(*stickCenter + Normalized(push) * (Screen::Size().x * StickTravel), StickFinger);
 }
 
@@ -83,4 +92,4 @@ bool Thumbs::ScrollToAndTap(SceneObject& element)
     return Tap(target);
 }
 
-} // namespace Testing
+} // namespace Vardello::Autoplay
