@@ -4,10 +4,12 @@ namespace Engine {
 
 namespace {
 
-/// Quads reach this far past a shape, to hold its smoothed edge.
+/// Quads reach this far past a sharp shape, to hold its smoothed edge (at least 0.6 pixels from 0.3 pixels a unit on).
 constexpr float Fringe = 2;
 /// From this area on, a shape's inside is cut out as a plain quad, which costs far less to fill.
 constexpr float PlainArea = 250 * 250;
+/// A covered part smaller than this is drawn anyway: the quads around it would cost more than its pixels.
+constexpr float LeastHiddenArea = 20 * 20;
 
 Rect Grown(const Rect& rect, float amount)
 {
@@ -18,6 +20,11 @@ Rect Grown(const Rect& rect, float amount)
 Rect Band(const Rect& rect, float bottom, float top)
 {
     return Rect::FromMinMax({rect.x, std::max(rect.y, bottom)}, {rect.Max().x, std::min(rect.Max().y, top)});
+}
+
+Rect Overlap(const Rect& a, const Rect& b)
+{
+    return Rect::FromMinMax(glm::max(a.Min(), b.Min()), glm::min(a.Max(), b.Max()));
 }
 
 bool IsEmpty(const Rect& rect)
@@ -38,25 +45,47 @@ public:
     /// Draws the part between two heights.
     void AddTo(UiMesh& mesh, float low = -Box::Round, float high = Box::Round) const
     {
+        const Rect area = Area(low, high);
         const Rect inside = Band(Inside(), low, high);
-        if (IsEmpty(inside) || inside.width * inside.height < PlainArea) {
-            AddPiece(mesh, Band(Grown(rect, Fringe), low, high), brush);
+        // A clear inside, as a ring's, is worth leaving out at any size.
+        const bool clear = top.a <= 0 && bottom.a <= 0;
+        if (IsEmpty(inside) || inside.width * inside.height < (clear ? LeastHiddenArea : PlainArea)) {
+            AddPiece(mesh, area, brush);
             return;
         }
-        AddAround(mesh, Band(Grown(rect, Fringe), low, high), inside);
-        if (top.a > 0 || bottom.a > 0)
+        AddAround(mesh, area, inside);
+        if (!clear)
             AddPiece(mesh, inside, {});
     }
 
-    /// Draws all but a part that something opaque will cover.
-    void AddAround(UiMesh& mesh, const Rect& hidden) const { AddAround(mesh, Grown(rect, Fringe), hidden); }
+    /// Draws the part between two heights, marking what opaque quads drawn later hide as covered.
+    void AddUnder(UiMesh& mesh, const Rect& hidden, float low = -Box::Round, float high = Box::Round) const
+    {
+        const Rect area = Area(low, high);
+        const Rect hole = Overlap(area, hidden);
+        if (IsEmpty(hole) || hole.width * hole.height < LeastHiddenArea) {
+            AddTo(mesh, low, high);
+            return;
+        }
+        AddAround(mesh, area, hole);
+        AddPiece(mesh, hole, brush, true);
+    }
 
     /// The part clear of the corners, the outline and the soft edge.
     Rect Inside() const { return Grown(rect, -(brush.radius * 0.3f + brush.outline + brush.softness + Fringe)); }
 
+    /// Whether its inside hides what lies under it.
+    bool IsOpaque() const { return top.a >= 1 && bottom.a >= 1; }
+
     Brush brush;
 
 private:
+    /// How far the quads reach past the shape. A soft edge has faded out at the shape's side, and needs less.
+    float Reach() const { return std::max(Fringe - brush.softness / 2, 0.f); }
+
+    /// What the quads cover between two heights.
+    Rect Area(float low, float high) const { return Band(Grown(rect, Reach()), low, high); }
+
     void AddAround(UiMesh& mesh, const Rect& area, const Rect& hole) const
     {
         const Rect middle = Band(area, hole.y, hole.Max().y);
@@ -66,11 +95,13 @@ private:
         AddPiece(mesh, Rect::FromMinMax({hole.Max().x, middle.y}, middle.Max()), brush);
     }
 
-    void AddPiece(UiMesh& mesh, const Rect& area, const Brush& paint) const
+    void AddPiece(UiMesh& mesh, const Rect& area, const Brush& paint, bool covered = false) const
     {
         if (IsEmpty(area))
             return;
-        for (UiVertex& corner : mesh.AddRect(area, top, paint).corners) {
+        UiQuad& piece = mesh.AddRect(area, top, paint);
+        piece.covered = covered;
+        for (UiVertex& corner : piece.corners) {
             corner.uv = corner.position - rect.Center();
             corner.color = Lerp(bottom, top, InverseLerp(rect.y, rect.Max().y, corner.position.y));
         }
@@ -89,16 +120,21 @@ Shape Body(const Box& box, const Rect& rect, Color top, Color bottom)
     return body;
 }
 
+/// Where every layer of the box is opaque: inside its outline, or up to its edge when the outline is opaque too.
+Rect OpaquePart(const Box& box, const Shape& body)
+{
+    if (!body.IsOpaque() || (box.depth != 0 && box.depthColor.a < 1))
+        return {};
+    return box.outlineColor.a >= 1 ? Grown(body.Inside(), box.outline) : body.Inside();
+}
+
 void AddShadow(UiMesh& mesh, const Box& box, const Rect& rect, const Shape& body)
 {
     Rect area = Grown(rect, box.shadowBlur);
     area.y -= box.shadowDrop;
     Shape shadow(area, body.brush.radius + box.shadowBlur, box.shadowColor, box.shadowColor);
     shadow.brush.softness = box.shadowBlur * 2;
-    if (box.top.a >= 1 && box.bottom.a >= 1 && !IsEmpty(body.Inside()))
-        shadow.AddAround(mesh, body.Inside());
-    else
-        shadow.AddTo(mesh);
+    shadow.AddUnder(mesh, OpaquePart(box, body));
 }
 
 /// Only the band that holds the lip is drawn twice.
@@ -117,7 +153,7 @@ void AddBodyWithLip(UiMesh& mesh, const Box& box, const Rect& rect, const Shape&
     const float high = box.depth > 0 ? faceRect.y + reach : Box::Round;
     body.AddTo(mesh, high, Box::Round);
     body.AddTo(mesh, -Box::Round, low);
-    lip.AddTo(mesh, low, high);
+    lip.AddUnder(mesh, face.IsOpaque() ? face.Inside() : Rect{}, low, high);
     face.AddTo(mesh, low, high);
 }
 

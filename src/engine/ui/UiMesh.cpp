@@ -42,7 +42,8 @@ void UiMesh::Clip(Vec2 point, Vec2 normal)
                 kept.push_back(Between(from, to, fromSide / (fromSide - toSide)));
         }
         for (std::size_t i = 1; i + 1 < kept.size(); i += 2)
-            quads.push_back({{kept[0], kept[i], kept[i + 1], kept[std::min(i + 2, kept.size() - 1)]}, quad.brush});
+            quads.push_back(
+                {{kept[0], kept[i], kept[i + 1], kept[std::min(i + 2, kept.size() - 1)]}, quad.brush, quad.covered});
     }
 }
 

@@ -42,6 +42,8 @@ struct Brush {
 struct UiQuad {
     std::array<UiVertex, 4> corners;
     Brush brush;
+    /// Lies wholly under opaque quads of the same mesh, so that only a translucent or masked drawing shows it.
+    bool covered = false;
 };
 
 /// What a graphic draws, in order.

@@ -61,6 +61,17 @@ bool HidesScreen(const UiQuad& quad, std::span<const Vec3> positions, const Mesh
            reaches({0, 0}) && reaches({0, 1}) && reaches({1, 0}) && reaches({1, 1});
 }
 
+/// Whether nothing of the quad can show: opaque quads over it hide it, or its colours and outline are clear.
+bool ShowsNothing(const UiQuad& quad, const MeshPlacement& placement)
+{
+    if (quad.covered && placement.tint.a >= 1 && placement.clip.radius == 0)
+        return true;
+    const Brush& brush = quad.brush;
+    const bool outlined = brush.kind == Brush::Kind::Box && brush.outline > 0 && brush.outlineColor.a > 0;
+    return placement.tint.a <= 0 ||
+           (!outlined && std::ranges::all_of(quad.corners, [](const UiVertex& corner) { return corner.color.a <= 0; }));
+}
+
 void SetUniforms(const UiMaterial& material)
 {
     GLint program = 0;
@@ -162,6 +173,8 @@ std::span<const Gl::Attribute> Batcher::VertexLayout()
 
 void Batcher::AddQuad(const UiQuad& quad, const MeshPlacement& placement, float pixelsPerUnit)
 {
+    if (ShowsNothing(quad, placement))
+        return;
     std::array<Vec3, 4> positions;
     Vec2 min(std::numeric_limits<float>::max()), max = -min;
     for (std::size_t i = 0; i < 4; ++i) {
