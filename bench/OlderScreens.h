@@ -1,7 +1,7 @@
 #pragma once
 
+#include "engine/ui/UiDriver.h"
 #include "foundation/Prelude.h"
-#include "support/UiDriver.h"
 
 #include <cstdint>
 #include <string_view>
@@ -21,8 +21,7 @@ public:
 
 private:
     /// Only its look-ups are used, which run no frame: the benchmarks run and time their frames themselves.
-    std::unique_ptr<Runtime> noRuntime;
-    Testing::UiDriver sight{noRuntime};
+    Engine::UiDriver sight{[] {}};
 };
 
 /// The windows that a player opens from the older HUD now and then, one round at a time: the inventory and an item's
