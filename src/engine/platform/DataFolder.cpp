@@ -49,9 +49,9 @@ HeadlessClock::HeadlessClock(const std::filesystem::path& folder) : file(folder 
     constexpr long long year2200 = 7'258'118'400'000;
     const long long last = ParseInteger(Files::Read(file).value_or("")).value_or(0);
     const Time::UtcTime left{milliseconds(last > 0 && last < year2200 ? last : 0)};
-    // Whole milliseconds, so that differences between time stamps are the same in every run.
+    // From a whole second, so that the stamps that a save keeps in seconds fall on the same frames in every run.
     const Time::UtcTime now = std::chrono::ceil<milliseconds>(std::chrono::system_clock::now());
-    Time::SimulateUtcFrom(std::max(now, left));
+    Time::SimulateUtcFrom(std::chrono::ceil<std::chrono::seconds>(std::max(now, left)));
     Update();
 }
 
