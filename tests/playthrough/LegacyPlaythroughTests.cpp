@@ -106,7 +106,7 @@ protected:
             options.seed = std::stoull(seed);
         Launch("legacy");
         try {
-            while (!LegacySurroundings::StoryFinished()) {
+            while (!LegacySurroundings::Sight().StoryFinished()) {
                 PlayStep();
                 if (onNewStep)
                     onNewStep();
@@ -117,7 +117,7 @@ protected:
         } catch (const std::exception& error) {
             const Vec3 place = Player().Position();
             ADD_FAILURE() << fmt::format("{}, at \"{}\" while {} at ({:.1f}, {:.1f}); see {}", error.what(),
-                                         LegacySurroundings::StepKey(), playtester.Activity(), place.x, place.z,
+                                         LegacySurroundings::Sight().StepKey(), playtester.Activity(), place.x, place.z,
                                          Screenshot("legacy-stuck").string());
         }
         std::cout << Report();
@@ -126,7 +126,8 @@ protected:
     void PlayStep()
     {
         const double deadline = clock.Now() + LongestStep;
-        for (const std::string step = LegacySurroundings::StepKey(); LegacySurroundings::StepKey() == step;) {
+        for (const std::string step = LegacySurroundings::Sight().StepKey();
+             LegacySurroundings::Sight().StepKey() == step;) {
             if (clock.Now() > deadline)
                 throw std::runtime_error("The older game is stuck");
             playtester.Act();
@@ -137,11 +138,11 @@ protected:
     void Observe()
     {
         clock.Tick();
-        lowestHealth = std::min(lowestHealth, LegacySurroundings::Health());
+        lowestHealth = std::min(lowestHealth, LegacySurroundings::Sight().Health());
         WatchForCatches();
         if (Player().StateIs("Attack"))
             firstFight = std::min(firstFight, clock.Now());
-        const std::string step = LegacySurroundings::StepKey();
+        const std::string step = LegacySurroundings::Sight().StepKey();
         if (!step.empty() && (steps.empty() || steps.back().first != step))
             steps.emplace_back(step, clock.Now());
         if (pictureSeconds && clock.Now() >= nextPicture) {
@@ -243,7 +244,7 @@ TEST_F(LegacyPlaythrough, TheOlderGameCanBePlayedToItsEndByEverythingThatItOffer
 {
     PlayStory();
 
-    ASSERT_TRUE(LegacySurroundings::StoryFinished());
+    ASSERT_TRUE(LegacySurroundings::Sight().StoryFinished());
     EXPECT_LT(firstFight, 30);
     const auto& done = playtester.Done();
     EXPECT_GT(done.shieldsRaised, 0);
@@ -261,7 +262,7 @@ TEST_F(LegacyPlaythrough, TheOlderGameTakesHalfAnHourWithOneFallOnTheWay)
 {
     PlayStory();
 
-    ASSERT_TRUE(LegacySurroundings::StoryFinished());
+    ASSERT_TRUE(LegacySurroundings::Sight().StoryFinished());
     EXPECT_THAT(clock.Now(), testing::AllOf(testing::Gt(20 * Minute), testing::Lt(40 * Minute)));
     EXPECT_EQ(playtester.Done().revivals, 1);
 }
@@ -273,7 +274,7 @@ TEST_F(LegacyPlaythrough, TheOlderGameSurvivesARestartAtEveryStep)
         playtester.Restarted();
     });
 
-    EXPECT_TRUE(LegacySurroundings::StoryFinished());
+    EXPECT_TRUE(LegacySurroundings::Sight().StoryFinished());
     // Coming back, the player takes up the story where he left it rather than walking into a wall.
     EXPECT_LT(longestCaught, LongestCaught);
 }

@@ -3,6 +3,7 @@
 #include "content/fighters/FighterModel.h"
 #include "content/legacy/LegacyConfigs.h"
 #include "content/legacy/LegacyFighters.h"
+#include "content/legacy/LegacyGameSight.h"
 #include "content/legacy/LegacyHome.h"
 #include "content/legacy/LegacyMap.h"
 #include "content/legacy/LegacySystems.h"
@@ -242,6 +243,8 @@ void BuildLegacyScene(SceneObject& root)
     // The units as the quests see them, before the root: a saved quest whose step waits for a kill starts listening to
     // them as the root starts, before any unit is set up.
     ::Content::Scripts::Systems::UnitQuestTargets::Install();
+    // What the older game's bot reads of it, when one plays.
+    LegacyGameSight::Install();
     LegacyConfigs& configs = AddRoot(root, console);
     AddUnitSystems(root);
     AddLegacySystems(root);

@@ -3,27 +3,12 @@
 #include "devtools/legacybot/LegacySurroundings.h"
 #include "engine/scene/Scenes.h"
 #include "engine/ui/Button.h"
-#include "foundation/services/LegacyService.h"
-#include "legacy/models/quests/NpcsModel.h"
-#include "legacy/models/quests/QuestsModel.h"
-#include "legacy/ui/MainWindow.h"
-#include "legacy/ui/inventory/InventoryViews.h"
-#include "legacy/ui/inventory/InventoryWindow.h"
-#include "legacy/ui/trainings/TrainingBase.h"
-#include "legacy/units/CharacterUnitCache.h"
-#include "legacy/units/Player.h"
-#include "legacy/units/world/Construction.h"
-#include "legacy/units/world/Npc.h"
 
 namespace Vardello::LegacyBot {
 
 using namespace LegacySurroundings;
 
 namespace {
-
-using ::Content::Scripts::UI::New::MainWindow;
-using ::Content::Scripts::UI::New::Inventory::InventoryWindow;
-using ::Content::Scripts::Utils::Service;
 
 constexpr float StrikingDistance = 2.2f;
 constexpr float TalkDistance = 1.6f;
@@ -61,12 +46,12 @@ constexpr float StepOffDistance = 2.5f;
 void LegacyPlaytester::Act()
 {
     // One who comes back to a story under way has seen the camps before, and is no longer curious about the heavy's.
-    if (std::exchange(isFirstAct, false) && FirstQuestDone())
+    if (std::exchange(isFirstAct, false) && Sight().FirstQuestDone())
         hasLost = true;
     WatchHealth();
     if (DealWithPopup())
         return;
-    if (Player().IsDead())
+    if (Sight().PlayerIsDead())
         return thumbs.Rest(TapSeconds);
     if (Retreat())
         return;
@@ -84,12 +69,12 @@ void LegacyPlaytester::Restarted()
 
 void LegacyPlaytester::WatchHealth()
 {
-    if (Player().IsDead())
+    if (Sight().PlayerIsDead())
         return;
     // A restart may bring it back with other health than it had: that is no blow.
     if (lastHealth)
-        biggestBlow = std::max(biggestBlow, *lastHealth - Health());
-    lastHealth = Health();
+        biggestBlow = std::max(biggestBlow, *lastHealth - Sight().Health());
+    lastHealth = Sight().Health();
 }
 
 bool LegacyPlaytester::TapVisible(std::string_view name)
@@ -122,12 +107,11 @@ bool LegacyPlaytester::DealWithPopup()
 bool LegacyPlaytester::Defend()
 {
     // A raised guard would break off its own combo.
-    if (Player().StateIs("Attack"))
+    if (Sight().PlayerIsAttacking())
         return false;
-    const Unit* striker = Enemy([](const Unit& enemy) {
-        return DistanceTo(enemy.Position()) < StrikingDistance + 1 && enemy.StateIs("Attack");
-    });
-    if (!striker || !thumbs.Tap(&Service<MainWindow>::Require().shieldBtn->Object()))
+    const auto striker = Enemy(
+        [](const SeenEnemy& enemy) { return DistanceTo(enemy.position) < StrikingDistance + 1 && enemy.attacking; });
+    if (!striker || !thumbs.Tap(Sight().ShieldButton()))
         return false;
     activity = "raising the shield";
     ++deeds.shieldsRaised;
@@ -136,14 +120,14 @@ bool LegacyPlaytester::Defend()
 
 bool LegacyPlaytester::Errand()
 {
-    if (Enemy([](const Unit& enemy) { return DistanceTo(enemy.Position()) < SafeDistance; }))
+    if (Enemy([](const SeenEnemy& enemy) { return DistanceTo(enemy.position) < SafeDistance; }))
         fightingUntil = Now() + KeepFightingSeconds;
     if (Now() < fightingUntil)
         return false;
     // The first fight comes first; the town waits until the first quest is done.
     if (Nap())
         return true;
-    if (!FirstQuestDone())
+    if (!Sight().FirstQuestDone())
         return false;
     return BuyEnergy() || UpgradeHome() || TrainAt("gym", deeds.miniGames) ||
            TrainAt("business_kitchen", deeds.businessRuns) || EquipFoundItem();
@@ -155,7 +139,7 @@ bool LegacyPlaytester::Reach(Vec3 spot, float distance)
         thumbs.Rest();
         return true;
     }
-    const Vec3 here = Player().Position();
+    const Vec3 here = Sight().PlayerPosition();
     // Caught on something that the way on foot goes through, it steps aside for a moment, as a player would.
     if (Now() < sidestepUntil)
         return thumbs.Steer(sidestep), false;
@@ -180,12 +164,12 @@ bool LegacyPlaytester::Retreat()
     // Badly hurt, it leaves the fight for its bed, buying the energy for a sleep on the way, and sleeps; with
     // neither the energy nor the coins for it, it fights on. One who has seen a single blow take most of the bar
     // leaves before the next one can floor him.
-    const bool canSleep = CanRest(), canBuy = !canSleep && CanBuyEnergy();
+    const bool canSleep = Sight().CanRest(), canBuy = !canSleep && Sight().CanBuyEnergy();
     const float retreatHealth = std::max(RetreatHealth, biggestBlow + BlowMargin);
     if (!isRetreating)
-        isRetreating = Health() < retreatHealth && FirstQuestDone() && !IsLosing();
+        isRetreating = Sight().Health() < retreatHealth && Sight().FirstQuestDone() && !IsLosing();
     // Healed on the way, by the time or a potion, it has nothing to sleep off: the bed takes no one who is well.
-    isRetreating = isRetreating && (canSleep || canBuy) && Health() < 1;
+    isRetreating = isRetreating && (canSleep || canBuy) && Sight().Health() < 1;
     if (!isRetreating)
         return false;
     // On its way to bed it is no longer on its way to a station, and shuts the offer of one that it walks onto.
@@ -200,7 +184,7 @@ bool LegacyPlaytester::Retreat()
 
 bool LegacyPlaytester::Nap()
 {
-    if (Health() > HurtHealth || !CanRest())
+    if (Sight().Health() > HurtHealth || !Sight().CanRest())
         return false;
     activity = "sleeping";
     return UseBuilding("bed", "LegacyBedPopup/Sleep", deeds.naps);
@@ -208,9 +192,9 @@ bool LegacyPlaytester::Nap()
 
 bool LegacyPlaytester::BuyEnergy()
 {
-    const bool wantsNap = Health() < HurtHealth && !CanRest();
-    const bool wantsTraining = NeedsEnergy() && Coins() >= Reserve();
-    if (!CanBuyEnergy() || (!wantsTraining && !wantsNap && deeds.doctorVisits > 0))
+    const bool wantsNap = Sight().Health() < HurtHealth && !Sight().CanRest();
+    const bool wantsTraining = Sight().NeedsEnergy() && Sight().Coins() >= Reserve();
+    if (!Sight().CanBuyEnergy() || (!wantsTraining && !wantsNap && deeds.doctorVisits > 0))
         return false;
     activity = "buying energy";
     return UseBuilding("doctor", "LegacyDoctorPopup/Exchange", deeds.doctorVisits);
@@ -218,7 +202,7 @@ bool LegacyPlaytester::BuyEnergy()
 
 bool LegacyPlaytester::UseBuilding(const std::string& constructionKey, std::string_view button, int& uses)
 {
-    if (Reach(DoorOf(constructionKey), DoorDistance) && TapVisible(button))
+    if (Reach(Sight().DoorOf(constructionKey), DoorDistance) && TapVisible(button))
         ++uses;
     return true;
 }
@@ -226,19 +210,19 @@ bool LegacyPlaytester::UseBuilding(const std::string& constructionKey, std::stri
 bool LegacyPlaytester::UpgradeHome()
 {
     // It goes to see what the home offers whenever it has saved up a good sum since it last did.
-    if (Coins() < coinsAtHome + HomeSavings)
+    if (Sight().Coins() < coinsAtHome + HomeSavings)
         return false;
     activity = "building up the home";
-    if (!Reach(DoorOf("home"), DoorDistance) || !TapVisible("LegacyHomePopup/Open"))
+    if (!Reach(Sight().DoorOf("home"), DoorDistance) || !TapVisible("LegacyHomePopup/Open"))
         return true;
-    coinsAtHome = Coins();
+    coinsAtHome = Sight().Coins();
     for (int bought = 0; bought < MostPurchases && BuyKeepingReserve("LegacyConstructionUpgradeView/Upgrade"); ++bought)
         ++deeds.homeUpgrades;
     if (BuyKeepingReserve("LegacyConstructionWindow/Building/Upgrade"))
         ++deeds.homeUpgrades;
     if (!TapVisible("LegacyConstructionWindow/Close"))
         throw std::runtime_error("Could not close the home's window");
-    coinsAtHome = Coins();
+    coinsAtHome = Sight().Coins();
     return true;
 }
 
@@ -251,7 +235,7 @@ bool LegacyPlaytester::BuyKeepingReserve(std::string_view button)
 {
     for (SceneObject* element : ui.FindAll(button)) {
         const std::optional<double> price = ShownPrice(*element);
-        if (price && Coins() - *price >= Reserve() && thumbs.Tap(element)) {
+        if (price && Sight().Coins() - *price >= Reserve() && thumbs.Tap(element)) {
             thumbs.Rest(TapSeconds);
             return true;
         }
@@ -261,13 +245,13 @@ bool LegacyPlaytester::BuyKeepingReserve(std::string_view button)
 
 bool LegacyPlaytester::TrainAt(const std::string& constructionKey, int& runs)
 {
-    isTraining = CanTrain(constructionKey);
+    isTraining = Sight().CanTrain(constructionKey);
     if (!isTraining)
         return false;
     activity = "training";
     if (!ui.IsVisible("LegacyTrainingsPopup/Start")) {
         // The offer comes up as the player steps onto the station; one who stands on it steps off and on again.
-        const Vec3 station = StationOf(constructionKey);
+        const Vec3 station = Sight().StationOf(constructionKey);
         if (DistanceTo(station) < 0.5f)
             isSteppingOff = true;
         if (isSteppingOff && Reach(station + Vec3(0, 0, -StepOffDistance), 0.5f))
@@ -307,27 +291,26 @@ void LegacyPlaytester::PlayMiniGame()
     if (TapVisible("LegacyTrainingWindow/Finish"))
         return;
     // It stops the pointer as it crosses the green zone, as a player who watches it does.
-    if (IsPointerOnGreen() && TapVisible("LegacyTrainingWindow/Stop"))
+    if (Sight().IsPointerOnGreen() && TapVisible("LegacyTrainingWindow/Stop"))
         return;
     thumbs.Rest();
 }
 
 bool LegacyPlaytester::EquipFoundItem()
 {
-    const auto unworn = UnwornItems();
+    const auto unworn = Sight().UnwornItems();
     const auto isNew = [this](const std::string& guid) { return !triedItems.contains(guid); };
     if (std::ranges::none_of(unworn, isNew))
         return false;
     activity = "equipping";
     thumbs.Rest();
-    if (!thumbs.Tap(&Service<MainWindow>::Require().inventoryBtn->Object()))
+    if (!thumbs.Tap(Sight().InventoryButton()))
         return false;
     thumbs.Rest(TapSeconds);
     // What it finds it tries on once, the newest over what it wears.
-    const auto& tiles = Service<InventoryWindow>::Require().ItemViews();
-    const auto tile =
-        std::ranges::find_if(tiles, [&](const auto& view) { return view && isNew(view->Data()->Guid()); });
-    if (tile == tiles.end() || !thumbs.Tap(&(*tile)->button->Object()))
+    const auto tiles = Sight().ItemTiles();
+    const auto tile = std::ranges::find_if(tiles, [&](const SeenItemTile& each) { return isNew(each.itemGuid); });
+    if (tile == tiles.end() || !thumbs.Tap(tile->button))
         throw std::runtime_error("Could not open a found item's card");
     thumbs.Rest(TapSeconds);
     if (!TapVisible("LegacyItemInfoWindow/Equip"))
@@ -342,29 +325,29 @@ bool LegacyPlaytester::EquipFoundItem()
 
 bool LegacyPlaytester::IsLosing() const
 {
-    return !hasLost && deeds.revivals == 0 && FirstQuestDone() && HeavyCamp();
+    return !hasLost && deeds.revivals == 0 && Sight().FirstQuestDone() && Sight().HeavyCamp();
 }
 
 bool LegacyPlaytester::LoseOnce()
 {
     if (!IsLosing())
         return false;
-    const std::optional<Vec3> camp = HeavyCamp();
+    const std::optional<Vec3> camp = Sight().HeavyCamp();
     activity = "looking into the camp of a heavy";
     if (!lostFrom)
         lostFrom = Now();
     // A player who is still standing after a long while there has won, and goes back to the story.
-    hasLost = Player().IsDead() || Now() > *lostFrom + LongestLoss;
-    const Unit* enemy = Enemy([&](const Unit& unit) { return Length(Flat(unit.Position() - *camp)) < CampReach; });
-    enemy ? Fight(enemy->Position()) : (void)Reach(*camp, 1);
+    hasLost = Sight().PlayerIsDead() || Now() > *lostFrom + LongestLoss;
+    const auto enemy = Enemy([&](const SeenEnemy& unit) { return Length(Flat(unit.position - *camp)) < CampReach; });
+    enemy ? Fight(enemy->position) : (void)Reach(*camp, 1);
     return true;
 }
 
 void LegacyPlaytester::FollowStory()
 {
     activity = "following the story";
-    if (const std::optional<Vec3> target = StepTarget()) {
-        if (IsDialogStep()) {
+    if (const std::optional<Vec3> target = Sight().StepTarget()) {
+        if (Sight().IsDialogStep()) {
             if (Reach(*target, TalkDistance) && !TapVisible("Talk"))
                 thumbs.Rest(TapSeconds);
         } else {
@@ -378,10 +361,11 @@ void LegacyPlaytester::FollowStory()
         return;
     }
     // The step's enemies come back once their camp has been cleared, so it clears the rest and waits there.
-    if (const std::optional<Vec3> camp = StepCamp()) {
-        const Unit* rest = Enemy([&](const Unit& enemy) { return Length(Flat(enemy.Position() - *camp)) < CampReach; });
+    if (const std::optional<Vec3> camp = Sight().StepCamp()) {
+        const auto rest =
+            Enemy([&](const SeenEnemy& enemy) { return Length(Flat(enemy.position - *camp)) < CampReach; });
         if (rest)
-            return Fight(rest->Position());
+            return Fight(rest->position);
         if (!Reach(*camp, 1))
             return;
     }
@@ -398,11 +382,10 @@ void LegacyPlaytester::Fight(Vec3 place)
 void LegacyPlaytester::Strike()
 {
     // A combo runs to its end; a tap in it would start it over.
-    if (Player().StateIs("Attack"))
+    if (Sight().PlayerIsAttacking())
         return thumbs.Rest();
-    auto& window = Service<MainWindow>::Require();
-    for (const Ref<RectTransform>& slot : {window.dSlotRoot, window.cSlotRoot, window.bSlotRoot, window.aSlotRoot})
-        if (slot && thumbs.Tap(&slot->Object()))
+    for (SceneObject* button : Sight().ComboButtons())
+        if (thumbs.Tap(button))
             return thumbs.Rest(0.1f);
     thumbs.Rest();
 }
