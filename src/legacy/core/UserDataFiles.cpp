@@ -122,13 +122,17 @@ void UserDataFiles::RefreshBackup()
         Engine::Log::Error("Failed to create UserData backup: file not exists");
         return;
     }
+    // Copied beside the backup and renamed over it, so that a failed copy leaves the old backup whole.
+    const fs::path copy = fs::path(UserDataStatics::UserDataBackupFilePath()) += ".new";
     try {
-        // Copied beside the backup and renamed over it, so that a failed copy leaves the old backup whole.
-        const fs::path copy = fs::path(UserDataStatics::UserDataBackupFilePath()) += ".new";
         fs::copy_file(main, copy, fs::copy_options::overwrite_existing);
         fs::rename(copy, UserDataStatics::UserDataBackupFilePath());
     } catch (const std::exception&) {
         Engine::Log::Error("Failed to create UserData backup: IOException");
+        // A copy cut short by a full disk is of no use; whatever else stands there is not ours to remove.
+        std::error_code ignored;
+        if (fs::is_regular_file(copy, ignored))
+            fs::remove(copy, ignored);
     }
 }
 

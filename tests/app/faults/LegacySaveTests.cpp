@@ -574,6 +574,8 @@ protected:
             for (std::size_t i = 0; i < unchanged.size(); ++i)
                 EXPECT_TRUE(ReadBytes(unchanged[i]) == lastGood[i]) << unchanged[i] << " changed";
             EXPECT_GE(CountLogged(complaint), 1);
+            // Unless it is the obstacle itself, a backup's copy that failed is cleared away.
+            EXPECT_TRUE(fs::is_directory(BackupCopy()) || !fs::exists(BackupCopy())) << "a failed copy is left behind";
             const std::map<std::string, Json> campsBlocked = Camps();
             for (const auto& [key, value] : campsBefore)
                 EXPECT_TRUE(campsBlocked.contains(key)) << key << " is gone from the preference store";
@@ -693,7 +695,6 @@ TEST_F(LegacyFailingSaves, WhenAFolderStandsWhereTheBackupOrItsCopyGoes)
                     blocked == Backup() ? std::vector<fs::path>{} : std::vector{Backup()},
                     "Failed to create UserData backup");
         Quit();
-        fs::remove(BackupCopy());
     }
 }
 
