@@ -171,8 +171,20 @@ void FaultTest::RunMonkey(double seconds)
             return ::testing::AssertionSuccess();
     }
     return ::testing::AssertionFailure() << "The player is frozen after " << Time::UnscaledNow() << " s, "
-                                         << playground->DescribePlayer() << "; see "
-                                         << Screenshot(fmt::format("frozen_{}", *options.seed));
+                                         << playground->DescribePlayer()
+                                         << ", fingers down: " << Inputs::Fingers().size() << "; "
+                                         << ScreenshotOfTheFreeze();
+}
+
+std::string FaultTest::ScreenshotOfTheFreeze()
+{
+    // The obstacle that a test puts in the way of the saves, such as a full disk, may stand in the way of the picture
+    // too, and must not hide what froze.
+    try {
+        return "see " + Screenshot(fmt::format("frozen_{}", *options.seed)).string();
+    } catch (const std::exception& error) {
+        return fmt::format("no screenshot: {}", error.what());
+    }
 }
 
 bool FaultTest::TapAWayOut(const Playground& playground)

@@ -55,6 +55,8 @@ private:
     using MayDiffer = std::function<bool(std::string_view path, const Engine::Json& value, const Engine::Json& other)>;
     static ::testing::AssertionResult Alike(const Engine::Json& first, const Engine::Json& second,
                                             const MayDiffer& mayDiffer, const std::string& path = {});
+    /// Where the picture of a frozen player went, or why there is none.
+    std::string ScreenshotOfTheFreeze();
     bool TapAWayOut(const Playground& playground);
     bool TryToWalk(const Playground& playground);
 };

@@ -568,8 +568,10 @@ protected:
             RunFor(1.5f);
             runtime->SetFocused(false);
             runtime->SetFocused(true);
-            // Its pauses save again, and fail again.
-            Monkey(*runtime, random.NextBits()).Play(10.0 * rounds);
+            // Its pauses save again, and fail again. The walk that follows is made with no finger of its left down.
+            Monkey monkey(*runtime, random.NextBits());
+            monkey.Play(10.0 * rounds);
+            monkey.LiftFingers();
             EXPECT_TRUE(PlayerCanWalk());
             for (std::size_t i = 0; i < unchanged.size(); ++i)
                 EXPECT_TRUE(ReadBytes(unchanged[i]) == lastGood[i]) << unchanged[i] << " changed";

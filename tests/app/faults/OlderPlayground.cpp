@@ -14,6 +14,7 @@
 #include "legacy/ui/WindowsController.h"
 #include "legacy/units/Player.h"
 #include "legacy/units/spawners/Spawner.h"
+#include "legacy/units/states/StateMachineExtensions.h"
 #include "legacy/units/world/Npc.h"
 
 #include <fmt/format.h>
@@ -69,9 +70,11 @@ public:
     std::string DescribePlayer() const override
     {
         const Scripts::Units::Player& player = Player();
-        std::string text = fmt::format("at ({:.1f}, {:.1f}), {:.0f} hp, dead: {}, shown: {}, time scale {}, windows:",
-                                       player.Position().x, player.Position().z, player.Health(), player.IsDead(),
-                                       player.Object().IsActiveInHierarchy(), Time::Scale());
+        std::string text =
+            fmt::format("at ({:.1f}, {:.1f}), {:.0f} hp, dead: {}, shown: {}, in state {}, time scale {}, windows:",
+                        player.Position().x, player.Position().z, player.Health(), player.IsDead(),
+                        player.Object().IsActiveInHierarchy(),
+                        Scripts::States::StateMachineExtensions::NameOf(player.CurrentState()), Time::Scale());
         for (const Scripts::UI::Helpers::AWindow* window :
              Scripts::Utils::Service<Scripts::UI::Helpers::New::WindowsController>::Require().windows)
             if (window && window->CanvasGroup().Alpha() > 0)
