@@ -60,11 +60,20 @@ TEST_F(DataFolder, AFailedReplaceLeavesTheOldFile)
     EXPECT_EQ(Files::Read(file), "old");
 }
 
-TEST_F(DataFolder, AHeadlessClockNeverRunsBackAcrossARestart)
+TEST_F(DataFolder, AHeadlessClockStartsOnAWholeSecondAndNeverRunsBackAcrossARestart)
 {
-    runtime->Step(3600);
+    // So that the stamps that a save keeps in whole seconds fall on the same frames in every run of a seed.
+    const auto startsOnAWholeSecond = [] {
+        const auto sinceStart = std::chrono::round<Time::UtcTime::duration>(
+            std::chrono::duration<double>(Time::PreciseNow(Time::Clock::Unscaled)));
+        return (Time::UtcNow() - sinceStart).time_since_epoch() % std::chrono::seconds(1) ==
+               Time::UtcTime::duration::zero();
+    };
+    EXPECT_TRUE(startsOnAWholeSecond());
+    runtime->Step(3600.25);
     const Time::UtcTime before = Time::UtcNow();
     Restart();
+    EXPECT_TRUE(startsOnAWholeSecond());
     EXPECT_GE(Time::UtcNow(), before);
     EXPECT_LT(Time::UtcNow(), before + std::chrono::seconds(1));
 }
