@@ -5,6 +5,7 @@
 #include "foundation/services/LegacyService.h"
 #include "legacy/core/CheatsHelper.h"
 #include "legacy/models/energy/EnergyModel.h"
+#include "legacy/ui/quests/QuestsWindow.h"
 #include "legacy/ui/trainings/TrainingBase.h"
 #include "legacy/units/Player.h"
 
@@ -121,6 +122,13 @@ const Hold OlderHolds[] = {
      [](UiDriver& ui) {
          Scripts::Helpers::CheatsHelper::StartAllQuests();
          ui.Tap("LegacyMainWindow/Menu/Quests");
+         ui.Run(0.5f);
+         // The log opens on the quest last looked at, which the monkey may have seen to its end since; the unfinished
+         // quests come first, and the player picks the first of them.
+         ui.Tap(Scripts::Utils::Service<Scripts::UI::New::Quests::QuestsWindow>::Require()
+                    .QuestRows()
+                    .front()
+                    ->click->Object());
          ui.Run(0.5f);
          ui.Tap("LegacyQuestsWindow/Locate");
          ui.Run(3);
