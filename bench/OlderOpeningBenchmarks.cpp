@@ -3,8 +3,6 @@
 #include "OlderGame.h"
 #include "OlderScreens.h"
 #include "engine/audio/Audio.h"
-#include "engine/character/Character.h"
-#include "engine/character/CharacterMotion.h"
 #include "engine/physics/Collider.h"
 #include "engine/scene/Scenes.h"
 #include "foundation/services/LegacyService.h"
@@ -73,26 +71,21 @@ Vec3 DoorOf(std::string_view building)
     return Building(building).trigger->Object().Position();
 }
 
-void WarpTo(Vec3 spot)
-{
-    OlderGame::Player().Character().Motion().Warp(spot);
-}
-
 /// A few steps out from the doctor's door, where his popup does not show yet.
 void OutsideTheDoctors(BenchRun&, const OlderThumb&)
 {
     const Vec3 door = DoorOf("doctor");
-    WarpTo(door + 4.f * Normalized(Flat(door - Building("doctor").Position())));
+    OlderGame::WarpTo(door + 4.f * Normalized(Flat(door - Building("doctor").Position())));
 }
 
 void IntoTheDoctors(const OlderThumb&)
 {
-    WarpTo(DoorOf("doctor"));
+    OlderGame::WarpTo(DoorOf("doctor"));
 }
 
 void AtTheHomesDoor(BenchRun&, const OlderThumb&)
 {
-    WarpTo(DoorOf("home"));
+    OlderGame::WarpTo(DoorOf("home"));
 }
 
 TrainingBase& Station(std::string_view key)
@@ -108,19 +101,19 @@ void StepOnto(BenchRun& run, std::string_view station)
 {
     auto& energy = Scripts::Utils::Service<Scripts::DataModels::EnergyModel>::Require();
     energy.Gain(energy.Capacity());
-    WarpTo(Station(station).Object().Position());
+    OlderGame::WarpTo(Station(station).Object().Position());
     DrawFrames(run, 60);
 }
 
 /// A few steps before the gym's bench, where the gym does not notice him yet.
 void BeforeTheGym(BenchRun&, const OlderThumb&)
 {
-    WarpTo(Station("gym").Object().Position() + Vec3(0, 0, -4));
+    OlderGame::WarpTo(Station("gym").Object().Position() + Vec3(0, 0, -4));
 }
 
 void OntoTheGym(const OlderThumb&)
 {
-    WarpTo(Station("gym").Object().Position());
+    OlderGame::WarpTo(Station("gym").Object().Position());
 }
 
 void AtTheGym(BenchRun& run, const OlderThumb&)
@@ -159,7 +152,7 @@ void NearTheSister(BenchRun& run, const OlderThumb&)
 {
     for (const auto* npc : Scenes::FindAll<Scripts::Npcs::Npc>())
         if (npc->npcKey == "step_sister") {
-            WarpTo(npc->Position() + Vec3(0, 0, -1.5f));
+            OlderGame::WarpTo(npc->Position() + Vec3(0, 0, -1.5f));
             DrawFrames(run, 60);
             return;
         }

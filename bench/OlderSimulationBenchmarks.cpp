@@ -35,7 +35,8 @@ struct CampFight {
     int hits;
 };
 
-/// The mean frame of a fight against a camp of so many, once it has filled and closed in, and the blows that landed.
+/// The mean frame of a fight against a camp of so many on the open ground, once it has filled and closed in, and the
+/// blows that landed; without enemies, the player stands there alone, so that the scene around him is the same.
 CampFight CampFrame(int enemies)
 {
     constexpr int Frames = 1200;
@@ -43,6 +44,8 @@ CampFight CampFrame(int enemies)
     OlderGame game(run);
     if (enemies > 0)
         game.AwaitSpawn(game.AddCamp(enemies));
+    else
+        OlderGame::WarpTo(OlderGame::OpenGround);
     const auto play = [&] {
         for (int frame = 0; frame < Frames; ++frame) {
             game.Fight();
