@@ -176,7 +176,7 @@ void OlderGrowthOverHours(benchmark::State& state)
             counter("views_back") = viewsBack;
             counter("reactive") = static_cast<double>(reactive.nodes);
             counter("reactions") = static_cast<double>(reactive.reactions);
-            // Each item's bonus watches every unit's model.
+            // Each item costs its model, its saved values and the one reaction that follows its wearer.
             counter("items") =
                 static_cast<double>(Scripts::Utils::Service<Scripts::DataModels::ItemsModel>::Require().All().size());
             counter("windows_opened") = rounds.Opened();
