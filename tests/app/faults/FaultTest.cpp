@@ -187,6 +187,19 @@ std::string FaultTest::ScreenshotOfTheFreeze()
     }
 }
 
+bool FaultTest::ClearTheWayTo(std::string_view element)
+{
+    const auto playground = Playground::OfRunningScene();
+    const double deadline = Time::PreciseNow(Clock::Unscaled) + LongestWait;
+    while (!ui.CanReach(ui.Get(element))) {
+        if (Time::PreciseNow(Clock::Unscaled) >= deadline)
+            return false;
+        TapAWayOut(*playground);
+        runtime->Step(0.25);
+    }
+    return true;
+}
+
 bool FaultTest::TapAWayOut(const Playground& playground)
 {
     std::vector<Button*> buttons = Scenes::FindAll<Button>();

@@ -28,6 +28,9 @@ protected:
     /// With no finger down, does what a player would to get back to the street, and then walks; in the live town or
     /// the older game, whichever runs.
     ::testing::AssertionResult PlayerCanWalk();
+    /// Taps what a player would to shut what covers the visible element, such as the offer of a station that the
+    /// player walked onto, for as long as a dialogue takes at most; whether a finger can then reach the element.
+    bool ClearTheWayTo(std::string_view element);
     /// Lets the monkey loose, and checks now and then that it has not left the player frozen.
     void RunMonkey(double seconds);
     /// Quits, and empties the data folder.

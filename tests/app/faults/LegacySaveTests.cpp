@@ -465,6 +465,8 @@ protected:
     {
         if (!ui.IsVisible("LegacyMainWindow/Stats"))
             return ::testing::AssertionFailure() << "the HUD is not shown";
+        if (!ClearTheWayTo("LegacyMainWindow/Stats"))
+            return ::testing::AssertionFailure() << "the HUD's stats button stays covered";
         ui.Tap("LegacyMainWindow/Stats");
         RunFor(0.3f);
         const bool opened = ui.IsVisible("LegacyUnitStatsWindow/LegacyUnitStatView/Name") &&
