@@ -78,7 +78,8 @@ protected:
         return {most, count};
     }
 
-    static constexpr int Steady = BoxPictures::SteadyFrames + 3;
+    /// Long enough for a look to last, and for its picture to be painted, a band a frame, and stored.
+    static constexpr int Steady = BoxPictures::SteadyFrames + 30;
     Batcher batcher;
 };
 

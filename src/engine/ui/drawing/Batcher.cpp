@@ -168,7 +168,7 @@ bool Batcher::AddPicture(const UiMesh& mesh, const UiStack& stack, const MeshPla
         return false;
     const Vec2 corner = PixelOf(Project(placement.toScreen, stack.rect.Min()));
     const std::optional<BoxPictures::Placed> placed =
-        pictures.Find(mesh, stack, {pixelsPerUnit, corner, placement.tint, placement.greyed}, atlas);
+        pictures.Find(mesh, stack, {pixelsPerUnit, placement.tint, placement.greyed}, corner, atlas);
     if (!placed)
         return false;
     if (!placed->pixels.Overlaps(placement.clip.bounds))

@@ -14,8 +14,8 @@ constexpr float MostSide = 400;
 /// A picture fills every pixel of its rectangle, where the layers leave out what is clear (a ring's inside) or hidden:
 /// it must fill this much less to be worth it.
 constexpr float LeastSaving = 0.8f;
-/// About a millisecond of painting a frame, but at least one picture.
-constexpr int PixelsPaintedPerFrame = 60'000;
+/// About a millisecond of painting a frame, in rows, but at least one row.
+constexpr int PixelsPaintedPerFrame = 12'000;
 constexpr float PhaseSteps = 256;
 
 bool IsAxisAligned(const UiQuad& quad)
@@ -45,32 +45,40 @@ Vec4 AsReceived(std::uint32_t packed)
 /// rounded to bytes first, and the product of bytes is rounded.
 void BlendInBytes(Vec4& held, const Vec4& color)
 {
-    const Vec4 over = glm::round(glm::clamp(color, 0.f, 1.f) * 255.f);
-    held = glm::min(over + glm::round(held * (255 - over.a)), 255.f) / 255.f;
+    // Both are at least 0, so that adding a half and truncating rounds.
+    const auto toByte = [](float value) { return static_cast<float>(static_cast<int>(value + 0.5f)); };
+    const float overAlpha = toByte(std::min(color.a, 1.f) * 255);
+    for (int channel = 0; channel < 4; ++channel) {
+        const float over = toByte(std::min(color[channel], 1.f) * 255);
+        held[channel] = std::min(over + toByte(held[channel] * (255 - overAlpha)), 255.f) / 255;
+    }
 }
 
-/// Lays one layer, whose corners are in the picture's pixels, over what the picture holds, as the general program and
-/// premultiplied blending would draw it.
-void PaintLayer(Picture& picture, const UiQuad& layer, float pixelsPerUnit, Color tint, bool greyed)
+/// Lays the rows from the first to the last of one layer, whose corners are in the picture's pixels, over what the
+/// picture holds, as the general program and premultiplied blending would draw it.
+void PaintLayer(Picture& picture, const UiQuad& layer, const BoxPictures::Look& look, int firstRow, int lastRow)
 {
     const Brush& brush = layer.brush;
-    const UiShaders::BoxShape shape = UiShaders::ShapeOfBox(brush, pixelsPerUnit);
+    const UiShaders::BoxShape shape = UiShaders::ShapeOfBox(brush, look.pixelsPerUnit);
     const UiVertex &low = layer.corners[0], &high = layer.corners[2];
     const Vec2 span = high.position - low.position;
     const Vec2 uvPerPixel = (high.uv - low.uv) * shape.uvScale / span;
-    const auto received = [&](Color color) { return AsReceived(UiShaders::VertexColor(color, brush, tint, greyed)); };
+    const auto received = [&](Color color) {
+        return AsReceived(UiShaders::VertexColor(color, brush, look.tint, look.greyed));
+    };
     const Vec4 lowColor = received(low.color), highColor = received(layer.corners[1].color);
     const Vec4 edgeColor = brush.outline > 0 ? received(brush.outlineColor) : Vec4(0);
     // The pixels whose middles lie inside, as a rasteriser takes them.
-    const Vec2i from = glm::max(Vec2i(glm::ceil(low.position - 0.5f)), Vec2i(0));
-    const Vec2i to = glm::min(Vec2i(glm::ceil(high.position - 0.5f)), picture.size);
+    const Vec2i from = glm::max(Vec2i(glm::ceil(low.position - 0.5f)), Vec2i(0, firstRow));
+    const Vec2i to = glm::min(Vec2i(glm::ceil(high.position - 0.5f)), Vec2i(picture.size.x, lastRow + 1));
     for (int y = from.y; y < to.y; ++y) {
         const float middleY = y + 0.5f;
         const Vec4 color = glm::mix(lowColor, highColor, (middleY - low.position.y) / span.y);
         for (int x = from.x; x < to.x; ++x) {
             const Vec2 uv = low.uv * shape.uvScale + (Vec2(x + 0.5f, middleY) - low.position) * uvPerPixel;
-            const Vec4 painted = UiShaders::PaintBox(uv, shape.shape, color, edgeColor);
-            BlendInBytes(picture.At(x, y), painted);
+            // A clear colour leaves what is held as it is.
+            if (const Vec4 painted = UiShaders::PaintBox(uv, shape.shape, color, edgeColor); painted != Vec4(0))
+                BlendInBytes(picture.At(x, y), painted);
         }
     }
 }
@@ -139,21 +147,21 @@ std::size_t BoxPictures::KeyHash::operator()(const Key& key) const
     return (hash * 31 + key.greyed) * 1'000'003 + static_cast<std::size_t>(key.phase.x * PhaseSteps + key.phase.y);
 }
 
-std::optional<BoxPictures::Placed> BoxPictures::Find(const UiMesh& mesh, const UiStack& stack, const Drawing& drawing,
-                                                     const Atlas& atlas)
+std::optional<BoxPictures::Placed> BoxPictures::Find(const UiMesh& mesh, const UiStack& stack, const Look& look,
+                                                     Vec2 corner, const Atlas& atlas)
 {
     const auto layers = std::span(mesh.quads).subspan(stack.first, stack.count);
     // A plain inside is large, and is drawn by the cheapest program as it is.
     if (std::ranges::any_of(layers, [](const UiQuad& quad) { return quad.brush.kind != Brush::Kind::Box; }))
         return std::nullopt;
-    Vec2 pixel = glm::floor(drawing.corner);
-    Vec2i phase(glm::round((drawing.corner - pixel) * PhaseSteps));
+    Vec2 pixel = glm::floor(corner);
+    Vec2i phase(glm::round((corner - pixel) * PhaseSteps));
     for (int axis : {0, 1})
         if (phase[axis] == PhaseSteps) {
             phase[axis] = 0;
             pixel[axis] += 1;
         }
-    const Key key{stack.box, stack.rect.Size(), drawing.pixelsPerUnit, drawing.tint, drawing.greyed, phase};
+    const Key key{look, stack.box, stack.rect.Size(), phase};
     Entry& entry = entries[key];
     if (entry.lastFrame != frame) {
         entry.frames = entry.lastFrame == frame - 1 ? entry.frames + 1 : 1;
@@ -180,20 +188,20 @@ void BoxPictures::Wait(const Key& key, Entry& entry, std::span<const UiQuad> lay
     entry.pixels = placed->pixels;
     entry.waiting = true;
     pixelsWaiting += pixels;
-    waiting.push_back({key, std::move(placed->layers)});
+    waiting.push_back({key, std::move(placed->layers), Picture(Vec2i(placed->pixels.Size()))});
 }
 
 void BoxPictures::BeginFrame(Atlas& atlas)
 {
     ++frame;
     std::erase_if(waiting, [&](Painting& painting) {
-        if (!painting.picture)
+        if (!painting.IsDone())
             return false;
         Entry& entry = entries[painting.key];
-        const int pixels = painting.picture->size.x * painting.picture->size.y;
+        const int pixels = painting.picture.size.x * painting.picture.size.y;
         pixelsWaiting -= pixels;
         entry.waiting = false;
-        entry.stored = atlas.StoreInRoom(*painting.picture);
+        entry.stored = atlas.StoreInRoom(painting.picture);
         entry.refused = !entry.stored;
         pixelsHeld += entry.stored ? pixels : 0;
         return true;
@@ -203,19 +211,25 @@ void BoxPictures::BeginFrame(Atlas& atlas)
     });
 }
 
+bool BoxPictures::WillPaintAhead() const
+{
+    return std::ranges::any_of(waiting, [](const Painting& painting) { return !painting.IsDone(); });
+}
+
 void BoxPictures::PaintAhead()
 {
     int painted = 0;
     for (Painting& painting : waiting) {
-        if (painting.picture)
+        if (painting.IsDone())
             continue;
         if (painted >= PixelsPaintedPerFrame)
             return;
-        const Key& key = painting.key;
-        Picture& picture = painting.picture.emplace(Vec2i(entries[key].pixels.Size()));
+        const Vec2i size = painting.picture.size;
+        const int rows = std::clamp((PixelsPaintedPerFrame - painted) / size.x, 1, size.y - painting.nextRow);
         for (const UiQuad& layer : painting.layers)
-            PaintLayer(picture, layer, key.pixelsPerUnit, key.tint, key.greyed);
-        painted += picture.size.x * picture.size.y;
+            PaintLayer(painting.picture, layer, painting.key, painting.nextRow, painting.nextRow + rows - 1);
+        painting.nextRow += rows;
+        painted += rows * size.x;
     }
 }
 

@@ -27,23 +27,26 @@ public:
     static constexpr int SteadyFrames = 20;
     static constexpr int MostPixels = 512 * 512;
 
-    /// How a stack is drawn: so many pixels a unit, with its rectangle's lower left corner at a screen point, opaque.
-    struct Drawing {
-        float pixelsPerUnit = 1;
-        Vec2 corner;
+    /// How a box is drawn, apart from where.
+    struct Look {
+        float pixelsPerUnit = 0;
         Color tint;
         bool greyed = false;
+
+        bool operator==(const Look&) const = default;
     };
 
-    /// The picture of a stack of the mesh drawn so, once it is painted and stored. A stack that would fill as many
-    /// pixels as a picture has none: one with a plain inside, which the cheapest program draws, one whose layers leave
-    /// out more than they overlap, as a ring's, or one too large.
-    std::optional<Placed> Find(const UiMesh& mesh, const UiStack& stack, const Drawing& drawing, const Atlas& atlas);
+    /// The picture of a stack of the mesh drawn opaque with the look and with its rectangle's lower left corner at the
+    /// screen point, once it is painted and stored. A stack that would fill as many pixels as a picture has none: one
+    /// with a plain inside, which the cheapest program draws, one whose layers leave out more than they overlap, as a
+    /// ring's, or one too large.
+    std::optional<Placed> Find(const UiMesh& mesh, const UiStack& stack, const Look& look, Vec2 corner,
+                               const Atlas& atlas);
     /// For the start of a frame: stores what was painted at the end of the last one, and forgets the looks that it did
     /// not ask for.
     void BeginFrame(Atlas& atlas);
     /// Whether PaintAhead would paint anything now.
-    bool WillPaintAhead() const { return !waiting.empty(); }
+    bool WillPaintAhead() const;
     /// For the end of a frame whose drawing has been sent: paints some of the looks that have lasted. Makes no GL call.
     void PaintAhead();
     /// Forgets every picture, as the atlas is cleared.
@@ -55,12 +58,9 @@ public:
 
 private:
     /// One look of a box: alike keys give alike pictures.
-    struct Key {
+    struct Key : Look {
         Box box;
         Vec2 size;
-        float pixelsPerUnit = 0;
-        Color tint;
-        bool greyed = false;
         /// Where the box's corner lies within its pixel, in 256ths.
         Vec2i phase;
 
@@ -82,12 +82,16 @@ private:
         bool refused = false;
     };
 
-    /// A look that has lasted, with the layers to paint.
+    /// A look that has lasted, with the layers to paint, and the picture as far as it is painted, a band of rows a
+    /// frame.
     struct Painting {
         Key key;
         /// In the picture's pixels.
         std::vector<UiQuad> layers;
-        std::optional<Picture> picture;
+        Picture picture;
+        int nextRow = 0;
+
+        bool IsDone() const { return nextRow > 0 && nextRow == picture.size.y; }
     };
 
     /// Has the look painted, unless it is too large or there is no room; the corner of its box is at the origin in the
