@@ -14,7 +14,8 @@ class Atlas;
 /// program and the blending would draw them, so that from then on it is one quad of the atlas where it was five or six
 /// box quads over each other. Anything that changes its look (its box, size, scale, tint, greying, or its place within
 /// a pixel) asks for another picture, which waits until that look has lasted in turn: a moving, pressed or fading box
-/// draws its layers. The pictures are bounded in pixels, and go with the atlas when it is cleared.
+/// draws its layers. A picture stays until the atlas is cleared, so that a look that comes back finds it; once the
+/// pictures hold MostPixels, or the atlas has no room left in its rows, further looks draw their layers.
 class BoxPictures {
 public:
     /// Where a picture lies: a rectangle of whole pixels on the screen, and its texture coordinates in the atlas.
