@@ -122,13 +122,19 @@ FrameTimes DrawFrames(BenchRun& run, int count, const std::function<void()>& pla
 }
 
 void MeasureFirstOpening(benchmark::State& state, BenchRun& run, const std::function<void()>& open,
-                         const std::function<void()>& play)
+                         const std::function<void()>& play, const std::function<bool()>& opened, int mostFramesBefore)
 {
     for (auto _ : state) {
         double openingMainThread = 0;
         const double opening = Milliseconds([&] { openingMainThread = ProcessorMilliseconds(open); });
-        const double first = opening + run.DrawnFrame();
-        const double firstMainThread = openingMainThread + run.LastMainThreadMilliseconds();
+        double first = opening + run.DrawnFrame();
+        double firstMainThread = openingMainThread + run.LastMainThreadMilliseconds();
+        for (int frame = 0; opened && !opened() && frame < mostFramesBefore; ++frame) {
+            if (play)
+                play();
+            first = run.DrawnFrame();
+            firstMainThread = run.LastMainThreadMilliseconds();
+        }
         FrameTimes laterMainThread;
         const FrameTimes later = DrawFrames(run, 90, play, &laterMainThread);
         state.counters["worst_ms"] = std::max(first, later.Worst());

@@ -78,8 +78,11 @@ FrameTimes DrawFrames(BenchRun& run, int count, const std::function<void()>& pla
                       FrameTimes* mainThread = nullptr);
 /// Opens a window for the first time and reports the worst of its first frames, opening included, and its usual frame,
 /// by the wall clock and by the main thread's processor time. The input of each later frame is given first if asked.
+/// A window that the tap's flow opens later by itself, as a reward at a run's end, tells when it has opened: the frames
+/// up to it are drawn, at most so many, and the one in which it opened is its first.
 void MeasureFirstOpening(benchmark::State& state, BenchRun& run, const std::function<void()>& open,
-                         const std::function<void()>& play = {});
+                         const std::function<void()>& play = {}, const std::function<bool()>& opened = {},
+                         int mostFramesBefore = 0);
 /// The median of frames that show one lit quad, which fills the screen: the floor of every drawn frame.
 double BareFrame();
 

@@ -127,6 +127,11 @@ Scripts::Units::Player& OlderGame::Player()
     return Scripts::Utils::Service<Scripts::Units::Player>::Require();
 }
 
+void OlderGame::WarpTo(Vec3 spot)
+{
+    Player().Character().Motion().Warp(spot);
+}
+
 Spawner& OlderGame::AddCamp(int enemies, Vec3 spot, Toughness toughness)
 {
     SceneObject& object = SceneObject::CreateInactive(fmt::format("Bench Camp {}", campsMade));
@@ -142,7 +147,7 @@ Spawner& OlderGame::AddCamp(int enemies, Vec3 spot, Toughness toughness)
     camp.units = object.AddChild("Units");
     object.SetActive(true);
     camps.emplace_back(camp, toughness);
-    Player().Character().Motion().Warp(spot);
+    WarpTo(spot);
     return camp;
 }
 

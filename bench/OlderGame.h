@@ -18,6 +18,8 @@ public:
     explicit OlderGame(BenchRun& run);
 
     static ::Content::Scripts::Units::Player& Player();
+    /// Sets the player down at the spot, as a warp does.
+    static void WarpTo(Vec3 spot);
     /// Hardy enemies are healed before they can die; fragile ones fall to the first blow that lands.
     enum class Toughness { Hardy, Fragile };
 

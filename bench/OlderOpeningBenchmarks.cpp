@@ -3,10 +3,9 @@
 #include "OlderGame.h"
 #include "OlderScreens.h"
 #include "engine/audio/Audio.h"
-#include "engine/character/Character.h"
-#include "engine/character/CharacterMotion.h"
 #include "engine/physics/Collider.h"
 #include "engine/scene/Scenes.h"
+#include "engine/ui/CanvasGroup.h"
 #include "foundation/services/LegacyService.h"
 #include "legacy/models/energy/EnergyModel.h"
 #include "legacy/models/quests/QuestsModel.h"
@@ -17,6 +16,7 @@
 #include "legacy/ui/quests/QuestsWindow.h"
 #include "legacy/ui/stats/UnitStatsWindow.h"
 #include "legacy/ui/trainings/TrainingBase.h"
+#include "legacy/ui/trainings/TrainingResultWindows.h"
 #include "legacy/units/world/Construction.h"
 #include "legacy/units/world/Npc.h"
 
@@ -35,7 +35,13 @@ struct Opening {
     void (*open)(const OlderThumb&);
     /// Visible at some frame of the opening.
     std::string_view shows;
+    /// For a window that the tapped flow opens by itself when it ends: whether it has opened. The frame that opens it
+    /// is the opening's first; none when the tap opens it at once.
+    bool (*opened)() = nullptr;
 };
+
+/// Frames that a flow may take before it opens its window: ten seconds.
+constexpr int MostFramesBeforeAnOpening = 600;
 
 void Nothing(BenchRun&, const OlderThumb&) {}
 
@@ -73,26 +79,36 @@ Vec3 DoorOf(std::string_view building)
     return Building(building).trigger->Object().Position();
 }
 
-void WarpTo(Vec3 spot)
+/// A few steps out from the building's door, where its popup does not show yet.
+void StepOutOf(std::string_view building)
 {
-    OlderGame::Player().Character().Motion().Warp(spot);
+    const Vec3 door = DoorOf(building);
+    OlderGame::WarpTo(door + 4.f * Normalized(Flat(door - Building(building).Position())));
 }
 
-/// A few steps out from the doctor's door, where his popup does not show yet.
 void OutsideTheDoctors(BenchRun&, const OlderThumb&)
 {
-    const Vec3 door = DoorOf("doctor");
-    WarpTo(door + 4.f * Normalized(Flat(door - Building("doctor").Position())));
+    StepOutOf("doctor");
 }
 
 void IntoTheDoctors(const OlderThumb&)
 {
-    WarpTo(DoorOf("doctor"));
+    OlderGame::WarpTo(DoorOf("doctor"));
+}
+
+void OutsideTheBed(BenchRun&, const OlderThumb&)
+{
+    StepOutOf("bed");
+}
+
+void IntoTheBed(const OlderThumb&)
+{
+    OlderGame::WarpTo(DoorOf("bed"));
 }
 
 void AtTheHomesDoor(BenchRun&, const OlderThumb&)
 {
-    WarpTo(DoorOf("home"));
+    OlderGame::WarpTo(DoorOf("home"));
 }
 
 TrainingBase& Station(std::string_view key)
@@ -108,19 +124,19 @@ void StepOnto(BenchRun& run, std::string_view station)
 {
     auto& energy = Scripts::Utils::Service<Scripts::DataModels::EnergyModel>::Require();
     energy.Gain(energy.Capacity());
-    WarpTo(Station(station).Object().Position());
+    OlderGame::WarpTo(Station(station).Object().Position());
     DrawFrames(run, 60);
 }
 
 /// A few steps before the gym's bench, where the gym does not notice him yet.
 void BeforeTheGym(BenchRun&, const OlderThumb&)
 {
-    WarpTo(Station("gym").Object().Position() + Vec3(0, 0, -4));
+    OlderGame::WarpTo(Station("gym").Object().Position() + Vec3(0, 0, -4));
 }
 
 void OntoTheGym(const OlderThumb&)
 {
-    WarpTo(Station("gym").Object().Position());
+    OlderGame::WarpTo(Station("gym").Object().Position());
 }
 
 void AtTheGym(BenchRun& run, const OlderThumb&)
@@ -136,6 +152,27 @@ void AtTheKitchen(BenchRun& run, const OlderThumb&)
 void TapStart(const OlderThumb& thumb)
 {
     thumb.Tap("LegacyTrainingsPopup/Start");
+}
+
+/// The business run's reward, which its window opens a second after its bar has filled, when the run gained no level:
+/// a new game's first run gains none, where a late game's kitchen gains a level with every run.
+bool BusinessRewardOpened()
+{
+    return Scripts::Utils::Service<BusinessRewardWindow>::Require().CanvasGroup().interactable;
+}
+
+/// What a kitchen's run pays, in the window of a reward over the paused game. No flow of the game opens that window:
+/// it is opened here as a flow would open it.
+void OpenTrainingReward(const OlderThumb&)
+{
+    const auto& kitchen =
+        Scripts::Utils::Service<Scripts::DataModels::TrainingsModel>::Require().Get("business_kitchen");
+    const auto reward = kitchen.Reward().Values();
+    if (reward.empty())
+        throw std::runtime_error("the kitchen's run pays nothing");
+    auto& window = Scripts::Utils::Service<RewardWindow>::Require();
+    window.SetRewardInfo(reward.front().first, reward.front().second);
+    window.Open();
 }
 
 /// A gym run under way, which raises its upgrade's level when it ends.
@@ -159,7 +196,7 @@ void NearTheSister(BenchRun& run, const OlderThumb&)
 {
     for (const auto* npc : Scenes::FindAll<Scripts::Npcs::Npc>())
         if (npc->npcKey == "step_sister") {
-            WarpTo(npc->Position() + Vec3(0, 0, -1.5f));
+            OlderGame::WarpTo(npc->Position() + Vec3(0, 0, -1.5f));
             DrawFrames(run, 60);
             return;
         }
@@ -221,6 +258,9 @@ constexpr std::array Openings{
     Opening{"ItemInfo", true, InTheInventory, TapItem, "LegacyItemInfoWindow"},
     Opening{"StatDetails", true, InTheStats, TapDetails, "LegacyStatDetailsWindow"},
     Opening{"FocusCamera", false, AtAQuest, TapLocate, "LegacyFocusCameraWindow"},
+    Opening{"BedPopup", true, OutsideTheBed, IntoTheBed, "LegacyBedPopup/Content"},
+    Opening{"BusinessReward", false, AtTheKitchen, TapStart, "LegacyBusinessRewardWindow", BusinessRewardOpened},
+    Opening{"TrainingReward", true, Nothing, OpenTrainingReward, "LegacyRewardWindow"},
 };
 
 /// The opening five seconds after what comes before it, the launch's frames long past.
@@ -239,8 +279,9 @@ void OlderFirstOpening(benchmark::State& state, const Opening& opening)
         if (thumb.Sees(opening.shows))
             throw std::runtime_error(fmt::format("{} was open before its opening", opening.shows));
         const auto watch = [&] { shown = shown || thumb.Sees(opening.shows); };
+        const std::function<bool()> opened = opening.opened;
         MeasureFirstOpening(
-            state, run, [&] { opening.open(thumb); }, watch);
+            state, run, [&] { opening.open(thumb); }, watch, opened, MostFramesBeforeAnOpening);
     } catch (const std::runtime_error& error) {
         return state.SkipWithError(error.what());
     }

@@ -78,7 +78,8 @@ struct CampFight {
     int hits;
 };
 
-/// The mean frame of a fight against a camp of so many, once it has filled and closed in, and the blows that landed.
+/// The mean frame of a fight against a camp of so many on the open ground, once it has filled and closed in, and the
+/// blows that landed; without enemies, the player stands there alone, so that the scene around him is the same.
 CampFight CampFrame(int enemies)
 {
     constexpr int Frames = 1200;
@@ -86,6 +87,8 @@ CampFight CampFrame(int enemies)
     OlderGame game(run);
     if (enemies > 0)
         game.AwaitSpawn(game.AddCamp(enemies));
+    else
+        OlderGame::WarpTo(OlderGame::OpenGround);
     const auto play = [&] {
         for (int frame = 0; frame < Frames; ++frame) {
             game.Fight();
@@ -146,6 +149,14 @@ int GrowthMinutes()
     return minutes ? std::max(1, std::atoi(minutes)) : 120;
 }
 
+/// Whether the growth benchmark's player opens windows and loots items: unless VARDELLO_GROWTH_BROWSING is 0, when he
+/// only goes from camp to camp.
+bool GrowthBrowses()
+{
+    const char* browsing = std::getenv("VARDELLO_GROWTH_BROWSING");
+    return !browsing || std::string_view(browsing) != "0";
+}
+
 /// The first minute, then each quarter of the run.
 std::vector<int> GrowthStops(int minutes)
 {
@@ -178,7 +189,8 @@ private:
 };
 
 /// The older scene played from camp to camp for two hours (VARDELLO_GROWTH_MINUTES for another length). Every few
-/// minutes the player stands and opens his windows in turn, and now and then a drop gives him an item. At each stop:
+/// minutes the player stands and opens his windows in turn, and now and then a drop gives him an item, unless
+/// VARDELLO_GROWTH_BROWSING is 0. At each stop:
 /// the heap in use, the scene's objects, the living units, the pooled instances and the windows' pooled views, the
 /// reactive nodes and reactions, the items and the windows opened; the later stops show whether the first ones'
 /// growth goes on.
@@ -189,15 +201,18 @@ void OlderGrowthOverHours(benchmark::State& state)
     OlderGame game(run);
     WindowRounds rounds(BrowsingPause);
     ItemLoot loot;
+    const bool browses = GrowthBrowses();
     for (auto _ : state)
         for (const int minute : GrowthStops(GrowthMinutes())) {
             while (Time::Now() < minute * 60.f) {
-                rounds.Play();
+                if (browses)
+                    rounds.Play();
                 if (rounds.Browsing())
                     game.Browse();
                 else
                     game.Play();
-                loot.Play();
+                if (browses)
+                    loot.Play();
                 run.runtime.Step();
             }
             const struct mallinfo2 heap = mallinfo2();
@@ -216,7 +231,7 @@ void OlderGrowthOverHours(benchmark::State& state)
             counter("views_back") = viewsBack;
             counter("reactive") = static_cast<double>(reactive.nodes);
             counter("reactions") = static_cast<double>(reactive.reactions);
-            // Each item's bonus watches every unit's model.
+            // Each item costs its model, its saved values and the one reaction that follows its wearer.
             counter("items") =
                 static_cast<double>(Scripts::Utils::Service<Scripts::DataModels::ItemsModel>::Require().All().size());
             counter("windows_opened") = rounds.Opened();

@@ -10,6 +10,13 @@ struct CurrentPool {
     Ref<DamageTextPool> pool;
 };
 
+/// What the pool makes when it is given no template.
+const Template& BareText()
+{
+    static const Template bare("PrototypeDamageText", [](SceneObject& root) { root.Add<DamageText>(); });
+    return bare;
+}
+
 } // namespace
 
 DamageTextPool* DamageTextPool::Instance()
@@ -25,45 +32,24 @@ void DamageTextPool::OnCreate()
         return;
     }
     current = *this;
-    if (!template_)
-        return;
-    for (int i = 0; i < std::max(initialSize, 0); ++i) {
-        DamageText& text = MakeText();
-        text.Object().SetActive(false);
-        pool.push_back(text);
-    }
-}
-
-DamageText& DamageTextPool::MakeText()
-{
-    SceneObject& object = template_ ? template_.Build(&Object()) : SceneObject::CreateInactive("DamageText", &Object());
-    DamageText& text = object.GetOrAdd<DamageText>();
-    text.SetPool(*this);
-    return text;
+    pool = Object().Add<ObjectPool::Pool>();
+    pool->Init(template_ ? template_ : BareText());
+    if (template_)
+        pool->Prewarm(initialSize);
 }
 
 DamageText* DamageTextPool::Get(Vec3 position)
 {
-    Ref<DamageText> text;
-    while (!text && !pool.empty()) {
-        text = pool.front();
-        pool.pop_front();
-    }
-    if (!text)
-        text = MakeText();
-    text->Object().SetParent(&Object());
-    text->Object().SetPosition(position);
-    text->Object().SetActive(true);
-    return text;
+    SceneObject& object = pool->Get(position, Quat(1, 0, 0, 0), &Object());
+    DamageText& text = object.GetOrAdd<DamageText>();
+    text.SetPool(*this);
+    return &text;
 }
 
 void DamageTextPool::Return(DamageText* dt)
 {
-    if (!dt)
-        return;
-    dt->Object().SetActive(false);
-    dt->Object().SetParent(&Object());
-    pool.push_back(*dt);
+    if (dt)
+        pool->Return(&dt->Object(), true);
 }
 
 DamageTextPool& DamageTextPool::EnsureInstance(const Template& fallbackTemplate)

@@ -1,14 +1,14 @@
 #pragma once
 
+#include "engine/scene/ObjectPool.h"
 #include "foundation/Prelude.h"
-
-#include <deque>
 
 namespace Vardello::Prototype {
 
 class DamageText;
 
-/// Keeps idle damage texts for reuse. One pool serves the run; a second one destroys its own object.
+/// Keeps idle damage texts for reuse, in an engine pool on its own object. One pool serves the run; a second one
+/// destroys its own object.
 class DamageTextPool final : public Component {
 public:
     /// The pool in use, or null.
@@ -18,7 +18,8 @@ public:
     /// Named so because the word itself is taken by the language.
     Template template_;
     int initialSize = 16;
-    std::deque<Ref<DamageText>> pool;
+    /// Holds the idle texts under this object; made as the pool starts.
+    Ref<ObjectPool::Pool> pool;
 
     /// An active text at the position.
     DamageText* Get(Vec3 position);
@@ -29,8 +30,6 @@ public:
 
 private:
     void OnCreate() override;
-
-    DamageText& MakeText();
 };
 
 } // namespace Vardello::Prototype

@@ -3,6 +3,7 @@
 #include "engine/audio/Audio.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/OneShotSound.h"
+#include "engine/audio/Synth.h"
 #include "engine/scene/Scenes.h"
 
 #include <algorithm>
@@ -12,7 +13,6 @@ namespace Vardello::Prototype::SoundSynth {
 
 namespace {
 
-constexpr float TwoPi = 2 * Pi;
 constexpr int DeviceRate = 44100;
 
 constexpr std::array<float, 4> AnthemRoots{220, 174.61f, 196, 164.81f};
@@ -39,8 +39,20 @@ struct AnthemVoice {
     float bassRegister;
     float detune;
     float noteLength;
-    std::size_t echoDelay;
+    float echoDelaySeconds;
 };
+
+/// The voices summed, echoed and soft-clipped as a whole, at their own length: the echo of a loop's end is cut there.
+AudioClip::Samples Clipped(const AudioClip::Samples& dry, int sampleRate, float echoDelay = 0, float echoMix = 0)
+{
+    Synth mix(sampleRate);
+    mix.Add(dry, 0);
+    if (echoMix > 0)
+        mix.Echo(std::max(echoDelay, 1.f / static_cast<float>(sampleRate)), echoMix);
+    AudioClip::Samples samples = mix.Saturate(1, Clipping::Rational).Samples();
+    samples.resize(dry.size());
+    return samples;
+}
 
 AudioClip::Samples RenderAnthem(const Anthem80sParams& p, const AnthemVoice& voice, int sampleRate)
 {
@@ -50,6 +62,11 @@ AudioClip::Samples RenderAnthem(const Anthem80sParams& p, const AnthemVoice& voi
     const float step = beat / 4;
     const int bars = std::max(p.bars, 1);
     AudioClip::Samples samples(SampleCount(bar * static_cast<float>(p.bars) * rate));
+    Oscillator lead(Waveform::Saw, sampleRate), detunedLead(Waveform::Saw, sampleRate);
+    Oscillator bass(Waveform::Sine, sampleRate), padSwell(Waveform::Sine, sampleRate);
+    std::array<Oscillator, MinorTriad.size()> pad{Oscillator(Waveform::Sine, sampleRate),
+                                                  Oscillator(Waveform::Sine, sampleRate),
+                                                  Oscillator(Waveform::Sine, sampleRate)};
     const float L = voice.noteLength;
     for (std::size_t i = 0; i < samples.size(); ++i) {
         const float t = static_cast<float>(i) / rate;
@@ -59,27 +76,22 @@ AudioClip::Samples RenderAnthem(const Anthem80sParams& p, const AnthemVoice& voi
 
         const auto stepIndex = static_cast<int>(std::floor(u / step));
         const float q = (u - step * static_cast<float>(stepIndex)) / step;
-        const float lead =
+        const float note =
             root * std::pow(2.f, static_cast<float>(AnthemMelody[static_cast<std::size_t>(stepIndex % 16)]) / 12);
         const float envelope = (1 - std::exp(-80 * std::min(q, L))) *
                                std::exp(-18 * std::clamp((q - L) / std::max(1 - L, 0.0001f), 0.f, 1.f));
-        const float leadSample = 0.5f * (SawWave(t * lead) + SawWave(t * lead * voice.detune)) * p.leadLevel * envelope;
+        const float leadSample =
+            0.5f * (lead.Next(note) + detunedLead.Next(note * voice.detune)) * p.leadLevel * envelope;
 
-        float pad = 0;
-        for (const float interval : MinorTriad)
-            pad += std::sin(t * voice.padRegister * root * interval * TwoPi * 0.5f);
-        pad = pad / static_cast<float>(MinorTriad.size()) *
-              ((std::sin(t * 3.7699115f) * 0.5f + 0.5f) * 0.2f + p.padLevel);
+        float chord = 0;
+        for (std::size_t j = 0; j < pad.size(); ++j)
+            chord += pad[j].Next(voice.padRegister * root * MinorTriad[j] * 0.5f);
+        chord = chord / static_cast<float>(pad.size()) * ((padSwell.Next(0.6f) * 0.5f + 0.5f) * 0.2f + p.padLevel);
 
         const float beatEnvelope = std::exp(-8 * (u - beat * std::floor(u / beat)) / beat);
-        const float bass = std::sin(t * voice.bassRegister * root * TwoPi) * beatEnvelope * p.bassLevel;
-
-        float value = pad + leadSample + bass;
-        if (voice.echoDelay > 0 && i >= voice.echoDelay)
-            value += p.echoMix * samples[i - voice.echoDelay];
-        samples[i] = SoftClip(value);
+        samples[i] = chord + leadSample + bass.Next(voice.bassRegister * root) * beatEnvelope * p.bassLevel;
     }
-    return samples;
+    return Clipped(samples, sampleRate, voice.echoDelaySeconds, p.echoMix);
 }
 
 Ref<AudioSource> PlayLoop(AudioClipPtr clip, float volume, std::string objectName)
@@ -119,15 +131,20 @@ AudioClipPtr CreateChime(const std::vector<float>& frequenciesHz, float duration
     const std::vector<float> frequencies = frequenciesHz.empty() ? std::vector<float>{880} : frequenciesHz;
     const float rate = static_cast<float>(sampleRate);
     const float decayLength = std::max(durationSec, 0.001f);
+    // Each partial a touch sharper than the one before, so that they shimmer against each other.
+    std::vector<float> partials;
+    for (std::size_t j = 0; j < frequencies.size(); ++j)
+        partials.push_back((1 + 0.003f * static_cast<float>(j)) * frequencies[j]);
+    std::vector<Oscillator> voices(partials.size(), Oscillator(Waveform::Sine, sampleRate));
     AudioClip::Samples samples(SampleCount(rate * durationSec));
     for (std::size_t i = 0; i < samples.size(); ++i) {
         const float t = static_cast<float>(i) / rate;
         const float attack = attackSec <= 0 ? 1 : std::clamp(t / attackSec, 0.f, 1.f);
         const float envelope = std::exp(-decayCurve * t / decayLength);
         float sum = 0;
-        for (std::size_t j = 0; j < frequencies.size(); ++j)
-            sum += std::sin(t * (1 + 0.003f * static_cast<float>(j)) * frequencies[j] * TwoPi);
-        samples[i] = envelope * attack * (sum / static_cast<float>(frequencies.size())) * 0.8f;
+        for (std::size_t j = 0; j < voices.size(); ++j)
+            sum += voices[j].Next(partials[j]);
+        samples[i] = envelope * attack * (sum / static_cast<float>(voices.size())) * 0.8f;
     }
     return MakeClip(std::move(samples), sampleRate, "ChimeSynth");
 }
@@ -160,21 +177,23 @@ AudioClipPtr CreateAmbientLoop(float bpm, int bars, int sampleRate)
     const float rate = static_cast<float>(sampleRate);
     const float beat = 60 / std::max(bpm, 1.f);
     AudioClip::Samples samples(SampleCount(beat * static_cast<float>(bars) * 4 * rate));
+    Oscillator drift(Waveform::Sine, sampleRate), swell(Waveform::Sine, sampleRate), bell(Waveform::Sine, sampleRate);
+    std::vector<Oscillator> chord(AmbientChord.size(), Oscillator(Waveform::Sine, sampleRate));
     for (std::size_t i = 0; i < samples.size(); ++i) {
         const float t = static_cast<float>(i) / rate;
-        const float slow = std::sin(t * 2.1991148f);
-        const float swell = std::sin(t * Pi);
+        // The chord's pitch wavers by 0.3 % at 0.35 Hz, and its level swells at 0.5 Hz.
+        const float waver = 1 + 0.003f * drift.Next(0.35f);
         float pad = 0;
-        for (const float note : AmbientChord)
-            pad += std::sin(t * (slow * 0.003f + 1) * note * TwoPi);
-        pad /= static_cast<float>(AmbientChord.size());
+        for (std::size_t j = 0; j < chord.size(); ++j)
+            pad += chord[j].Next(waver * AmbientChord[j]);
+        pad /= static_cast<float>(chord.size());
         const float beatIndex = std::floor(t / beat);
         const float bellEnvelope = std::exp(-6 * (t - beat * beatIndex) / beat);
         const float bellNote = AmbientBells[static_cast<std::size_t>(static_cast<long long>(beatIndex) % 8)];
-        const float bell = std::sin(t * bellNote * TwoPi);
-        samples[i] = SoftClip(((swell * 0.5f + 0.5f) * 0.15f + 0.28f) * pad + bellEnvelope * 0.18f * bell);
+        samples[i] =
+            ((swell.Next(0.5f) * 0.5f + 0.5f) * 0.15f + 0.28f) * pad + bellEnvelope * 0.18f * bell.Next(bellNote);
     }
-    return MakeClip(std::move(samples), sampleRate, "AmbientLoopSynth");
+    return MakeClip(Clipped(samples, sampleRate), sampleRate, "AmbientLoopSynth");
 }
 
 Ref<AudioSource> PlayAmbientLoop(float bpm, int bars, float volume)
@@ -197,7 +216,7 @@ AudioClipPtr CreateAnthemLoop80s(const Anthem80sParams& p, int sampleRate)
                             .bassRegister = std::pow(2.f, static_cast<float>(p.bassOctaveOffset)),
                             .detune = std::pow(2.f, p.leadDetuneCents / 1200),
                             .noteLength = p.leadNoteLength01 <= 0 ? 0.001f : std::clamp(p.leadNoteLength01, 0.f, 1.f),
-                            .echoDelay = SampleCount(p.echoDelaySec * static_cast<float>(sampleRate))};
+                            .echoDelaySeconds = p.echoDelaySec};
     return MakeClip(RenderAnthem(p, voice, sampleRate), sampleRate, "Anthem80sSynthCustom");
 }
 
@@ -206,14 +225,13 @@ AudioClipPtr CreateAnthemLoop80s(float bpm, int bars, int sampleRate)
     Anthem80sParams p = Anthem80sParams::Default();
     p.bpm = bpm;
     p.bars = bars;
-    // The fixed sound has the pad an octave higher than the defaults, and no floor under the echo's delay.
+    // The fixed sound has the pad an octave higher than the defaults.
     const AnthemVoice voice{.transpose = 1,
                             .padRegister = 1,
                             .bassRegister = 0.5f,
                             .detune = 1.003f,
                             .noteLength = 0.4f,
-                            .echoDelay =
-                                static_cast<std::size_t>(RoundHalfEven(0.28f * static_cast<float>(sampleRate)))};
+                            .echoDelaySeconds = 0.28f};
     return MakeClip(RenderAnthem(p, voice, sampleRate), sampleRate, "Anthem80sSynth");
 }
 
@@ -248,12 +266,12 @@ void RestartAnthemLoop80s(Ref<AudioSource>& src, const Anthem80sParams& p, float
 
 float SoftClip(float x)
 {
-    return x / (std::abs(x) + 1);
+    return Synth::Clip(x, 1, Clipping::Rational);
 }
 
 float SawWave(float freqTimesTime)
 {
-    return 2 * (freqTimesTime - std::floor(freqTimesTime)) - 1;
+    return Oscillator::Shape(Waveform::Saw, freqTimesTime - std::floor(freqTimesTime));
 }
 
 } // namespace Vardello::Prototype::SoundSynth

@@ -7,8 +7,9 @@ namespace Engine {
 class AudioSource;
 }
 
-/// The sandbox's sounds, made in code: a chime, an ambient pad loop and a looping synth anthem in the style of 1980s
-/// pop. Every clip is mono and its samples are set once; the loops play flat on objects kept across scenes.
+/// The sandbox's sounds, made in code on the engine's oscillators and synth: a chime, an ambient pad loop and a looping
+/// synth anthem in the style of 1980s pop. Every clip is mono and its samples are set once; the loops play flat on
+/// objects kept across scenes.
 namespace Vardello::Prototype::SoundSynth {
 
 /// The anthem's sound.
@@ -62,9 +63,9 @@ Ref<AudioSource> PlayAnthemLoop80s(float bpm, int bars, float volume);
 /// Renders the anthem again and restarts it on the same source, or on a new one when that is gone.
 void RestartAnthemLoop80s(Ref<AudioSource>& src, const Anthem80sParams& p, float volume);
 
-/// x / (|x| + 1): always strictly inside (-1, 1).
+/// x / (|x| + 1), the engine's rational soft clipping: always strictly inside (-1, 1).
 float SoftClip(float x);
-/// A sawtooth from -1 to 1 over each whole unit of its argument.
+/// The engine's sawtooth from -1 to 1 over each whole unit of its argument, with its jump unsmoothed.
 float SawWave(float freqTimesTime);
 
 } // namespace Vardello::Prototype::SoundSynth

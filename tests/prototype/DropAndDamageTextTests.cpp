@@ -73,7 +73,7 @@ TEST_F(DamageTextTest, ANumberRisesShrinksFadesAndGoesBackToItsPool)
     RunFor(0.45f);
     EXPECT_FALSE(text->Object().IsActiveSelf());
     EXPECT_FALSE(text->label->Object().IsActiveSelf());
-    ASSERT_EQ(pool->pool.size(), 1U);
+    ASSERT_EQ(pool->pool->IdleCount(), 1);
 }
 
 TEST_F(DamageTextTest, AMessageStartsAtItsAnchorAndAZeroLifeEndsAtOnce)
@@ -91,6 +91,25 @@ TEST_F(DamageTextTest, AMessageStartsAtItsAnchorAndAZeroLifeEndsAtOnce)
     text->lifeTime = 0;
     Step();
     EXPECT_FALSE(text->Object().IsActiveSelf());
+}
+
+TEST_F(DamageTextTest, ATemplatePrewarmsThePoolAndAFinishedTextIsTheNextOneHandedOut)
+{
+    DamageTextPool& pool =
+        DamageTextPool::EnsureInstance(Template("Numbers", [](SceneObject& root) { root.Add<DamageText>(); }));
+    EXPECT_EQ(pool.pool->IdleCount(), 16);
+    DamageTextSpawner::FlyOffDamage({}, 5);
+    ASSERT_EQ(pool.pool->IdleCount(), 15);
+    const auto& texts = pool.Object().Children();
+    const auto shown = std::ranges::find_if(texts, &SceneObject::IsActiveSelf);
+    ASSERT_NE(shown, texts.end());
+    const Ref<SceneObject> finished = *shown;
+    RunFor(0.9f);
+    ASSERT_EQ(pool.pool->IdleCount(), 16);
+    ASSERT_FALSE(finished->IsActiveSelf());
+    DamageTextSpawner::FlyOffDamage({}, 6);
+    EXPECT_TRUE(finished->IsActiveSelf()) << "the text given back last is reused";
+    EXPECT_EQ(pool.pool->Count(), 16) << "and none is made";
 }
 
 TEST_F(DamageTextTest, ASecondPoolRemovesItself)

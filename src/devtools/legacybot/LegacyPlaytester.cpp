@@ -27,8 +27,6 @@ constexpr float HurtHealth = 0.8f;
 constexpr float TapSeconds = 0.4f;
 constexpr float ReadingSeconds = 1.2f;
 constexpr float LongestRunSeconds = 60;
-/// Moving less than this in that many seconds, it is caught; it then steps aside for a while.
-constexpr float StuckDistance = 0.3f, StuckSeconds = 1.5f, SidestepSeconds = 0.8f;
 /// The coins that it saves up before it looks at the home again.
 constexpr double HomeSavings = 100;
 /// The coins that it keeps back from training and the home for the doctor once it has been floored, and before: the
@@ -133,32 +131,6 @@ bool LegacyPlaytester::Errand()
            TrainAt("business_kitchen", deeds.businessRuns) || EquipFoundItem();
 }
 
-bool LegacyPlaytester::Reach(Vec3 spot, float distance)
-{
-    if (DistanceTo(spot) <= distance) {
-        thumbs.Rest();
-        return true;
-    }
-    const Vec3 here = Sight().PlayerPosition();
-    // Caught on something that the way on foot goes through, it steps aside for a moment, as a player would.
-    if (Now() < sidestepUntil)
-        return thumbs.Steer(sidestep), false;
-    if (Length(Flat(here - lastPlace)) > StuckDistance) {
-        lastPlace = here;
-        stuckSince = Now() + StuckSeconds;
-    } else if (Now() >= stuckSince) {
-        // To one side, to the other, and then back the way it came.
-        const Vec3 ahead = Flat(spot - here);
-        const Vec3 side(-ahead.z, 0, ahead.x);
-        const int attempt = ++sidesteps % 3;
-        sidestep = attempt == 0 ? -ahead : attempt == 1 ? side : -side;
-        sidestepUntil = Now() + SidestepSeconds;
-        stuckSince = sidestepUntil + StuckSeconds;
-    }
-    thumbs.SteerAlongPath(here, spot);
-    return false;
-}
-
 bool LegacyPlaytester::Retreat()
 {
     // Badly hurt, it leaves the fight for its bed, buying the energy for a sleep on the way, and sleeps; with
@@ -202,7 +174,7 @@ bool LegacyPlaytester::BuyEnergy()
 
 bool LegacyPlaytester::UseBuilding(const std::string& constructionKey, std::string_view button, int& uses)
 {
-    if (Reach(Sight().DoorOf(constructionKey), DoorDistance) && TapVisible(button))
+    if (walk.Reach(Sight().DoorOf(constructionKey), DoorDistance) && TapVisible(button))
         ++uses;
     return true;
 }
@@ -213,7 +185,7 @@ bool LegacyPlaytester::UpgradeHome()
     if (Sight().Coins() < coinsAtHome + HomeSavings)
         return false;
     activity = "building up the home";
-    if (!Reach(Sight().DoorOf("home"), DoorDistance) || !TapVisible("LegacyHomePopup/Open"))
+    if (!walk.Reach(Sight().DoorOf("home"), DoorDistance) || !TapVisible("LegacyHomePopup/Open"))
         return true;
     coinsAtHome = Sight().Coins();
     for (int bought = 0; bought < MostPurchases && BuyKeepingReserve("LegacyConstructionUpgradeView/Upgrade"); ++bought)
@@ -254,10 +226,10 @@ bool LegacyPlaytester::TrainAt(const std::string& constructionKey, int& runs)
         const Vec3 station = Sight().StationOf(constructionKey);
         if (DistanceTo(station) < 0.5f)
             isSteppingOff = true;
-        if (isSteppingOff && Reach(station + Vec3(0, 0, -StepOffDistance), 0.5f))
+        if (isSteppingOff && walk.Reach(station + Vec3(0, 0, -StepOffDistance), 0.5f))
             isSteppingOff = false;
         if (!isSteppingOff)
-            Reach(station, 0.3f);
+            walk.Reach(station, 0.3f);
         return true;
     }
     if (!TapVisible("LegacyTrainingsPopup/Start"))
@@ -339,7 +311,7 @@ bool LegacyPlaytester::LoseOnce()
     // A player who is still standing after a long while there has won, and goes back to the story.
     hasLost = Sight().PlayerIsDead() || Now() > *lostFrom + LongestLoss;
     const auto enemy = Enemy([&](const SeenEnemy& unit) { return Length(Flat(unit.position - *camp)) < CampReach; });
-    enemy ? Fight(enemy->position) : (void)Reach(*camp, 1);
+    enemy ? Fight(enemy->position) : (void)walk.Reach(*camp, 1);
     return true;
 }
 
@@ -348,7 +320,7 @@ void LegacyPlaytester::FollowStory()
     activity = "following the story";
     if (const std::optional<Vec3> target = Sight().StepTarget()) {
         if (Sight().IsDialogStep()) {
-            if (Reach(*target, TalkDistance) && !TapVisible("Talk"))
+            if (walk.Reach(*target, TalkDistance) && !TapVisible("Talk"))
                 thumbs.Rest(TapSeconds);
         } else {
             Fight(*target);
@@ -356,7 +328,7 @@ void LegacyPlaytester::FollowStory()
         return;
     }
     if (const std::optional<Vec3> giver = NextQuestGiver()) {
-        if (Reach(*giver, TalkDistance) && !TapVisible("Talk"))
+        if (walk.Reach(*giver, TalkDistance) && !TapVisible("Talk"))
             thumbs.Rest(TapSeconds);
         return;
     }
@@ -366,7 +338,7 @@ void LegacyPlaytester::FollowStory()
             Enemy([&](const SeenEnemy& enemy) { return Length(Flat(enemy.position - *camp)) < CampReach; });
         if (rest)
             return Fight(rest->position);
-        if (!Reach(*camp, 1))
+        if (!walk.Reach(*camp, 1))
             return;
     }
     thumbs.Rest(TapSeconds);
@@ -375,7 +347,7 @@ void LegacyPlaytester::FollowStory()
 void LegacyPlaytester::Fight(Vec3 place)
 {
     activity = "fighting";
-    if (Reach(place, StrikingDistance))
+    if (walk.Reach(place, StrikingDistance))
         Strike();
 }
 

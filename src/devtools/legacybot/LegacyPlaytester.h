@@ -2,6 +2,7 @@
 
 #include "devtools/autoplay/PlayClock.h"
 #include "devtools/autoplay/Thumbs.h"
+#include "devtools/legacybot/LegacyWalk.h"
 
 #include <set>
 
@@ -16,7 +17,7 @@ using Autoplay::Thumbs;
 /// finds. Once, curious, it walks into the strongest camp before it is ready, and loses. It takes up any saved game.
 class LegacyPlaytester {
 public:
-    explicit LegacyPlaytester(UiDriver& ui) : ui(ui), thumbs(ui) {}
+    explicit LegacyPlaytester(UiDriver& ui) : ui(ui), thumbs(ui), walk(thumbs, clock) {}
 
     /// Does the next small thing, which takes from one frame to one visit of a window.
     void Act();
@@ -60,8 +61,6 @@ private:
     void FollowStory();
     void Fight(Engine::Vec3 place);
     void Strike();
-    /// Walks toward the spot; true once it stands within the distance.
-    bool Reach(Engine::Vec3 spot, float distance);
     /// Taps the visible button of that name; false when none can be tapped.
     bool TapVisible(std::string_view name);
     void PlayMiniGame();
@@ -87,15 +86,11 @@ private:
     /// Until when it keeps to a fight that it turned to, rather than turning back to the town with every step away.
     double fightingUntil = 0;
     double coinsAtHome = 0;
-    /// Where it last stood while walking, and until when it may stand there before it counts as caught.
-    Engine::Vec3 lastPlace;
-    double stuckSince = 0;
-    Engine::Vec3 sidestep;
-    double sidestepUntil = 0;
-    int sidesteps = 0;
     /// The items that it has tried on.
     std::set<std::string> triedItems;
     PlayClock clock{Engine::Time::Clock::Scaled};
+    /// Made after the thumbs and the clock, which it uses.
+    LegacyWalk walk;
 };
 
 } // namespace Vardello::LegacyBot

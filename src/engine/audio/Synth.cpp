@@ -1,7 +1,6 @@
 #include "engine/audio/Synth.h"
 
 #include "engine/core/Assets.h"
-#include "engine/core/Random.h"
 #include "engine/core/Strings.h"
 
 #include <algorithm>
@@ -11,14 +10,13 @@ namespace Engine {
 
 namespace {
 
-constexpr float SampleSeconds = 1.f / AudioClip::SampleRate;
 constexpr std::array<std::string_view, 5> WaveNames{"sine", "triangle", "square", "saw", "noise"};
 /// Echoes are followed until they are this faint.
 constexpr float Inaudible = 0.01f;
 
-std::size_t ToSamples(float seconds)
+std::size_t ToSamples(float seconds, int rate)
 {
-    return static_cast<std::size_t>(std::max(0, RoundToInt(static_cast<double>(seconds) * AudioClip::SampleRate)));
+    return static_cast<std::size_t>(std::max(0, RoundToInt(static_cast<double>(seconds) * rate)));
 }
 
 /// What a value is multiplied by at each of so many samples to get from one end to the other; 1 without an end.
@@ -27,71 +25,25 @@ float GlideFactor(float from, float to, std::size_t count)
     return from > 0 && to > 0 ? std::pow(to / from, 1.f / static_cast<float>(count)) : 1;
 }
 
-/// Rounds off a waveform's jump at phase 0, which would otherwise alias into a harsh whine.
-float SmoothedJump(float phase, float step)
-{
-    if (phase < step)
-        return -(phase / step - 1) * (phase / step - 1);
-    if (phase > 1 - step)
-        return ((phase - 1) / step + 1) * ((phase - 1) / step + 1);
-    return 0;
-}
-
-class Oscillator {
-public:
-    explicit Oscillator(Waveform wave) : wave(wave) {}
-
-    float Next(float frequency)
-    {
-        const float step = Clamp(frequency * SampleSeconds, 0.f, 0.5f);
-        const float value = Shape(step);
-        phase += step;
-        phase -= phase >= 1 ? 1 : 0;
-        return value;
-    }
-
-private:
-    float Shape(float step)
-    {
-        const float opposite = phase + (phase < 0.5f ? 0.5f : -0.5f);
-        switch (wave) {
-        case Waveform::Sine:
-            return std::sin(2 * Pi * phase);
-        case Waveform::Triangle:
-            return 1 - 4 * std::abs(phase - 0.5f);
-        case Waveform::Square:
-            return (phase < 0.5f ? 1 : -1) + SmoothedJump(phase, step) - SmoothedJump(opposite, step);
-        case Waveform::Saw:
-            return 2 * phase - 1 - SmoothedJump(phase, step);
-        case Waveform::Noise:
-            break;
-        }
-        return noise.Range(-1.f, 1.f);
-    }
-
-    Waveform wave;
-    float phase = 0;
-    RandomStream noise{1};
-};
-
 /// The simplest low-pass filter.
 struct OnePole {
-    float Filter(float input, float cutoff)
+    float Filter(float input, float cutoff, float sampleSeconds)
     {
-        const float angle = 2 * Pi * cutoff * SampleSeconds;
+        const float angle = 2 * Pi * cutoff * sampleSeconds;
         return level += (input - level) * angle / (angle + 1);
     }
 
     float level = 0;
 };
 
-AudioClip::Samples Render(const Tone& tone)
+AudioClip::Samples Render(const Tone& tone, int rate)
 {
-    AudioClip::Samples samples(ToSamples(tone.duration));
+    const float sampleSeconds = 1.f / static_cast<float>(rate);
+    AudioClip::Samples samples(ToSamples(tone.duration, rate));
     const float glide = GlideFactor(tone.frequency, tone.endFrequency, samples.size());
     const float sweep = GlideFactor(tone.lowPass, tone.endLowPass, samples.size());
-    const float fade = std::exp(-tone.decay * SampleSeconds);
-    Oscillator oscillator(tone.wave), vibrato(Waveform::Sine);
+    const float fade = std::exp(-tone.decay * sampleSeconds);
+    Oscillator oscillator(tone.wave, rate), vibrato(Waveform::Sine, rate);
     OnePole firstLowPass, secondLowPass, rumble;
     float frequency = tone.frequency, cutoff = tone.lowPass, level = tone.volume;
 
@@ -99,13 +51,13 @@ AudioClip::Samples Render(const Tone& tone)
         const float wobble = tone.vibratoDepth != 0 ? vibrato.Next(tone.vibratoRate) * tone.vibratoDepth : 0;
         float value = oscillator.Next(frequency * (1 + wobble));
         if (cutoff > 0)
-            value = secondLowPass.Filter(firstLowPass.Filter(value, cutoff), cutoff);
+            value = secondLowPass.Filter(firstLowPass.Filter(value, cutoff, sampleSeconds), cutoff, sampleSeconds);
         if (tone.highPass > 0)
-            value -= rumble.Filter(value, tone.highPass);
+            value -= rumble.Filter(value, tone.highPass, sampleSeconds);
 
-        const float time = static_cast<float>(i) * SampleSeconds;
-        const float rise = time / std::max(tone.attack, SampleSeconds);
-        const float fall = (tone.duration - time) / std::max(tone.release, SampleSeconds);
+        const float time = static_cast<float>(i) * sampleSeconds;
+        const float rise = time / std::max(tone.attack, sampleSeconds);
+        const float fall = (tone.duration - time) / std::max(tone.release, sampleSeconds);
         samples[i] = value * level * std::min({rise, fall, 1.f});
         frequency *= glide;
         cutoff *= sweep;
@@ -145,10 +97,12 @@ Tone Tone::Read(const AssetNode& node)
     return tone;
 }
 
-Synth Synth::Loop(float seconds)
+Synth::Synth(int sampleRate) : rate(std::max(sampleRate, 1)) {}
+
+Synth Synth::Loop(float seconds, int sampleRate)
 {
-    Synth synth;
-    synth.samples.resize(std::max<std::size_t>(1, ToSamples(seconds)));
+    Synth synth(sampleRate);
+    synth.samples.resize(std::max<std::size_t>(1, ToSamples(seconds, synth.rate)));
     synth.looping = true;
     return synth;
 }
@@ -169,12 +123,12 @@ std::optional<float> Synth::NoteFrequency(std::string_view note)
 
 Synth& Synth::Add(const Tone& tone)
 {
-    return Add(Render(tone), tone.start);
+    return Add(Render(tone, rate), tone.start);
 }
 
 Synth& Synth::Add(std::span<const float> sound, float start, float volume)
 {
-    std::size_t at = ToSamples(start);
+    std::size_t at = ToSamples(start, rate);
     if (looping)
         at %= samples.size();
     else
@@ -198,12 +152,18 @@ Synth& Synth::Echo(float delay, float feedback)
     return *this;
 }
 
-Synth& Synth::Saturate(float drive)
+Synth& Synth::Saturate(float drive, Clipping curve)
 {
     if (drive > 0)
         for (float& value : samples)
-            value = std::tanh(value * drive) / std::tanh(drive);
+            value = Clip(value, drive, curve);
     return *this;
+}
+
+float Synth::Clip(float value, float drive, Clipping curve)
+{
+    const float driven = value * drive;
+    return curve == Clipping::Tanh ? std::tanh(driven) / std::tanh(drive) : driven / (std::abs(driven) + 1);
 }
 
 Synth& Synth::Normalize(float peak)

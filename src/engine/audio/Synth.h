@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/audio/AudioClip.h"
+#include "engine/audio/Oscillator.h"
 
 #include <optional>
 #include <string_view>
@@ -8,8 +8,6 @@
 namespace Engine {
 
 class AssetNode;
-
-enum class Waveform { Sine, Triangle, Square, Saw, Noise };
 
 /// One layer of a synthesised sound: an oscillator through two filters and an envelope. Times are in seconds.
 struct Tone {
@@ -36,13 +34,23 @@ struct Tone {
     static Tone Read(const AssetNode& node);
 };
 
+/// How Synth::Saturate bends loud samples.
+enum class Clipping {
+    /// tanh, scaled so that full scale stays full scale.
+    Tanh,
+    /// x / (|x| + 1) of the driven sample: never reaching full scale, and gentler on what is quiet.
+    Rational,
+};
+
 /// Mixes tones into the samples of a clip. The same calls always give the same samples.
 class Synth {
 public:
-    /// A sound that grows to hold what is added.
+    /// A sound at the clip rate that grows to hold what is added.
     Synth() = default;
+    /// The same, at a rate of its own in hertz.
+    explicit Synth(int sampleRate);
     /// A seamless loop of that length: what runs past its end comes in at its start.
-    static Synth Loop(float seconds);
+    static Synth Loop(float seconds, int sampleRate = AudioClip::SampleRate);
     /// The frequency of a note such as "A4", "C#3" or "Eb5"; nothing for any other text.
     static std::optional<float> NoteFrequency(std::string_view note);
 
@@ -52,14 +60,18 @@ public:
     /// Repeats everything so far after the delay, each time weaker by the feedback, which is below 1.
     Synth& Echo(float delay, float feedback);
     /// Soft clipping, for punch; 1 is gentle and 5 is harsh.
-    Synth& Saturate(float drive);
+    Synth& Saturate(float drive, Clipping curve = Clipping::Tanh);
+    /// One sample through Saturate's curve.
+    static float Clip(float value, float drive, Clipping curve);
     /// Scales the sound so that its loudest sample is the peak.
     Synth& Normalize(float peak = 0.9f);
 
     const AudioClip::Samples& Samples() const { return samples; }
+    int SampleRate() const { return rate; }
 
 private:
     AudioClip::Samples samples;
+    int rate = AudioClip::SampleRate;
     bool looping = false;
 };
 

@@ -68,6 +68,15 @@ void ObjectPool::Pool::Prewarm(int count)
         idle.emplace_back(&Make());
 }
 
+void ObjectPool::Pool::Trim(int keep)
+{
+    std::erase_if(idle, [](const Ref<SceneObject>& instance) { return !instance; });
+    while (std::ssize(idle) > std::max(keep, 0)) {
+        idle.back()->Destroy();
+        idle.pop_back();
+    }
+}
+
 int ObjectPool::Pool::Count()
 {
     std::erase_if(made, [](const Ref<SceneObject>& instance) { return !instance; });
@@ -156,6 +165,15 @@ void ObjectPool::Dispose(SceneObject& object)
 void ObjectPool::Prewarm(const Template& source, int count)
 {
     PoolOf(source).Prewarm(count);
+}
+
+void ObjectPool::Trim(const Template& source, int keep)
+{
+    if (!source)
+        return;
+    const PoolsByTemplate& pools = Global<PoolsByTemplate>();
+    if (const auto entry = pools.find(source.Name()); entry != pools.end() && entry->second)
+        entry->second->Trim(keep);
 }
 
 ObjectPool::Pool& ObjectPool::PoolOf(const Template& source)

@@ -50,6 +50,9 @@ public:
         void Return(SceneObject* object, bool deactivate);
         /// Makes idle instances until the pool has made at least so many that still exist; it may grow past that.
         void Prewarm(int count);
+        /// Destroys idle instances, those given back last first, until at most so many are left idle; they go at the
+        /// end of the frame, and none of them is handed out again meanwhile.
+        void Trim(int keep);
         /// Instances that exist, idle or handed out.
         int Count();
         int IdleCount() const { return static_cast<int>(idle.size()); }
@@ -94,6 +97,8 @@ public:
     static void Dispose(SceneObject& object);
     /// Makes idle instances ahead of need (see Pool::Prewarm).
     static void Prewarm(const Template& source, int count);
+    /// Lets the template's pool keep at most so many idle instances (see Pool::Trim); nothing without a pool.
+    static void Trim(const Template& source, int keep);
 
     /// The template's pool, made when there is none.
     static Pool& PoolOf(const Template& source);

@@ -71,6 +71,7 @@ public:
     /// Holds the weapon's state on its layer, then equips.
     Engine::Task<> RunOnEquip(Engine::Ref<Engine::Character> character, Engine::Scripting::Args args) override;
     Engine::Task<> RunOnUnequip(Engine::Ref<Engine::Character> character, Engine::Scripting::Args args) override;
+    /// A new, empty munition, and meant to be: a melee weapon fires nothing, so its munition has nothing to carry.
     MeleeMunition CreateMunition() const { return {}; }
 
     std::shared_ptr<Melee::Shield> m_Shield;

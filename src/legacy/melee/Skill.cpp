@@ -3,7 +3,7 @@
 #include "engine/character/Character.h"
 #include "engine/character/CharacterCombat.h"
 #include "engine/character/CharacterGestures.h"
-#include "engine/core/Assets.h"
+#include "engine/core/AssetFields.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scripting/Choices.h"
 #include "engine/scripting/Humanize.h"
@@ -15,85 +15,94 @@
 
 namespace Melee {
 
+using Engine::AssetField;
+using Engine::AssetNode;
+using Engine::FieldIfPresent;
+using Engine::PlainField;
 using Engine::Scripting::Constant;
 using Engine::Scripting::ReadConditions;
 using Engine::Scripting::ReadInstructions;
 using Engine::Scripting::ReadProperty;
 
-std::shared_ptr<Skill> Skill::Read(const Engine::AssetNode& node, const AssetLookup& lookup)
+namespace {
+
+/// A scripted property, kept at its default when absent.
+template <class T>
+AssetField<Skill> PropertyField(std::string_view name, Engine::Scripting::PropertyGet<T> Skill::*member)
 {
-    node.AllowOnly({"name",
-                    "title",
-                    "description",
-                    "icon",
-                    "color",
-                    "animation",
-                    "charge",
-                    "strike",
-                    "trail",
-                    "effects",
-                    "motion",
-                    "syncReaction",
-                    "canFallback",
-                    "allowMultiHit",
-                    "allowMultiTargetHit",
-                    "disableCollisionBetweenChars",
-                    "gravity",
-                    "transitionIn",
-                    "transitionOut",
-                    "sequence",
-                    "speedAnticipation",
-                    "speedStrike",
-                    "speedRecovery",
-                    "canBlock",
-                    "canParry",
-                    "poiseArmor",
-                    "poiseDamage",
-                    "power",
-                    "onStart",
-                    "onFinish",
-                    "canHit",
-                    "onHit"});
+    return {name, [member](const AssetNode& node, std::string_view field, Skill& skill) {
+                skill.*member = ReadProperty(node, field, std::move(skill.*member));
+            }};
+}
+
+/// A list of conditions; an absent one always holds.
+AssetField<Skill> ConditionsField(std::string_view name, Engine::Scripting::ConditionList Skill::*member)
+{
+    return {name, [member](const AssetNode& node, std::string_view field, Skill& skill) {
+                skill.*member = ReadConditions(node, field);
+            }};
+}
+
+/// A list of instructions; an absent one does nothing.
+AssetField<Skill> InstructionsField(std::string_view name, Engine::Scripting::InstructionList Skill::*member)
+{
+    return {name, [member](const AssetNode& node, std::string_view field, Skill& skill) {
+                skill.*member = ReadInstructions(node, field);
+            }};
+}
+
+} // namespace
+
+std::shared_ptr<Skill> Skill::Read(const AssetNode& node, const AssetLookup& lookup)
+{
     auto skill = std::make_shared<Skill>();
-    node.Read("name", skill->name);
-    skill->m_Title = ReadProperty(node, "title", std::move(skill->m_Title));
-    skill->m_Description = ReadProperty(node, "description", std::move(skill->m_Description));
-    skill->m_Icon = ReadProperty(node, "icon", std::move(skill->m_Icon));
-    skill->m_Color = ReadProperty(node, "color", std::move(skill->m_Color));
-    if (const auto animation = node.Find("animation"))
-        skill->m_Animation = lookup.clip(*animation);
-    if (const auto charge = node.Find("charge"))
-        skill->m_Charge = SkillCharge::Read(*charge, lookup);
-    if (const auto strike = node.Find("strike"))
-        skill->m_Strike = SkillStrike::Read(*strike);
-    if (const auto trail = node.Find("trail"))
-        skill->m_Trail = SkillTrail::Read(*trail);
-    if (const auto effects = node.Find("effects"))
-        skill->m_Effects = SkillEffects::Read(*effects);
-    skill->m_Motion = ReadEnum(node, "motion", skill->m_Motion);
-    if (const auto reaction = node.Find("syncReaction"))
-        skill->m_SyncReaction = lookup.reaction(*reaction);
-    node.Read("canFallback", skill->m_CanFallback);
-    node.Read("allowMultiHit", skill->m_AllowMultiHit);
-    node.Read("allowMultiTargetHit", skill->m_AllowMultiTargetHit);
-    node.Read("disableCollisionBetweenChars", skill->m_DisableCollisionBetweenChars);
-    node.Read("gravity", skill->m_Gravity);
-    node.Read("transitionIn", skill->m_TransitionIn);
-    node.Read("transitionOut", skill->m_TransitionOut);
-    if (const auto sequence = node.Find("sequence"))
-        skill->m_MeleeSequence = RunMeleeSequence(MeleeSequence::Read(*sequence));
-    skill->m_SpeedAnticipation = ReadProperty(node, "speedAnticipation", std::move(skill->m_SpeedAnticipation));
-    skill->m_SpeedStrike = ReadProperty(node, "speedStrike", std::move(skill->m_SpeedStrike));
-    skill->m_SpeedRecovery = ReadProperty(node, "speedRecovery", std::move(skill->m_SpeedRecovery));
-    skill->m_CanBlock = ReadConditions(node, "canBlock");
-    skill->m_CanParry = ReadConditions(node, "canParry");
-    skill->m_PoiseArmor = ReadProperty(node, "poiseArmor", std::move(skill->m_PoiseArmor));
-    skill->m_PoiseDamage = ReadProperty(node, "poiseDamage", std::move(skill->m_PoiseDamage));
-    skill->m_Power = ReadProperty(node, "power", std::move(skill->m_Power));
-    skill->m_OnStart = ReadInstructions(node, "onStart");
-    skill->m_OnFinish = ReadInstructions(node, "onFinish");
-    skill->m_CanHit = ReadConditions(node, "canHit");
-    skill->m_OnHit = ReadInstructions(node, "onHit");
+    Engine::ReadFields<Skill>(
+        node,
+        {
+            PlainField("name", &Skill::name),
+            PropertyField("title", &Skill::m_Title),
+            PropertyField("description", &Skill::m_Description),
+            PropertyField("icon", &Skill::m_Icon),
+            PropertyField("color", &Skill::m_Color),
+            FieldIfPresent<Skill>("animation",
+                                  [&](const AssetNode& value, Skill& into) { into.m_Animation = lookup.clip(value); }),
+            FieldIfPresent<Skill>("charge", [&](const AssetNode& value,
+                                                Skill& into) { into.m_Charge = SkillCharge::Read(value, lookup); }),
+            FieldIfPresent<Skill>(
+                "strike", [](const AssetNode& value, Skill& into) { into.m_Strike = SkillStrike::Read(value); }),
+            FieldIfPresent<Skill>("trail",
+                                  [](const AssetNode& value, Skill& into) { into.m_Trail = SkillTrail::Read(value); }),
+            FieldIfPresent<Skill>(
+                "effects", [](const AssetNode& value, Skill& into) { into.m_Effects = SkillEffects::Read(value); }),
+            {"motion", [](const AssetNode& parent, std::string_view field,
+                          Skill& into) { into.m_Motion = ReadEnum(parent, field, into.m_Motion); }},
+            FieldIfPresent<Skill>("syncReaction", [&](const AssetNode& value,
+                                                      Skill& into) { into.m_SyncReaction = lookup.reaction(value); }),
+            PlainField("canFallback", &Skill::m_CanFallback),
+            PlainField("allowMultiHit", &Skill::m_AllowMultiHit),
+            PlainField("allowMultiTargetHit", &Skill::m_AllowMultiTargetHit),
+            PlainField("disableCollisionBetweenChars", &Skill::m_DisableCollisionBetweenChars),
+            PlainField("gravity", &Skill::m_Gravity),
+            PlainField("transitionIn", &Skill::m_TransitionIn),
+            PlainField("transitionOut", &Skill::m_TransitionOut),
+            FieldIfPresent<Skill>("sequence",
+                                  [](const AssetNode& value, Skill& into) {
+                                      into.m_MeleeSequence = RunMeleeSequence(MeleeSequence::Read(value));
+                                  }),
+            PropertyField("speedAnticipation", &Skill::m_SpeedAnticipation),
+            PropertyField("speedStrike", &Skill::m_SpeedStrike),
+            PropertyField("speedRecovery", &Skill::m_SpeedRecovery),
+            ConditionsField("canBlock", &Skill::m_CanBlock),
+            ConditionsField("canParry", &Skill::m_CanParry),
+            PropertyField("poiseArmor", &Skill::m_PoiseArmor),
+            PropertyField("poiseDamage", &Skill::m_PoiseDamage),
+            PropertyField("power", &Skill::m_Power),
+            InstructionsField("onStart", &Skill::m_OnStart),
+            InstructionsField("onFinish", &Skill::m_OnFinish),
+            ConditionsField("canHit", &Skill::m_CanHit),
+            InstructionsField("onHit", &Skill::m_OnHit),
+        },
+        *skill);
     return skill;
 }
 

@@ -40,8 +40,9 @@ protected:
     }
 };
 
-/// Seconds of the older game that each round plays: an hour, or a quarter of it under the sanitizers.
-constexpr double OlderPlayPerRound = Testing::UnderSanitizers ? 900 : 3600;
+/// Seconds of the older game that each round of each of its two monkeys plays: an hour, or half of it under the
+/// sanitizers, where the two run side by side.
+constexpr double OlderPlayPerRound = Testing::UnderSanitizers ? 1800 : 3600;
 
 TEST_F(MonkeyTest, FromANewGame)
 {
@@ -67,19 +68,25 @@ TEST_F(MonkeyTest, InTheWorkshop)
         PlayAcrossAQuit();
 }
 
-TEST_F(MonkeyTest, InTheOlderGame)
+TEST_F(MonkeyTest, InTheOlderGameFromANewGame)
 {
-    // Half of each round from a new game, and half from a late one, with every quest, item and upgrade in play.
-    for (int round = 0; round < rounds && !HasFailure(); ++round)
-        for (const bool late : {false, true}) {
-            EraseData();
-            Launch("legacy");
-            if (late) {
-                Testing::PlayTheOlderGameFarOn(random);
-                Relaunch();
-            }
-            PlayAcrossAQuit(OlderPlayPerRound / 2);
-        }
+    for (int round = 0; round < rounds && !HasFailure(); ++round) {
+        EraseData();
+        Launch("legacy");
+        PlayAcrossAQuit(OlderPlayPerRound);
+    }
+}
+
+TEST_F(MonkeyTest, InTheOlderGameFromLateInTheStory)
+{
+    // With every quest, item and upgrade in play.
+    for (int round = 0; round < rounds && !HasFailure(); ++round) {
+        EraseData();
+        Launch("legacy");
+        Testing::PlayTheOlderGameFarOn(random);
+        Relaunch();
+        PlayAcrossAQuit(OlderPlayPerRound);
+    }
 }
 
 /// The moments when the older game takes the stick away. Each begins one, and tells whether it holds the player.

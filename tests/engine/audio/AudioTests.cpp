@@ -154,4 +154,32 @@ TEST(SynthTest, NotesGlidesAndLoops)
     EXPECT_NEAR(Loudness(std::span(loop).first(AudioClip::SampleRate / 10)), 0.354f, 0.01f) << "the tail wraps round";
 }
 
+TEST(SynthTest, ARateOfItsOwnKeepsTheTimesOfEchoesAndOscillators)
+{
+    const std::vector<float> click{1};
+    const AudioClip::Samples echoed = Synth(1000).Add(click, 0.1f).Echo(0.25f, 0.5f).Samples();
+    ASSERT_EQ(echoed.size(), 1601U) << "six echoes are loud enough to keep";
+    EXPECT_FLOAT_EQ(echoed[100], 1);
+    EXPECT_FLOAT_EQ(echoed[350], 0.5f);
+    EXPECT_FLOAT_EQ(echoed[1600], 1 / 64.f);
+    EXPECT_EQ(std::ranges::count(echoed, 0.f), 1594);
+
+    Oscillator quarter(Waveform::Sine, 1000);
+    for (const float expected : {0.f, 1.f, 0.f, -1.f, 0.f})
+        EXPECT_NEAR(quarter.Next(250), expected, 1e-5f);
+    EXPECT_EQ(Synth::Loop(2, 1000).Samples().size(), 2000U);
+}
+
+TEST(SynthTest, TheRationalCurveLeavesFullScaleUnreached)
+{
+    EXPECT_FLOAT_EQ(Synth::Clip(1, 1, Clipping::Rational), 0.5f);
+    EXPECT_FLOAT_EQ(Synth::Clip(-3, 1, Clipping::Rational), -0.75f);
+    EXPECT_FLOAT_EQ(Synth::Clip(0.5f, 2, Clipping::Rational), 0.5f) << "the drive bends before the curve";
+    EXPECT_FLOAT_EQ(Synth::Clip(1, 3, Clipping::Tanh), 1) << "while tanh keeps full scale full";
+    const std::vector<float> loud{1e6f, -1e6f};
+    const AudioClip::Samples clipped = Synth().Add(loud, 0).Saturate(1, Clipping::Rational).Samples();
+    for (const float value : clipped)
+        EXPECT_LT(std::abs(value), 1);
+}
+
 } // namespace

@@ -105,4 +105,30 @@ TEST_F(ObjectPoolTest, PrewarmsQuietlyAdoptsStrangersDisposesAndOutlivesTheScene
     EXPECT_THROW(ObjectPool::Pick(Template(), {}, {}), std::invalid_argument);
 }
 
+TEST_F(ObjectPoolTest, TrimmingLeavesSoManyIdleAndNeverHandsOutWhatItDestroys)
+{
+    std::vector<Ref<SceneObject>> used;
+    for (int i = 0; i < 5; ++i)
+        used.emplace_back(ObjectPool::Pick(spark, {}, {}));
+    for (const Ref<SceneObject>& instance : used)
+        ObjectPool::Release(*instance);
+    const Ref<SceneObject> held = ObjectPool::Pick(spark, {}, {});
+
+    ObjectPool::Trim(spark, 2);
+    EXPECT_EQ(pool.IdleCount(), 2);
+    // Before the trimmed ones are gone, the pool hands out the two it kept, then makes a new one.
+    std::vector<Ref<SceneObject>> again;
+    for (int i = 0; i < 3; ++i)
+        again.emplace_back(ObjectPool::Pick(spark, {}, {}));
+    Step();
+    EXPECT_EQ(pool.Count(), 4) << "the one held, the two kept and the new one";
+    EXPECT_TRUE(held);
+    for (const Ref<SceneObject>& instance : again)
+        EXPECT_TRUE(instance);
+    EXPECT_EQ(std::ranges::count_if(used, [](const Ref<SceneObject>& instance) { return !instance; }), 2);
+
+    ObjectPool::Trim(Template("Unpooled", [](SceneObject&) {}), 0);
+    EXPECT_EQ(Scenes::FindAll<ObjectPool::Pool>(Inactive::Include).size(), 1u) << "no pool is made to be trimmed";
+}
+
 } // namespace

@@ -1,6 +1,9 @@
 #include "content/legacy/ui/LegacyInventoryLayout.h"
+#include "engine/core/Random.h"
 #include "engine/platform/Screen.h"
+#include "engine/reactive/ReactiveNode.h"
 #include "engine/render/Camera.h"
+#include "engine/scene/SceneGraph.h"
 #include "engine/ui/CanvasGroup.h"
 #include "legacy/models/LegacyModelsTest.h"
 #include "legacy/models/units/UnitsModel.h"
@@ -46,6 +49,15 @@ protected:
         return Stats::StatNumberText(
             Model<DataModels::UnitsModel>().Player().Stats().GetValue(Content::Scripts::Stats::StatParameters::Health),
             false);
+    }
+    /// The grid's tiles that a finger reaches without scrolling.
+    std::vector<ItemView*> ReachableTiles() const
+    {
+        std::vector<ItemView*> reachable;
+        for (ItemView* view : inventory.ItemViews())
+            if (ui.CanReach(view->button->Object()))
+                reachable.push_back(view);
+        return reachable;
     }
     InventoryItemSlotView* HeadItem() const { return dynamic_cast<InventoryItemSlotView*>(inventory.SlotView(0)); }
     void Equip(const std::string& itemKey)
@@ -117,6 +129,75 @@ TEST_F(InventoryWindowTest, AFilledSlotViewStillBoundWhileItsSlotEmptiesKeepsIts
     EXPECT_TRUE(head.IsEmpty());
     EXPECT_EQ(view.level->GetText(), "Level 1");
     EXPECT_NE(dynamic_cast<InventoryItemEmptySlotView*>(inventory.SlotView(0)), nullptr);
+}
+
+/// What the bag and its windows leave in the scene and the reactive graph.
+struct Footprint {
+    std::int64_t reactions;
+    std::int64_t nodes;
+    std::size_t objects;
+    bool operator==(const Footprint&) const = default;
+};
+
+Footprint Measure()
+{
+    const ReactiveCensus census = CountReactiveNodes();
+    return {census.reactions, census.nodes, SceneGraph::Instance().ObjectCount()};
+}
+
+TEST_F(InventoryWindowTest, ABagOfManyItemsCostsOneReactionAnItemAndItsWindowsLeaveNothingOnceClosed)
+{
+    constexpr int Items = 60;
+    ui.Tap("LegacyInventoryWindow/Close");
+    RunFor(0.3f);
+    const Footprint empty = Measure();
+    auto& items = Model<DataModels::ItemsModel>();
+    const auto& kinds = items.GetConfig().Entries();
+    RandomStream random(29);
+    for (int i = 0; i < Items; ++i)
+        items.CreateChild(fmt::format("bag{}", i), kinds.at(random.Range(0, static_cast<int>(kinds.size()))).key);
+    RunFor(0.1f);
+    const Footprint bag = Measure();
+    // Each item follows who wears it; its bonus lives on the wearer alone, and in the bag on nobody.
+    EXPECT_EQ(bag.reactions - empty.reactions, Items);
+    EXPECT_LE(bag.nodes - empty.nodes, 10 * Items) << "its saved values, its price and that reaction";
+    EXPECT_EQ(bag.objects, empty.objects) << "an item in the bag has no scene object";
+
+    // A round of browsing: the bag, an item's card, the item put on and taken off again from its slot.
+    const auto browse = [&] {
+        inventory.Open();
+        RunFor(0.3f);
+        ASSERT_EQ(inventory.ItemViews().size(), items.UnequippedItems().size());
+        const std::vector<ItemView*> reachable = ReachableTiles();
+        ASSERT_FALSE(reachable.empty());
+        ItemView* tile = reachable.at(random.Range(0, static_cast<int>(reachable.size())));
+        const auto item = tile->Data();
+        ui.Tap(tile->button->Object());
+        RunFor(0.3f);
+        ui.Tap("LegacyItemInfoWindow/Equip");
+        RunFor(0.3f);
+        ASSERT_TRUE(item->IsEquipped());
+        ASSERT_NE(HeadItem(), nullptr);
+        ui.Tap(HeadItem()->button->Object());
+        RunFor(0.3f);
+        ui.Tap("LegacyItemInfoWindow/UnEquip");
+        RunFor(0.3f);
+        ASSERT_FALSE(item->IsEquipped());
+        ui.Tap(ReachableTiles().back()->button->Object());
+        RunFor(0.3f);
+        ui.Tap("LegacyItemInfoWindow/Close");
+        ui.Tap("LegacyInventoryWindow/Close");
+        RunFor(0.3f);
+    };
+    browse();
+    const Footprint browsed = Measure();
+    EXPECT_EQ(browsed.reactions, bag.reactions) << "the windows' reactions end with them";
+    EXPECT_EQ(browsed.nodes, bag.nodes);
+    EXPECT_LE(browsed.objects, empty.objects + 8) << "the grid's pool keeps a standing few tiles, not the bag's";
+    for (int round = 0; round < 4; ++round) {
+        browse();
+        EXPECT_EQ(Measure(), browsed) << "round " << round;
+    }
 }
 
 } // namespace

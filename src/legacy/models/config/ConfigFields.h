@@ -1,11 +1,10 @@
 #pragma once
 
-#include "engine/core/Assets.h"
+#include "engine/core/AssetFields.h"
 #include "foundation/services/EnumNames.h"
 #include "legacy/melee/MeleeNames.h"
 
 #include <cstdint>
-#include <functional>
 #include <initializer_list>
 #include <string_view>
 #include <vector>
@@ -22,18 +21,13 @@ using EntryOf = typename decltype(TConfig::entries)::value_type;
 
 /// One field of an entry kind: its name in the file, and how it is read into the entry.
 template <class TEntry>
-struct Field {
-    std::string_view name;
-    std::function<void(const Engine::AssetNode& node, std::string_view name, TEntry& entry)> read;
-};
+using Field = Engine::AssetField<TEntry>;
 
 /// A plain value, kept at its default when absent.
 template <class TEntry, class T>
 Field<TEntry> Plain(std::string_view name, T TEntry::*member)
 {
-    return {name, [member](const Engine::AssetNode& node, std::string_view field, TEntry& entry) {
-                node.Read(field, entry.*member);
-            }};
+    return Engine::PlainField(name, member);
 }
 
 /// An enumeration written as its value's name, kept at its default when absent.
@@ -80,9 +74,7 @@ template <class TConfig>
 TConfig ReadEntries(const Engine::AssetNode& document, std::initializer_list<Field<EntryOf<TConfig>>> fields)
 {
     document.AllowOnly({"entries"});
-    std::vector<std::string_view> allowed{"key"};
-    for (const auto& field : fields)
-        allowed.push_back(field.name);
+    const std::vector<std::string_view> allowed = Engine::FieldNames(fields, {"key"});
     TConfig config;
     for (const Engine::AssetNode& node : document.Items("entries")) {
         node.AllowOnly(allowed);

@@ -31,12 +31,20 @@ void ItemModel::OnInitialize()
     ChildModel::OnInitialize();
     const std::string key = ItemKey();
     // The bonus keeps the level of this start; an upgrade shows from the next one.
-    Utils::Service<UnitsModel>::Require().ApplyParameters(
-        Lifetime(), Balance::Balance::Items::GetUnitAppliedParameters(key, Level()), Stats::StatInfos::Item(key),
-        [weak = std::weak_ptr<ItemData>(DataRecord())](const UnitModel& unit) {
-            const auto record = weak.lock();
-            return record && record->IsEquipped->Value() && record->OwnerUnit->Value() == unit.Key();
-        });
+    Engine::React(Lifetime(), [this, bonus = Balance::Balance::Items::GetUnitAppliedParameters(key, Level()),
+                               info = Stats::StatInfos::Item(key)] { FollowWearer(bonus, info); });
+}
+
+void ItemModel::FollowWearer(const Balance::AppliedParameters& bonus, const Stats::StatInfo& info)
+{
+    // Only the wearer's kind holds the bonus, so that the bag costs the units nothing however many items it holds.
+    const std::string wearer = IsEquipped() ? OwnerUnit().value_or("") : "";
+    if (wearer == bonusWearer)
+        return;
+    const Engine::NoWatch noWatch;
+    bonusWearer = wearer;
+    wornBonus = Lifetime().CreateNested();
+    Utils::Service<UnitsModel>::Require().ApplyParametersByKey(wornBonus, wearer, bonus, info);
 }
 
 bool ItemModel::CanBeUpgraded() const

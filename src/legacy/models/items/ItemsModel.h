@@ -3,6 +3,7 @@
 #include "legacy/core/Callbacks.h"
 #include "legacy/core/GameData.h"
 #include "legacy/core/Price.h"
+#include "legacy/models/balance/BaseStats.h"
 #include "legacy/models/config/ModelConfigs.h"
 #include "legacy/models/simple/AutoConfiguredParentModel.h"
 #include "legacy/models/stats/StatContainer.h"
@@ -14,7 +15,7 @@ using Data::Scripts::ItemSlotEntry;
 using Data::Scripts::ItemSlotType;
 
 /// A saved item: its level, rarity and wearer. While equipped it raises its wearer's stats, at the level it had when
-/// the older root started.
+/// the older root started; in the bag it puts nothing on any unit.
 class ItemModel final : public ChildModel<ItemEntry, ItemData> {
 public:
     ItemModel(Engine::Lifetime lifetime, std::shared_ptr<const ItemEntry> entry, std::shared_ptr<ItemData> data);
@@ -41,8 +42,14 @@ public:
     void OnInitialize() override;
 
 private:
+    /// Moves the bonus to the unit kind that wears the item now, or takes it off when nobody does.
+    void FollowWearer(const Balance::AppliedParameters& bonus, const Stats::StatInfo& info);
+
     Stats::StatContainer<Stats::StatParameters> stats;
     Engine::Computed<Utils::Price> upgradePrice;
+    /// The kind that carries the bonus, and the span of its carrying, which ends when the item comes off.
+    std::string bonusWearer;
+    Engine::LifetimeController wornBonus;
 };
 
 /// The inventory: items keyed by guid and grouped by their kind.

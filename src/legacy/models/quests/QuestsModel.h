@@ -32,6 +32,8 @@ public:
     /// Fills the active step, then the next ones; what is left after the last is dropped. Saves once at the end, so
     /// that the file never holds a finished step that is still the active one.
     void AddProgress(float amount);
+    /// Does nothing, and is meant to: a completed quest is already told by IsCompleted and saved with its last step, so
+    /// the hook for the moment of completion has nothing left to do, and nothing calls it.
     void OnQuestComplete() {}
 
     void OnInitialize() override;

@@ -39,10 +39,9 @@ void ItemView::OnUpdateData()
     ApplyIconByKey(*icon, Data()->ItemKey());
     Engine::React(ViewLifetime(), [this] { ShowRarity(*backgroundSpriteStyle, *Data()); });
     Engine::React(ViewLifetime(), [this] { level->SetText(LevelText(*Data())); });
-    Engine::React(ViewLifetime(), [this] {
-        button->OnClick.Clear();
-        button->OnClick.Subscribe(*this, [this] { OpenInfo(Data()); });
-    });
+    // The tap reads the item when it comes, so the subscription follows nothing and needs no reaction.
+    button->OnClick.Clear();
+    button->OnClick.Subscribe(*this, [this] { OpenInfo(Data()); });
 }
 
 void InventoryItemSlotView::OnUpdateData()
@@ -64,10 +63,8 @@ void InventoryItemSlotView::OnUpdateData()
         if (const auto item = Data()->Item())
             level->SetText(LevelText(*item));
     });
-    Engine::React(ViewLifetime(), [this] {
-        button->OnClick.Clear();
-        button->OnClick.Subscribe(*this, [this] { OpenInfo(Data()->Item()); });
-    });
+    button->OnClick.Clear();
+    button->OnClick.Subscribe(*this, [this] { OpenInfo(Data()->Item()); });
 }
 
 void InventoryItemEmptySlotView::OnUpdateData()

@@ -11,6 +11,14 @@ namespace Content::Scripts::UI::New::Inventory {
 using DataModels::ItemSlotModel;
 using SlotData = std::shared_ptr<ItemSlotModel>;
 
+namespace {
+
+/// The grid's tiles that wait between openings: a bag of up to so many opens without making one, and a larger bag
+/// leaves no more than these behind once the window closes.
+constexpr int StandingTiles = 10;
+
+} // namespace
+
 void InventoryWindow::OnStart(ByController call)
 {
     itemsModel = Helpers::SharedModel(Utils::Service<DataModels::ItemsModel>::Require());
@@ -35,7 +43,8 @@ void InventoryWindow::UpdateContent()
                           player->Stats().GetValue(Content::Scripts::Stats::StatParameters::Health), false));
                   });
     Engine::React(lifetime, [this] {
-        UpdateListBaseViews<ItemView>(itemsModel->UnequippedItems(), itemViews, itemViewTemplate, *itemsContent, 10, 1);
+        UpdateListBaseViews<ItemView>(itemsModel->UnequippedItems(), itemViews, itemViewTemplate, *itemsContent,
+                                      StandingTiles, 1);
     });
     FollowSlot(itemSlotsModel->Head(), headView, *headSlot);
     FollowSlot(itemSlotsModel->Body(), bodyView, *bodySlot);
@@ -58,6 +67,7 @@ void InventoryWindow::OnClose()
     if (auto* hero = Utils::Service<HeroRender>::Get())
         hero->Hide();
     ClearListViews(itemViews);
+    Engine::ObjectPool::Trim(itemViewTemplate, StandingTiles);
     for (SlotViewRef* view : {&headView, &bodyView, &handsView, &legsView})
         ClearSoloView(*view);
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <limits>
 
 namespace Content::Scripts::UI::Helpers::New::LabelPlacement {
@@ -77,16 +78,28 @@ bool Free(const Engine::Rect& placed, const Engine::Rect& area, const std::vecto
                                                 [&placed](const Engine::Rect& box) { return placed.Overlaps(box); });
 }
 
+/// Whether the boxes share some of their width, so that one moved up or down can meet the other.
+bool SideBySide(const Engine::Rect& a, const Engine::Rect& b)
+{
+    return a.Min().x < b.Max().x && b.Min().x < a.Max().x;
+}
+
+/// A label that KeepApart has placed: the room it keeps, and that room a rounding error smaller, which the next
+/// labels must not reach into.
+struct StackedLabel {
+    Engine::Rect room;
+    Engine::Rect solid;
+};
+
 /// The vertical shifts that would take the label just clear of each box beside it, above and below, the nearest first
 /// and no shift at all before them.
-std::vector<float> ShiftsClear(const Engine::Rect& placed, const std::vector<Engine::Rect>& boxes)
+std::vector<float> ShiftsClear(const Engine::Rect& placed, const std::vector<StackedLabel>& beside)
 {
     std::vector<float> shifts{0};
-    for (const Engine::Rect& box : boxes)
-        if (placed.Min().x < box.Max().x && box.Min().x < placed.Max().x) {
-            shifts.push_back(box.Max().y - placed.Min().y);
-            shifts.push_back(box.Min().y - placed.Max().y);
-        }
+    for (const StackedLabel& box : beside) {
+        shifts.push_back(box.room.Max().y - placed.Min().y);
+        shifts.push_back(box.room.Min().y - placed.Max().y);
+    }
     std::stable_sort(shifts.begin(), shifts.end(), [](float a, float b) { return std::abs(a) < std::abs(b); });
     return shifts;
 }
@@ -173,16 +186,20 @@ void KeepOffFigure(Engine::RectTransform& label, const Engine::RectTransform& sc
 void KeepApart(const std::vector<Engine::RectTransform*>& labels, const Engine::RectTransform& screen)
 {
     const Engine::SceneObject& space = screen.Object();
-    std::vector<Engine::Rect> stacked;
+    std::vector<StackedLabel> stacked, beside;
     for (Engine::RectTransform* label : labels) {
         const Engine::Rect placed = label->BoundsWithChildren(space);
+        // Moved up or down, a label meets only those beside it: a crowd's labels are tested against their column.
+        beside.clear();
+        std::ranges::copy_if(stacked, std::back_inserter(beside),
+                             [&placed](const StackedLabel& box) { return SideBySide(placed, box.room); });
         // Above the highest box beside it the label is always free, so some shift is found.
-        for (const float shift : ShiftsClear(placed, stacked)) {
+        for (const float shift : ShiftsClear(placed, beside)) {
             const Engine::Rect moved = Moved(placed, {0, shift});
-            if (std::none_of(stacked.begin(), stacked.end(),
-                             [&moved](const Engine::Rect& box) { return moved.Overlaps(Grown(box, -Rounding)); })) {
+            if (std::ranges::none_of(beside, [&moved](const StackedLabel& box) { return moved.Overlaps(box.solid); })) {
                 Shift(*label, {0, shift});
-                stacked.push_back(Grown(moved, StackGap));
+                const Engine::Rect room = Grown(moved, StackGap);
+                stacked.push_back({room, Grown(room, -Rounding)});
                 break;
             }
         }

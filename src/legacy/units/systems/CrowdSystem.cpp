@@ -84,9 +84,11 @@ void CrowdSystem::UpdatePriorities()
         PrepareNewCycle();
     const int count = static_cast<int>(nearbyEnemiesCache.size());
     const int end = std::min(currentProcessingIndex + Balance::Crowd::UNITS_PER_FRAME, count);
+    // Ranking a unit changes neither the others' priorities nor the attackers, so the frame's units share them.
+    const FrameRanking ranking{CalculateAveragePriority(), HasAttackersInInnerRadius()};
     for (int index = currentProcessingIndex; index < end; ++index)
         if (Unit* unit = nearbyEnemiesCache[index])
-            ProcessUnit(*unit);
+            ProcessUnit(*unit, ranking);
     if (end < count) {
         currentProcessingIndex = end;
         return;
@@ -110,7 +112,7 @@ void CrowdSystem::PrepareNewCycle()
     std::erase_if(warmUpCandidates, [](const Engine::Ref<Unit>& unit) { return !IsLiving(unit); });
 }
 
-void CrowdSystem::ProcessUnit(Unit& unit)
+void CrowdSystem::ProcessUnit(Unit& unit, const FrameRanking& ranking)
 {
     const float priority = PriorityOf(unit);
     const float distance = glm::distance(unit.Position(), player->Position());
@@ -121,14 +123,13 @@ void CrowdSystem::ProcessUnit(Unit& unit)
     }
     unit.CrowdPriority = priority;
 
-    const float average = CalculateAveragePriority();
-    const bool attackersInside = HasAttackersInInnerRadius();
     bool candidate = false;
     if (IsCurrentAttacker(unit))
-        candidate = !ShouldRetreat(unit, CalculateReturnThreshold(average, distance), distance, attackersInside);
+        candidate = !ShouldRetreat(unit, CalculateReturnThreshold(ranking.averagePriority, distance), distance,
+                                   ranking.attackersInside);
     else
-        candidate = !CheckIfTooCloseToOthers(unit) && !attackersInside &&
-                    CalculateAttackThreshold(average, distance) < unit.CrowdPriority;
+        candidate = !CheckIfTooCloseToOthers(unit) && !ranking.attackersInside &&
+                    CalculateAttackThreshold(ranking.averagePriority, distance) < unit.CrowdPriority;
     if (!candidate)
         return;
     attackCandidates.emplace_back(&unit);

@@ -46,9 +46,15 @@ private:
     void OnStart() override;
     void OnUpdate() override;
 
+    /// What every unit ranked in one frame is measured against.
+    struct FrameRanking {
+        float averagePriority;
+        bool attackersInside;
+    };
+
     void UpdatePriorities();
     void PrepareNewCycle();
-    void ProcessUnit(Units::Unit& unit);
+    void ProcessUnit(Units::Unit& unit, const FrameRanking& ranking);
     void SelectBestAttackers();
     float PriorityOf(const Units::Unit& unit) const;
     float InnerRadius() const;

@@ -37,6 +37,13 @@ TEST_F(ItemsTest, AnEquippedItemRaisesItsWearerAndTakesThePlaceOfTheItemInItsSlo
     EXPECT_TRUE(Model<ItemSlotsModel>().Body().IsEmpty());
     EXPECT_FALSE(cap.TryUnEquip());
 
+    // Put on another kind, the bonus leaves the player for it.
+    EXPECT_TRUE(helmet.TryEquip("punks_girl"));
+    EXPECT_GT(units.Get("punks_girl").Stats().GetValue(StatParameters::Health), 10);
+    EXPECT_EQ(units.Player().Stats().GetValue(StatParameters::Health), health);
+    EXPECT_TRUE(helmet.TryEquip("player"));
+    EXPECT_EQ(units.Get("punks_girl").Stats().GetValue(StatParameters::Health), 10);
+
     items.GetByGuid("c3").TryEquip("player");
     EXPECT_EQ(items.EquippedItems().size(), 1u) << "a quest item is neither equipped equipment nor in the bag";
     EXPECT_EQ(items.UnequippedItems().size(), 1u);

@@ -94,5 +94,27 @@ TEST_F(LabelPlacementTest, ALabelRisesAboveAnotherThatItWouldCoverUnlessThatOneI
     EXPECT_EQ(bubble.AnchoredPosition(), Vec2(40, 60));
 }
 
+// Two crowds side by side stack each in its own column, the first label of each keeping its place, and a wide label
+// that spans both comes clear of the two columns at once.
+TEST_F(LabelPlacementTest, TheLabelsOfTwoCrowdsStackInTheirOwnColumnsAndAWideOneClearsBoth)
+{
+    std::vector<RectTransform*> labels;
+    for (int i = 0; i < 5; ++i) {
+        const float y = static_cast<float>(i) * 20;
+        labels.push_back(&Label({240, 70}, {-200, y}));
+        labels.push_back(&Label({240, 70}, {200, y + 10}));
+    }
+    labels.push_back(&Label({640, 70}, {0, 30}));
+    KeepApart(labels, screen.Rt());
+
+    EXPECT_EQ(labels[0]->AnchoredPosition(), Vec2(-200, 0));
+    EXPECT_EQ(labels[1]->AnchoredPosition(), Vec2(200, 10)) << "nothing beside it before it";
+    for (std::size_t one = 0; one < labels.size(); ++one) {
+        EXPECT_EQ(labels[one]->AnchoredPosition().x, one == 10 ? 0 : (one % 2 == 0 ? -200 : 200)) << "only up or down";
+        for (std::size_t other = one + 1; other < labels.size(); ++other)
+            EXPECT_FALSE(Placed(*labels[one]).Overlaps(Placed(*labels[other]))) << one << " and " << other;
+    }
+}
+
 } // namespace
 } // namespace Content::Scripts::UI::Helpers::New::LabelPlacement

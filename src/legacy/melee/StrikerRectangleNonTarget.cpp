@@ -1,0 +1,73 @@
+#include "legacy/melee/StrikerRectangleNonTarget.h"
+
+#include "engine/physics/Physics.h"
+#include "engine/render/DebugLines.h"
+#include "engine/scene/SceneObject.h"
+
+namespace Melee {
+
+void StrikerRectangleNonTarget::Start(const Engine::Transform& section)
+{
+    TStrikerShape::Start(section);
+    initialLength = m_Length;
+    initialWidth = m_Width;
+    Default(Length, m_Length);
+    Default(Width, m_Width);
+}
+
+void StrikerRectangleNonTarget::Stop(const Engine::Transform& section)
+{
+    TStrikerShape::Stop(section);
+    Length = initialLength;
+    Width = initialWidth;
+}
+
+void StrikerRectangleNonTarget::Setup(const TStrikerShapeConfig* config, const Engine::Transform& striker)
+{
+    const auto& box = Expect<RectangleNonTargetStrikerShapeConfig>(config);
+    Width = box.width;
+    Length = box.length;
+    FixPoint(striker);
+}
+
+void StrikerRectangleNonTarget::UpdateDebugView()
+{
+    if (!m_DebugView || !ShowDebugView)
+        return;
+    m_DebugView->SetActive(true);
+    m_DebugView->SetLocalPosition({0, 0.75f, Length / 2});
+    m_DebugView->SetLocalScale({Width, 1.5f, Length});
+}
+
+int StrikerRectangleNonTarget::Cast(Engine::Vec3, Engine::Quat rotation, Engine::LayerMask mask)
+{
+    const Engine::Vec3 center = detectTargetsPosition + rotation * Engine::Vec3(0, HEIGHT / 2, Length / 2);
+    const Engine::Vec3 half{Width / 2, HEIGHT / 2, Length / 2};
+    return static_cast<int>(Engine::Physics::OverlapBox(center, half, rotation, HITS(), mask).size());
+}
+
+void StrikerRectangleNonTarget::DrawDebugPose(Engine::Vec3 position, Engine::Quat rotation, Engine::Color) const
+{
+    const Engine::Vec3 origin = Anchor(position);
+    const float width = Shown(Width, m_Width);
+    const float length = Shown(Length, m_Length);
+    Engine::DebugLines::Box(origin + rotation * Engine::Vec3(0, HEIGHT / 2, length / 2), {width, HEIGHT, length},
+                            rotation, {0, 1, 0, 1});
+    Engine::DebugLines::Box(origin + rotation * Engine::Vec3(0, 0, length / 2), {width, 0.01f, length}, rotation,
+                            {1, 0, 1, 1});
+}
+
+Engine::GroundTelegraph* StrikerRectangleNonTarget::Telegraph() const
+{
+    return m_Line.Get();
+}
+
+void StrikerRectangleNonTarget::SizeTelegraph(Engine::GroundTelegraph& telegraph) const
+{
+    telegraph.shape = Engine::GroundTelegraph::Shape::Line;
+    telegraph.facing = 0;
+    telegraph.length = Length;
+    telegraph.width = Width;
+}
+
+} // namespace Melee

@@ -1,0 +1,61 @@
+#include "legacy/melee/StrikerSphereNonTarget.h"
+
+#include "engine/physics/Physics.h"
+#include "engine/render/DebugLines.h"
+#include "engine/scene/SceneObject.h"
+
+namespace Melee {
+
+void StrikerSphereNonTarget::Start(const Engine::Transform& section)
+{
+    TStrikerShape::Start(section);
+    initialRadius = m_Radius;
+    Default(Radius, m_Radius);
+}
+
+void StrikerSphereNonTarget::Stop(const Engine::Transform& section)
+{
+    TStrikerShape::Stop(section);
+    Radius = initialRadius;
+}
+
+void StrikerSphereNonTarget::Setup(const TStrikerShapeConfig* config, const Engine::Transform& striker)
+{
+    Radius = Expect<SphereNonTargetStrikerShapeConfig>(config).radius;
+    FixPoint(striker);
+}
+
+void StrikerSphereNonTarget::UpdateDebugView()
+{
+    if (!m_DebugView || !ShowDebugView)
+        return;
+    m_DebugView->SetActive(true);
+    m_DebugView->SetLocalScale(2 * Radius);
+}
+
+int StrikerSphereNonTarget::Cast(Engine::Vec3, Engine::Quat, Engine::LayerMask mask)
+{
+    return static_cast<int>(Engine::Physics::OverlapSphere(detectTargetsPosition, Radius, HITS(), mask).size());
+}
+
+void StrikerSphereNonTarget::DrawDebugPose(Engine::Vec3 position, Engine::Quat, Engine::Color) const
+{
+    const Engine::Vec3 origin = Anchor(position);
+    const float radius = Shown(Radius, m_Radius);
+    Engine::DebugLines::Sphere(origin, radius, {0, 0.8f, 1, 0.3f});
+    Engine::DebugLines::Circle(origin, radius, {0, 0.5f, 1, 1});
+}
+
+Engine::GroundTelegraph* StrikerSphereNonTarget::Telegraph() const
+{
+    return m_CircleRegion.Get();
+}
+
+void StrikerSphereNonTarget::SizeTelegraph(Engine::GroundTelegraph& telegraph) const
+{
+    telegraph.shape = Engine::GroundTelegraph::Shape::Circle;
+    telegraph.offset = {0, 0};
+    telegraph.radius = Radius;
+}
+
+} // namespace Melee
