@@ -872,8 +872,8 @@ Json TreeOf(const Bytes& file)
     return MessagePack::ToJson(reader);
 }
 
-/// The envelope's salt and its hash of the data and the salt are drawn afresh for each write; its time, the moment of
-/// the write, is where the other clock stamps are read from.
+/// The envelope's salt is drawn for each write, and its hash covers the data's clock stamps with the rest; its time,
+/// the moment of the write, is where those stamps are read from.
 const std::initializer_list<std::string_view> EnvelopeDraws = {"salt", "hash"};
 constexpr std::string_view WrittenAt = "time";
 
