@@ -21,4 +21,11 @@ bool Frustum::Intersects(const Bounds& box) const
     });
 }
 
+Vec4 CameraView::Eye() const
+{
+    // A perspective projection turns depth into w, and an orthographic one keeps w at 1.
+    const bool orthographic = projection[2][3] == 0;
+    return orthographic ? Vec4(-forward, 0) : Vec4(position, 1);
+}
+
 } // namespace Engine

@@ -30,6 +30,9 @@ struct CameraView {
     Mat4 viewProjection{1};
     Frustum frustum;
     Vec2i pixelSize;
+
+    /// Where it looks from as a point, or for an orthographic view the direction back towards it with w = 0.
+    Vec4 Eye() const;
 };
 
 } // namespace Engine

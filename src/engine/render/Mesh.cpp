@@ -10,6 +10,19 @@ namespace {
 
 /// Vertices closer than this are one to the weld.
 constexpr float WeldDistance = 0.001f;
+/// How far a triangle must turn past edge-on, as the cosine between its normal and the way to the eye, to surely face
+/// away: a driver, which decides by its area on the screen, culls it too, whatever its rounding.
+constexpr float SurelyAway = 1e-3f;
+
+/// Whether the front of the triangle (a, b, c), whose corners run as the outward normal b - a x c - a says, is
+/// turned from the eye by more than a sliver.
+bool FacesAway(Vec3 a, Vec3 b, Vec3 c, Vec4 eye)
+{
+    const Vec3 normal = glm::cross(b - a, c - a);
+    const Vec3 toEye = Vec3(eye) - a * eye.w;
+    const float facing = glm::dot(normal, toEye);
+    return facing < 0 && facing * facing > SurelyAway * SurelyAway * SqrLength(normal) * SqrLength(toEye);
+}
 
 } // namespace
 
@@ -96,6 +109,23 @@ std::span<Vertex> Mesh::EditVertices()
 {
     InvalidateVertices();
     return vertices;
+}
+
+void Mesh::DropTrianglesFacingAway(Vec4 eye)
+{
+    std::size_t kept = 0;
+    for (std::size_t i = 0; i < indices.size(); i += 3) {
+        const Index a = indices[i], b = indices[i + 1], c = indices[i + 2];
+        if (FacesAway(vertices[a].position, vertices[b].position, vertices[c].position, eye))
+            continue;
+        indices[kept++] = a;
+        indices[kept++] = b;
+        indices[kept++] = c;
+    }
+    if (kept == indices.size())
+        return;
+    indices.resize(kept);
+    Invalidate();
 }
 
 void Mesh::CopyFrom(const Mesh& other)

@@ -67,6 +67,9 @@ public:
     void CopyFrom(const Mesh& other);
     /// The vertices, to be changed in place before the mesh is next used.
     std::span<Vertex> EditVertices();
+    /// Drops the triangles that clearly turn their backs on an eye: a point (w = 1), or for a view from afar the
+    /// direction back towards it (w = 0). Those the driver would only transform to cull; the vertices stay.
+    void DropTrianglesFacingAway(Vec4 eye);
 
     /// The same surface with coincident vertices joined and their normals averaged, so that it can be inflated without
     /// tearing. Made on first use and kept until the mesh changes.

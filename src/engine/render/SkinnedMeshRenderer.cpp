@@ -37,7 +37,11 @@ void SkinnedMeshRenderer::Submit(DrawList& list)
     if (!mesh)
         return;
     Pose(*mesh, posed);
-    list.Add(*this, posed, Object().LocalToWorld());
+    // A posed copy is made for each view anyway, so it sends the driver only the triangles that this one can see.
+    const Mat4& meshToWorld = Object().LocalToWorld();
+    if (material && !material->doubleSided && !Mirrors(meshToWorld) && glm::determinant(meshToWorld) != 0)
+        posed.DropTrianglesFacingAway(glm::inverse(meshToWorld) * list.View().Eye());
+    list.Add(*this, posed, meshToWorld);
 }
 
 const Mesh* SkinnedMeshRenderer::Silhouette()

@@ -172,6 +172,7 @@ void AddBox(UiMesh& mesh, const Box& box, const Rect& rect)
 {
     if (IsEmpty(rect))
         return;
+    const std::size_t first = mesh.quads.size();
     const Shape body = Body(box, rect, box.top, box.bottom);
     if (box.shadowColor.a > 0)
         AddShadow(mesh, box, rect, body);
@@ -181,6 +182,7 @@ void AddBox(UiMesh& mesh, const Box& box, const Rect& rect)
         body.AddTo(mesh);
     if (box.gloss > 0)
         AddGloss(mesh, box, rect, body);
+    mesh.stacks.push_back({first, mesh.quads.size() - first, box, rect});
 }
 
 } // namespace Engine

@@ -5,7 +5,7 @@
 
 namespace Engine {
 
-/// Adds the quads that draw the box in the rectangle: its shadow, lip, face and gloss.
+/// Adds the quads that draw the box in the rectangle, its shadow, lip, face and gloss, as one stack.
 void AddBox(UiMesh& mesh, const Box& box, const Rect& rect);
 
 } // namespace Engine

@@ -8,7 +8,7 @@ const UiMesh& Graphic::Mesh()
     if (meshDirty || rect != builtRect) {
         meshDirty = false;
         builtRect = rect;
-        builtMesh.quads.clear();
+        builtMesh.Clear();
         BuildMesh(builtMesh, rect);
         OnMeshBuilt.Raise(builtMesh);
     }

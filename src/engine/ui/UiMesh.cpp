@@ -28,6 +28,7 @@ void UiMesh::AddQuad(const UiVertex& a, const UiVertex& b, const UiVertex& c, co
 
 void UiMesh::Clip(Vec2 point, Vec2 normal)
 {
+    stacks.clear();
     std::vector<UiVertex> kept;
     for (const UiQuad& quad : std::exchange(quads, {})) {
         kept.clear();

@@ -2,6 +2,7 @@
 
 #include "engine/core/Color.h"
 #include "engine/core/Geometry.h"
+#include "engine/ui/Sprite.h"
 
 #include <array>
 #include <vector>
@@ -46,16 +47,34 @@ struct UiQuad {
     bool covered = false;
 };
 
+/// A run of a mesh's quads that draws one box, layer over layer. Alike boxes of one size make alike runs wherever they
+/// lie, so that an opaque drawing may show a picture of the whole run, painted once, in place of its layers.
+struct UiStack {
+    std::size_t first = 0, count = 0;
+    Box box;
+    /// Where the box lies in the graphic's space.
+    Rect rect;
+};
+
 /// What a graphic draws, in order.
 struct UiMesh {
     std::vector<UiQuad> quads;
+    /// In order, apart from each other. Whatever changes the quads of one drops it.
+    std::vector<UiStack> stacks;
+
+    void Clear()
+    {
+        quads.clear();
+        stacks.clear();
+    }
 
     /// A rectangle of one colour, whose uv runs over the given range.
     UiQuad& AddRect(const Rect& rect, Color color = Colors::White, const Brush& brush = {}, Rect uv = {0, 0, 1, 1});
     /// Plain shapes that blend their corners' colours.
     void AddQuad(const UiVertex& a, const UiVertex& b, const UiVertex& c, const UiVertex& d);
     void AddTriangle(const UiVertex& a, const UiVertex& b, const UiVertex& c) { AddQuad(a, b, c, c); }
-    /// Cuts away what lies behind the line through the point, as seen along the normal.
+    /// Cuts away what lies behind the line through the point, as seen along the normal. What it cuts is no longer a
+    /// stack.
     void Clip(Vec2 point, Vec2 normal);
 };
 

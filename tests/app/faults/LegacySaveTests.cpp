@@ -2,8 +2,10 @@
 #include "app/faults/FaultTest.h"
 #include "app/faults/LateOlderGame.h"
 #include "app/faults/Monkey.h"
+#include "app/faults/Watchdog.h"
 #include "content/legacy/LegacyConfigs.h"
 #include "content/legacy/LegacyFighters.h"
+#include "engine/core/Assets.h"
 #include "engine/core/MessagePack.h"
 #include "engine/core/MessagePackText.h"
 #include "engine/platform/Files.h"
@@ -23,10 +25,12 @@
 #include "legacy/models/upgrades/UpgradesModel.h"
 #include "legacy/units/Enemy.h"
 #include "legacy/units/spawners/Spawner.h"
+#include "legacy/units/spawners/SpawnerCamp.h"
 #include "support/MessagePackFiles.h"
 #include "support/Program.h"
 
 #include <csignal>
+#include <functional>
 #include <map>
 #include <numeric>
 #include <set>
@@ -117,22 +121,87 @@ struct Progress {
         return ::testing::AssertionSuccess();
     }
 
-    /// Whether anything was played between this and the other.
-    bool DiffersFrom(const Progress& other) const
+    /// Whether anything was played between this and the other, coins and all.
+    bool DiffersFrom(const Progress& other) const { return AdvancedFrom(other) || coins != other.coins; }
+
+    /// Whether a quest, an upgrade, a training, a combo or an item moved on between this and the other.
+    bool AdvancedFrom(const Progress& other) const { return amounts != other.amounts || records != other.records; }
+};
+
+/// What one camp keeps in the preference store: how many of each of its enemies are left, and when it refills.
+struct CampState {
+    static constexpr std::int64_t NoRefill = Scripts::Spawners::SpawnerCamp::NoRefresh;
+    std::map<std::string, int> left;
+    /// The moment of the next refill, NoRefill when none is pending; nothing when the store holds none.
+    std::optional<std::int64_t> refill;
+
+    bool RefillPending() const { return refill.value_or(NoRefill) != NoRefill; }
+
+    /// Why this state cannot follow the earlier one, or nothing when it can. Enemies come back only in a refill, a
+    /// refill comes only while one is pending, and each new refill moment lies past the one before.
+    std::optional<std::string> WhyNotAfter(const CampState& earlier) const
     {
-        return amounts != other.amounts || records != other.records || coins != other.coins;
+        if (earlier.refill && !refill)
+            return "its refill moment is gone";
+        if (earlier.RefillPending() && RefillPending() && *refill < *earlier.refill)
+            return fmt::format("its refill moved back from {} to {}", *earlier.refill, *refill);
+        const bool mayHaveRefilled = earlier.RefillPending() && refill != earlier.refill;
+        for (const auto& [key, count] : earlier.left) {
+            const auto now = left.find(key);
+            if (now == left.end())
+                return key + " is gone";
+            if (now->second > count && !mayHaveRefilled)
+                return fmt::format("{} rose from {} to {} with no refill", key, count, now->second);
+        }
+        return std::nullopt;
     }
 };
 
+/// Each camp in the preference store, by its GUID.
+using CampStates = std::map<std::string, CampState>;
+
+/// The camps of the preference store's text; throws for a text that is not a whole store.
+CampStates CampsIn(const std::string& preferences)
+{
+    constexpr std::string_view Prefix = "spawner_";
+    CampStates camps;
+    const Json store = Json::Parse(preferences);
+    for (const auto& [key, value] : store.AsObject()) {
+        if (!key.starts_with(Prefix))
+            continue;
+        const std::string guid = key.substr(Prefix.size(), key.find('_', Prefix.size()) - Prefix.size());
+        CampState& camp = camps[guid];
+        if (key == Scripts::Spawners::SpawnerCamp::RefreshKey(guid))
+            camp.refill = std::stoll(value.AsString());
+        else
+            camp.left[key] = TruncateToInt(value.AsDouble());
+    }
+    return camps;
+}
+
+/// Why the later camps cannot follow the earlier ones, or nothing when they can.
+std::optional<std::string> WhyCampsNotAfter(const CampStates& earlier, const CampStates& later)
+{
+    for (const auto& [guid, camp] : earlier) {
+        const auto now = later.find(guid);
+        if (now == later.end())
+            return "camp " + guid + " is gone";
+        if (auto why = now->second.WhyNotAfter(camp))
+            return "in camp " + guid + ", " + *why;
+    }
+    return std::nullopt;
+}
+
 /// Follows a running game through its log and its files. It remembers every version of each file that it has seen,
 /// and what the main save held once the game had logged its latest save: a kill may lose only what came after both.
+/// Each version of the preference store that it sees must hold every camp as the version before it did, or newer.
 class SavesWatch {
 public:
-    SavesWatch(const Program& game, fs::path main, std::vector<fs::path> others) : game(game), main(std::move(main))
+    SavesWatch(const Program& game, fs::path main, fs::path preferences)
+        : game(game), main(std::move(main)), preferences(std::move(preferences))
     {
-        others.push_back(this->main);
-        for (fs::path& file : others)
-            files.push_back({std::move(file)});
+        files.push_back({this->preferences});
+        files.push_back({this->main});
         Look();
     }
 
@@ -141,36 +210,36 @@ public:
     {
         const bool logged = ReadLog();
         for (File& file : files)
-            file.Look();
+            if (file.Look() && file.path == preferences)
+                FollowCamps(file.last);
         if (logged)
             if (const std::shared_ptr<Root> saved = TryLoad(ReadBytes(main)))
                 lastLogged.emplace(*saved);
     }
 
+    /// Goes on looking for so long.
+    void LookFor(std::chrono::steady_clock::duration patience)
+    {
+        LookUntil([] { return false; }, patience);
+    }
+
     /// Looks until the game has logged so many saves, or for so long at most; the saves logged.
     int WaitForSaves(int count, std::chrono::steady_clock::duration patience)
     {
-        const auto deadline = std::chrono::steady_clock::now() + patience;
-        for (Look(); savesLogged < count && std::chrono::steady_clock::now() < deadline; Look())
-            std::this_thread::sleep_for(200us);
+        LookUntil([&] { return savesLogged >= count; }, patience);
         return savesLogged;
     }
 
     /// Looks until the game has read its save, or for so long at most; false if it has not.
     bool WaitForTheLoad(std::chrono::steady_clock::duration patience)
     {
-        const auto deadline = std::chrono::steady_clock::now() + patience;
-        while (game.TimesPrinted(LoadedLine) == 0 && std::chrono::steady_clock::now() < deadline)
-            std::this_thread::sleep_for(200us);
-        return game.TimesPrinted(LoadedLine) > 0;
+        return LookUntil([this] { return game.TimesPrinted(LoadedLine) > 0; }, patience);
     }
 
     /// Looks until a write of the file begins, or for a second at most.
     void WaitForAWriteToBegin(const fs::path& temporary)
     {
-        const auto deadline = std::chrono::steady_clock::now() + 1s;
-        while (!fs::exists(temporary) && std::chrono::steady_clock::now() < deadline)
-            Look();
+        LookUntil([&] { return fs::exists(temporary); }, 1s);
     }
 
     /// What the main save held after the last save that the game logged, as the watch saw it then.
@@ -185,20 +254,59 @@ public:
         return ::testing::AssertionSuccess();
     }
 
+    /// Whether every version of the preference store seen so far held each camp as it was last written, or newer.
+    ::testing::AssertionResult CampsNeverWentBack() const
+    {
+        if (campsWentBack)
+            return ::testing::AssertionFailure() << *campsWentBack;
+        return ::testing::AssertionSuccess();
+    }
+
 private:
     struct File {
         fs::path path;
         std::set<std::string> seen;
         std::string last;
 
-        void Look()
+        /// Whether the file holds a version that differs from the last one seen.
+        bool Look()
         {
-            if (auto now = Files::Read(path); now && *now != last) {
-                seen.insert(*now);
-                last = std::move(*now);
-            }
+            auto now = Files::Read(path);
+            if (!now || *now == last)
+                return false;
+            seen.insert(*now);
+            last = std::move(*now);
+            return true;
         }
     };
+
+    /// Looks until the condition holds, or for so long at most; whether it holds.
+    bool LookUntil(const std::function<bool()>& condition, std::chrono::steady_clock::duration patience)
+    {
+        const auto deadline = std::chrono::steady_clock::now() + patience;
+        for (Look(); !condition(); Look()) {
+            if (std::chrono::steady_clock::now() >= deadline)
+                return false;
+            std::this_thread::sleep_for(200us);
+        }
+        return true;
+    }
+
+    void FollowCamps(const std::string& text)
+    {
+        CampStates now;
+        try {
+            now = CampsIn(text);
+        } catch (const std::exception& error) {
+            campsWentBack =
+                campsWentBack.value_or(fmt::format("a version of the store does not read: {}", error.what()));
+            return;
+        }
+        if (camps && !campsWentBack)
+            if (auto why = WhyCampsNotAfter(*camps, now))
+                campsWentBack = std::move(why);
+        camps = std::move(now);
+    }
 
     /// Whether a save was logged since the last look.
     bool ReadLog()
@@ -210,10 +318,12 @@ private:
     /// What the game logs once it has read its save, and once the renamed file holds a save.
     static constexpr std::string_view LoadedLine = "Deserialize UserData in ", SavedLine = "Save UserData in ";
     const Program& game;
-    fs::path main;
+    fs::path main, preferences;
     std::vector<File> files;
     int savesLogged = 0;
     std::optional<Progress> lastLogged;
+    std::optional<CampStates> camps;
+    std::optional<std::string> campsWentBack;
 };
 
 /// One value of a file, where it lies and what it is.
@@ -285,11 +395,24 @@ const StandIn StandIns[] = {
     {MessagePack::Type::Extension, {0xD4, 0x05, 0x00}},
 };
 
-/// Headers that claim four thousand million elements or bytes, which the file cannot hold.
+/// Headers of the widest lengths that the format has, 32 bits, at their largest: four thousand million elements or
+/// bytes, which the file cannot hold; and the 64-bit integers at their ends, which no value of the file can take.
 const Bytes HugeHeaders[] = {
-    {0xDB, 0xFF, 0xFF, 0xFF, 0xFF}, {0xC6, 0xFF, 0xFF, 0xFF, 0xFF},       {0xDD, 0xFF, 0xFF, 0xFF, 0xFF},
-    {0xDF, 0xFF, 0xFF, 0xFF, 0xFF}, {0xC9, 0xFF, 0xFF, 0xFF, 0xFF, 0x05},
+    {0xDB, 0xFF, 0xFF, 0xFF, 0xFF},
+    {0xC6, 0xFF, 0xFF, 0xFF, 0xFF},
+    {0xDD, 0xFF, 0xFF, 0xFF, 0xFF},
+    {0xDF, 0xFF, 0xFF, 0xFF, 0xFF},
+    {0xC9, 0xFF, 0xFF, 0xFF, 0xFF, 0x05},
+    {0xCF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF},
+    {0xD3, 0x7F, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF},
+    {0xD3, 0x80, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00},
 };
+
+/// The bytes in hexadecimal, to name a value that may not read.
+std::string Hex(std::span<const std::uint8_t> bytes)
+{
+    return fmt::format("{:02X}", fmt::join(bytes, " "));
+}
 
 Bytes DeeplyNested(std::uint8_t opening, std::span<const std::uint8_t> key)
 {
@@ -301,6 +424,11 @@ Bytes DeeplyNested(std::uint8_t opening, std::span<const std::uint8_t> key)
     nest.push_back(0xC0);
     return nest;
 }
+
+/// Far longer than each takes, on a loaded machine and under the sanitizers too: a load of the tree alone, a start of
+/// the older root, and a start of the whole older game that is then played a little.
+const Watchdog::Seconds LoadLimit(UnderSanitizers ? 60 : 10), RootStartLimit(UnderSanitizers ? 120 : 20),
+    GameStartLimit(UnderSanitizers ? 300 : 60);
 
 /// The older game under rough treatment: its one save file, killed, blocked and damaged.
 class LegacySave : public FaultTest {
@@ -473,6 +601,8 @@ protected:
 
     /// The game's own configurations of the older models, loaded at the first root's start.
     Vardello::Content::LegacyConfigs configs;
+    /// Names the damaged copy whose start hangs, and keeps it in the build's folder "hung".
+    Watchdog watchdog{Assets::Folder().parent_path() / "hung"};
     fs::path Main() const { return Folder() / "ud_data.dat"; }
     fs::path Temp() const { return Folder() / "ud_data.tmp"; }
     fs::path Backup() const { return Folder() / "ud_data.bak"; }
@@ -485,31 +615,31 @@ TEST_F(LegacySave, KilledAgainAndAgainInPlayLeavesAFileThatLoadsWithEverythingSa
     PlayABit();
     Quit();
     const fs::path preferences = options.dataFolder / "preferences.json";
-    int killsInPlay = 0, playedBeforeTheKill = 0;
+    int killsInPlay = 0, playedBeforeTheKill = 0, advancedBeforeTheKill = 0;
     for (int kill = 0; kill < 6 * rounds && !HasFailure(); ++kill) {
         const std::shared_ptr<Root> atStart = LoadAsTheGameDoes();
         ASSERT_TRUE(atStart);
         const Progress before(*atStart);
-        const std::map<std::string, Json> campsBefore = Camps();
         Program game({"--headless", "--scene", "legacy-autoplay", "--data-dir", options.dataFolder, "--seed",
                       std::to_string(random.NextBits())},
                      options.dataFolder / "log");
-        SavesWatch watch(game, Main(), {preferences});
+        SavesWatch watch(game, Main(), preferences);
         // A third of the kills come in the start: one at any moment of it, the next just after the file has loaded,
         // while it is saved again and copied to the backup. The rest come in play, after a few saves or many, half of
-        // them as a save begins.
+        // them as a save begins; every third after a long stretch, in which quests, upgrades and trainings move on.
         if (kill % 6 == 2)
-            std::this_thread::sleep_for(random.Range(0, 600'000) * 1us);
+            watch.LookFor(random.Range(0, 600'000) * 1us);
         else if (kill % 6 == 5) {
             ASSERT_TRUE(watch.WaitForTheLoad(60s)) << game.Output();
-            std::this_thread::sleep_for(random.Range(0, 30'000) * 1us);
+            watch.LookFor(random.Range(0, 30'000) * 1us);
         } else {
             ++killsInPlay;
-            ASSERT_GE(watch.WaitForSaves(random.Range(3, 60), 60s), 1) << game.Output();
+            const int saves = kill % 3 == 0 ? random.Range(40, 90) : random.Range(3, 60);
+            ASSERT_GE(watch.WaitForSaves(saves, 60s), 1) << game.Output();
             if (kill % 2 == 0)
                 watch.WaitForAWriteToBegin(Temp());
             else
-                std::this_thread::sleep_for(random.Range(0, 20'000) * 1us);
+                watch.LookFor(random.Range(0, 20'000) * 1us);
         }
         watch.Look();
         game.Signal(SIGKILL);
@@ -524,13 +654,16 @@ TEST_F(LegacySave, KilledAgainAndAgainInPlayLeavesAFileThatLoadsWithEverythingSa
             EXPECT_TRUE(watch.AtLastLoggedSave()->ReachedBy(after)) << "since the last save logged, at kill " << kill;
         }
         EXPECT_TRUE(watch.NothingWentBack()) << "at kill " << kill;
-        const std::map<std::string, Json> campsAfter = Camps();
-        for (const auto& [key, value] : campsBefore)
-            EXPECT_TRUE(campsAfter.contains(key)) << key << " is gone after kill " << kill;
+        // The camps as the kill left them, against the last store seen before it.
+        watch.Look();
+        EXPECT_TRUE(watch.CampsNeverWentBack()) << "at kill " << kill;
         playedBeforeTheKill += after.DiffersFrom(before);
+        advancedBeforeTheKill += after.AdvancedFrom(before);
     }
-    // Most of the kills come in the middle of play, not in a game that stands still.
+    // Most of the kills come in the middle of play, not in a game that stands still, and half of them after more
+    // than coins moved on.
     EXPECT_GE(playedBeforeTheKill, (killsInPlay + 1) / 2);
+    EXPECT_GE(advancedBeforeTheKill, killsInPlay / 2);
     EXPECT_TRUE(StartsPlayable());
 }
 
@@ -698,13 +831,27 @@ TEST_F(LegacyFailingSaves, WhenAFolderStandsWhereTheBackupOrItsCopyGoes)
     }
 }
 
+/// One damaged copy of a sound file: what was done to it, and its bytes; a cut keeps only its length.
+struct DamagedCopy {
+    std::string how;
+    Bytes bytes;
+    std::optional<std::size_t> cut;
+
+    std::span<const std::uint8_t> Of(const Bytes& sound) const
+    {
+        return cut ? std::span(sound).first(*cut) : std::span<const std::uint8_t>(bytes);
+    }
+};
+
 /// The lengths at which a root's start meets a file cut short. A start costs a few milliseconds: every length of a file
 /// as small as a new game's, and of a larger one each length at which a value begins or ends, where a shorter tree
-/// might still parse, and as many again at random.
+/// might still parse, and as many again at random; in release, also a sample of every length, one in each stretch of
+/// the file, which costs about a minute of a late game's starts.
 std::vector<std::size_t> CutLengths(const Bytes& sound, const std::vector<Node>& nodes, RandomStream& random,
                                     int rounds)
 {
     constexpr std::size_t EveryLengthUpTo = 4096;
+    constexpr std::size_t SampledStretches = UnderSanitizers ? 0 : 8000;
     std::vector<std::size_t> lengths;
     if (sound.size() <= EveryLengthUpTo) {
         lengths.resize(sound.size());
@@ -715,56 +862,77 @@ std::vector<std::size_t> CutLengths(const Bytes& sound, const std::vector<Node>&
         lengths.insert(lengths.end(), {node.at, node.at + node.size - 1});
     for (std::size_t cut = nodes.size() * rounds; cut > 0; --cut)
         lengths.push_back(random.Range(0, static_cast<int>(sound.size())));
+    const std::size_t stretches = std::min(sound.size(), SampledStretches * rounds);
+    for (std::size_t stretch = 0; stretch < stretches; ++stretch) {
+        const std::size_t from = sound.size() * stretch / stretches, to = sound.size() * (stretch + 1) / stretches;
+        lengths.push_back(from + random.Range(0, static_cast<int>(to - from)));
+    }
     return lengths;
 }
 
 /// The copies of a sound file that cost a start each: cut short, bytes flipped, a value of another kind or a huge
 /// header in place of each value, the tree nested past any depth, and, last, a hash that does not match.
-std::vector<Bytes> DamagedCopies(const Bytes& sound, const std::vector<Node>& nodes, RandomStream& random, int rounds)
+std::vector<DamagedCopy> DamagedCopies(const Bytes& sound, const std::vector<Node>& nodes, RandomStream& random,
+                                       int rounds)
 {
-    std::vector<Bytes> damaged;
+    std::vector<DamagedCopy> damaged;
     for (const std::size_t length : CutLengths(sound, nodes, random, rounds))
-        damaged.emplace_back(sound.begin(), sound.begin() + static_cast<std::ptrdiff_t>(length));
+        damaged.push_back({fmt::format("cut to {} of its {} bytes", length, sound.size()), {}, length});
     for (int flip = 0; flip < 200 * rounds; ++flip) {
         Bytes file = sound;
-        for (int count = random.Range(1, 17); count > 0; --count)
-            file[random.Range(0, static_cast<int>(file.size()))] ^= static_cast<std::uint8_t>(random.Range(1, 256));
-        damaged.push_back(std::move(file));
+        std::vector<int> places;
+        for (int count = random.Range(1, 17); count > 0; --count) {
+            places.push_back(random.Range(0, static_cast<int>(file.size())));
+            file[places.back()] ^= static_cast<std::uint8_t>(random.Range(1, 256));
+        }
+        damaged.push_back({fmt::format("with its bytes at {} flipped", fmt::join(places, ", ")), std::move(file)});
     }
+    const auto splice = [&](const Node& node, std::span<const std::uint8_t> replacement) {
+        damaged.push_back({fmt::format("with {} in place of its {} bytes at {}", Hex(replacement), node.size, node.at),
+                           Spliced(sound, node, replacement)});
+    };
     for (int round = 0; round < rounds; ++round)
         for (const Node& node : nodes) {
             if (random.Range(0, 2) == 0) {
-                damaged.push_back(Spliced(sound, node, HugeHeaders[random.Range(0, std::ssize(HugeHeaders))]));
+                splice(node, HugeHeaders[random.Range(0, std::ssize(HugeHeaders))]);
                 continue;
             }
             const StandIn* standIn = &StandIns[random.Range(0, std::ssize(StandIns))];
             if (standIn->type == node.type)
                 standIn = &StandIns[(standIn - StandIns + 1) % std::ssize(StandIns)];
-            damaged.push_back(Spliced(sound, node, standIn->bytes));
+            splice(node, standIn->bytes);
         }
     const Node& data =
         *std::ranges::find_if(nodes, [](const Node& node) { return node.type == MessagePack::Type::Map; });
     const std::uint8_t key[] = {0xA1, 'k'};
-    damaged.push_back(Spliced(sound, data, DeeplyNested(0x91, {})));
-    damaged.push_back(Spliced(sound, data, DeeplyNested(0x81, key)));
+    damaged.push_back({"with its data nested in arrays 100,000 deep", Spliced(sound, data, DeeplyNested(0x91, {}))});
+    damaged.push_back({"with its data nested in maps 100,000 deep", Spliced(sound, data, DeeplyNested(0x81, key))});
     Bytes wrongHash = sound;
     wrongHash[wrongHash.size() - 1] = wrongHash.back() == 'A' ? 'B' : 'A';
-    damaged.push_back(wrongHash);
+    damaged.push_back({"with a hash that does not match", std::move(wrongHash)});
     return damaged;
 }
 
 /// Loads the tree alone from the file cut at every length, and with a value of every other kind and every huge header
-/// in place of each of its values.
-void LoadEveryCutAndSplice(const Bytes& sound, const std::vector<Node>& nodes)
+/// in place of each of its values; the watchdog names a load that hangs.
+void LoadEveryCutAndSplice(const Bytes& sound, const std::vector<Node>& nodes, Watchdog& watchdog,
+                           const std::string& name)
 {
+    const auto load = [&](std::string how, std::span<const std::uint8_t> file) {
+        watchdog.Watch(LoadLimit, name + "-load", std::move(how), file, [&] { TryLoad(file); });
+    };
     for (std::size_t length = 0; length < sound.size(); ++length)
-        TryLoad(std::span(sound).first(length));
+        load(fmt::format("cut to {} bytes", length), std::span(sound).first(length));
     for (const Node& node : nodes) {
+        const auto splice = [&](std::span<const std::uint8_t> replacement) {
+            load(fmt::format("with {} in place of its bytes at {}", Hex(replacement), node.at),
+                 Spliced(sound, node, replacement));
+        };
         for (const StandIn& standIn : StandIns)
             if (standIn.type != node.type)
-                TryLoad(Spliced(sound, node, standIn.bytes));
+                splice(standIn.bytes);
         for (const Bytes& header : HugeHeaders)
-            TryLoad(Spliced(sound, node, header));
+            splice(header);
     }
 }
 
@@ -780,35 +948,41 @@ TEST_F(LegacySave, DamagedFilesNeitherCrashNorHangAndTheGameStillStarts)
         // Under the sanitizers, the new game's only.
         const bool isLate = name == std::string_view("late");
         if (!isLate || !UnderSanitizers)
-            LoadEveryCutAndSplice(sound, nodes);
+            LoadEveryCutAndSplice(sound, nodes, watchdog, name);
 
         // Through the game's own way in, every other one with the backup beside it.
-        const std::vector<Bytes> damaged = DamagedCopies(sound, nodes, random, rounds);
+        const std::vector<DamagedCopy> damaged = DamagedCopies(sound, nodes, random, rounds);
+        const auto copyName = [&](std::size_t copy) { return fmt::format("{}-copy-{}", name, copy); };
         Restart();
         for (std::size_t copy = 0; copy < damaged.size() && !HasFailure(); ++copy)
             if (TakesThisStart()) {
-                EXPECT_TRUE(RootStartsFrom(damaged[copy], copy % 2 ? &sound : nullptr)) << "copy " << copy;
+                const auto file = damaged[copy].Of(sound);
+                EXPECT_TRUE(watchdog.Watch(RootStartLimit, copyName(copy), damaged[copy].how, file,
+                                           [&] { return RootStartsFrom(file, copy % 2 ? &sound : nullptr); }))
+                    << copyName(copy) << ", " << damaged[copy].how;
             }
 
-        // A few of them, each with and without the backup beside it, in the whole older game.
-        for (int trial = 0; trial < (isLate && UnderSanitizers ? 1 : 4) * rounds && !HasFailure(); ++trial) {
-            const Bytes& file = damaged[random.Range(0, static_cast<int>(damaged.size()))];
+        // A few of them, each with and without the backup beside it, in the whole older game; and the last three,
+        // nested and with a wrong hash, alone.
+        const auto startGameFrom = [&](std::size_t copy, bool withBackup) {
+            const auto file = damaged[copy].Of(sound);
             WriteBytes(Main(), file);
             fs::remove(Temp());
-            if (trial % 2)
-                fs::remove(Backup());
-            else
+            if (withBackup)
                 WriteBytes(Backup(), sound);
-            EXPECT_TRUE(StartsPlayable()) << "trial " << trial;
-            if (!TryLoad(file) && trial % 2 == 0) {
+            else
+                fs::remove(Backup());
+            EXPECT_TRUE(watchdog.Watch(GameStartLimit, copyName(copy), damaged[copy].how, file,
+                                       [this] { return StartsPlayable(); }))
+                << copyName(copy) << ", " << damaged[copy].how;
+            if (!TryLoad(file) && withBackup) {
                 EXPECT_EQ(Coins(*TryLoad(ReadBytes(Main()))), Coins(*TryLoad(sound))) << "the backup loads";
             }
-        }
-        for (const Bytes* file : {&damaged.back(), &damaged[damaged.size() - 2], &damaged[damaged.size() - 3]}) {
-            WriteBytes(Main(), *file);
-            fs::remove(Backup());
-            EXPECT_TRUE(StartsPlayable());
-        }
+        };
+        for (int trial = 0; trial < (isLate && UnderSanitizers ? 1 : 4) * rounds && !HasFailure(); ++trial)
+            startGameFrom(random.Range(0, static_cast<int>(damaged.size())), trial % 2 == 0);
+        for (std::size_t last = 1; last <= 3; ++last)
+            startGameFrom(damaged.size() - last, false);
     }
 }
 
@@ -837,13 +1011,21 @@ TEST_F(LegacySave, AbsurdNumbersInAnyValueStillGiveAPlayableGame)
         std::ranges::copy_if(nodes, std::back_inserter(numbers), [](const Node& node) {
             return node.type == MessagePack::Type::Integer || node.type == MessagePack::Type::Float;
         });
+        // Each copy is named for the watchdog by the file, the place and the number.
+        const auto copyName = [&](const Node& number, const Bytes& extreme) {
+            return fmt::format("{}-number-at-{}-{}", name, number.at, &extreme - Extremes);
+        };
+        const auto how = [](const Bytes& extreme) { return "with " + MessagePack::Dump(extreme); };
+
         // Every one of them through the game's own way in.
         Restart();
         for (const Node& number : numbers)
             for (const Bytes& extreme : Extremes)
                 if (TakesThisStart()) {
-                    EXPECT_TRUE(RootStartsFrom(Spliced(sound, number, extreme)))
-                        << "with " << MessagePack::Dump(extreme) << " at byte " << number.at;
+                    const Bytes file = Spliced(sound, number, extreme);
+                    EXPECT_TRUE(watchdog.Watch(RootStartLimit, copyName(number, extreme), how(extreme), file,
+                                               [&] { return RootStartsFrom(file); }))
+                        << how(extreme) << " at byte " << number.at;
                 }
 
         // A few in the whole older game. Whatever the seed, the new game's place of the player, a building's level and
@@ -859,8 +1041,11 @@ TEST_F(LegacySave, AbsurdNumbersInAnyValueStillGiveAPlayableGame)
             for (const Bytes& extreme : Extremes) {
                 if (isLate && UnderSanitizers && &extreme != &Extremes[random.Range(0, std::ssize(Extremes))])
                     continue;
-                WriteBytes(Main(), Spliced(sound, number, extreme));
-                EXPECT_TRUE(StartsPlayable()) << "with " << MessagePack::Dump(extreme) << " at byte " << number.at;
+                const Bytes file = Spliced(sound, number, extreme);
+                WriteBytes(Main(), file);
+                EXPECT_TRUE(watchdog.Watch(GameStartLimit, copyName(number, extreme), how(extreme), file,
+                                           [this] { return StartsPlayable(); }))
+                    << how(extreme) << " at byte " << number.at;
             }
     }
 }

@@ -3,6 +3,7 @@
 #include "engine/render/MeshBuilder.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/SilhouetteOutline.h"
+#include "engine/render/SkinnedMeshRenderer.h"
 #include "engine/render/StaticBatch.h"
 #include "engine/render/StripRenderer.h"
 #include "engine/render/Texture.h"
@@ -351,4 +352,34 @@ TEST_F(Drawing, ACopyWithTheSameTrianglesMovesAndOneWithOthersDrawsThem)
     mesh->CopyFrom(leftTwice);
     EXPECT_THAT(ColorAt({-2, 0, 0}), Shows(Colors::Blue));
     EXPECT_THAT(ColorAt({2, 0, 0}), Shows(Colors::Black));
+}
+
+TEST_F(Drawing, APosedMeshSendsOnlyTheTrianglesThatFaceTheCamera)
+{
+    struct Case {
+        const char* name;
+        Vec3 scale;
+        bool doubleSided;
+        int triangles;
+    };
+    // From twenty metres above and three to the side, a cube shows its top and the face towards the camera.
+    const Case cases[] = {
+        {"plain", Vec3(1), false, 4},
+        {"mirrored, which the driver draws whole", {-1, 1, 1}, false, 12},
+        {"double-sided", Vec3(1), true, 12},
+    };
+    Camera::Main()->orthographic = false;
+    for (const Case& each : cases) {
+        SceneObject& body = SceneObject::Create("Body");
+        body.SetPosition({3, 0, 0});
+        body.SetLocalScale(each.scale);
+        const auto material = Materials::Unlit(Colors::Blue);
+        material->doubleSided = each.doubleSided;
+        body.Add<SkinnedMeshRenderer>(Meshes::Cube(), material).SetBones({&body});
+
+        EXPECT_THAT(ColorAt({3, 0.5f, 0}), Shows(Colors::Blue)) << each.name;
+        EXPECT_THAT(ColorAt({2.6f, 0.5f, 0.4f}), Shows(Colors::Blue)) << each.name;
+        EXPECT_EQ(WorldPainter::Statistics().triangles, each.triangles) << each.name;
+        body.DestroyNow();
+    }
 }

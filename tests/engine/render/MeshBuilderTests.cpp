@@ -114,3 +114,31 @@ TEST(MeshBuilder, FramesNestAndPaintRunsFromFootToTop)
         EXPECT_EQ(vertex.color, (vertex.position.y > 2 ? Colors::Blue : Colors::Red).Packed());
     EXPECT_EQ(mesh->Welded().Vertices().size(), 8u);
 }
+
+TEST(MeshBuilder, OnlyTrianglesThatSurelyFaceAwayFromTheEyeAreDropped)
+{
+    struct Case {
+        const char* eye;
+        Vec4 place;
+        std::size_t kept;
+    };
+    // A unit cube at the origin, twelve triangles.
+    const Case cases[] = {
+        {"a point straight ahead, which sees the sides from behind", {0, 0, 10, 1}, 2},
+        {"a point off a corner, which sees three faces", {5, 6, 7, 1}, 6},
+        {"a point inside", {0.1f, 0, 0, 1}, 0},
+        {"afar, where the sides are edge-on and kept", {0, 0, 1, 0}, 10},
+    };
+    for (const Case& each : cases) {
+        Mesh cube;
+        cube.CopyFrom(*Meshes::Cube());
+        cube.DropTrianglesFacingAway(each.place);
+        EXPECT_EQ(cube.TriangleCount(), each.kept) << each.eye;
+        EXPECT_EQ(cube.Vertices().size(), Meshes::Cube()->Vertices().size()) << each.eye;
+        for (std::size_t i = 0; i < cube.Indices().size(); i += 3) {
+            const auto corner = [&](std::size_t k) { return cube.Vertices()[cube.Indices()[i + k]].position; };
+            const Vec3 normal = glm::cross(corner(1) - corner(0), corner(2) - corner(0));
+            EXPECT_GE(glm::dot(normal, Vec3(each.place) - corner(0) * each.place.w), 0) << each.eye;
+        }
+    }
+}

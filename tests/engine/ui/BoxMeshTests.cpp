@@ -1,3 +1,4 @@
+#include "Boxes.h"
 #include "engine/ui/BoxMesh.h"
 
 #include <gtest/gtest.h>
@@ -5,26 +6,7 @@
 namespace Engine {
 namespace {
 
-const Color Ink = Color::Hex(0x14163A);
-const Color Shade = Color::Hex(0x000000, 0.4f);
-
-const Box Raised{.radius = Box::Round,
-                 .top = Color::Hex(0x7BE05A),
-                 .bottom = Color::Hex(0x3FAE2C),
-                 .outline = 6,
-                 .outlineColor = Ink,
-                 .depth = 14,
-                 .depthColor = Color::Hex(0x2B7A1E),
-                 .gloss = 0.3f,
-                 .shadowColor = Shade,
-                 .shadowDrop = 8,
-                 .shadowBlur = 6};
-
-Box WithRadius(Box box, float radius)
-{
-    box.radius = radius;
-    return box;
-}
+using namespace TestBoxes;
 
 struct Case {
     const char* name;

@@ -16,8 +16,6 @@ namespace {
 constexpr int Width = 2048;
 /// Enough for the town and its windows; each 128 rows more is a megabyte.
 constexpr int StartHeight = 1024;
-/// It grows once, to this: a software renderer compiles its shaders anew for a side that is not a power of two.
-constexpr int MostHeight = 2048;
 /// Icons are painted at the size nearest to their use, since mipmaps are slow without a GPU.
 constexpr std::array IconSides{40, 78, 150, 254};
 /// About a millisecond of painting.
@@ -157,7 +155,7 @@ void Atlas::MakeStorage(Gl::Name& name) const
 void Atlas::Grow()
 {
     const int heldRows = height;
-    height = MostHeight;
+    height = MostRows;
     if (!texture.Exists())
         return;
     Gl::Name larger{Gl::Name::Kind::Texture};
@@ -184,23 +182,34 @@ Rect Atlas::InTexture(const Rect& pixels) const
 
 Rect Atlas::Store(const Picture& picture)
 {
-    // A clear border keeps the filter from reading the neighbours.
-    Bitmap<glm::u8vec4> cell(picture.size + 2);
-    const std::optional<Vec2i> origin = Allocate(cell.size);
+    const std::optional<Vec2i> origin = Allocate(picture.size + 2);
     if (!origin) {
         full = true;
         return {};
     }
+    return StoreAt(picture, *origin);
+}
+
+std::optional<Rect> Atlas::StoreInRoom(const Picture& picture)
+{
+    const std::optional<Vec2i> origin = Allocate(picture.size + 2, height);
+    return origin ? std::optional(StoreAt(picture, *origin)) : std::nullopt;
+}
+
+Rect Atlas::StoreAt(const Picture& picture, Vec2i origin)
+{
+    // A clear border keeps the filter from reading the neighbours.
+    Bitmap<glm::u8vec4> cell(picture.size + 2);
     for (int y = 0; y < picture.size.y; ++y)
         for (int x = 0; x < picture.size.x; ++x)
             cell.At(x + 1, y + 1) = glm::u8vec4(glm::clamp(picture.At(x, y), 0.f, 1.f) * 255.f + 0.5f);
     Bind();
-    glTexSubImage2D(GL_TEXTURE_2D, 0, origin->x, origin->y, cell.size.x, cell.size.y, GL_RGBA, GL_UNSIGNED_BYTE,
+    glTexSubImage2D(GL_TEXTURE_2D, 0, origin.x, origin.y, cell.size.x, cell.size.y, GL_RGBA, GL_UNSIGNED_BYTE,
                     cell.pixels.data());
-    return Rect::FromMinMax(Vec2(*origin + 1), Vec2(*origin + 1 + picture.size));
+    return Rect::FromMinMax(Vec2(origin + 1), Vec2(origin + 1 + picture.size));
 }
 
-std::optional<Vec2i> Atlas::Allocate(Vec2i size)
+std::optional<Vec2i> Atlas::Allocate(Vec2i size, int topRow)
 {
     // The lowest place that the picture fits, on the left of the spans it lies on.
     std::optional<Vec2i> best;
@@ -209,7 +218,7 @@ std::optional<Vec2i> Atlas::Allocate(Vec2i size)
         int y = 0;
         for (std::size_t span = first; span < skyline.size() && skyline[span].x < skyline[first].x + size.x; ++span)
             y = std::max(y, skyline[span].y);
-        if (y + size.y <= MostHeight && (!best || y < best->y)) {
+        if (y + size.y <= topRow && (!best || y < best->y)) {
             best = Vec2i(skyline[first].x, y);
             bestSpan = first;
         }

@@ -37,6 +37,12 @@ public:
     /// The pixels of the icons that this frame has painted as it asked for them, without what was painted ahead.
     int IconPixelsThisFrame() const { return iconPixelsThisFrame; }
 
+    /// Stores a picture where there is room in the rows that the atlas has now, without growing or filling it; returns
+    /// its place in pixels, or nothing.
+    std::optional<Rect> StoreInRoom(const Picture& picture);
+    /// The texture coordinates of a place in pixels, for the atlas's present height.
+    Rect InTexture(const Rect& pixels) const;
+
     /// True once something has found no room; the regions given since are worthless until Clear.
     bool IsFull() const { return full; }
     /// The rows of the texture. When they grow, the regions given before are wrong, and are to be asked for again.
@@ -45,6 +51,9 @@ public:
     void Bind();
 
 private:
+    /// It grows once, to this: a software renderer compiles its shaders anew for a side that is not a power of two.
+    static constexpr int MostRows = 2048;
+
     /// Columns from x, whose pixels are taken up to row y.
     struct Span {
         int x = 0, y = 0, width = 0;
@@ -64,13 +73,15 @@ private:
     bool PaintForeseen();
     /// Returns the picture's place in pixels.
     Rect Store(const Picture& picture);
-    std::optional<Vec2i> Allocate(Vec2i size);
+    /// Lays the picture with a clear border at the place.
+    Rect StoreAt(const Picture& picture, Vec2i origin);
+    /// Below the given row, growing the texture if the place lies beyond its height.
+    std::optional<Vec2i> Allocate(Vec2i size, int topRow = MostRows);
     /// Raises the skyline over a picture placed at the start of a span.
     void Take(std::size_t first, Vec2i origin, Vec2i size);
     /// Copies what it holds into a texture of the whole height.
     void Grow();
     void MakeStorage(Gl::Name& name) const;
-    Rect InTexture(const Rect& pixels) const;
 
     Gl::Name texture{Gl::Name::Kind::Texture};
     /// The top of what is taken, from left to right.

@@ -13,8 +13,8 @@ namespace {
 
 /// The four bytes of a vertex's mode.
 constexpr std::uint32_t PictureMode = 0xFF, GlyphMode = 0xFF00, StraightAlphaMode = 0xFF0000, GreyedMode = 0xFF000000;
-/// A box that covers everything, and an outline that is never reached.
-constexpr float NoOutline = -1e4f;
+using UiShaders::NoOutline;
+/// A box that covers everything.
 constexpr Vec4 Everywhere{1e4f, 1e4f, 1e4f, NoOutline};
 /// From so many pixels on, a plain quad is worth a draw call of its own with the cheapest program.
 constexpr float PlainPixels = 120 * 120;
@@ -35,12 +35,7 @@ Vec2 PixelOf(Vec3 projected)
 
 std::uint32_t Shown(Color color, const Brush& brush, const MeshPlacement& placement)
 {
-    color = brush.keepsColor ? color.WithAlpha(color.a * placement.tint.a) : color * placement.tint;
-    if (placement.greyed && brush.kind != Brush::Kind::Icon) {
-        const float light = color.r * 0.3f + color.g * 0.55f + color.b * 0.15f;
-        color = {light * 0.86f, light * 0.89f, light, color.a};
-    }
-    return color.Packed();
+    return UiShaders::VertexColor(color, brush, placement.tint, placement.greyed);
 }
 
 /// Whether the quad is opaque, and its corners lie at or beyond those of the screen.
@@ -72,6 +67,17 @@ bool ShowsNothing(const UiQuad& quad, const MeshPlacement& placement)
            (!outlined && std::ranges::all_of(quad.corners, [](const UiVertex& corner) { return corner.color.a <= 0; }));
 }
 
+/// Whether a picture of a box's layers shows what they would: drawn opaque, unmasked, unturned and unstretched. Over a
+/// translucent or masked layer the one below shows, where it would not over the picture.
+bool ShowsAsPicture(const MeshPlacement& placement)
+{
+    const Mat4& toScreen = placement.toScreen;
+    const float scale = toScreen[0].x;
+    return placement.tint.a >= 1 && placement.clip.radius == 0 && scale > 0 &&
+           std::abs(toScreen[1].y - scale) <= scale * 1e-5f && toScreen[0].y == 0 && toScreen[1].x == 0 &&
+           toScreen[0].w == 0 && toScreen[1].w == 0 && toScreen[3].w == 1;
+}
+
 void SetUniforms(const UiMaterial& material)
 {
     GLint program = 0;
@@ -98,6 +104,24 @@ void SetUniforms(const UiMaterial& material)
 
 } // namespace
 
+void Batcher::BeginFrame()
+{
+    atlas.BeginFrame();
+    pictures.BeginFrame(atlas);
+}
+
+void Batcher::PaintAhead()
+{
+    atlas.PaintAhead();
+    pictures.PaintAhead();
+}
+
+void Batcher::ClearAtlas()
+{
+    atlas.Clear();
+    pictures.Clear();
+}
+
 void Batcher::Begin()
 {
     vertices.clear();
@@ -119,9 +143,45 @@ void Batcher::Add(const UiMesh& mesh, const MeshPlacement& placement)
     const Vec2 origin = PixelOf(Project(placement.toScreen, {}));
     const float pixelsPerUnit = std::sqrt(Distance(PixelOf(Project(placement.toScreen, {1, 0})), origin) *
                                           Distance(PixelOf(Project(placement.toScreen, {0, 1})), origin));
-    if (pixelsPerUnit > 0)
-        for (const UiQuad& quad : mesh.quads)
-            AddQuad(quad, placement, pixelsPerUnit);
+    if (pixelsPerUnit <= 0)
+        return;
+    const std::span<const UiQuad> quads(mesh.quads);
+    std::size_t next = 0;
+    for (const UiStack& stack : mesh.stacks) {
+        AddQuads(quads.subspan(next, stack.first - next), placement, pixelsPerUnit);
+        if (!AddPicture(mesh, stack, placement, pixelsPerUnit))
+            AddQuads(quads.subspan(stack.first, stack.count), placement, pixelsPerUnit);
+        next = stack.first + stack.count;
+    }
+    AddQuads(quads.subspan(next), placement, pixelsPerUnit);
+}
+
+void Batcher::AddQuads(std::span<const UiQuad> quads, const MeshPlacement& placement, float pixelsPerUnit)
+{
+    for (const UiQuad& quad : quads)
+        AddQuad(quad, placement, pixelsPerUnit);
+}
+
+bool Batcher::AddPicture(const UiMesh& mesh, const UiStack& stack, const MeshPlacement& placement, float pixelsPerUnit)
+{
+    if (!ShowsAsPicture(placement))
+        return false;
+    const Vec2 corner = PixelOf(Project(placement.toScreen, stack.rect.Min()));
+    const std::optional<BoxPictures::Placed> placed =
+        pictures.Find(mesh, stack, {pixelsPerUnit, placement.tint, placement.greyed}, corner, atlas);
+    if (!placed)
+        return false;
+    if (!placed->pixels.Overlaps(placement.clip.bounds))
+        return true;
+    AddIndices({.clip = placement.clip}, {0, 1, 2, 0, 2, 3});
+    // The picture holds the tint and the greying.
+    Vertex vertex{.color = Colors::White.Packed(), .mode = PictureMode};
+    for (Vec2 corner : {Vec2(0, 0), Vec2(0, 1), Vec2(1, 1), Vec2(1, 0)}) {
+        vertex.position = {placed->pixels.Min() + placed->pixels.Size() * corner, 1};
+        vertex.uv = placed->uv.Min() + placed->uv.Size() * corner;
+        vertices.push_back(vertex);
+    }
+    return true;
 }
 
 void Batcher::AddTriangles(std::span<const UiVertex> corners, const Texture& texture, const Rect& clip)
@@ -216,11 +276,9 @@ Rect Batcher::ApplyBrush(const UiQuad& quad, float pixelsPerUnit, Vertex& vertex
     const Brush& brush = quad.brush;
     switch (brush.kind) {
     case Brush::Kind::Box: {
-        // The shader counts in widths of the edge, which is one pixel or the softness, and is centred on the radius.
-        const float scale = 1 / std::max(1 / pixelsPerUnit, brush.softness / 1.2f);
-        vertex.shape = {(brush.halfSize - brush.radius) * scale, (brush.radius - brush.softness / 2) * scale,
-                        brush.outline > 0 ? brush.outline * scale : NoOutline};
-        return {0, 0, scale, scale};
+        const UiShaders::BoxShape shape = UiShaders::ShapeOfBox(brush, pixelsPerUnit);
+        vertex.shape = shape.shape;
+        return {0, 0, shape.uvScale, shape.uvScale};
     }
     case Brush::Kind::Glyph: {
         const float reach = brush.fontSize * pixelsPerUnit * Typeface::FieldSpread / Typeface::FieldFontSize;

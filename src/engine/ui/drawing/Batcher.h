@@ -2,6 +2,7 @@
 
 #include "engine/ui/UiMesh.h"
 #include "engine/ui/drawing/Atlas.h"
+#include "engine/ui/drawing/BoxPictures.h"
 #include "engine/ui/drawing/Shaders.h"
 
 #include <map>
@@ -33,10 +34,13 @@ struct MeshPlacement {
 };
 
 /// Gathers a frame's 2-D triangles into as few draw calls as their order allows. Boxes, text and icons share one; a
-/// mask, a texture, a material or a large plain area begins another.
+/// mask, a texture, a material or a large plain area begins another. A box that stays as it is, drawn opaque, becomes a
+/// picture of its layers in the atlas.
 class Batcher {
 public:
-    /// Forgets the last frame.
+    /// For the start of a frame, before anything is added: stores in the atlas what was painted ahead.
+    void BeginFrame();
+    /// Forgets what was added, for a frame or a second try at one.
     void Begin();
     void Add(const UiMesh& mesh, const MeshPlacement& placement);
     /// Triangles whose vertices are in screen pixels.
@@ -46,11 +50,20 @@ public:
     /// with a picture too.
     static std::vector<Gl::Rehearsal> Rehearsals();
 
+    /// For the end of a frame whose drawing has been sent: paints ahead icons, glyphs and pictures of boxes. Makes no
+    /// GL call, so that the driver fills the frame meanwhile.
+    void PaintAhead();
+    /// Whether PaintAhead would paint anything now.
+    bool WillPaintAhead() const { return atlas.WillPaintAhead() || pictures.WillPaintAhead(); }
+    /// Empties the atlas, with the pictures of boxes in it.
+    void ClearAtlas();
+
     int DrawCallCount() const { return static_cast<int>(batches.size()); }
     /// Whether an opaque quad fills the screen. What was added before it is not drawn.
     bool CoversScreen() const { return coversScreen; }
 
     Atlas atlas;
+    BoxPictures pictures;
 
 private:
     struct Vertex {
@@ -78,7 +91,10 @@ private:
     };
 
     static std::span<const Gl::Attribute> VertexLayout();
+    void AddQuads(std::span<const UiQuad> quads, const MeshPlacement& placement, float pixelsPerUnit);
     void AddQuad(const UiQuad& quad, const MeshPlacement& placement, float pixelsPerUnit);
+    /// Adds the picture of a stack of the mesh in place of its layers, if it has one; false when it has none.
+    bool AddPicture(const UiMesh& mesh, const UiStack& stack, const MeshPlacement& placement, float pixelsPerUnit);
     /// Fills in what the brush decides of the vertices; returns the range that their uv maps to.
     Rect ApplyBrush(const UiQuad& quad, float pixelsPerUnit, Vertex& vertex);
     void AddIndices(const State& state, std::initializer_list<std::uint32_t> corners);

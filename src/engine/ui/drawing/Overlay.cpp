@@ -101,20 +101,20 @@ Overlay::Overlay()
     AddFrameSystem(FramePhase::DrawOverlay, [this] {
         batcher.Draw();
         // The driver fills the frame while the atlas paints; what it paints is stored at the start of the next one.
-        if (batcher.atlas.WillPaintAhead()) {
+        if (batcher.WillPaintAhead()) {
             glFlush();
-            batcher.atlas.PaintAhead();
+            batcher.PaintAhead();
         }
     });
 }
 
 void Overlay::Prepare()
 {
-    batcher.atlas.BeginFrame();
+    batcher.BeginFrame();
     int atlasHeight = batcher.atlas.Height();
     Gather();
     if (batcher.atlas.IsFull()) {
-        batcher.atlas.Clear();
+        batcher.ClearAtlas();
         atlasHeight = batcher.atlas.Height();
         Gather();
     }

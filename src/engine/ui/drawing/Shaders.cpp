@@ -43,8 +43,9 @@ float MaskCover() {
 }
 )";
 
-// vMode is (picture, glyph, straight alpha, greyed). Depths are in widths of the soft edge. A box's vShape is its core,
-// radius and outline; a glyph's is the factor and the offset that turn its field into a depth.
+// vMode is (picture, glyph, straight alpha, greyed). PaintBox below computes a box's colour as this does. Depths are in
+// widths of the soft edge. A box's vShape is its core, radius and outline; a glyph's is the factor and the offset that
+// turn its field into a depth.
 constexpr const char* GeneralSource = R"(
 uniform sampler2D image;
 vec4 Paint() {
@@ -81,6 +82,33 @@ Gl::Program Material(std::string_view source)
 {
     return Make(std::string(source) + "\nvec4 Premultiplied(vec4 c) { return vec4(c.rgb * c.a, c.a); }",
                 "Premultiplied(Shade(vUv)) * vColor * MaskCover()");
+}
+
+std::uint32_t VertexColor(Color color, const Brush& brush, Color tint, bool greyed)
+{
+    color = brush.keepsColor ? color.WithAlpha(color.a * tint.a) : color * tint;
+    if (greyed && brush.kind != Brush::Kind::Icon) {
+        const float light = color.r * 0.3f + color.g * 0.55f + color.b * 0.15f;
+        color = {light * 0.86f, light * 0.89f, light, color.a};
+    }
+    return color.Packed();
+}
+
+BoxShape ShapeOfBox(const Brush& brush, float pixelsPerUnit)
+{
+    // The program counts in widths of the edge, which is one pixel or the softness, and is centred on the radius.
+    const float scale = 1 / std::max(1 / pixelsPerUnit, brush.softness / 1.2f);
+    return {{(brush.halfSize - brush.radius) * scale, (brush.radius - brush.softness / 2) * scale,
+             brush.outline > 0 ? brush.outline * scale : NoOutline},
+            scale};
+}
+
+Vec4 PaintBox(Vec2 uv, const Vec4& shape, const Vec4& color, const Vec4& edgeColor)
+{
+    const Vec2 beyond = glm::abs(uv) - Vec2(shape);
+    const float depth = shape.z - Length(glm::max(beyond, 0.f)) - std::min(std::max(beyond.x, beyond.y), 0.f);
+    const float cover = glm::smoothstep(-0.6f, 0.6f, depth);
+    return glm::mix(edgeColor, color, Clamp01(depth - shape.w + 0.5f)) * cover;
 }
 
 } // namespace Engine::UiShaders
