@@ -1,6 +1,7 @@
 // The older game without drawing, in frames of 1/60 s.
 #include "OlderGame.h"
 #include "OlderScreens.h"
+#include "content/scenes/SceneCatalogue.h"
 #include "engine/reactive/ReactiveNode.h"
 #include "engine/scene/ObjectPool.h"
 #include "engine/scene/SceneGraph.h"
@@ -27,6 +28,48 @@ void OlderPlaythrough(benchmark::State& state)
         state.counters["times_real_time"] = Seconds * 1000 / Milliseconds([&] { game.PlayFor(Seconds); });
     state.counters["kills"] = game.Kills();
     state.counters["enemy_hits"] = game.EnemyHits();
+}
+
+/// The enemies of every camp that die from now on, as the units register.
+class KillCount {
+public:
+    KillCount()
+    {
+        for (Scripts::Units::Unit* unit : Scripts::Utils::CharacterUnitCache::Cache().Values())
+            Watch(*unit);
+        Scripts::Utils::CharacterUnitCache::OnUnitRegister().Subscribe(
+            counting, [this](Scripts::Units::Unit& unit) { Watch(unit); });
+    }
+    int Kills() const { return kills; }
+
+private:
+    void Watch(Scripts::Units::Unit& unit)
+    {
+        if (unit.UnitType() == Scripts::Units::Unit::UnitTypes::Enemy)
+            unit.EventOnUnitDie.Subscribe(counting, [this](auto&) { ++kills; });
+    }
+
+    Scope counting;
+    int kills = 0;
+};
+
+/// Ten minutes of the older scene as the program plays it with `--scene legacy-autoplay --headless`, from an empty
+/// data folder: its bot takes the quests, fights, trains, builds and puts on what it finds, gesture by gesture, and
+/// the game saves as it goes. Game time over wall time, the launch left out.
+void OlderBotPlaythrough(benchmark::State& state)
+{
+    constexpr double Seconds = 600;
+    constexpr std::string_view Scene = "legacy-autoplay";
+    BenchRun run;
+    run.Launch(std::string(Scene));
+    const KillCount count;
+    const double start = Time::PreciseNow(Clock::Unscaled);
+    for (auto _ : state) {
+        const double wall = Milliseconds([&] { Content::FrameDriverOf(Scene)(run.runtime, start + Seconds); });
+        state.counters["times_real_time"] = (Time::PreciseNow(Clock::Unscaled) - start) * 1000 / wall;
+    }
+    state.counters["game_seconds"] = Time::PreciseNow(Clock::Unscaled) - start;
+    state.counters["kills"] = count.Kills();
 }
 
 struct CampFight {
@@ -198,6 +241,7 @@ void OlderGrowthOverHours(benchmark::State& state)
 }
 
 BENCHMARK(OlderPlaythrough)->Apply(RunOnce);
+BENCHMARK(OlderBotPlaythrough)->Apply(RunOnce);
 BENCHMARK(OlderFourTimesTheEnemies)->Apply(RunOnce);
 BENCHMARK(OlderGrowthOverHours)->Apply(RunOnce);
 

@@ -64,6 +64,23 @@ Vec3 Transform::InverseTransformPoint(Vec3 point) const
     return result;
 }
 
+Mat4 Transform::WorldToLocal() const
+{
+    Mat4 toLocal(1);
+    for (const Transform* level = this; level; level = level->parent) {
+        const Vec3 scale = level->local.scale;
+        const Vec3 inverseScale(scale.x != 0 ? 1 / scale.x : 0, scale.y != 0 ? 1 / scale.y : 0,
+                                scale.z != 0 ? 1 / scale.z : 0);
+        // Unrotated, then each row divided by its scale.
+        glm::mat3 axes = glm::mat3_cast(glm::conjugate(level->local.rotation));
+        for (int axis = 0; axis < 3; ++axis)
+            axes[axis] *= inverseScale;
+        const Vec3 shift = axes * -level->local.position;
+        toLocal = toLocal * Mat4(Vec4(axes[0], 0), Vec4(axes[1], 0), Vec4(axes[2], 0), Vec4(shift, 1));
+    }
+    return toLocal;
+}
+
 std::uint32_t Transform::PoseVersion() const
 {
     World();

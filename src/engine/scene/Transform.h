@@ -38,6 +38,9 @@ public:
     /// Local to world, and back. Directions ignore position and scale.
     Vec3 TransformPoint(Vec3 point) const;
     Vec3 InverseTransformPoint(Vec3 point) const;
+    /// World to local as one matrix, made afresh at each call: for many points at once, each of which
+    /// InverseTransformPoint would carry through every level above. A flattened axis maps every point to its origin.
+    Mat4 WorldToLocal() const;
     Vec3 TransformDirection(Vec3 direction) const { return Rotation() * direction; }
     Vec3 InverseTransformDirection(Vec3 direction) const { return glm::inverse(Rotation()) * direction; }
 

@@ -128,10 +128,11 @@ Vec3 RectTransform::WorldCenter() const
 
 Rect RectTransform::BoundsWithChildren(const SceneObject& space) const
 {
+    const Mat4 toSpace = space.WorldToLocal();
     Extent extent;
     for (const RectTransform* part : Object().FindAllInChildren<RectTransform>())
         for (Vec3 corner : part->WorldCorners())
-            extent.Add(Vec2(space.InverseTransformPoint(corner)));
+            extent.Add(Vec2(toSpace * Vec4(corner, 1)));
     return Rect::FromMinMax(extent.min, extent.max);
 }
 

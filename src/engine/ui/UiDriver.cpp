@@ -30,14 +30,28 @@ bool IsShown(const RectTransform& rect)
            Rect::FromMinMax(area.Min() - 0.5f, area.Max() + 0.5f).Overlaps(WholeScreen());
 }
 
-bool IsNamed(const SceneObject& element, std::vector<std::string> names)
+/// Whether the element bears the path's last name, and its ancestors the others in their order, with any between.
+bool IsNamed(const SceneObject& element, const std::vector<std::string>& names)
 {
     if (element.Name() != names.back())
         return false;
-    for (const SceneObject* object = &element; object && !names.empty(); object = object->Parent())
-        if (object->Name() == names.back())
-            names.pop_back();
-    return names.empty();
+    std::size_t left = names.size();
+    for (const SceneObject* object = &element; object && left > 0; object = object->Parent())
+        if (object->Name() == names[left - 1])
+            --left;
+    return left == 0;
+}
+
+/// The shown elements of the active tree that bear the path's names, depth first. Names are compared before any
+/// component is looked up, since a frame of play may search many times among thousands of objects.
+void CollectNamed(SceneObject& object, const std::vector<std::string>& names, std::vector<SceneObject*>& matches)
+{
+    if (IsNamed(object, names))
+        if (const auto* rect = object.Find<RectTransform>(); rect && IsShown(*rect))
+            matches.push_back(&object);
+    for (SceneObject* child : object.Children())
+        if (child->IsActiveSelf())
+            CollectNamed(*child, names, matches);
 }
 
 /// The middle of the element, if a finger there would reach it. A label is reached through the control that it is on.
@@ -70,9 +84,9 @@ std::vector<SceneObject*> UiDriver::FindAll(std::string_view name) const
     Layout::Flush();
     const std::vector<std::string> names = Split(name, '/');
     std::vector<SceneObject*> matches;
-    for (const RectTransform* rect : Scenes::FindAll<RectTransform>())
-        if (IsNamed(rect->Object(), names) && IsShown(*rect))
-            matches.push_back(&rect->Object());
+    for (SceneObject* root : Scenes::Roots())
+        if (root->IsActiveSelf())
+            CollectNamed(*root, names, matches);
     return matches;
 }
 

@@ -103,12 +103,24 @@ void FaultTest::EraseData()
     });
 }
 
-::testing::AssertionResult FaultTest::AlikeApartFrom(const Json& first, const Json& second,
-                                                     std::initializer_list<std::string_view> paths)
+::testing::AssertionResult FaultTest::AlikeButForTheClockStart(const Json& first, const Json& second,
+                                                               std::string_view writtenAt,
+                                                               std::initializer_list<std::string_view> paths)
 {
-    return Alike(first, second, [paths](std::string_view path, const Json&, const Json&) {
-        return std::ranges::find(paths, path) != paths.end();
-    });
+    const auto stampOf = [](const Json* value) {
+        return value && value->IsString() ? GameTime::ParseIso(value->AsString()) : std::nullopt;
+    };
+    const auto firstWritten = stampOf(first.Find(writtenAt)), secondWritten = stampOf(second.Find(writtenAt));
+    if (!firstWritten || !secondWritten)
+        return ::testing::AssertionFailure() << "no clock stamp at " << writtenAt;
+    const TimeSpan laterStart = *secondWritten - *firstWritten;
+    return Alike(first, second,
+                 [&](std::string_view path, const Json& value, const Json& other) {
+                     const auto stamp = stampOf(&value), otherStamp = stampOf(&other);
+                     return std::ranges::find(paths, path) != paths.end() ||
+                            (stamp && otherStamp && *otherStamp - *stamp == laterStart);
+                 })
+           << ", the second clock having started " << laterStart.TotalSeconds() << " s later";
 }
 
 ::testing::AssertionResult FaultTest::Alike(const Json& first, const Json& second, const MayDiffer& mayDiffer,

@@ -39,9 +39,12 @@ protected:
     /// inside are compared alike.
     static ::testing::AssertionResult AlikeButForClockStamps(const Engine::Json& first, const Engine::Json& second);
     /// Whether two trees hold the same keys in the same order with the same values, apart from the values at the paths
-    /// named, such as "data/energy_data/last_collect_time"; objects inside are compared alike.
-    static ::testing::AssertionResult AlikeApartFrom(const Engine::Json& first, const Engine::Json& second,
-                                                     std::initializer_list<std::string_view> paths);
+    /// named, such as "salt", and from the moment at which each game's clock started: every clock stamp of the second
+    /// lies as far from the first's as its stamp at the key `writtenAt`, the moment of writing, does. Objects inside
+    /// are compared alike.
+    static ::testing::AssertionResult AlikeButForTheClockStart(const Engine::Json& first, const Engine::Json& second,
+                                                               std::string_view writtenAt,
+                                                               std::initializer_list<std::string_view> paths);
     /// Whether a key holds progress that play can only raise: quests, zones, combos and stats.
     static bool IsProgress(std::string_view key);
     /// A progress key's value as a number.

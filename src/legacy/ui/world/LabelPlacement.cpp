@@ -32,9 +32,10 @@ Engine::Rect Moved(const Engine::Rect& rect, Engine::Vec2 by)
 /// it.
 Engine::Rect OwnRectIn(const Engine::RectTransform& rect, const Engine::SceneObject& space)
 {
+    const Engine::Mat4 toSpace = space.WorldToLocal();
     Engine::Vec2 min(std::numeric_limits<float>::max()), max(std::numeric_limits<float>::lowest());
     for (const Engine::Vec3& corner : rect.WorldCorners()) {
-        const Engine::Vec2 point(space.InverseTransformPoint(corner));
+        const Engine::Vec2 point(toSpace * Engine::Vec4(corner, 1));
         min = glm::min(min, point);
         max = glm::max(max, point);
     }
