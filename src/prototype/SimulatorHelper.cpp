@@ -4,7 +4,7 @@ namespace Vardello::Prototype::SimulatorHelper {
 
 float DistanceXZ(Engine::Vec3 a, Engine::Vec3 b)
 {
-    return Engine::Length(Engine::Flat(a - b));
+    return Engine::DistanceXZ(a, b);
 }
 
 bool InRangeXZ(Engine::Vec3 a, Engine::Vec3 b, float radius)

@@ -7,12 +7,6 @@
 
 namespace Vardello::BalanceSimulator {
 
-/// The simulated world is flat: heights play no part in it.
-inline float DistanceXZ(Vec3 a, Vec3 b)
-{
-    return Length(Flat(a - b));
-}
-
 /// A level step of at most that length, which never overshoots.
 inline Vec3 StepXZ(Vec3 from, Vec3 target, float length)
 {

@@ -208,6 +208,11 @@ Vec3 ClampLength(Vec3 v, float maxLength)
     return Shortened(v, maxLength);
 }
 
+float DistanceXZ(Vec3 a, Vec3 b)
+{
+    return Length(Flat(a - b));
+}
+
 float Angle(Vec3 from, Vec3 to)
 {
     const float lengths = Length(from) * Length(to);

@@ -98,6 +98,8 @@ constexpr Vec3 Flat(Vec3 v)
 {
     return {v.x, 0, v.z};
 }
+/// The distance between the points' x and z, ignoring height.
+float DistanceXZ(Vec3 a, Vec3 b);
 /// The angle between two directions, in [0, 180]; 0 when either is zero.
 float Angle(Vec3 from, Vec3 to);
 /// Angle, negative when the turn is anticlockwise as seen from the tip of the axis.

@@ -2,7 +2,7 @@
 
 namespace Content::Scripts::Inventory {
 
-/// Holds no names yet; kept so that the inventory's references to it resolve.
+/// The inventory's table of skill names, which holds none: skills are named by their keys.
 class SkillNames {};
 
 } // namespace Content::Scripts::Inventory
