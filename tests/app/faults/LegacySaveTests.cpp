@@ -83,10 +83,14 @@ Scripts::DataModels::CurrencyModel& Coin()
     return Scripts::Utils::Service<Scripts::DataModels::CurrenciesModel>::Require().Coin();
 }
 
-/// What play only adds to: the quests' starts and steps, the upgrades' levels, the trainings' progress, and the combos
-/// and items gained. The coins come and go, and only tell that something was played.
+/// What play only adds to: the quests' starts and steps and each step's progress, the buildings' levels, the upgrades'
+/// levels, the trainings' progress, the combos gained and their rarity, which merging raises, and the items gained and
+/// their levels. The coins come and go, and only tell that something was played.
 struct Progress {
-    std::map<std::string, double> amounts;
+    /// An amount that play only raises, as its parts from the weightiest down; they compare in that order, since an
+    /// upgrade's experience starts again at each level that it gains.
+    using Amount = std::vector<double>;
+    std::map<std::string, Amount> amounts;
     std::set<std::string> records;
     double coins;
 
@@ -94,17 +98,27 @@ struct Progress {
     {
         const Scripts::DataModels::GameData& data = root.Value();
         for (const auto& [key, quest] : data.Quests->Lookup()) {
-            amounts["started " + key] = quest->Started->Value();
-            amounts["step of " + key] = quest->StepIndex->Value();
+            amounts["started " + key] = {double(quest->Started->Value())};
+            amounts["step of " + key] = {double(quest->StepIndex->Value())};
         }
+        // Each step of a quest has a record of its own from the quest's start on, so its progress never starts again.
+        for (const auto& [guid, step] : data.QuestSteps->Lookup())
+            amounts["progress of step " + step->QuestStepKey->Value().value_or("") + " " + guid] = {
+                step->Progress->Value()};
+        for (const auto& [key, construction] : data.Constructions->Lookup())
+            amounts["level of building " + key] = {double(construction->Level->Value())};
         for (const auto& [key, upgrade] : data.Upgrades->Lookup())
-            amounts["level of " + key] = upgrade->Level->Value();
+            amounts["level of " + key] = {double(upgrade->Level->Value()), upgrade->Exp->Value()};
         for (const auto& [key, training] : data.Trainings->Lookup())
-            amounts["progress of " + key] = training->AllTimeProgress->Value();
-        for (const auto& [key, combo] : data.Combos->Lookup())
+            amounts["progress of " + key] = {training->AllTimeProgress->Value()};
+        for (const auto& [key, combo] : data.Combos->Lookup()) {
             records.insert("combo " + key);
-        for (const auto& [key, item] : data.Items->Lookup())
+            amounts["rarity of combo " + key] = {double(combo->Rarity->Value())};
+        }
+        for (const auto& [key, item] : data.Items->Lookup()) {
             records.insert("item " + key);
+            amounts["level of item " + key] = {double(item->Level->Value())};
+        }
     }
 
     /// Whether the other holds at least all of this.
@@ -113,8 +127,9 @@ struct Progress {
         for (const auto& [key, amount] : amounts)
             if (const auto found = other.amounts.find(key); found == other.amounts.end() || found->second < amount)
                 return ::testing::AssertionFailure()
-                       << key << " went back from " << amount << " to "
-                       << (found == other.amounts.end() ? std::string("nothing") : std::to_string(found->second));
+                       << key << " went back from " << fmt::format("{}", fmt::join(amount, ", ")) << " to "
+                       << (found == other.amounts.end() ? std::string("nothing")
+                                                        : fmt::format("{}", fmt::join(found->second, ", ")));
         for (const std::string& record : records)
             if (!other.records.contains(record))
                 return ::testing::AssertionFailure() << record << " is gone";
