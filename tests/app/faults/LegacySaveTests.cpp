@@ -805,21 +805,25 @@ TEST_F(LegacyFailingSaves, WhenTheDiskFillsPartWay)
 TEST_F(LegacyFailingSaves, WhenTheDeviceHasNoSpaceLeft)
 {
     // The kernel's own answer of a full disk, where the temporary file is written; the failed save clears that file
-    // away, link and all, and the next save finds room.
+    // away, link and all, and the next save finds room. Each round meets it again after a stretch of play.
     ExpectError("No space left on device");
     Launch("legacy");
-    Coin().AddCurrency(10, true);
-    const Bytes lastGood = ReadBytes(Main());
-    fs::create_symlink("/dev/full", Temp());
-    Coin().AddCurrency(25, true);
-    EXPECT_TRUE(ReadBytes(Main()) == lastGood);
-    EXPECT_EQ(CountLogged("No space left on device"), 1);
-    EXPECT_TRUE(PlayerCanWalk());
-    Coin().AddCurrency(1, true);
-    const auto saved = TryLoad(ReadBytes(Main()));
-    ASSERT_TRUE(saved);
-    EXPECT_EQ(Coins(*saved), Coin().Amount()) << "saving resumes once there is room";
-    EXPECT_FALSE(fs::exists(Temp()));
+    for (int round = 0; round < rounds && !HasFailure(); ++round) {
+        SCOPED_TRACE(fmt::format("round {}", round));
+        Coin().AddCurrency(random.Range(1, 100), true);
+        const Bytes lastGood = ReadBytes(Main());
+        fs::create_symlink("/dev/full", Temp());
+        Coin().AddCurrency(25, true);
+        EXPECT_TRUE(ReadBytes(Main()) == lastGood);
+        EXPECT_EQ(CountLogged("No space left on device"), round + 1);
+        EXPECT_TRUE(PlayerCanWalk());
+        Coin().AddCurrency(1, true);
+        const auto saved = TryLoad(ReadBytes(Main()));
+        ASSERT_TRUE(saved);
+        EXPECT_EQ(Coins(*saved), Coin().Amount()) << "saving resumes once there is room";
+        EXPECT_FALSE(fs::exists(Temp()));
+        RunMonkey(10);
+    }
 }
 
 TEST_F(LegacyFailingSaves, WhenAFolderStandsWhereTheTemporaryFileGoes)
@@ -831,6 +835,14 @@ TEST_F(LegacyFailingSaves, WhenAFolderStandsWhereTheMainFileGoes)
 {
     // The rename of each save fails; the backup is the whole file that is left.
     PlayThrough([this] { return FoldersInPlace({Main()}); }, Meets::Play, {Backup()});
+}
+
+TEST_F(LegacyFailingSaves, WhenAFileStandsWhereTheFolderGoes)
+{
+    // The folder cannot be made again, so no file of it can be written; it comes back, files and all, with the
+    // obstacle's end.
+    ExpectError("Failed to save UserData");
+    PlayThrough([this] { return FileInPlaceOfFolder(Folder()); }, Meets::Play, {}, "Failed to create UserData folder");
 }
 
 TEST_F(LegacyFailingSaves, WhenTheStartCannotSaveWhatItLoaded)
