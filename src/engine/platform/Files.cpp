@@ -103,7 +103,8 @@ void Sync(const path& file)
 {
     for (const path& entry : {file, FolderOf(ResolveLinks(file))}) {
         const FileDescriptor descriptor(entry, O_RDONLY);
-        if (!descriptor.IsOpen() && errno == ENOENT)
+        // A folder of the path that is no folder leaves the file as missing as a folder that is not there.
+        if (!descriptor.IsOpen() && (errno == ENOENT || errno == ENOTDIR))
             return;
         if (!descriptor.IsOpen() || fsync(descriptor.Number()) != 0)
             Fail("sync", entry);

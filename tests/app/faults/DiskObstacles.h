@@ -83,4 +83,26 @@ private:
     std::vector<std::filesystem::path> files;
 };
 
+/// While it lives, a file stands where the folder was, so that the folder cannot be made again; the folder and all
+/// that it holds wait beside it, and come back when it goes.
+class FileInPlaceOfFolder {
+public:
+    explicit FileInPlaceOfFolder(std::filesystem::path path) : folder(std::move(path))
+    {
+        std::filesystem::rename(folder, Moved());
+        Engine::Files::Replace(folder, "");
+    }
+
+    ~FileInPlaceOfFolder()
+    {
+        std::filesystem::remove(folder);
+        std::filesystem::rename(Moved(), folder);
+    }
+
+private:
+    std::filesystem::path Moved() const { return std::filesystem::path(folder) += ".moved"; }
+
+    std::filesystem::path folder;
+};
+
 } // namespace Testing

@@ -83,10 +83,14 @@ Scripts::DataModels::CurrencyModel& Coin()
     return Scripts::Utils::Service<Scripts::DataModels::CurrenciesModel>::Require().Coin();
 }
 
-/// What play only adds to: the quests' starts and steps, the upgrades' levels, the trainings' progress, and the combos
-/// and items gained. The coins come and go, and only tell that something was played.
+/// What play only adds to: the quests' starts and steps and each step's progress, the buildings' levels, the upgrades'
+/// levels, the trainings' progress, the combos gained and their rarity, which merging raises, and the items gained and
+/// their levels. The coins come and go, and only tell that something was played.
 struct Progress {
-    std::map<std::string, double> amounts;
+    /// An amount that play only raises, as its parts from the weightiest down; they compare in that order, since an
+    /// upgrade's experience starts again at each level that it gains.
+    using Amount = std::vector<double>;
+    std::map<std::string, Amount> amounts;
     std::set<std::string> records;
     double coins;
 
@@ -94,17 +98,27 @@ struct Progress {
     {
         const Scripts::DataModels::GameData& data = root.Value();
         for (const auto& [key, quest] : data.Quests->Lookup()) {
-            amounts["started " + key] = quest->Started->Value();
-            amounts["step of " + key] = quest->StepIndex->Value();
+            amounts["started " + key] = {double(quest->Started->Value())};
+            amounts["step of " + key] = {double(quest->StepIndex->Value())};
         }
+        // Each step of a quest has a record of its own from the quest's start on, so its progress never starts again.
+        for (const auto& [guid, step] : data.QuestSteps->Lookup())
+            amounts["progress of step " + step->QuestStepKey->Value().value_or("") + " " + guid] = {
+                step->Progress->Value()};
+        for (const auto& [key, construction] : data.Constructions->Lookup())
+            amounts["level of building " + key] = {double(construction->Level->Value())};
         for (const auto& [key, upgrade] : data.Upgrades->Lookup())
-            amounts["level of " + key] = upgrade->Level->Value();
+            amounts["level of " + key] = {double(upgrade->Level->Value()), upgrade->Exp->Value()};
         for (const auto& [key, training] : data.Trainings->Lookup())
-            amounts["progress of " + key] = training->AllTimeProgress->Value();
-        for (const auto& [key, combo] : data.Combos->Lookup())
+            amounts["progress of " + key] = {training->AllTimeProgress->Value()};
+        for (const auto& [key, combo] : data.Combos->Lookup()) {
             records.insert("combo " + key);
-        for (const auto& [key, item] : data.Items->Lookup())
+            amounts["rarity of combo " + key] = {double(combo->Rarity->Value())};
+        }
+        for (const auto& [key, item] : data.Items->Lookup()) {
             records.insert("item " + key);
+            amounts["level of item " + key] = {double(item->Level->Value())};
+        }
     }
 
     /// Whether the other holds at least all of this.
@@ -113,8 +127,9 @@ struct Progress {
         for (const auto& [key, amount] : amounts)
             if (const auto found = other.amounts.find(key); found == other.amounts.end() || found->second < amount)
                 return ::testing::AssertionFailure()
-                       << key << " went back from " << amount << " to "
-                       << (found == other.amounts.end() ? std::string("nothing") : std::to_string(found->second));
+                       << key << " went back from " << fmt::format("{}", fmt::join(amount, ", ")) << " to "
+                       << (found == other.amounts.end() ? std::string("nothing")
+                                                        : fmt::format("{}", fmt::join(found->second, ", ")));
         for (const std::string& record : records)
             if (!other.records.contains(record))
                 return ::testing::AssertionFailure() << record << " is gone";
@@ -790,21 +805,25 @@ TEST_F(LegacyFailingSaves, WhenTheDiskFillsPartWay)
 TEST_F(LegacyFailingSaves, WhenTheDeviceHasNoSpaceLeft)
 {
     // The kernel's own answer of a full disk, where the temporary file is written; the failed save clears that file
-    // away, link and all, and the next save finds room.
+    // away, link and all, and the next save finds room. Each round meets it again after a stretch of play.
     ExpectError("No space left on device");
     Launch("legacy");
-    Coin().AddCurrency(10, true);
-    const Bytes lastGood = ReadBytes(Main());
-    fs::create_symlink("/dev/full", Temp());
-    Coin().AddCurrency(25, true);
-    EXPECT_TRUE(ReadBytes(Main()) == lastGood);
-    EXPECT_EQ(CountLogged("No space left on device"), 1);
-    EXPECT_TRUE(PlayerCanWalk());
-    Coin().AddCurrency(1, true);
-    const auto saved = TryLoad(ReadBytes(Main()));
-    ASSERT_TRUE(saved);
-    EXPECT_EQ(Coins(*saved), Coin().Amount()) << "saving resumes once there is room";
-    EXPECT_FALSE(fs::exists(Temp()));
+    for (int round = 0; round < rounds && !HasFailure(); ++round) {
+        SCOPED_TRACE(fmt::format("round {}", round));
+        Coin().AddCurrency(random.Range(1, 100), true);
+        const Bytes lastGood = ReadBytes(Main());
+        fs::create_symlink("/dev/full", Temp());
+        Coin().AddCurrency(25, true);
+        EXPECT_TRUE(ReadBytes(Main()) == lastGood);
+        EXPECT_EQ(CountLogged("No space left on device"), round + 1);
+        EXPECT_TRUE(PlayerCanWalk());
+        Coin().AddCurrency(1, true);
+        const auto saved = TryLoad(ReadBytes(Main()));
+        ASSERT_TRUE(saved);
+        EXPECT_EQ(Coins(*saved), Coin().Amount()) << "saving resumes once there is room";
+        EXPECT_FALSE(fs::exists(Temp()));
+        RunMonkey(10);
+    }
 }
 
 TEST_F(LegacyFailingSaves, WhenAFolderStandsWhereTheTemporaryFileGoes)
@@ -816,6 +835,14 @@ TEST_F(LegacyFailingSaves, WhenAFolderStandsWhereTheMainFileGoes)
 {
     // The rename of each save fails; the backup is the whole file that is left.
     PlayThrough([this] { return FoldersInPlace({Main()}); }, Meets::Play, {Backup()});
+}
+
+TEST_F(LegacyFailingSaves, WhenAFileStandsWhereTheFolderGoes)
+{
+    // The folder cannot be made again, so no file of it can be written; it comes back, files and all, with the
+    // obstacle's end.
+    ExpectError("Failed to save UserData");
+    PlayThrough([this] { return FileInPlaceOfFolder(Folder()); }, Meets::Play, {}, "Failed to create UserData folder");
 }
 
 TEST_F(LegacyFailingSaves, WhenTheStartCannotSaveWhatItLoaded)

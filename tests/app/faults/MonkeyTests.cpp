@@ -145,7 +145,7 @@ TEST_F(MonkeyTest, EveryHoldOfTheOlderGameGivesThePlayerBack)
         EXPECT_TRUE(PlayerCanWalk());
         // Again, with the monkey at the glass meanwhile.
         ASSERT_TRUE(hold.begin(ui)) << "it does not hold the player";
-        RunMonkey(20);
+        RunMonkey(20.0 * rounds);
     }
 }
 
