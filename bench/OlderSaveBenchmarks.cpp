@@ -115,9 +115,8 @@ void OlderLoadBySize(benchmark::State& state)
             FrameTimes loads, loadsMainThread;
             for (int load = 0; load < Loads; ++load) {
                 double mainThread = 0;
-                loads.Add(Milliseconds([&] {
-                    mainThread = ProcessorMilliseconds([&] { GameDataRoot::FromMemory(factory, bytes); });
-                }));
+                loads.Add(Milliseconds(
+                    [&] { mainThread = ProcessorMilliseconds([&] { GameDataRoot::FromMemory(factory, bytes); }); }));
                 loadsMainThread.Add(mainThread);
             }
             const double kibibytes = static_cast<double>(bytes.size()) / 1024;
