@@ -91,7 +91,8 @@ void OlderSaveFrame(benchmark::State& state)
     state.counters["main_saving_worst_ms"] = savingMainThread.Worst();
 }
 
-/// Loading trees of a late game that hold ever more items: the time per KiB stays level when loading is linear.
+/// Loading trees of a late game that hold ever more items: the time per KiB stays level when loading is linear. The
+/// main thread's processor time beside the wall clock's, which a loaded machine stretches.
 void OlderLoadBySize(benchmark::State& state)
 {
     constexpr int Loads = 20;
@@ -111,12 +112,17 @@ void OlderLoadBySize(benchmark::State& state)
             const auto buffer = GameDataRoot::ArrayBufferWriterPool().Rent();
             GameDataRoot::Serialize(OlderGame::UserData(), *buffer);
             const std::vector<std::uint8_t> bytes = buffer->Bytes();
-            FrameTimes loads;
-            for (int load = 0; load < Loads; ++load)
-                loads.Add(Milliseconds([&] { GameDataRoot::FromMemory(factory, bytes); }));
+            FrameTimes loads, loadsMainThread;
+            for (int load = 0; load < Loads; ++load) {
+                double mainThread = 0;
+                loads.Add(Milliseconds(
+                    [&] { mainThread = ProcessorMilliseconds([&] { GameDataRoot::FromMemory(factory, bytes); }); }));
+                loadsMainThread.Add(mainThread);
+            }
             const double kibibytes = static_cast<double>(bytes.size()) / 1024;
             state.counters[fmt::format("KiB_{:02}", rounds)] = kibibytes;
             state.counters[fmt::format("us_per_KiB_{:02}", rounds)] = loads.Median() * 1000 / kibibytes;
+            state.counters[fmt::format("main_us_per_KiB_{:02}", rounds)] = loadsMainThread.Median() * 1000 / kibibytes;
         }
 }
 
