@@ -116,22 +116,30 @@ private:
         const float margin = rules.margin * (canvas ? canvas->ScaleFactor() : 1);
         const Rect safe = Screen::SafeArea();
         const Rect kept = Rect::FromMinMax(safe.Min() + margin, safe.Max() - margin);
-        if (!Holds(kept, *shown) && std::ranges::find(rules.mayBleed, object.Name()) == rules.mayBleed.end())
-            faults.push_back(fmt::format("{} at {} comes within {:.0f} px of the safe area {}", object.Path(),
-                                         Describe(*shown), margin, Describe(safe)));
+        // What lies outside is told once, at the outermost element.
+        const bool withinOneTold = outside && object.IsInside(*outside);
+        if (!Holds(kept, *shown) && !withinOneTold &&
+            std::ranges::find(rules.mayBleed, object.Name()) == rules.mayBleed.end()) {
+            outside = &object;
+            faults.push_back(fmt::format("{} at {} {} the safe area {}", object.Path(), Describe(*shown),
+                                         margin > 0 ? fmt::format("comes within {:.0f} px of", margin) : "leaves",
+                                         Describe(safe)));
+        }
         if (isButton)
             buttons.emplace_back(&object, *shown);
         if (const auto* text = object.Find<Text>(); text && !text->GetText().empty()) {
-            // The laid-out block is in the canvas's units, as the local rectangle is.
-            const Vec2 block = text->Lines().size;
+            // In the canvas's units, as the local rectangle is. The space between lines may reach past the last.
+            const TextLayout& lines = text->Lines();
+            const float leading = text->FontSize() * lines.scale * (text->Format().lineHeight - 1);
             const Vec2 room = rect.LocalRect().Size();
-            if (block.x > room.x + Slack || block.y > room.y + Slack)
+            if (lines.size.x > room.x + Slack || lines.size.y - std::max(leading, 0.f) > room.y + Slack)
                 faults.push_back(fmt::format("{} '{}' needs {:.0f} x {:.0f} in {:.0f} x {:.0f}", object.Path(),
-                                             text->GetText(), block.x, block.y, room.x, room.y));
+                                             text->GetText(), lines.size.x, lines.size.y, room.x, room.y));
         }
     }
 
     const FitRules& rules;
+    const SceneObject* outside = nullptr;
     std::vector<std::pair<const SceneObject*, Rect>> buttons;
 };
 
