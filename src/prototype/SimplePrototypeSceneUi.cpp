@@ -1,11 +1,11 @@
 // The interface of SimplePrototypeScene: its layout, and what it shows each frame.
 #include "engine/render/Texture.h"
-#include "foundation/ui/SafeArea.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "foundation/ui/SafeArea.h"
 #include "prototype/ActionSimulator.h"
 #include "prototype/SandboxUi.h"
 #include "prototype/SimplePrototypeScene.h"
@@ -75,8 +75,9 @@ void SimplePrototypeScene::SetupUI()
     energyFill = CreateBar(bars, {0, -30}, {0.2f, 0.7f, 1, 1});
 
     // Below the energy bar, which would otherwise cross its first line.
-    playerStatsText = SandboxUi::AddLabel(panels, "PlayerStatsText", "", {UpperRight, UpperRight, {-12, -120}, {420, 160}},
-                                          Format(24, Align::UpperRight));
+    playerStatsText =
+        SandboxUi::AddLabel(panels, "PlayerStatsText", "", {UpperRight, UpperRight, {-12, -120}, {420, 160}},
+                            Format(24, Align::UpperRight));
     deathModal = CreateModal(ui);
 
     SceneObject& bottom =

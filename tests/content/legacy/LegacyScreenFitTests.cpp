@@ -23,6 +23,7 @@ namespace Vardello::Content {
 namespace {
 
 namespace Scripts = ::Content::Scripts;
+using Scripts::Utils::Service;
 
 /// A tall phone of 9:21 with a notch and a home bar, a tablet of 3:4, and a wide desktop window.
 struct Shape {
@@ -73,9 +74,8 @@ TEST_F(LegacyScreenFitTest, EveryWindowAndTheHudFitEveryShapeOfScreen)
     Launch("legacy");
     RunFor(0.5f);
     const Vec3 start = Character::Player()->Object().Position();
-    Scripts::Utils::Service<Scripts::DataModels::QuestsModel>::Require().Get("quest_test_kill_punk").StartQuest();
-    Scripts::Utils::Service<Scripts::DataModels::ItemsModel>::Require().CreateChild("found-helmet",
-                                                                                    "item_street_helmet");
+    Service<Scripts::DataModels::QuestsModel>::Require().Get("quest_test_kill_punk").StartQuest();
+    Service<Scripts::DataModels::ItemsModel>::Require().CreateChild("found-helmet", "item_street_helmet");
     const auto tap = [this](const char* button) {
         return [this, button] {
             ui.Tap(button);
@@ -98,19 +98,21 @@ TEST_F(LegacyScreenFitTest, EveryWindowAndTheHudFitEveryShapeOfScreen)
     const auto steps = tap("LegacyQuestsWindow/LegacyQuestItemView");
     const auto bag = tap("LegacyMainWindow/Inventory");
     const auto gym = [this] {
-        auto& energy = Scripts::Utils::Service<Scripts::DataModels::EnergyModel>::Require();
+        auto& energy = Service<Scripts::DataModels::EnergyModel>::Require();
         energy.Gain(energy.Capacity());
         Character::Player()->Motion().Warp(TrainingBase::Get("gym")->Object().Position());
         RunFor(1.0f);
     };
     const std::vector<WindowCase> windows = {
-        {"hud", {}, {"LegacyHeaderWindow", "LegacyMainWindow", "LegacyMinimapWindow"}},
+        {"hud", {}, {"LegacyHeaderWindow", "LegacyMainWindow", "LegacyMinimapWindow", "LegacyNpcTalkWindow"}},
         {"stats", {stats}, {"LegacyUnitStatsWindow"}},
         {"stat_details", {stats, tap("LegacyUnitStatsWindow/LegacyUnitStatView/Details")}, {"LegacyStatDetailsWindow"}},
         {"quest_log", {log}, {"LegacyQuestsWindow"}},
         {"quest_steps", {log, steps}, {"LegacyQuestsWindow"}},
-        {"close_up", {log, steps, tap("LegacyQuestsWindow/Locate"), [this] { RunFor(1.0f); }},
-         {"LegacyFocusCameraWindow"}, [this] {
+        {"close_up",
+         {log, steps, tap("LegacyQuestsWindow/Locate"), [this] { RunFor(1.0f); }},
+         {"LegacyFocusCameraWindow"},
+         [this] {
              ui.Tap("LegacyFocusCameraWindow/Done");
              RunFor(1.2f);
          }},
@@ -120,14 +122,18 @@ TEST_F(LegacyScreenFitTest, EveryWindowAndTheHudFitEveryShapeOfScreen)
         {"home_window", {door("home"), tap("LegacyHomePopup/Content/Open")}, {"LegacyConstructionWindow"}},
         {"bed_popup", {door("bed")}, {"LegacyConstructionPopupWindow"}},
         {"doctor_popup", {door("doctor")}, {"LegacyConstructionPopupWindow"}},
-        {"dialogue", {open([] {
-             auto& dialog = Scripts::Utils::Service<Scripts::UI::New::Quests::QuestsDialogWindow>::Require();
+        {"dialogue",
+         {open([] {
+             auto& dialog = Service<Scripts::UI::New::Quests::QuestsDialogWindow>::Require();
              dialog.SetData("quest_coach_workout", "npc_coach", {});
              dialog.Open();
          })},
          {"LegacyQuestsDialogWindow"}},
         {"training_popup", {gym}, {"LegacyTrainingsPopup"}},
-        {"training", {gym, tap("LegacyTrainingsPopup/Start")}, {"LegacyTrainingWindow"}, [this] {
+        {"training",
+         {gym, tap("LegacyTrainingsPopup/Start")},
+         {"LegacyTrainingWindow"},
+         [this] {
              // The player stands aside while he trains, until the run is finished.
              for (int stop = 0; stop < 20 && !ui.IsVisible("LegacyTrainingWindow/Finish"); ++stop) {
                  ui.Tap("LegacyTrainingWindow/Stop");
@@ -136,26 +142,30 @@ TEST_F(LegacyScreenFitTest, EveryWindowAndTheHudFitEveryShapeOfScreen)
              ui.Tap("LegacyTrainingWindow/Finish");
              RunFor(0.5f);
          }},
-        {"business", {open([] { Scripts::Utils::Service<BusinessWindow>::Require().Open("business_kitchen", false); })}, {"LegacyBusinessWindow"},
+        {"business",
+         {open([] { Service<BusinessWindow>::Require().Open("business_kitchen", false); })},
+         {"LegacyBusinessWindow"},
          [this] {
              // A shift, too, keeps the player aside until it is finished.
              ASSERT_TRUE(RunUntil([this] { return ui.IsVisible("LegacyBusinessWindow/Finish"); }));
              ui.Tap("LegacyBusinessWindow/Finish");
              RunFor(0.5f);
          }},
-        {"level_up", {open([] {
-             auto& levelUp = Scripts::Utils::Service<TrainingLevelUpWindow>::Require();
+        {"level_up",
+         {open([] {
+             auto& levelUp = Service<TrainingLevelUpWindow>::Require();
              levelUp.SetData("bar");
              levelUp.Open();
          })},
          {"LegacyTrainingLevelUpWindow"}},
-        {"business_reward", {open([] {
-             auto& reward = Scripts::Utils::Service<BusinessRewardWindow>::Require();
+        {"business_reward",
+         {open([] {
+             auto& reward = Service<BusinessRewardWindow>::Require();
              reward.SetData("business_kitchen");
              reward.Open();
          })},
          {"LegacyBusinessRewardWindow"}},
-        {"death", {open([] { Scripts::Utils::Service<Scripts::UI::New::DeathWindow>::Require().Open(); })}, {"LegacyDeathWindow"}},
+        {"death", {open([] { Service<Scripts::UI::New::DeathWindow>::Require().Open(); })}, {"LegacyDeathWindow"}},
     };
     for (const Shape& shape : Shapes) {
         Screen::SetSize(shape.size);

@@ -1,6 +1,6 @@
 #include "engine/character/Character.h"
-#include "engine/core/Global.h"
 #include "engine/character/CharacterMotion.h"
+#include "engine/core/Global.h"
 #include "engine/physics/Collider.h"
 #include "engine/scene/Scenes.h"
 #include "engine/ui/CanvasStack.h"
@@ -99,11 +99,12 @@ TEST_F(LegacyWorldLabelsTest, EveryLabelOverTheWorldIsDrawnUnderTheHud)
     RunFor(0.5f);
     const std::vector<Canvas*> layers = Global<CanvasStack>().Layers();
     const auto layerOf = [&layers](std::string_view name) {
-        const auto found = std::ranges::find_if(layers, [name](const Canvas* layer) { return layer->Object().Name() == name; });
+        const auto found =
+            std::ranges::find_if(layers, [name](const Canvas* layer) { return layer->Object().Name() == name; });
         return found == layers.end() ? -1 : static_cast<int>(found - layers.begin());
     };
-    for (const char* labels :
-         {"MainCanvas", "LegacyHealthBarWindow", "LegacyLootWindow", "LegacyNpcTalkWindow", "LegacyConstructionPopupWindow"})
+    for (const char* labels : {"MainCanvas", "LegacyHealthBarWindow", "LegacyLootWindow", "LegacyNpcTalkWindow",
+                               "LegacyConstructionPopupWindow"})
         for (const char* hud : {"LegacyHeaderWindow", "LegacyMainWindow", "LegacyMinimapWindow", "Stick"}) {
             ASSERT_GE(layerOf(labels), 0) << labels;
             EXPECT_LT(layerOf(labels), layerOf(hud)) << labels << " is drawn over " << hud;
