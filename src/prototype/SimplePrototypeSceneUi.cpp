@@ -5,6 +5,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "foundation/ui/SafeArea.h"
 #include "prototype/ActionSimulator.h"
 #include "prototype/SandboxUi.h"
 #include "prototype/SimplePrototypeScene.h"
@@ -60,20 +61,27 @@ void SimplePrototypeScene::SetupUI()
     scaler.referenceResolution = {1920, 1080};
     scaler.match = 0.5f;
 
-    objectInfoText = SandboxUi::AddLabel(ui, "ObjectInfoText", "", {UpperLeft, UpperLeft, {12, -12}, {600, 300}},
+    // The panels keep clear of a phone's notch and home bar; the death screen's shade covers them too.
+    RectTransform& safeArea = RectTransform::Create("SafeArea", ui);
+    safeArea.Stretch();
+    safeArea.Object().Add<SafeAreaFilter>();
+    SceneObject& panels = safeArea.Object();
+
+    objectInfoText = SandboxUi::AddLabel(panels, "ObjectInfoText", "", {UpperLeft, UpperLeft, {12, -12}, {600, 300}},
                                          Format(24, Align::UpperLeft));
 
-    SceneObject& bars = SandboxUi::AddRect(ui, "Bars", {UpperRight, UpperRight, {-12, -12}, {320, 60}}).Object();
+    SceneObject& bars = SandboxUi::AddRect(panels, "Bars", {UpperRight, UpperRight, {-12, -12}, {320, 60}}).Object();
     hpFill = CreateBar(bars, {0, 0}, {0.9f, 0.2f, 0.2f, 1});
     energyFill = CreateBar(bars, {0, -30}, {0.2f, 0.7f, 1, 1});
 
     // Below the energy bar, which would otherwise cross its first line.
-    playerStatsText = SandboxUi::AddLabel(ui, "PlayerStatsText", "", {UpperRight, UpperRight, {-12, -120}, {420, 160}},
-                                          Format(24, Align::UpperRight));
+    playerStatsText =
+        SandboxUi::AddLabel(panels, "PlayerStatsText", "", {UpperRight, UpperRight, {-12, -120}, {420, 160}},
+                            Format(24, Align::UpperRight));
     deathModal = CreateModal(ui);
 
     SceneObject& bottom =
-        SandboxUi::AddRect(ui, "BottomBars", {LowerRight, LowerRight, {-12, 12}, {360, 110}}).Object();
+        SandboxUi::AddRect(panels, "BottomBars", {LowerRight, LowerRight, {-12, 12}, {360, 110}}).Object();
     const std::array<Ref<Image>*, 4> fills{&handsFill, &legsFill, &spinFill, &jumpFill};
     const std::array<Color, 4> colors{Color{0.9f, 0.3f, 0.3f, 1}, Color{0.3f, 0.9f, 0.4f, 1},
                                       Color{0.9f, 0.8f, 0.3f, 1}, Color{0.6f, 0.4f, 1, 1}};

@@ -7,6 +7,7 @@
 #include "engine/ui/Text.h"
 #include "prototype/ActionSimulator.h"
 #include "prototype/SimplePrototypeScene.h"
+#include "support/ScreenFit.h"
 #include "support/game/GameTest.h"
 
 namespace Vardello::Prototype {
@@ -107,6 +108,27 @@ TEST_F(PrototypeSceneTest, TheWholeLevelFitsAroundThePlayerAtEveryShape)
             EXPECT_TRUE(at.x > 0 && at.x < 1 && at.y > 0 && at.y < 1)
                 << it.name << " at " << size.x << "x" << size.y << ": " << at.x << ", " << at.y;
         }
+    }
+}
+
+// The sandbox's panels, with the info of what stands near and the death screen up, on a tall phone with a notch and a
+// home bar, a tablet and a wide window: each stays within the safe area, and no text is cut.
+TEST_F(PrototypeSceneTest, ThePanelsFitTheSafeAreaAtEveryShape)
+{
+    const struct {
+        Vec2i size;
+        float topInset, bottomInset;
+    } shapes[] = {{{756, 1764}, 90, 50}, {{960, 1280}, 0, 0}, {{1920, 1080}, 0, 0}};
+    scene->player->SetPosition({10, 0, -2});
+    scene->ShowDeathModal("Награда не получена. Потеряно энергии: 10");
+    for (const auto& [size, topInset, bottomInset] : shapes) {
+        Screen::SetSize(size);
+        Screen::SetSafeArea({0, bottomInset, static_cast<float>(size.x), size.y - topInset - bottomInset});
+        Step(2);
+        ASSERT_FALSE(Info().empty()) << "the spawner's info is shown";
+        for (const std::string& fault : Testing::LayoutFaults(*Scenes::FindByName("UI")))
+            ADD_FAILURE() << size.x << "x" << size.y << ": " << fault;
+        Screenshot(fmt::format("prototype_fit_{}x{}", size.x, size.y));
     }
 }
 

@@ -1,7 +1,9 @@
 #include "engine/character/Character.h"
 #include "engine/character/CharacterMotion.h"
+#include "engine/core/Global.h"
 #include "engine/physics/Collider.h"
 #include "engine/scene/Scenes.h"
+#include "engine/ui/CanvasStack.h"
 #include "engine/ui/RectTransform.h"
 #include "foundation/services/LegacyService.h"
 #include "legacy/models/quests/QuestsModel.h"
@@ -87,6 +89,26 @@ TEST_F(LegacyWorldLabelsTest, AfterARestartBetweenTheCoachAndTheGymDoorHisBubble
     Screenshot("legacy_coach_bubble_after_restart");
     ui.Tap("Talk");
     EXPECT_TRUE(ui.IsVisible("LegacyQuestsDialogWindow/Continue"));
+}
+
+// A fighter's health bar that passes behind the minimap, or a bubble that reaches a button, goes under it: the HUD
+// lies over everything that is drawn over the world, as in any game.
+TEST_F(LegacyWorldLabelsTest, EveryLabelOverTheWorldIsDrawnUnderTheHud)
+{
+    Launch("legacy");
+    RunFor(0.5f);
+    const std::vector<Canvas*> layers = Global<CanvasStack>().Layers();
+    const auto layerOf = [&layers](std::string_view name) {
+        const auto found =
+            std::ranges::find_if(layers, [name](const Canvas* layer) { return layer->Object().Name() == name; });
+        return found == layers.end() ? -1 : static_cast<int>(found - layers.begin());
+    };
+    for (const char* labels : {"MainCanvas", "LegacyHealthBarWindow", "LegacyLootWindow", "LegacyNpcTalkWindow",
+                               "LegacyConstructionPopupWindow"})
+        for (const char* hud : {"LegacyHeaderWindow", "LegacyMainWindow", "LegacyMinimapWindow", "Stick"}) {
+            ASSERT_GE(layerOf(labels), 0) << labels;
+            EXPECT_LT(layerOf(labels), layerOf(hud)) << labels << " is drawn over " << hud;
+        }
 }
 
 } // namespace

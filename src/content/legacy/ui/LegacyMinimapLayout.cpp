@@ -55,9 +55,9 @@ Template MinimapItemViewTemplate()
 MinimapWindow& AddLegacyMinimapWindow(SceneObject& parent, std::shared_ptr<Texture> picture)
 {
     SceneObject& root = SceneObject::CreateInactive("LegacyMinimapWindow", &parent);
-    // The live game's frame, in the other upper corner, under the labels over the world, so that a talk bubble or a
-    // popup that reaches the corner stays in sight.
-    const auto [frame, viewport] = AddMinimapFrame(MakeScreen(root, Order::WorldOverlay + 10));
+    // The live game's frame, in the other upper corner, over the labels over the world as the rest of the HUD is: a
+    // talk bubble or a popup steps aside from it, and a health bar passes under it.
+    const auto [frame, viewport] = AddMinimapFrame(MakeScreen(root, Order::Hud + 20));
     frame.At(Align::UpperLeft, Space::Margin, -FrameTop);
     auto& window = root.Add<MinimapWindow>();
     window.minimapRoot = AddNode(viewport, "Root");

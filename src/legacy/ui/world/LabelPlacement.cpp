@@ -11,8 +11,10 @@ namespace {
 
 /// The room kept between a label and a panel, in canvas units: enough for a button's caption below its face.
 constexpr float Clearance = 24;
-/// The room kept between a label and the screen's edge, or another label.
+/// The room kept between a label and another label or a figure.
 constexpr float Margin = 12;
+/// The room kept between a label and the screen's edge: that which the windows keep.
+constexpr float EdgeMargin = 30;
 /// The room kept between two labels of one crowd, which stack closely.
 constexpr float StackGap = 4;
 /// A label moved just clear of a box may still reach into it by a rounding error.
@@ -126,7 +128,7 @@ void KeepOnScreen(Engine::RectTransform& label, const Engine::RectTransform& scr
     const Engine::Rect area = screen.LocalRect();
     if (!area.Contains(OwnRectIn(label, space).Center()))
         return;
-    const Engine::Rect inner = Grown(area, -Margin);
+    const Engine::Rect inner = Grown(area, -EdgeMargin);
     const Engine::Rect placed = label.BoundsWithChildren(space);
     Shift(label, {Into(placed.Min().x, placed.Max().x, inner.Min().x, inner.Max().x),
                   Into(placed.Min().y, placed.Max().y, inner.Min().y, inner.Max().y)});
@@ -168,7 +170,7 @@ void KeepOffFigure(Engine::RectTransform& label, const Engine::RectTransform& sc
     const Engine::Rect placed = label.BoundsWithChildren(space);
     if (!placed.Overlaps(figure))
         return;
-    const Engine::Rect area = Grown(screen.LocalRect(), -Margin);
+    const Engine::Rect area = Grown(screen.LocalRect(), -EdgeMargin);
     std::vector<Engine::Rect> boxes = ShownBoxes(panels, space);
     boxes.push_back(Grown(figure, Margin - Rounding));
     std::vector<float> upOrDown{figure.Max().y + Margin - placed.Min().y, figure.Min().y - Margin - placed.Max().y};
