@@ -4,8 +4,8 @@
 #include "engine/scene/ObjectPool.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/Canvas.h"
-#include "engine/ui/drawing/Overlay.h"
 #include "engine/ui/UiTweens.h"
+#include "engine/ui/drawing/Overlay.h"
 #include "foundation/services/LegacyService.h"
 #include "legacy/ui/TargetEffectView.h"
 
