@@ -1,8 +1,11 @@
 #include "legacy/ui/AnimationToTarget.h"
 
+#include "engine/core/Global.h"
 #include "engine/scene/ObjectPool.h"
 #include "engine/tween/Tween.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/UiTweens.h"
+#include "engine/ui/drawing/Overlay.h"
 #include "foundation/services/LegacyService.h"
 #include "legacy/ui/TargetEffectView.h"
 
@@ -40,13 +43,35 @@ void AnimationToTarget::AnimateToTarget(const Engine::RectTransform& start, Engi
     }
 }
 
-void AnimationToTarget::Launch(int index, const Engine::RectTransform& start, Engine::RectTransform& target,
-                               const std::string& iconKey, float share, bool isLast, const ArrivalAction& onFinish)
+Engine::SceneObject& AnimationToTarget::PickIcon(Engine::RectTransform& target, const std::string& iconKey)
 {
     Engine::SceneObject& icon = Engine::ObjectPool::Pick(targetEffectTemplate, {}, Engine::Quat(1, 0, 0, 0), 5);
     icon.SetParent(target.Object().Parent(), Engine::Keep::WorldPose);
     if (auto* view = icon.Find<TargetEffectView>())
         view->SetData(iconKey);
+    return icon;
+}
+
+void AnimationToTarget::Foresee(Engine::RectTransform& target, const std::string& iconKey)
+{
+    // An icon placed as a launch places it knows the size that it is drawn at; it goes back before any frame shows it.
+    Engine::SceneObject& icon = PickIcon(target, iconKey);
+    const auto* view = icon.Find<TargetEffectView>();
+    const Engine::Canvas* canvas = Engine::Canvas::RootOf(icon);
+    const auto* id = view ? view->image->GetSprite().As<Engine::IconId>() : nullptr;
+    if (id && canvas) {
+        // Placed keeping its pose in the world, it is drawn at its scale against the canvas's, not at the canvas's.
+        const Engine::Vec2 size = view->rectTransform->Size();
+        const float scale = icon.WorldScale().x / canvas->Object().WorldScale().x;
+        Engine::Global<Engine::Overlay>().Foresee(*id, std::min(size.x, size.y) * scale * canvas->ScaleFactor());
+    }
+    Engine::ObjectPool::Release(icon);
+}
+
+void AnimationToTarget::Launch(int index, const Engine::RectTransform& start, Engine::RectTransform& target,
+                               const std::string& iconKey, float share, bool isLast, const ArrivalAction& onFinish)
+{
+    Engine::SceneObject& icon = PickIcon(target, iconKey);
     Engine::RectTransform& rect = icon.GetOrAdd<Engine::RectTransform>();
     rect.SetAnchoredPosition(start.AnchoredPosition());
     const float distance = glm::distance(start.AnchoredPosition(), target.AnchoredPosition());

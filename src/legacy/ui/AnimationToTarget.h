@@ -26,8 +26,14 @@ public:
     void AnimateToTarget(const Engine::RectTransform& start, Engine::RectTransform& target, const std::string& iconKey,
                          float amount, ArrivalAction onFinish);
 
+    /// Has the icon of that key painted ahead at the size at which it will fly towards the target, so that the frame
+    /// of the first launch paints nothing. Shows nothing.
+    void Foresee(Engine::RectTransform& target, const std::string& iconKey);
+
 private:
     void OnCreate() override;
+    /// An icon from the pool, showing that key, in the target's parent.
+    Engine::SceneObject& PickIcon(Engine::RectTransform& target, const std::string& iconKey);
     void Launch(int index, const Engine::RectTransform& start, Engine::RectTransform& target,
                 const std::string& iconKey, float share, bool isLast, const ArrivalAction& onFinish);
 };

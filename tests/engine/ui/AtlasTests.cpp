@@ -55,6 +55,30 @@ TEST_F(AtlasTest, GrowingKeepsWhatItHoldsAndMovesItsRegionsWithIt)
     EXPECT_EQ(Read(moved), painted);
 }
 
+TEST_F(AtlasTest, AnAtlasReservedWholeHoldsWhatWouldHaveGrownAnotherWithoutMovingIt)
+{
+    constexpr float Large = 254;
+    atlas.ReserveWholeHeight();
+    const int height = atlas.Height();
+    const Rect first = atlas.IconRegion(0, Large);
+    const std::vector<std::uint8_t> painted = Read(first);
+    ASSERT_THAT(painted, ::testing::Contains(::testing::Gt(0)));
+
+    Atlas growing;
+    growing.IconRegion(0, Large);
+    const int startHeight = growing.Height();
+    ASSERT_LT(startHeight, height);
+    for (int icon = 1; growing.Height() == startHeight && icon < Global<IconTable>().Count(); ++icon) {
+        growing.IconRegion(icon, Large);
+        atlas.IconRegion(icon, Large);
+    }
+    ASSERT_EQ(growing.Height(), height);
+    EXPECT_EQ(atlas.Height(), height);
+    EXPECT_FALSE(atlas.IsFull());
+    EXPECT_EQ(atlas.IconRegion(0, Large), first);
+    EXPECT_EQ(Read(first), painted);
+}
+
 TEST_F(AtlasTest, PicturesOfEverySizeGetPlacesOfTheirOwn)
 {
     const auto regions = [&](bool store) {

@@ -1,4 +1,6 @@
+#include "engine/core/Global.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/drawing/Overlay.h"
 #include "foundation/services/LegacyService.h"
 #include "legacy/ui/AnimationToTarget.h"
 #include "legacy/ui/StatWidget.h"
@@ -73,6 +75,34 @@ TEST_F(FlyingRewardTest, IconsLeaveOneAfterAnotherLandOnTheTargetAndGoBackToTheP
     EXPECT_EQ(target.Object().LocalScale(), Vec3(1));
     for (const SceneObject* child : target.Object().Parent()->Children())
         EXPECT_FALSE(child->Find<TargetEffectView>() && child->IsActiveSelf());
+}
+
+TEST_F(FlyingRewardTest, AnIconForeseenForItsTargetIsPaintedAtTheSizeItFliesAtBeforeItsFirstLaunch)
+{
+    canvas.SetActive(false);
+    flights.targetEffectTemplate = Template("RewardIcon", [](SceneObject& root) {
+        root.Add<RectTransform>().SetSizeDelta({100, 100});
+        TargetEffectView& view = root.Add<TargetEffectView>();
+        view.image = root.Add<Image>();
+        view.rectTransform = root.Get<RectTransform>();
+    });
+    // A canvas of half a pixel a unit is scaled by half, and an icon placed keeping its pose in the world is not: it is
+    // drawn at twice the size that its rectangle on the canvas gives.
+    auto& scaler = canvas.Add<CanvasScaler>();
+    scaler.mode = CanvasScaler::Mode::Constant;
+    scaler.constantScale = 0.5f;
+    canvas.SetActive(true);
+    runtime->Draw();
+    flights.Foresee(target, "exp");
+    for (int frame = 0; frame < 60; ++frame)
+        runtime->Draw();
+
+    flights.AnimateToTarget(start, target, "exp", 1, {});
+    for (int frame = 0; frame < 3; ++frame) {
+        Step();
+        runtime->Draw();
+        EXPECT_EQ(Global<Overlay>().IconPixelsPainted(), 0) << frame;
+    }
 }
 
 TEST_F(FlyingRewardTest, StatWidgetShowsAtMostTwoDecimalsAndRunsItsFillAcrossALevel)

@@ -152,6 +152,12 @@ void Atlas::MakeStorage(Gl::Name& name) const
     Gl::MakeClampedStorage(Width, height);
 }
 
+void Atlas::ReserveWholeHeight()
+{
+    if (height < MostRows)
+        Grow();
+}
+
 void Atlas::Grow()
 {
     const int heldRows = height;

@@ -34,6 +34,10 @@ public:
     /// that shows it at that size paints nothing.
     void Foresee(int index, float pixelSize);
 
+    /// Gives the atlas its whole height now, for a scene whose screens fill more than its first rows: made before the
+    /// first frame, the texture is made whole with it, where a growth in play makes it in that frame (about 15 ms).
+    void ReserveWholeHeight();
+
     /// The pixels of the icons that this frame has painted as it asked for them, without what was painted ahead.
     int IconPixelsThisFrame() const { return iconPixelsThisFrame; }
 

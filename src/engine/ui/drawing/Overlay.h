@@ -14,6 +14,8 @@ public:
     Event<Batcher&> OnTop;
     /// Paints the icon for so many pixels over the ends of the coming frames, for a window that will show it.
     void Foresee(IconId icon, float pixelSize) { batcher.atlas.Foresee(icon.index, pixelSize); }
+    /// Gives the atlas its whole height, for a scene whose screens fill more than its first rows.
+    void ReserveWholeAtlas() { batcher.atlas.ReserveWholeHeight(); }
     /// Of the last frame drawn.
     int DrawCallCount() const { return batcher.DrawCallCount(); }
     /// Of the last frame drawn: the pixels of the icons that it had to paint as it drew them.

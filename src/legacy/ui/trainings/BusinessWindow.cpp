@@ -75,6 +75,7 @@ void BusinessWindow::Open(const std::string& key, bool hideBusinessBlock)
     DrawExperience();
     businessBlock->SetActive(!hideBusinessBlock);
     Open();
+    ForeseeIcons();
 }
 
 void BusinessWindow::SetUpSequence()
@@ -154,16 +155,30 @@ void BusinessWindow::FlyIcons()
     }
 }
 
+std::pair<Engine::RectTransform&, std::string> BusinessWindow::IconFlight()
+{
+    const bool miniGame = trainingModel->Mode() == TrainingMode::MiniGame;
+    UI::Stats::TrainingWindow* training = miniGame ? TrainingWindow() : nullptr;
+    if (!training)
+        return {*businessBlockRect, "exp"};
+    return {training->StatWidget().RectTransform(),
+            Stats::StatParametersUtils::GetName(training->StatWidget().StatParameters())};
+}
+
+void BusinessWindow::ForeseeIcons()
+{
+    if (::AnimationToTarget* flights = AnimationToTarget()) {
+        auto [target, icon] = IconFlight();
+        flights->Foresee(target, icon);
+    }
+}
+
 void BusinessWindow::FlyIcon(const Engine::RectTransform& start, float share)
 {
     ::AnimationToTarget* flights = AnimationToTarget();
     if (!flights)
         return OnIconArrived(share);
-    const bool miniGame = trainingModel->Mode() == TrainingMode::MiniGame;
-    UI::Stats::TrainingWindow* training = miniGame ? TrainingWindow() : nullptr;
-    Engine::RectTransform& target = training ? training->StatWidget().RectTransform() : *businessBlockRect;
-    const std::string icon =
-        training ? Stats::StatParametersUtils::GetName(training->StatWidget().StatParameters()) : "exp";
+    auto [target, icon] = IconFlight();
     Engine::Ref<BusinessWindow> self = this;
     flights->AnimateToTarget(start, target, icon, share, [self](float part, bool) {
         if (self)

@@ -8,6 +8,7 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 
 class AnimationToTarget;
 namespace Content::Scripts::DataModels {
@@ -63,6 +64,10 @@ private:
     void FillBusiness();
     void FlyIcons();
     void FlyIcon(const Engine::RectTransform& start, float share);
+    /// Where the run's icons fly and which icon they show: the training window's stat in a mini-game, else the block.
+    std::pair<Engine::RectTransform&, std::string> IconFlight();
+    /// Paints the run's flying icon ahead, for the frame of the first launch.
+    void ForeseeIcons();
     void OnIconArrived(float share);
     void CheckEndOfBar();
     void DrawExperience();
