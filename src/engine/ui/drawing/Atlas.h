@@ -19,10 +19,17 @@ public:
     Atlas(const Atlas&) = delete;
     Atlas& operator=(const Atlas&) = delete;
 
-    /// The texture coordinates of a glyph's distance field, and of an icon that will cover so many pixels. Once a
-    /// frame has painted its share, an icon that exists in another size makes do with that until a later frame.
+    /// Where an icon lies in the texture, and the part of its square outside of which every texel is clear, as shares
+    /// of its sides; the part reaches a texel further, as far as the filter reads.
+    struct IconPlace {
+        Rect uv;
+        Rect inked;
+    };
+
+    /// The texture coordinates of a glyph's distance field, and the place of an icon that will cover so many pixels.
+    /// Once a frame has painted its share, an icon that exists in another size makes do with that until a later frame.
     Rect GlyphRegion(int glyphId);
-    Rect IconRegion(int index, float pixelSize);
+    IconPlace IconRegion(int index, float pixelSize);
     /// Gives the frame its share, and stores what was painted ahead at the end of the frame before.
     void BeginFrame();
     /// For the end of a frame whose drawing has been sent: if it painted no icon, paints a little of what is likely to
@@ -59,9 +66,15 @@ private:
         int x = 0, y = 0, width = 0;
     };
 
+    /// Where a picture lies, in pixels, and the part of it that is not clear, a texel wider all round.
+    struct Stored {
+        Rect pixels;
+        Rect inked;
+    };
+
     /// A picture painted ahead, and the place in `glyphs` or `icons` that it will fill.
     struct PaintedAhead {
-        std::unordered_map<int, Rect>* regions;
+        std::unordered_map<int, Stored>* regions;
         int key;
         Picture picture;
     };
@@ -71,10 +84,11 @@ private:
     static std::size_t IconLevel(float pixelSize);
     /// Takes a step of the foreseen icon that is not held yet; false when none is left.
     bool PaintForeseen();
-    /// Returns the picture's place in pixels.
-    Rect Store(const Picture& picture);
+    Stored Store(const Picture& picture);
     /// Lays the picture with a clear border at the place.
-    Rect StoreAt(const Picture& picture, Vec2i origin);
+    Stored StoreAt(const Picture& picture, Vec2i origin);
+    /// The texture coordinates of a stored icon, and its inked part as shares of its square.
+    IconPlace PlaceOf(const Stored& icon) const;
     /// Below the given row, growing the texture if the place lies beyond its height.
     std::optional<Vec2i> Allocate(Vec2i size, int topRow = MostRows);
     /// Raises the skyline over a picture placed at the start of a span.
@@ -87,8 +101,7 @@ private:
     /// The top of what is taken, from left to right.
     std::vector<Span> skyline;
     int height;
-    /// In pixels.
-    std::unordered_map<int, Rect> glyphs, icons;
+    std::unordered_map<int, Stored> glyphs, icons;
     /// The next icon and character to paint ahead.
     int aheadStep = 0;
     /// Keys in `icons` of the icons foreseen and not yet begun, in the order they were foreseen.

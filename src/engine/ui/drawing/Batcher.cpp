@@ -102,6 +102,41 @@ void SetUniforms(const UiMaterial& material)
     }
 }
 
+UiVertex Between(const UiVertex& a, const UiVertex& b, float t)
+{
+    return {Lerp(a.position, b.position, t), Lerp(a.uv, b.uv, t), Lerp(a.color, b.color, t)};
+}
+
+/// Where a side from one uv to the other meets the range of the part, as shares of the side; empty when it does not.
+Vec2 SharesOver(float from, float to, float low, float high)
+{
+    if (from == to)
+        return from >= low && from <= high ? Vec2(0, 1) : Vec2(1, 0);
+    const float a = (low - from) / (to - from), b = (high - from) / (to - from);
+    return {std::max(std::min(a, b), 0.f), std::min(std::max(a, b), 1.f)};
+}
+
+/// The part of a picture's quad that lies over the part of the picture, or nothing when they do not meet. A quad
+/// whose uv runs along its sides, as a rectangle's does, is cut to the part; any other is kept whole.
+std::optional<UiQuad> PartOver(const UiQuad& quad, const Rect& part)
+{
+    const auto& [lowerLeft, upperLeft, upperRight, lowerRight] = quad.corners;
+    if (lowerLeft.uv.x != upperLeft.uv.x || upperRight.uv.x != lowerRight.uv.x || lowerLeft.uv.y != lowerRight.uv.y ||
+        upperLeft.uv.y != upperRight.uv.y)
+        return part.width > 0 ? std::optional(quad) : std::nullopt;
+    const Vec2 across = SharesOver(lowerLeft.uv.x, upperRight.uv.x, part.Min().x, part.Max().x);
+    const Vec2 up = SharesOver(lowerLeft.uv.y, upperRight.uv.y, part.Min().y, part.Max().y);
+    if (across.x >= across.y || up.x >= up.y)
+        return std::nullopt;
+    // A rectangle, and any shape that an affine map makes of one, is the same blend of its corners everywhere.
+    const auto at = [&](float x, float y) {
+        return Between(Between(lowerLeft, lowerRight, x), Between(upperLeft, upperRight, x), y);
+    };
+    UiQuad cut = quad;
+    cut.corners = {at(across.x, up.x), at(across.x, up.y), at(across.y, up.y), at(across.y, up.x)};
+    return cut;
+}
+
 } // namespace
 
 void Batcher::BeginFrame()
@@ -235,16 +270,43 @@ void Batcher::AddQuad(const UiQuad& quad, const MeshPlacement& placement, float 
 {
     if (ShowsNothing(quad, placement))
         return;
-    std::array<Vec3, 4> positions;
+    const Projected projected = Projected::Of(quad, placement.toScreen);
+    if (!projected.bounds.Overlaps(placement.clip.bounds))
+        return;
+    if (quad.brush.kind != Brush::Kind::Icon) {
+        AddProjected(quad, projected, placement, pixelsPerUnit, {});
+        return;
+    }
+    // Only the part of an icon's square that holds anything is filled; the rest of it is clear.
+    const UiVertex &first = quad.corners[0], &opposite = quad.corners[2];
+    const float side = Distance(first.position, opposite.position) / std::max(Distance(first.uv, opposite.uv), 1e-6f);
+    const Atlas::IconPlace place = atlas.IconRegion(quad.brush.picture, side * pixelsPerUnit);
+    const std::optional<UiQuad> inked = PartOver(quad, place.inked);
+    if (!inked)
+        return;
+    const Projected cut = Projected::Of(*inked, placement.toScreen);
+    if (cut.bounds.Overlaps(placement.clip.bounds))
+        AddProjected(*inked, cut, placement, pixelsPerUnit, place.uv);
+}
+
+Batcher::Projected Batcher::Projected::Of(const UiQuad& quad, const Mat4& toScreen)
+{
+    Projected projected;
     Vec2 min(std::numeric_limits<float>::max()), max = -min;
     for (std::size_t i = 0; i < 4; ++i) {
-        positions[i] = Project(placement.toScreen, quad.corners[i].position);
-        min = glm::min(min, PixelOf(positions[i]));
-        max = glm::max(max, PixelOf(positions[i]));
+        projected.positions[i] = Project(toScreen, quad.corners[i].position);
+        min = glm::min(min, PixelOf(projected.positions[i]));
+        max = glm::max(max, PixelOf(projected.positions[i]));
     }
-    if (!Rect::FromMinMax(min, max).Overlaps(placement.clip.bounds))
-        return;
+    projected.bounds = Rect::FromMinMax(min, max);
+    return projected;
+}
 
+void Batcher::AddProjected(const UiQuad& quad, const Projected& projected, const MeshPlacement& placement,
+                           float pixelsPerUnit, const Rect& iconUv)
+{
+    const std::array<Vec3, 4>& positions = projected.positions;
+    const Vec2 min = projected.bounds.Min(), max = projected.bounds.Max();
     const Brush& brush = quad.brush;
     const bool textured = brush.kind == Brush::Kind::Texture;
     const bool isLarge = (max.x - min.x) * (max.y - min.y) >= PlainPixels;
@@ -260,7 +322,7 @@ void Batcher::AddQuad(const UiQuad& quad, const MeshPlacement& placement, float 
 
     Vertex vertex{.edgeColor = brush.outline > 0 ? Shown(brush.outlineColor, brush, placement) : 0,
                   .mode = placement.greyed ? GreyedMode : 0};
-    const Rect uv = ApplyBrush(quad, pixelsPerUnit, vertex);
+    const Rect uv = ApplyBrush(quad, pixelsPerUnit, iconUv, vertex);
     for (std::size_t i = 0; i < 4; ++i) {
         const UiVertex& corner = quad.corners[i];
         vertex.position = positions[i];
@@ -271,7 +333,7 @@ void Batcher::AddQuad(const UiQuad& quad, const MeshPlacement& placement, float 
     }
 }
 
-Rect Batcher::ApplyBrush(const UiQuad& quad, float pixelsPerUnit, Vertex& vertex)
+Rect Batcher::ApplyBrush(const UiQuad& quad, float pixelsPerUnit, const Rect& iconUv, Vertex& vertex)
 {
     const Brush& brush = quad.brush;
     switch (brush.kind) {
@@ -288,16 +350,12 @@ Rect Batcher::ApplyBrush(const UiQuad& quad, float pixelsPerUnit, Vertex& vertex
         vertex.mode |= GlyphMode;
         return atlas.GlyphRegion(brush.picture);
     }
-    case Brush::Kind::Icon: {
-        const UiVertex &first = quad.corners[0], &opposite = quad.corners[2];
-        const float side =
-            Distance(first.position, opposite.position) / std::max(Distance(first.uv, opposite.uv), 1e-6f);
-        vertex.mode |= PictureMode;
-        return atlas.IconRegion(brush.picture, side * pixelsPerUnit);
-    }
     case Brush::Kind::Texture:
         vertex.mode |= PictureMode | StraightAlphaMode;
         return {0, 0, 1, 1};
+    case Brush::Kind::Icon:
+        vertex.mode |= PictureMode;
+        return iconUv;
     case Brush::Kind::Plain:
         break;
     }
