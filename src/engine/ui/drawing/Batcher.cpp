@@ -137,6 +137,37 @@ std::optional<UiQuad> PartOver(const UiQuad& quad, const Rect& part)
     return cut;
 }
 
+/// In pixels, how far a glyph's field reaches beyond its shape, and how far beyond its shape it is drawn.
+struct GlyphEdge {
+    float reach = 0, dilation = 0;
+
+    static GlyphEdge Of(const Brush& brush, float pixelsPerUnit)
+    {
+        const float reach = brush.fontSize * pixelsPerUnit * Typeface::FieldSpread / Typeface::FieldFontSize;
+        // The edge must have faded out before the field ends.
+        return {reach, std::min(brush.dilation * pixelsPerUnit, reach - UiShaders::SoftEdge)};
+    }
+};
+
+/// The part of a glyph's field, as shares of its sides, that can show. The field reaches its spread beyond the box of
+/// the glyph's shape on every side, and only the dilation and the soft edge of that show, with what the filter and the
+/// rounding of the field to bytes may add.
+Rect ShownPartOfField(const UiQuad& quad, const GlyphEdge& edge)
+{
+    constexpr float Spread = Typeface::FieldSpread, FilterReach = 2;
+    const float pixelsPerTexel = edge.reach / Spread;
+    const float unused = Spread - (edge.dilation + UiShaders::SoftEdge) / pixelsPerTexel - FilterReach;
+    const UiVertex &lowerLeft = quad.corners[0], &upperLeft = quad.corners[1], &lowerRight = quad.corners[3];
+    const float unitsPerTexel = quad.brush.fontSize / Typeface::FieldFontSize;
+    const Vec2 texels =
+        Vec2(Distance(lowerLeft.position, lowerRight.position) / std::abs(lowerRight.uv.x - lowerLeft.uv.x),
+             Distance(lowerLeft.position, upperLeft.position) / std::abs(upperLeft.uv.y - lowerLeft.uv.y)) /
+        unitsPerTexel;
+    if (unused <= 0 || !(texels.x > 0 && texels.y > 0))
+        return {0, 0, 1, 1};
+    return Rect::FromMinMax(unused / texels, 1.f - unused / texels);
+}
+
 } // namespace
 
 void Batcher::BeginFrame()
@@ -273,20 +304,27 @@ void Batcher::AddQuad(const UiQuad& quad, const MeshPlacement& placement, float 
     const Projected projected = Projected::Of(quad, placement.toScreen);
     if (!projected.bounds.Overlaps(placement.clip.bounds))
         return;
-    if (quad.brush.kind != Brush::Kind::Icon) {
+    // Only the part of a picture that can show anything is filled.
+    Rect iconUv, shown;
+    if (quad.brush.kind == Brush::Kind::Icon) {
+        const UiVertex &first = quad.corners[0], &opposite = quad.corners[2];
+        const float side =
+            Distance(first.position, opposite.position) / std::max(Distance(first.uv, opposite.uv), 1e-6f);
+        const Atlas::IconPlace place = atlas.IconRegion(quad.brush.picture, side * pixelsPerUnit);
+        iconUv = place.uv;
+        shown = place.inked;
+    } else if (quad.brush.kind == Brush::Kind::Glyph) {
+        shown = ShownPartOfField(quad, GlyphEdge::Of(quad.brush, pixelsPerUnit));
+    } else {
         AddProjected(quad, projected, placement, pixelsPerUnit, {});
         return;
     }
-    // Only the part of an icon's square that holds anything is filled; the rest of it is clear.
-    const UiVertex &first = quad.corners[0], &opposite = quad.corners[2];
-    const float side = Distance(first.position, opposite.position) / std::max(Distance(first.uv, opposite.uv), 1e-6f);
-    const Atlas::IconPlace place = atlas.IconRegion(quad.brush.picture, side * pixelsPerUnit);
-    const std::optional<UiQuad> inked = PartOver(quad, place.inked);
-    if (!inked)
+    const std::optional<UiQuad> part = PartOver(quad, shown);
+    if (!part)
         return;
-    const Projected cut = Projected::Of(*inked, placement.toScreen);
+    const Projected cut = Projected::Of(*part, placement.toScreen);
     if (cut.bounds.Overlaps(placement.clip.bounds))
-        AddProjected(*inked, cut, placement, pixelsPerUnit, place.uv);
+        AddProjected(*part, cut, placement, pixelsPerUnit, iconUv);
 }
 
 Batcher::Projected Batcher::Projected::Of(const UiQuad& quad, const Mat4& toScreen)
@@ -343,9 +381,7 @@ Rect Batcher::ApplyBrush(const UiQuad& quad, float pixelsPerUnit, const Rect& ic
         return {0, 0, shape.uvScale, shape.uvScale};
     }
     case Brush::Kind::Glyph: {
-        const float reach = brush.fontSize * pixelsPerUnit * Typeface::FieldSpread / Typeface::FieldFontSize;
-        // The edge must have faded out before the field ends.
-        const float dilation = std::min(brush.dilation * pixelsPerUnit, reach - 0.6f);
+        const auto [reach, dilation] = GlyphEdge::Of(brush, pixelsPerUnit);
         vertex.shape = {2 * reach, dilation - reach, 0, NoOutline};
         vertex.mode |= GlyphMode;
         return atlas.GlyphRegion(brush.picture);
