@@ -60,26 +60,34 @@ TEST_F(AtlasTest, AnIconsInkedPartHoldsEveryTexelThatIsNotClearAndATexelMore)
     for (int icon = 0; icon < Global<IconTable>().Count(); icon += 7)
         for (const float side : {40.f, 150.f}) {
             atlas.BeginFrame();
-            const Atlas::IconPlace place = atlas.IconRegion(icon, side);
-            const Vec2i size(glm::round(place.uv.Size() * Vec2(2048, atlas.Height())));
+            const Atlas::Place place = atlas.IconRegion(icon, side);
+            const Vec2i size(place.texels);
+            ASSERT_EQ(size, Vec2i(glm::round(place.uv.Size() * Vec2(2048, atlas.Height()))));
             const std::vector<std::uint8_t> texels = Read(place.uv);
-            Vec2i min = size, max{0};
+            // The corners of each texel that is not clear, a texel further out.
+            Vec2 min(1e9f), max(-1e9f), sums(1e9f, -1e9f), differences(1e9f, -1e9f);
             for (int y = 0; y < size.y; ++y)
-                for (int x = 0; x < size.x; ++x)
-                    if (std::any_of(&texels[std::size_t(y * size.x + x) * 4],
-                                    &texels[std::size_t(y * size.x + x) * 4 + 4],
-                                    [](std::uint8_t channel) { return channel > 0; })) {
-                        min = glm::min(min, Vec2i(x, y));
-                        max = glm::max(max, Vec2i(x + 1, y + 1));
+                for (int x = 0; x < size.x; ++x) {
+                    const auto texel = texels.begin() + (y * size.x + x) * 4;
+                    if (std::all_of(texel, texel + 4, [](std::uint8_t channel) { return channel == 0; }))
+                        continue;
+                    for (const Vec2& corner :
+                         {Vec2(x - 1, y - 1), Vec2(x + 2, y - 1), Vec2(x - 1, y + 2), Vec2(x + 2, y + 2)}) {
+                        min = glm::min(min, corner);
+                        max = glm::max(max, corner);
+                        sums = {std::min(sums.x, corner.x + corner.y), std::max(sums.y, corner.x + corner.y)};
+                        differences = {std::min(differences.x, corner.x - corner.y),
+                                       std::max(differences.y, corner.x - corner.y)};
                     }
+                }
             // A model's icon is clear where no model is made.
-            if (min.x >= max.x) {
-                EXPECT_LE(place.inked.width, 0) << icon;
+            if (min.x > max.x) {
+                EXPECT_LE(place.inked.box.width, 0) << icon;
                 continue;
             }
-            const Rect expected =
-                Rect::FromMinMax(Vec2(glm::max(min - 1, 0)) / Vec2(size), Vec2(glm::min(max + 1, size)) / Vec2(size));
-            EXPECT_EQ(place.inked, expected) << icon << " at " << side;
+            EXPECT_EQ(place.inked.box, Rect::FromMinMax(glm::max(min, 0.f), glm::min(max, Vec2(size)))) << icon;
+            EXPECT_EQ(place.inked.sums, sums) << icon << " at " << side;
+            EXPECT_EQ(place.inked.differences, differences) << icon << " at " << side;
         }
 }
 

@@ -55,7 +55,7 @@ std::size_t Atlas::IconLevel(float pixelSize)
     return level;
 }
 
-Atlas::IconPlace Atlas::IconRegion(int index, float pixelSize)
+Atlas::Place Atlas::IconRegion(int index, float pixelSize)
 {
     const std::size_t level = IconLevel(pixelSize);
     const auto find = [&](std::size_t wanted) { return icons.find(IconKey(index, wanted)); };
@@ -69,13 +69,9 @@ Atlas::IconPlace Atlas::IconRegion(int index, float pixelSize)
     return PlaceOf(icons[IconKey(index, level)] = Store(PaintIcon(index, IconSides[level])));
 }
 
-Atlas::IconPlace Atlas::PlaceOf(const Stored& icon) const
+Atlas::Place Atlas::PlaceOf(const Stored& stored) const
 {
-    const Rect& square = icon.pixels;
-    if (icon.inked.width <= 0 || icon.inked.height <= 0)
-        return {InTexture(square), {}};
-    return {InTexture(square), Rect::FromMinMax((icon.inked.Min() - square.Min()) / square.Size(),
-                                                (icon.inked.Max() - square.Min()) / square.Size())};
+    return {InTexture(stored.pixels), stored.pixels.Size(), stored.inked};
 }
 
 void Atlas::BeginFrame()
@@ -199,36 +195,40 @@ Atlas::Stored Atlas::Store(const Picture& picture)
     return StoreAt(picture, *origin);
 }
 
-std::optional<Rect> Atlas::StoreInRoom(const Picture& picture)
+std::optional<Atlas::Stored> Atlas::StoreInRoom(const Picture& picture)
 {
     const std::optional<Vec2i> origin = Allocate(picture.size + 2, height);
-    return origin ? std::optional(StoreAt(picture, *origin).pixels) : std::nullopt;
+    return origin ? std::optional(StoreAt(picture, *origin)) : std::nullopt;
 }
 
 Atlas::Stored Atlas::StoreAt(const Picture& picture, Vec2i origin)
 {
     // A clear border keeps the filter from reading the neighbours.
     Bitmap<glm::u8vec4> cell(picture.size + 2);
-    Vec2i inkedMin = picture.size, inkedMax{0};
+    constexpr int Far = std::numeric_limits<int>::max() / 4;
+    Vec2i least(Far), most(-Far), sums(Far, -Far), differences(Far, -Far);
     for (int y = 0; y < picture.size.y; ++y)
         for (int x = 0; x < picture.size.x; ++x) {
             const glm::u8vec4 texel(glm::clamp(picture.At(x, y), 0.f, 1.f) * 255.f + 0.5f);
             cell.At(x + 1, y + 1) = texel;
-            if (texel != glm::u8vec4(0)) {
-                inkedMin = glm::min(inkedMin, Vec2i(x, y));
-                inkedMax = glm::max(inkedMax, Vec2i(x + 1, y + 1));
-            }
+            if (texel == glm::u8vec4(0))
+                continue;
+            // The texel's corners, a texel further out.
+            least = glm::min(least, Vec2i(x, y) - 1);
+            most = glm::max(most, Vec2i(x, y) + 2);
+            sums = {std::min(sums.x, x + y - 2), std::max(sums.y, x + y + 4)};
+            differences = {std::min(differences.x, x - y - 3), std::max(differences.y, x - y + 3)};
         }
     Bind();
     glTexSubImage2D(GL_TEXTURE_2D, 0, origin.x, origin.y, cell.size.x, cell.size.y, GL_RGBA, GL_UNSIGNED_BYTE,
                     cell.pixels.data());
     const Vec2i corner = origin + 1;
     const Rect pixels = Rect::FromMinMax(Vec2(corner), Vec2(corner + picture.size));
-    if (inkedMin.x >= inkedMax.x)
+    if (least.x > most.x)
         return {pixels, {}};
-    // The filter reads a texel's neighbours up to half a texel beyond it.
-    return {pixels, Rect::FromMinMax(Vec2(corner + glm::max(inkedMin - 1, 0)),
-                                     Vec2(corner + glm::min(inkedMax + 1, picture.size)))};
+    return {pixels,
+            {Rect::FromMinMax(Vec2(glm::max(least, 0)), Vec2(glm::min(most, picture.size))), Vec2(sums),
+             Vec2(differences)}};
 }
 
 std::optional<Vec2i> Atlas::Allocate(Vec2i size, int topRow)

@@ -19,17 +19,25 @@ public:
     Atlas(const Atlas&) = delete;
     Atlas& operator=(const Atlas&) = delete;
 
-    /// Where an icon lies in the texture, and the part of its square outside of which every texel is clear, as shares
-    /// of its sides; the part reaches a texel further, as far as the filter reads.
-    struct IconPlace {
+    /// The part of a stored picture outside of which every texel is clear, in its texels from its first one, reaching
+    /// a texel further all round, as far as the filter reads: a box, and the least and most of x + y and of x - y,
+    /// which cut off its corners.
+    struct Inked {
+        Rect box;
+        Vec2 sums, differences;
+    };
+
+    /// Where a picture lies in the texture, its size in texels, and its inked part.
+    struct Place {
         Rect uv;
-        Rect inked;
+        Vec2 texels{0};
+        Inked inked;
     };
 
     /// The texture coordinates of a glyph's distance field, and the place of an icon that will cover so many pixels.
     /// Once a frame has painted its share, an icon that exists in another size makes do with that until a later frame.
     Rect GlyphRegion(int glyphId);
-    IconPlace IconRegion(int index, float pixelSize);
+    Place IconRegion(int index, float pixelSize);
     /// Gives the frame its share, and stores what was painted ahead at the end of the frame before.
     void BeginFrame();
     /// For the end of a frame whose drawing has been sent: if it painted no icon, paints a little of what is likely to
@@ -44,11 +52,19 @@ public:
     /// The pixels of the icons that this frame has painted as it asked for them, without what was painted ahead.
     int IconPixelsThisFrame() const { return iconPixelsThisFrame; }
 
+    /// Where a picture lies, in pixels, and its inked part.
+    struct Stored {
+        Rect pixels;
+        Inked inked;
+    };
+
     /// Stores a picture where there is room in the rows that the atlas has now, without growing or filling it; returns
-    /// its place in pixels, or nothing.
-    std::optional<Rect> StoreInRoom(const Picture& picture);
+    /// its place, or nothing.
+    std::optional<Stored> StoreInRoom(const Picture& picture);
     /// The texture coordinates of a place in pixels, for the atlas's present height.
     Rect InTexture(const Rect& pixels) const;
+    /// The place in the texture of a stored picture, for the atlas's present height.
+    Place PlaceOf(const Stored& stored) const;
 
     /// True once something has found no room; the regions given since are worthless until Clear.
     bool IsFull() const { return full; }
@@ -66,12 +82,6 @@ private:
         int x = 0, y = 0, width = 0;
     };
 
-    /// Where a picture lies, in pixels, and the part of it that is not clear, a texel wider all round.
-    struct Stored {
-        Rect pixels;
-        Rect inked;
-    };
-
     /// A picture painted ahead, and the place in `glyphs` or `icons` that it will fill.
     struct PaintedAhead {
         std::unordered_map<int, Stored>* regions;
@@ -87,8 +97,6 @@ private:
     Stored Store(const Picture& picture);
     /// Lays the picture with a clear border at the place.
     Stored StoreAt(const Picture& picture, Vec2i origin);
-    /// The texture coordinates of a stored icon, and its inked part as shares of its square.
-    IconPlace PlaceOf(const Stored& icon) const;
     /// Below the given row, growing the texture if the place lies beyond its height.
     std::optional<Vec2i> Allocate(Vec2i size, int topRow = MostRows);
     /// Raises the skyline over a picture placed at the start of a span.

@@ -107,34 +107,60 @@ UiVertex Between(const UiVertex& a, const UiVertex& b, float t)
     return {Lerp(a.position, b.position, t), Lerp(a.uv, b.uv, t), Lerp(a.color, b.color, t)};
 }
 
-/// Where a side from one uv to the other meets the range of the part, as shares of the side; empty when it does not.
-Vec2 SharesOver(float from, float to, float low, float high)
+/// A convex piece of a picture's quad: its corners, and those that the cuts across it add.
+struct Piece {
+    std::array<UiVertex, 12> corners;
+    std::size_t count = 0;
+
+    void Add(const UiVertex& corner) { corners[count++] = corner; }
+    std::span<const UiVertex> Corners() const { return std::span(corners).first(count); }
+};
+
+/// Keeps the part of the piece whose uv, as a share of so many texels, lies at least so far along the direction.
+void Cut(Piece& piece, Vec2 texels, Vec2 direction, float least)
 {
-    if (from == to)
-        return from >= low && from <= high ? Vec2(0, 1) : Vec2(1, 0);
-    const float a = (low - from) / (to - from), b = (high - from) / (to - from);
-    return {std::max(std::min(a, b), 0.f), std::min(std::max(a, b), 1.f)};
+    const auto beyond = [&](const UiVertex& corner) { return glm::dot(corner.uv * texels, direction) - least; };
+    Piece kept;
+    for (std::size_t i = 0; i < piece.count; ++i) {
+        const UiVertex &from = piece.corners[i], &to = piece.corners[(i + 1) % piece.count];
+        const float fromSide = beyond(from), toSide = beyond(to);
+        if (fromSide >= 0)
+            kept.Add(from);
+        if ((fromSide >= 0) != (toSide >= 0))
+            kept.Add(Between(from, to, fromSide / (fromSide - toSide)));
+    }
+    piece = kept;
 }
 
-/// The part of a picture's quad that lies over the part of the picture, or nothing when they do not meet. A quad
-/// whose uv runs along its sides, as a rectangle's does, is cut to the part; any other is kept whole.
-std::optional<UiQuad> PartOver(const UiQuad& quad, const Rect& part)
+/// The piece of a picture's quad that lies over the picture's inked part, or none. A quad, and any shape that an affine
+/// map makes of it, is the same blend of its corners everywhere, so the cut corners show what the whole quad did.
+Piece InkedPiece(const UiQuad& quad, Vec2 texels, const Atlas::Inked& inked)
 {
-    const auto& [lowerLeft, upperLeft, upperRight, lowerRight] = quad.corners;
-    if (lowerLeft.uv.x != upperLeft.uv.x || upperRight.uv.x != lowerRight.uv.x || lowerLeft.uv.y != lowerRight.uv.y ||
-        upperLeft.uv.y != upperRight.uv.y)
-        return part.width > 0 ? std::optional(quad) : std::nullopt;
-    const Vec2 across = SharesOver(lowerLeft.uv.x, upperRight.uv.x, part.Min().x, part.Max().x);
-    const Vec2 up = SharesOver(lowerLeft.uv.y, upperRight.uv.y, part.Min().y, part.Max().y);
-    if (across.x >= across.y || up.x >= up.y)
-        return std::nullopt;
-    // A rectangle, and any shape that an affine map makes of one, is the same blend of its corners everywhere.
-    const auto at = [&](float x, float y) {
-        return Between(Between(lowerLeft, lowerRight, x), Between(upperLeft, upperRight, x), y);
-    };
-    UiQuad cut = quad;
-    cut.corners = {at(across.x, up.x), at(across.x, up.y), at(across.y, up.y), at(across.y, up.x)};
-    return cut;
+    Piece piece;
+    if (inked.box.width <= 0 || inked.box.height <= 0)
+        return piece;
+    for (const UiVertex& corner : quad.corners)
+        piece.Add(corner);
+    const Vec2 min = inked.box.Min(), max = inked.box.Max();
+    Cut(piece, texels, {1, 0}, min.x);
+    Cut(piece, texels, {-1, 0}, -max.x);
+    Cut(piece, texels, {0, 1}, min.y);
+    Cut(piece, texels, {0, -1}, -max.y);
+    Cut(piece, texels, {1, 1}, inked.sums.x);
+    Cut(piece, texels, {-1, -1}, -inked.sums.y);
+    Cut(piece, texels, {1, -1}, inked.differences.x);
+    Cut(piece, texels, {-1, 1}, -inked.differences.y);
+    // Begun where the quad begins, a piece that was only shortened is split along the same diagonal, and so draws the
+    // very same texels at its pixels.
+    if (piece.count > 0) {
+        const auto begin = piece.corners.begin(), end = begin + static_cast<std::ptrdiff_t>(piece.count);
+        std::rotate(
+            begin,
+            std::ranges::min_element(begin, end, {},
+                                     [&](const UiVertex& corner) { return Distance(corner.uv, quad.corners[0].uv); }),
+            end);
+    }
+    return piece;
 }
 
 /// In pixels, how far a glyph's field reaches beyond its shape, and how far beyond its shape it is drawn.
@@ -237,16 +263,12 @@ bool Batcher::AddPicture(const UiMesh& mesh, const UiStack& stack, const MeshPla
         pictures.Find(mesh, stack, {pixelsPerUnit, placement.tint, placement.greyed}, corner, atlas);
     if (!placed)
         return false;
-    if (!placed->pixels.Overlaps(placement.clip.bounds))
-        return true;
-    AddIndices({.clip = placement.clip}, {0, 1, 2, 0, 2, 3});
-    // The picture holds the tint and the greying.
-    Vertex vertex{.color = Colors::White.Packed(), .mode = PictureMode};
-    for (Vec2 corner : {Vec2(0, 0), Vec2(0, 1), Vec2(1, 1), Vec2(1, 0)}) {
-        vertex.position = {placed->pixels.Min() + placed->pixels.Size() * corner, 1};
-        vertex.uv = placed->uv.Min() + placed->uv.Size() * corner;
-        vertices.push_back(vertex);
-    }
+    // Drawn as an icon is, a piece of the atlas; the picture holds the tint and the greying.
+    const Rect& pixels = placed->pixels;
+    UiMesh quad;
+    quad.AddRect(pixels, Colors::White, {.kind = Brush::Kind::Icon});
+    AddPiece(InkedPiece(quad.quads.front(), placed->picture.texels, placed->picture.inked).Corners(),
+             quad.quads.front(), {.clip = placement.clip}, 1, placed->picture.uv);
     return true;
 }
 
@@ -304,27 +326,34 @@ void Batcher::AddQuad(const UiQuad& quad, const MeshPlacement& placement, float 
     const Projected projected = Projected::Of(quad, placement.toScreen);
     if (!projected.bounds.Overlaps(placement.clip.bounds))
         return;
-    // Only the part of a picture that can show anything is filled.
-    Rect iconUv, shown;
+    // Only the piece of a picture that can show anything is filled.
     if (quad.brush.kind == Brush::Kind::Icon) {
         const UiVertex &first = quad.corners[0], &opposite = quad.corners[2];
         const float side =
             Distance(first.position, opposite.position) / std::max(Distance(first.uv, opposite.uv), 1e-6f);
-        const Atlas::IconPlace place = atlas.IconRegion(quad.brush.picture, side * pixelsPerUnit);
-        iconUv = place.uv;
-        shown = place.inked;
+        const Atlas::Place place = atlas.IconRegion(quad.brush.picture, side * pixelsPerUnit);
+        AddPiece(InkedPiece(quad, place.texels, place.inked).Corners(), quad, placement, pixelsPerUnit, place.uv);
     } else if (quad.brush.kind == Brush::Kind::Glyph) {
-        shown = ShownPartOfField(quad, GlyphEdge::Of(quad.brush, pixelsPerUnit));
+        constexpr float Far = 1e9f;
+        const Rect shown = ShownPartOfField(quad, GlyphEdge::Of(quad.brush, pixelsPerUnit));
+        AddPiece(InkedPiece(quad, Vec2(1), {shown, {-Far, Far}, {-Far, Far}}).Corners(), quad, placement, pixelsPerUnit,
+                 {});
     } else {
         AddProjected(quad, projected, placement, pixelsPerUnit, {});
-        return;
     }
-    const std::optional<UiQuad> part = PartOver(quad, shown);
-    if (!part)
-        return;
-    const Projected cut = Projected::Of(*part, placement.toScreen);
-    if (cut.bounds.Overlaps(placement.clip.bounds))
-        AddProjected(*part, cut, placement, pixelsPerUnit, iconUv);
+}
+
+void Batcher::AddPiece(std::span<const UiVertex> piece, const UiQuad& quad, const MeshPlacement& placement,
+                       float pixelsPerUnit, const Rect& iconUv)
+{
+    // As quads of a fan, a triangle repeating its last corner.
+    for (std::size_t i = 1; i + 1 < piece.size(); i += 2) {
+        const UiQuad part{
+            {piece[0], piece[i], piece[i + 1], piece[std::min(i + 2, piece.size() - 1)]}, quad.brush, quad.covered};
+        const Projected projected = Projected::Of(part, placement.toScreen);
+        if (projected.bounds.Overlaps(placement.clip.bounds))
+            AddProjected(part, projected, placement, pixelsPerUnit, iconUv);
+    }
 }
 
 Batcher::Projected Batcher::Projected::Of(const UiQuad& quad, const Mat4& toScreen)

@@ -101,6 +101,9 @@ private:
     static std::span<const Gl::Attribute> VertexLayout();
     void AddQuads(std::span<const UiQuad> quads, const MeshPlacement& placement, float pixelsPerUnit);
     void AddQuad(const UiQuad& quad, const MeshPlacement& placement, float pixelsPerUnit);
+    /// Adds the quads of a convex piece of the quad, its corners in order, that reach into the clip.
+    void AddPiece(std::span<const UiVertex> piece, const UiQuad& quad, const MeshPlacement& placement,
+                  float pixelsPerUnit, const Rect& iconUv);
     /// Adds a quad that reaches into the clip; an icon's comes with its texture coordinates.
     void AddProjected(const UiQuad& quad, const Projected& projected, const MeshPlacement& placement,
                       float pixelsPerUnit, const Rect& iconUv);
