@@ -112,7 +112,12 @@ struct Piece {
     std::array<UiVertex, 12> corners;
     std::size_t count = 0;
 
-    void Add(const UiVertex& corner) { corners[count++] = corner; }
+    /// A convex piece gains at most a corner a cut, so the quad's four and eight cuts fit.
+    void Add(const UiVertex& corner)
+    {
+        if (count < corners.size())
+            corners[count++] = corner;
+    }
     std::span<const UiVertex> Corners() const { return std::span(corners).first(count); }
 };
 
