@@ -137,8 +137,9 @@ void Cut(Piece& piece, Vec2 texels, Vec2 direction, float least)
     piece = kept;
 }
 
-/// The piece of a picture's quad that lies over the picture's inked part, or none. A quad, and any shape that an affine
-/// map makes of it, is the same blend of its corners everywhere, so the cut corners show what the whole quad did.
+/// The piece of a picture's quad that lies over the picture's inked part, or none. A rectangle whose uv runs along its
+/// sides, and any shape that an affine map makes of it, is the same blend of its corners everywhere, so its cut corners
+/// show what the whole quad did; any other quad, such as a fill's wedge, is kept whole.
 Piece InkedPiece(const UiQuad& quad, Vec2 texels, const Atlas::Inked& inked)
 {
     Piece piece;
@@ -146,6 +147,10 @@ Piece InkedPiece(const UiQuad& quad, Vec2 texels, const Atlas::Inked& inked)
         return piece;
     for (const UiVertex& corner : quad.corners)
         piece.Add(corner);
+    const auto& [lowerLeft, upperLeft, upperRight, lowerRight] = quad.corners;
+    if (lowerLeft.uv.x != upperLeft.uv.x || upperRight.uv.x != lowerRight.uv.x || lowerLeft.uv.y != lowerRight.uv.y ||
+        upperLeft.uv.y != upperRight.uv.y)
+        return piece;
     const Vec2 min = inked.box.Min(), max = inked.box.Max();
     Cut(piece, texels, {1, 0}, min.x);
     Cut(piece, texels, {-1, 0}, -max.x);
