@@ -65,29 +65,22 @@ TEST_F(AtlasTest, AnIconsInkedPartHoldsEveryTexelThatIsNotClearAndATexelMore)
             ASSERT_EQ(size, Vec2i(glm::round(place.uv.Size() * Vec2(2048, atlas.Height()))));
             const std::vector<std::uint8_t> texels = Read(place.uv);
             // The corners of each texel that is not clear, a texel further out.
-            Vec2 min(1e9f), max(-1e9f), sums(1e9f, -1e9f), differences(1e9f, -1e9f);
+            Vec2 min(1e9f), max(-1e9f);
             for (int y = 0; y < size.y; ++y)
                 for (int x = 0; x < size.x; ++x) {
                     const auto texel = texels.begin() + (y * size.x + x) * 4;
                     if (std::all_of(texel, texel + 4, [](std::uint8_t channel) { return channel == 0; }))
                         continue;
-                    for (const Vec2& corner :
-                         {Vec2(x - 1, y - 1), Vec2(x + 2, y - 1), Vec2(x - 1, y + 2), Vec2(x + 2, y + 2)}) {
-                        min = glm::min(min, corner);
-                        max = glm::max(max, corner);
-                        sums = {std::min(sums.x, corner.x + corner.y), std::max(sums.y, corner.x + corner.y)};
-                        differences = {std::min(differences.x, corner.x - corner.y),
-                                       std::max(differences.y, corner.x - corner.y)};
-                    }
+                    min = glm::min(min, Vec2(x - 1, y - 1));
+                    max = glm::max(max, Vec2(x + 2, y + 2));
                 }
             // A model's icon is clear where no model is made.
             if (min.x > max.x) {
                 EXPECT_LE(place.inked.box.width, 0) << icon;
                 continue;
             }
-            EXPECT_EQ(place.inked.box, Rect::FromMinMax(glm::max(min, 0.f), glm::min(max, Vec2(size)))) << icon;
-            EXPECT_EQ(place.inked.sums, sums) << icon << " at " << side;
-            EXPECT_EQ(place.inked.differences, differences) << icon << " at " << side;
+            EXPECT_EQ(place.inked.box, Rect::FromMinMax(glm::max(min, 0.f), glm::min(max, Vec2(size))))
+                << icon << " at " << side;
         }
 }
 

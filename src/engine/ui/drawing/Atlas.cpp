@@ -206,7 +206,7 @@ Atlas::Stored Atlas::StoreAt(const Picture& picture, Vec2i origin)
     // A clear border keeps the filter from reading the neighbours.
     Bitmap<glm::u8vec4> cell(picture.size + 2);
     constexpr int Far = std::numeric_limits<int>::max() / 4;
-    Vec2i least(Far), most(-Far), sums(Far, -Far), differences(Far, -Far);
+    Vec2i least(Far), most(-Far);
     for (int y = 0; y < picture.size.y; ++y)
         for (int x = 0; x < picture.size.x; ++x) {
             const glm::u8vec4 texel(glm::clamp(picture.At(x, y), 0.f, 1.f) * 255.f + 0.5f);
@@ -216,8 +216,6 @@ Atlas::Stored Atlas::StoreAt(const Picture& picture, Vec2i origin)
             // The texel's corners, a texel further out.
             least = glm::min(least, Vec2i(x, y) - 1);
             most = glm::max(most, Vec2i(x, y) + 2);
-            sums = {std::min(sums.x, x + y - 2), std::max(sums.y, x + y + 4)};
-            differences = {std::min(differences.x, x - y - 3), std::max(differences.y, x - y + 3)};
         }
     Bind();
     glTexSubImage2D(GL_TEXTURE_2D, 0, origin.x, origin.y, cell.size.x, cell.size.y, GL_RGBA, GL_UNSIGNED_BYTE,
@@ -226,9 +224,7 @@ Atlas::Stored Atlas::StoreAt(const Picture& picture, Vec2i origin)
     const Rect pixels = Rect::FromMinMax(Vec2(corner), Vec2(corner + picture.size));
     if (least.x > most.x)
         return {pixels, {}};
-    return {pixels,
-            {Rect::FromMinMax(Vec2(glm::max(least, 0)), Vec2(glm::min(most, picture.size))), Vec2(sums),
-             Vec2(differences)}};
+    return {pixels, {Rect::FromMinMax(Vec2(glm::max(least, 0)), Vec2(glm::min(most, picture.size)))}};
 }
 
 std::optional<Vec2i> Atlas::Allocate(Vec2i size, int topRow)

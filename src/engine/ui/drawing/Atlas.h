@@ -20,11 +20,9 @@ public:
     Atlas& operator=(const Atlas&) = delete;
 
     /// The part of a stored picture outside of which every texel is clear, in its texels from its first one, reaching
-    /// a texel further all round, as far as the filter reads: a box, and the least and most of x + y and of x - y,
-    /// which cut off its corners.
+    /// a texel further all round, as far as the filter reads.
     struct Inked {
         Rect box;
-        Vec2 sums, differences;
     };
 
     /// Where a picture lies in the texture, its size in texels, and its inked part.

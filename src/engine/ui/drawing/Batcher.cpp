@@ -109,10 +109,10 @@ UiVertex Between(const UiVertex& a, const UiVertex& b, float t)
 
 /// A convex piece of a picture's quad: its corners, and those that the cuts across it add.
 struct Piece {
-    std::array<UiVertex, 12> corners;
+    std::array<UiVertex, 8> corners;
     std::size_t count = 0;
 
-    /// A convex piece gains at most a corner a cut, so the quad's four and eight cuts fit.
+    /// A convex piece gains at most a corner a cut, so the quad's four corners and its four cuts fit.
     void Add(const UiVertex& corner)
     {
         if (count < corners.size())
@@ -156,10 +156,6 @@ Piece InkedPiece(const UiQuad& quad, Vec2 texels, const Atlas::Inked& inked)
     Cut(piece, texels, {-1, 0}, -max.x);
     Cut(piece, texels, {0, 1}, min.y);
     Cut(piece, texels, {0, -1}, -max.y);
-    Cut(piece, texels, {1, 1}, inked.sums.x);
-    Cut(piece, texels, {-1, -1}, -inked.sums.y);
-    Cut(piece, texels, {1, -1}, inked.differences.x);
-    Cut(piece, texels, {-1, 1}, -inked.differences.y);
     // Begun where the quad begins, a piece that was only shortened is split along the same diagonal, and so draws the
     // very same texels at its pixels.
     if (piece.count > 0) {
@@ -344,10 +340,8 @@ void Batcher::AddQuad(const UiQuad& quad, const MeshPlacement& placement, float 
         const Atlas::Place place = atlas.IconRegion(quad.brush.picture, side * pixelsPerUnit);
         AddPiece(InkedPiece(quad, place.texels, place.inked).Corners(), quad, placement, pixelsPerUnit, place.uv);
     } else if (quad.brush.kind == Brush::Kind::Glyph) {
-        constexpr float Far = 1e9f;
         const Rect shown = ShownPartOfField(quad, GlyphEdge::Of(quad.brush, pixelsPerUnit));
-        AddPiece(InkedPiece(quad, Vec2(1), {shown, {-Far, Far}, {-Far, Far}}).Corners(), quad, placement, pixelsPerUnit,
-                 {});
+        AddPiece(InkedPiece(quad, Vec2(1), {shown}).Corners(), quad, placement, pixelsPerUnit, {});
     } else {
         AddProjected(quad, projected, placement, pixelsPerUnit, {});
     }
