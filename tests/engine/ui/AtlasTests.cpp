@@ -41,7 +41,7 @@ protected:
 TEST_F(AtlasTest, GrowingKeepsWhatItHoldsAndMovesItsRegionsWithIt)
 {
     constexpr float Large = 254;
-    const Rect first = atlas.IconRegion(0, Large);
+    const Rect first = atlas.IconRegion(0, Large).uv;
     const std::vector<std::uint8_t> painted = Read(first);
     ASSERT_THAT(painted, ::testing::Contains(::testing::Gt(0)));
 
@@ -50,7 +50,7 @@ TEST_F(AtlasTest, GrowingKeepsWhatItHoldsAndMovesItsRegionsWithIt)
         atlas.IconRegion(icon, Large);
     ASSERT_GT(atlas.Height(), height);
     EXPECT_FALSE(atlas.IsFull());
-    const Rect moved = atlas.IconRegion(0, Large);
+    const Rect moved = atlas.IconRegion(0, Large).uv;
     EXPECT_FLOAT_EQ(moved.height * atlas.Height(), first.height * height);
     EXPECT_EQ(Read(moved), painted);
 }
@@ -60,7 +60,7 @@ TEST_F(AtlasTest, AnAtlasReservedWholeHoldsWhatWouldHaveGrownAnotherWithoutMovin
     constexpr float Large = 254;
     atlas.ReserveWholeHeight();
     const int height = atlas.Height();
-    const Rect first = atlas.IconRegion(0, Large);
+    const Rect first = atlas.IconRegion(0, Large).uv;
     const std::vector<std::uint8_t> painted = Read(first);
     ASSERT_THAT(painted, ::testing::Contains(::testing::Gt(0)));
 
@@ -75,8 +75,37 @@ TEST_F(AtlasTest, AnAtlasReservedWholeHoldsWhatWouldHaveGrownAnotherWithoutMovin
     ASSERT_EQ(growing.Height(), height);
     EXPECT_EQ(atlas.Height(), height);
     EXPECT_FALSE(atlas.IsFull());
-    EXPECT_EQ(atlas.IconRegion(0, Large), first);
+    EXPECT_EQ(atlas.IconRegion(0, Large).uv, first);
     EXPECT_EQ(Read(first), painted);
+}
+
+TEST_F(AtlasTest, AnIconsInkedPartHoldsEveryTexelThatIsNotClearAndATexelMore)
+{
+    for (int icon = 0; icon < Global<IconTable>().Count(); icon += 7)
+        for (const float side : {40.f, 150.f}) {
+            atlas.BeginFrame();
+            const Atlas::Place place = atlas.IconRegion(icon, side);
+            const Vec2i size(place.texels);
+            ASSERT_EQ(size, Vec2i(glm::round(place.uv.Size() * Vec2(2048, atlas.Height()))));
+            const std::vector<std::uint8_t> texels = Read(place.uv);
+            // The corners of each texel that is not clear, a texel further out.
+            Vec2 min(1e9f), max(-1e9f);
+            for (int y = 0; y < size.y; ++y)
+                for (int x = 0; x < size.x; ++x) {
+                    const auto texel = texels.begin() + (y * size.x + x) * 4;
+                    if (std::all_of(texel, texel + 4, [](std::uint8_t channel) { return channel == 0; }))
+                        continue;
+                    min = glm::min(min, Vec2(x - 1, y - 1));
+                    max = glm::max(max, Vec2(x + 2, y + 2));
+                }
+            // A model's icon is clear where no model is made.
+            if (min.x > max.x) {
+                EXPECT_LE(place.inked.box.width, 0) << icon;
+                continue;
+            }
+            EXPECT_EQ(place.inked.box, Rect::FromMinMax(glm::max(min, 0.f), glm::min(max, Vec2(size))))
+                << icon << " at " << side;
+        }
 }
 
 TEST_F(AtlasTest, PicturesOfEverySizeGetPlacesOfTheirOwn)
@@ -89,7 +118,7 @@ TEST_F(AtlasTest, PicturesOfEverySizeGetPlacesOfTheirOwn)
                     // A new frame's share for each, so that no icon makes do with another size.
                     if (store)
                         atlas.BeginFrame();
-                    found.push_back(atlas.IconRegion(icon, side));
+                    found.push_back(atlas.IconRegion(icon, side).uv);
                 }
         for (char32_t character = U'A'; character <= U'z'; ++character)
             found.push_back(atlas.GlyphRegion(Global<Typeface>().Find(character, false).id));
@@ -116,11 +145,11 @@ TEST_F(AtlasTest, WhatIsPaintedAheadIsStoredAtTheNextFrameAsItWouldBeWhenAskedFo
     atlas.BeginFrame();
     // Stored by the frame's start, after the icon; asked for first, the glyph would have taken the first place.
     const Rect glyph = atlas.GlyphRegion(Global<Typeface>().Find(U'!', false).id);
-    const Rect icon = atlas.IconRegion(0, Small);
+    const Rect icon = atlas.IconRegion(0, Small).uv;
     EXPECT_LT(icon.Min().x, glyph.Min().x);
 
     Atlas asked;
-    const std::vector<std::uint8_t> painted = Read(asked.IconRegion(0, Small), asked);
+    const std::vector<std::uint8_t> painted = Read(asked.IconRegion(0, Small).uv, asked);
     ASSERT_THAT(painted, ::testing::Contains(::testing::Gt(0)));
     EXPECT_EQ(Read(icon), painted);
 }
@@ -145,14 +174,14 @@ TEST_F(AtlasTest, ForeseenIconsArePaintedAheadAStepAFrameBeforeTheSmallOnes)
         atlas.Foresee(icon, Portrait);
     for (int frame = 0; frame < 40; ++frame)
         endFrame(atlas);
-    const Rect shown = atlas.IconRegion(1, Portrait);
+    const Rect shown = atlas.IconRegion(1, Portrait).uv;
     atlas.IconRegion(2, Portrait);
     // Then the slot went on to the small icons, the first of which is the first.
     atlas.IconRegion(0, Small);
     EXPECT_EQ(atlas.IconPixelsThisFrame(), 0);
 
     Atlas asked;
-    const std::vector<std::uint8_t> painted = Read(asked.IconRegion(1, Portrait), asked);
+    const std::vector<std::uint8_t> painted = Read(asked.IconRegion(1, Portrait).uv, asked);
     ASSERT_THAT(painted, ::testing::Contains(::testing::Gt(0)));
     EXPECT_EQ(Read(shown), painted);
 }

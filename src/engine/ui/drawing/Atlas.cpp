@@ -30,7 +30,7 @@ Rect Atlas::GlyphRegion(int glyphId)
     const auto [entry, isNew] = glyphs.try_emplace(glyphId);
     if (isNew)
         entry->second = Store(GlyphPicture(glyphId));
-    return InTexture(entry->second);
+    return InTexture(entry->second.pixels);
 }
 
 Picture Atlas::GlyphPicture(int glyphId)
@@ -55,18 +55,23 @@ std::size_t Atlas::IconLevel(float pixelSize)
     return level;
 }
 
-Rect Atlas::IconRegion(int index, float pixelSize)
+Atlas::Place Atlas::IconRegion(int index, float pixelSize)
 {
     const std::size_t level = IconLevel(pixelSize);
     const auto find = [&](std::size_t wanted) { return icons.find(IconKey(index, wanted)); };
     if (const auto exact = find(level); exact != icons.end())
-        return InTexture(exact->second);
+        return PlaceOf(exact->second);
     if (iconPixelsThisFrame >= IconPixelsPerFrame)
         for (std::size_t other = IconSides.size(); other-- > 0;)
             if (const auto standIn = find(other); standIn != icons.end())
-                return InTexture(standIn->second);
+                return PlaceOf(standIn->second);
     iconPixelsThisFrame += IconSides[level] * IconSides[level];
-    return InTexture(icons[IconKey(index, level)] = Store(PaintIcon(index, IconSides[level])));
+    return PlaceOf(icons[IconKey(index, level)] = Store(PaintIcon(index, IconSides[level])));
+}
+
+Atlas::Place Atlas::PlaceOf(const Stored& stored) const
+{
+    return {InTexture(stored.pixels), stored.pixels.Size(), stored.inked};
 }
 
 void Atlas::BeginFrame()
@@ -186,7 +191,7 @@ Rect Atlas::InTexture(const Rect& pixels) const
     return Rect::FromMinMax(pixels.Min() / size, (pixels.Min() + pixels.Size()) / size);
 }
 
-Rect Atlas::Store(const Picture& picture)
+Atlas::Stored Atlas::Store(const Picture& picture)
 {
     const std::optional<Vec2i> origin = Allocate(picture.size + 2);
     if (!origin) {
@@ -196,23 +201,36 @@ Rect Atlas::Store(const Picture& picture)
     return StoreAt(picture, *origin);
 }
 
-std::optional<Rect> Atlas::StoreInRoom(const Picture& picture)
+std::optional<Atlas::Stored> Atlas::StoreInRoom(const Picture& picture)
 {
     const std::optional<Vec2i> origin = Allocate(picture.size + 2, height);
     return origin ? std::optional(StoreAt(picture, *origin)) : std::nullopt;
 }
 
-Rect Atlas::StoreAt(const Picture& picture, Vec2i origin)
+Atlas::Stored Atlas::StoreAt(const Picture& picture, Vec2i origin)
 {
     // A clear border keeps the filter from reading the neighbours.
     Bitmap<glm::u8vec4> cell(picture.size + 2);
+    constexpr int Far = std::numeric_limits<int>::max() / 4;
+    Vec2i least(Far), most(-Far);
     for (int y = 0; y < picture.size.y; ++y)
-        for (int x = 0; x < picture.size.x; ++x)
-            cell.At(x + 1, y + 1) = glm::u8vec4(glm::clamp(picture.At(x, y), 0.f, 1.f) * 255.f + 0.5f);
+        for (int x = 0; x < picture.size.x; ++x) {
+            const glm::u8vec4 texel(glm::clamp(picture.At(x, y), 0.f, 1.f) * 255.f + 0.5f);
+            cell.At(x + 1, y + 1) = texel;
+            if (texel == glm::u8vec4(0))
+                continue;
+            // The texel's corners, a texel further out.
+            least = glm::min(least, Vec2i(x, y) - 1);
+            most = glm::max(most, Vec2i(x, y) + 2);
+        }
     Bind();
     glTexSubImage2D(GL_TEXTURE_2D, 0, origin.x, origin.y, cell.size.x, cell.size.y, GL_RGBA, GL_UNSIGNED_BYTE,
                     cell.pixels.data());
-    return Rect::FromMinMax(Vec2(origin + 1), Vec2(origin + 1 + picture.size));
+    const Vec2i corner = origin + 1;
+    const Rect pixels = Rect::FromMinMax(Vec2(corner), Vec2(corner + picture.size));
+    if (least.x > most.x)
+        return {pixels, {}};
+    return {pixels, {Rect::FromMinMax(Vec2(glm::max(least, 0)), Vec2(glm::min(most, picture.size)))}};
 }
 
 std::optional<Vec2i> Atlas::Allocate(Vec2i size, int topRow)

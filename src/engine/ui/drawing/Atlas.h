@@ -19,10 +19,23 @@ public:
     Atlas(const Atlas&) = delete;
     Atlas& operator=(const Atlas&) = delete;
 
-    /// The texture coordinates of a glyph's distance field, and of an icon that will cover so many pixels. Once a
-    /// frame has painted its share, an icon that exists in another size makes do with that until a later frame.
+    /// The part of a stored picture outside of which every texel is clear, in its texels from its first one, reaching
+    /// a texel further all round, as far as the filter reads.
+    struct Inked {
+        Rect box;
+    };
+
+    /// Where a picture lies in the texture, its size in texels, and its inked part.
+    struct Place {
+        Rect uv;
+        Vec2 texels{0};
+        Inked inked;
+    };
+
+    /// The texture coordinates of a glyph's distance field, and the place of an icon that will cover so many pixels.
+    /// Once a frame has painted its share, an icon that exists in another size makes do with that until a later frame.
     Rect GlyphRegion(int glyphId);
-    Rect IconRegion(int index, float pixelSize);
+    Place IconRegion(int index, float pixelSize);
     /// Gives the frame its share, and stores what was painted ahead at the end of the frame before.
     void BeginFrame();
     /// For the end of a frame whose drawing has been sent: if it painted no icon, paints a little of what is likely to
@@ -41,11 +54,19 @@ public:
     /// The pixels of the icons that this frame has painted as it asked for them, without what was painted ahead.
     int IconPixelsThisFrame() const { return iconPixelsThisFrame; }
 
+    /// Where a picture lies, in pixels, and its inked part.
+    struct Stored {
+        Rect pixels;
+        Inked inked;
+    };
+
     /// Stores a picture where there is room in the rows that the atlas has now, without growing or filling it; returns
-    /// its place in pixels, or nothing.
-    std::optional<Rect> StoreInRoom(const Picture& picture);
+    /// its place, or nothing.
+    std::optional<Stored> StoreInRoom(const Picture& picture);
     /// The texture coordinates of a place in pixels, for the atlas's present height.
     Rect InTexture(const Rect& pixels) const;
+    /// The place in the texture of a stored picture, for the atlas's present height.
+    Place PlaceOf(const Stored& stored) const;
 
     /// True once something has found no room; the regions given since are worthless until Clear.
     bool IsFull() const { return full; }
@@ -65,7 +86,7 @@ private:
 
     /// A picture painted ahead, and the place in `glyphs` or `icons` that it will fill.
     struct PaintedAhead {
-        std::unordered_map<int, Rect>* regions;
+        std::unordered_map<int, Stored>* regions;
         int key;
         Picture picture;
     };
@@ -75,10 +96,9 @@ private:
     static std::size_t IconLevel(float pixelSize);
     /// Takes a step of the foreseen icon that is not held yet; false when none is left.
     bool PaintForeseen();
-    /// Returns the picture's place in pixels.
-    Rect Store(const Picture& picture);
+    Stored Store(const Picture& picture);
     /// Lays the picture with a clear border at the place.
-    Rect StoreAt(const Picture& picture, Vec2i origin);
+    Stored StoreAt(const Picture& picture, Vec2i origin);
     /// Below the given row, growing the texture if the place lies beyond its height.
     std::optional<Vec2i> Allocate(Vec2i size, int topRow = MostRows);
     /// Raises the skyline over a picture placed at the start of a span.
@@ -91,8 +111,7 @@ private:
     /// The top of what is taken, from left to right.
     std::vector<Span> skyline;
     int height;
-    /// In pixels.
-    std::unordered_map<int, Rect> glyphs, icons;
+    std::unordered_map<int, Stored> glyphs, icons;
     /// The next icon and character to paint ahead.
     int aheadStep = 0;
     /// Keys in `icons` of the icons foreseen and not yet begun, in the order they were foreseen.

@@ -102,6 +102,104 @@ void SetUniforms(const UiMaterial& material)
     }
 }
 
+UiVertex Between(const UiVertex& a, const UiVertex& b, float t)
+{
+    return {Lerp(a.position, b.position, t), Lerp(a.uv, b.uv, t), Lerp(a.color, b.color, t)};
+}
+
+/// A convex piece of a picture's quad: its corners, and those that the cuts across it add.
+struct Piece {
+    std::array<UiVertex, 8> corners;
+    std::size_t count = 0;
+
+    /// A convex piece gains at most a corner a cut, so the quad's four corners and its four cuts fit.
+    void Add(const UiVertex& corner)
+    {
+        if (count < corners.size())
+            corners[count++] = corner;
+    }
+    std::span<const UiVertex> Corners() const { return std::span(corners).first(count); }
+};
+
+/// Keeps the part of the piece whose uv, as a share of so many texels, lies at least so far along the direction.
+void Cut(Piece& piece, Vec2 texels, Vec2 direction, float least)
+{
+    const auto beyond = [&](const UiVertex& corner) { return glm::dot(corner.uv * texels, direction) - least; };
+    Piece kept;
+    for (std::size_t i = 0; i < piece.count; ++i) {
+        const UiVertex &from = piece.corners[i], &to = piece.corners[(i + 1) % piece.count];
+        const float fromSide = beyond(from), toSide = beyond(to);
+        if (fromSide >= 0)
+            kept.Add(from);
+        if ((fromSide >= 0) != (toSide >= 0))
+            kept.Add(Between(from, to, fromSide / (fromSide - toSide)));
+    }
+    piece = kept;
+}
+
+/// The piece of a picture's quad that lies over the picture's inked part, or none. A rectangle whose uv runs along its
+/// sides, and any shape that an affine map makes of it, is the same blend of its corners everywhere, so its cut corners
+/// show what the whole quad did; any other quad, such as a fill's wedge, is kept whole.
+Piece InkedPiece(const UiQuad& quad, Vec2 texels, const Atlas::Inked& inked)
+{
+    Piece piece;
+    if (inked.box.width <= 0 || inked.box.height <= 0)
+        return piece;
+    for (const UiVertex& corner : quad.corners)
+        piece.Add(corner);
+    const auto& [lowerLeft, upperLeft, upperRight, lowerRight] = quad.corners;
+    if (lowerLeft.uv.x != upperLeft.uv.x || upperRight.uv.x != lowerRight.uv.x || lowerLeft.uv.y != lowerRight.uv.y ||
+        upperLeft.uv.y != upperRight.uv.y)
+        return piece;
+    const Vec2 min = inked.box.Min(), max = inked.box.Max();
+    Cut(piece, texels, {1, 0}, min.x);
+    Cut(piece, texels, {-1, 0}, -max.x);
+    Cut(piece, texels, {0, 1}, min.y);
+    Cut(piece, texels, {0, -1}, -max.y);
+    // Begun where the quad begins, a piece that was only shortened is split along the same diagonal, and so draws the
+    // very same texels at its pixels.
+    if (piece.count > 0) {
+        const auto begin = piece.corners.begin(), end = begin + static_cast<std::ptrdiff_t>(piece.count);
+        std::rotate(
+            begin,
+            std::ranges::min_element(begin, end, {},
+                                     [&](const UiVertex& corner) { return Distance(corner.uv, quad.corners[0].uv); }),
+            end);
+    }
+    return piece;
+}
+
+/// In pixels, how far a glyph's field reaches beyond its shape, and how far beyond its shape it is drawn.
+struct GlyphEdge {
+    float reach = 0, dilation = 0;
+
+    static GlyphEdge Of(const Brush& brush, float pixelsPerUnit)
+    {
+        const float reach = brush.fontSize * pixelsPerUnit * Typeface::FieldSpread / Typeface::FieldFontSize;
+        // The edge must have faded out before the field ends.
+        return {reach, std::min(brush.dilation * pixelsPerUnit, reach - UiShaders::SoftEdge)};
+    }
+};
+
+/// The part of a glyph's field, as shares of its sides, that can show. The field reaches its spread beyond the box of
+/// the glyph's shape on every side, and only the dilation and the soft edge of that show, with what the filter and the
+/// rounding of the field to bytes may add.
+Rect ShownPartOfField(const UiQuad& quad, const GlyphEdge& edge)
+{
+    constexpr float Spread = Typeface::FieldSpread, FilterReach = 2;
+    const float pixelsPerTexel = edge.reach / Spread;
+    const float unused = Spread - (edge.dilation + UiShaders::SoftEdge) / pixelsPerTexel - FilterReach;
+    const UiVertex &lowerLeft = quad.corners[0], &upperLeft = quad.corners[1], &lowerRight = quad.corners[3];
+    const float unitsPerTexel = quad.brush.fontSize / Typeface::FieldFontSize;
+    const Vec2 texels =
+        Vec2(Distance(lowerLeft.position, lowerRight.position) / std::abs(lowerRight.uv.x - lowerLeft.uv.x),
+             Distance(lowerLeft.position, upperLeft.position) / std::abs(upperLeft.uv.y - lowerLeft.uv.y)) /
+        unitsPerTexel;
+    if (unused <= 0 || !(texels.x > 0 && texels.y > 0))
+        return {0, 0, 1, 1};
+    return Rect::FromMinMax(unused / texels, 1.f - unused / texels);
+}
+
 } // namespace
 
 void Batcher::BeginFrame()
@@ -171,16 +269,12 @@ bool Batcher::AddPicture(const UiMesh& mesh, const UiStack& stack, const MeshPla
         pictures.Find(mesh, stack, {pixelsPerUnit, placement.tint, placement.greyed}, corner, atlas);
     if (!placed)
         return false;
-    if (!placed->pixels.Overlaps(placement.clip.bounds))
-        return true;
-    AddIndices({.clip = placement.clip}, {0, 1, 2, 0, 2, 3});
-    // The picture holds the tint and the greying.
-    Vertex vertex{.color = Colors::White.Packed(), .mode = PictureMode};
-    for (Vec2 corner : {Vec2(0, 0), Vec2(0, 1), Vec2(1, 1), Vec2(1, 0)}) {
-        vertex.position = {placed->pixels.Min() + placed->pixels.Size() * corner, 1};
-        vertex.uv = placed->uv.Min() + placed->uv.Size() * corner;
-        vertices.push_back(vertex);
-    }
+    // Drawn as an icon is, a piece of the atlas; the picture holds the tint and the greying.
+    const Rect& pixels = placed->pixels;
+    UiMesh quad;
+    quad.AddRect(pixels, Colors::White, {.kind = Brush::Kind::Icon});
+    AddPiece(InkedPiece(quad.quads.front(), placed->picture.texels, placed->picture.inked).Corners(),
+             quad.quads.front(), {.clip = placement.clip}, 1, placed->picture.uv);
     return true;
 }
 
@@ -235,16 +329,55 @@ void Batcher::AddQuad(const UiQuad& quad, const MeshPlacement& placement, float 
 {
     if (ShowsNothing(quad, placement))
         return;
-    std::array<Vec3, 4> positions;
+    const Projected projected = Projected::Of(quad, placement.toScreen);
+    if (!projected.bounds.Overlaps(placement.clip.bounds))
+        return;
+    // Only the piece of a picture that can show anything is filled.
+    if (quad.brush.kind == Brush::Kind::Icon) {
+        const UiVertex &first = quad.corners[0], &opposite = quad.corners[2];
+        const float side =
+            Distance(first.position, opposite.position) / std::max(Distance(first.uv, opposite.uv), 1e-6f);
+        const Atlas::Place place = atlas.IconRegion(quad.brush.picture, side * pixelsPerUnit);
+        AddPiece(InkedPiece(quad, place.texels, place.inked).Corners(), quad, placement, pixelsPerUnit, place.uv);
+    } else if (quad.brush.kind == Brush::Kind::Glyph) {
+        const Rect shown = ShownPartOfField(quad, GlyphEdge::Of(quad.brush, pixelsPerUnit));
+        AddPiece(InkedPiece(quad, Vec2(1), {shown}).Corners(), quad, placement, pixelsPerUnit, {});
+    } else {
+        AddProjected(quad, projected, placement, pixelsPerUnit, {});
+    }
+}
+
+void Batcher::AddPiece(std::span<const UiVertex> piece, const UiQuad& quad, const MeshPlacement& placement,
+                       float pixelsPerUnit, const Rect& iconUv)
+{
+    // As quads of a fan, a triangle repeating its last corner.
+    for (std::size_t i = 1; i + 1 < piece.size(); i += 2) {
+        const UiQuad part{
+            {piece[0], piece[i], piece[i + 1], piece[std::min(i + 2, piece.size() - 1)]}, quad.brush, quad.covered};
+        const Projected projected = Projected::Of(part, placement.toScreen);
+        if (projected.bounds.Overlaps(placement.clip.bounds))
+            AddProjected(part, projected, placement, pixelsPerUnit, iconUv);
+    }
+}
+
+Batcher::Projected Batcher::Projected::Of(const UiQuad& quad, const Mat4& toScreen)
+{
+    Projected projected;
     Vec2 min(std::numeric_limits<float>::max()), max = -min;
     for (std::size_t i = 0; i < 4; ++i) {
-        positions[i] = Project(placement.toScreen, quad.corners[i].position);
-        min = glm::min(min, PixelOf(positions[i]));
-        max = glm::max(max, PixelOf(positions[i]));
+        projected.positions[i] = Project(toScreen, quad.corners[i].position);
+        min = glm::min(min, PixelOf(projected.positions[i]));
+        max = glm::max(max, PixelOf(projected.positions[i]));
     }
-    if (!Rect::FromMinMax(min, max).Overlaps(placement.clip.bounds))
-        return;
+    projected.bounds = Rect::FromMinMax(min, max);
+    return projected;
+}
 
+void Batcher::AddProjected(const UiQuad& quad, const Projected& projected, const MeshPlacement& placement,
+                           float pixelsPerUnit, const Rect& iconUv)
+{
+    const std::array<Vec3, 4>& positions = projected.positions;
+    const Vec2 min = projected.bounds.Min(), max = projected.bounds.Max();
     const Brush& brush = quad.brush;
     const bool textured = brush.kind == Brush::Kind::Texture;
     const bool isLarge = (max.x - min.x) * (max.y - min.y) >= PlainPixels;
@@ -260,7 +393,7 @@ void Batcher::AddQuad(const UiQuad& quad, const MeshPlacement& placement, float 
 
     Vertex vertex{.edgeColor = brush.outline > 0 ? Shown(brush.outlineColor, brush, placement) : 0,
                   .mode = placement.greyed ? GreyedMode : 0};
-    const Rect uv = ApplyBrush(quad, pixelsPerUnit, vertex);
+    const Rect uv = ApplyBrush(quad, pixelsPerUnit, iconUv, vertex);
     for (std::size_t i = 0; i < 4; ++i) {
         const UiVertex& corner = quad.corners[i];
         vertex.position = positions[i];
@@ -271,7 +404,7 @@ void Batcher::AddQuad(const UiQuad& quad, const MeshPlacement& placement, float 
     }
 }
 
-Rect Batcher::ApplyBrush(const UiQuad& quad, float pixelsPerUnit, Vertex& vertex)
+Rect Batcher::ApplyBrush(const UiQuad& quad, float pixelsPerUnit, const Rect& iconUv, Vertex& vertex)
 {
     const Brush& brush = quad.brush;
     switch (brush.kind) {
@@ -281,23 +414,17 @@ Rect Batcher::ApplyBrush(const UiQuad& quad, float pixelsPerUnit, Vertex& vertex
         return {0, 0, shape.uvScale, shape.uvScale};
     }
     case Brush::Kind::Glyph: {
-        const float reach = brush.fontSize * pixelsPerUnit * Typeface::FieldSpread / Typeface::FieldFontSize;
-        // The edge must have faded out before the field ends.
-        const float dilation = std::min(brush.dilation * pixelsPerUnit, reach - 0.6f);
+        const auto [reach, dilation] = GlyphEdge::Of(brush, pixelsPerUnit);
         vertex.shape = {2 * reach, dilation - reach, 0, NoOutline};
         vertex.mode |= GlyphMode;
         return atlas.GlyphRegion(brush.picture);
     }
-    case Brush::Kind::Icon: {
-        const UiVertex &first = quad.corners[0], &opposite = quad.corners[2];
-        const float side =
-            Distance(first.position, opposite.position) / std::max(Distance(first.uv, opposite.uv), 1e-6f);
-        vertex.mode |= PictureMode;
-        return atlas.IconRegion(brush.picture, side * pixelsPerUnit);
-    }
     case Brush::Kind::Texture:
         vertex.mode |= PictureMode | StraightAlphaMode;
         return {0, 0, 1, 1};
+    case Brush::Kind::Icon:
+        vertex.mode |= PictureMode;
+        return iconUv;
     case Brush::Kind::Plain:
         break;
     }

@@ -90,13 +90,28 @@ private:
         std::size_t firstIndex = 0, indexCount = 0;
     };
 
+    /// A quad's corners on the screen, and the pixels around them.
+    struct Projected {
+        std::array<Vec3, 4> positions;
+        Rect bounds;
+
+        static Projected Of(const UiQuad& quad, const Mat4& toScreen);
+    };
+
     static std::span<const Gl::Attribute> VertexLayout();
     void AddQuads(std::span<const UiQuad> quads, const MeshPlacement& placement, float pixelsPerUnit);
     void AddQuad(const UiQuad& quad, const MeshPlacement& placement, float pixelsPerUnit);
+    /// Adds the quads of a convex piece of the quad, its corners in order, that reach into the clip.
+    void AddPiece(std::span<const UiVertex> piece, const UiQuad& quad, const MeshPlacement& placement,
+                  float pixelsPerUnit, const Rect& iconUv);
+    /// Adds a quad that reaches into the clip; an icon's comes with its texture coordinates.
+    void AddProjected(const UiQuad& quad, const Projected& projected, const MeshPlacement& placement,
+                      float pixelsPerUnit, const Rect& iconUv);
     /// Adds the picture of a stack of the mesh in place of its layers, if it has one; false when it has none.
     bool AddPicture(const UiMesh& mesh, const UiStack& stack, const MeshPlacement& placement, float pixelsPerUnit);
-    /// Fills in what the brush decides of the vertices; returns the range that their uv maps to.
-    Rect ApplyBrush(const UiQuad& quad, float pixelsPerUnit, Vertex& vertex);
+    /// Fills in what the brush decides of the vertices; returns the range that their uv maps to, which for an icon is
+    /// given.
+    Rect ApplyBrush(const UiQuad& quad, float pixelsPerUnit, const Rect& iconUv, Vertex& vertex);
     void AddIndices(const State& state, std::initializer_list<std::uint32_t> corners);
     Gl::Program& ProgramFor(const State& state);
     void Prepare(const State& state);

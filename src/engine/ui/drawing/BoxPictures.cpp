@@ -169,7 +169,7 @@ std::optional<BoxPictures::Placed> BoxPictures::Find(const UiMesh& mesh, const U
     }
     if (entry.stored)
         return Placed{{entry.pixels.x + pixel.x, entry.pixels.y + pixel.y, entry.pixels.width, entry.pixels.height},
-                      atlas.InTexture(*entry.stored)};
+                      atlas.PlaceOf(*entry.stored)};
     if (!entry.refused && !entry.waiting && entry.frames >= SteadyFrames)
         Wait(key, entry, layers, stack.rect.Min(), Vec2(phase) / PhaseSteps);
     return std::nullopt;

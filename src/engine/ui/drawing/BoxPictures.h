@@ -2,13 +2,12 @@
 
 #include "engine/text/Bitmap.h"
 #include "engine/ui/UiMesh.h"
+#include "engine/ui/drawing/Atlas.h"
 
 #include <optional>
 #include <unordered_map>
 
 namespace Engine {
-
-class Atlas;
 
 /// Pictures of whole boxes in the atlas. A box drawn alike for a while is painted once, layer over layer as the general
 /// program and the blending would draw them, so that from then on it is one quad of the atlas where it was five or six
@@ -18,10 +17,10 @@ class Atlas;
 /// pictures hold MostPixels, or the atlas has no room left in its rows, further looks draw their layers.
 class BoxPictures {
 public:
-    /// Where a picture lies: a rectangle of whole pixels on the screen, and its texture coordinates in the atlas.
+    /// Where a picture lies: a rectangle of whole pixels on the screen, and its place in the atlas.
     struct Placed {
         Rect pixels;
-        Rect uv;
+        Atlas::Place picture;
     };
 
     /// How long a look must last before it is painted, and how many pixels all pictures may hold.
@@ -77,7 +76,7 @@ private:
         int frames = 0;
         /// Where the picture lies from the pixel of the box's corner, and once stored, its place in the atlas.
         Rect pixels;
-        std::optional<Rect> stored;
+        std::optional<Atlas::Stored> stored;
         bool waiting = false;
         /// Left out until the atlas is cleared: too large, or no room.
         bool refused = false;

@@ -107,7 +107,7 @@ Vec4 PaintBox(Vec2 uv, const Vec4& shape, const Vec4& color, const Vec4& edgeCol
 {
     const Vec2 beyond = glm::abs(uv) - Vec2(shape);
     const float depth = shape.z - Length(glm::max(beyond, 0.f)) - std::min(std::max(beyond.x, beyond.y), 0.f);
-    const float cover = glm::smoothstep(-0.6f, 0.6f, depth);
+    const float cover = glm::smoothstep(-SoftEdge, SoftEdge, depth);
     return glm::mix(edgeColor, color, Clamp01(depth - shape.w + 0.5f)) * cover;
 }
 

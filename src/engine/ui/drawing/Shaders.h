@@ -21,6 +21,8 @@ std::uint32_t VertexColor(Color color, const Brush& brush, Color tint, bool grey
 
 /// An outline that is never reached.
 inline constexpr float NoOutline = -1e4f;
+/// How far beyond a shape's edge, in widths of the edge (a pixel for a glyph), the program fades it out.
+inline constexpr float SoftEdge = 0.6f;
 
 /// What the general program is given for a box brush drawn at so many pixels a unit: the shape, and how much the
 /// box's uv, its offset in units from its middle, is scaled by.
