@@ -82,14 +82,21 @@ void OlderSaveAgainstBareWrite(benchmark::State& state)
     const Json preferenceValues = Json::Parse(preferences);
 
     FrameTimes saves, bare, serialising, preferenceSaves, preferenceBare, preferenceSerialising;
+    FrameTimes preferenceSavesMainThread, preferenceBareMainThread;
     for (auto _ : state)
         for (int round = 0; round < Rounds; ++round) {
             saves.Add(Milliseconds([&] { UserDataFiles::Save(root); }));
             bare.Add(Milliseconds(
                 [&] { BareWriteAndRename(bytes, Statics::UserDataTempFilePath(), Statics::UserDataFilePath()); }));
-            preferenceSaves.Add(Milliseconds([&] { SaveCampCount(campKey, campCount - round % 2); }));
-            preferenceBare.Add(
-                Milliseconds([&] { BareWriteAndRename(preferences, preferencesTemporary, PreferencesFile()); }));
+            double mainThread = 0;
+            preferenceSaves.Add(Milliseconds(
+                [&] { mainThread = ProcessorMilliseconds([&] { SaveCampCount(campKey, campCount - round % 2); }); }));
+            preferenceSavesMainThread.Add(mainThread);
+            preferenceBare.Add(Milliseconds([&] {
+                mainThread = ProcessorMilliseconds(
+                    [&] { BareWriteAndRename(preferences, preferencesTemporary, PreferencesFile()); });
+            }));
+            preferenceBareMainThread.Add(mainThread);
             preferenceSerialising.Add(Milliseconds([&] { benchmark::DoNotOptimize(preferenceValues.Dump(2)); }));
             serialising.Add(Milliseconds([&] {
                 const auto buffer = GameDataRoot::ArrayBufferWriterPool().Rent();
@@ -108,6 +115,8 @@ void OlderSaveAgainstBareWrite(benchmark::State& state)
     state.counters["prefs_bare_ms"] = preferenceBare.Median();
     state.counters["prefs_serialise_ms"] = preferenceSerialising.Median();
     state.counters["prefs_save_over_bare"] = preferenceSaves.Median() / preferenceBare.Median();
+    state.counters["prefs_main_save_ms"] = preferenceSavesMainThread.Median();
+    state.counters["prefs_main_bare_ms"] = preferenceBareMainThread.Median();
     state.counters["both_over_bare"] =
         (saves.Median() + preferenceSaves.Median()) / (bare.Median() + preferenceBare.Median());
 }
