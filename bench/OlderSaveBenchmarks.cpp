@@ -1,6 +1,9 @@
-// The older game's save: the whole tree of a late game, serialised and written at once.
+// The older game's save: the whole tree of a late game, serialised and written at once, and the camps' preferences.
 #include "OlderGame.h"
+#include "engine/core/Json.h"
 #include "engine/platform/Files.h"
+#include "engine/platform/Platform.h"
+#include "engine/platform/Preferences.h"
 #include "foundation/services/LegacyService.h"
 #include "legacy/core/CheatsHelper.h"
 #include "legacy/core/GameData.h"
@@ -22,18 +25,44 @@ using GameDataRoot = Scripts::DataModels::DataVariants::UserDataRoot<Scripts::Da
 /// Game seconds of play from camp to camp after the late game is made: what the camps keep after many fights.
 constexpr double LatePlay = 300;
 
-/// What a save costs without the tree: the same bytes written to the temporary file, which then replaces the main one.
-void BareWriteAndRename(const std::string& bytes)
+/// What a save costs without its serialising: the same bytes written to the temporary file, which then replaces the
+/// main one.
+void BareWriteAndRename(const std::string& bytes, const std::filesystem::path& temporary,
+                        const std::filesystem::path& file)
 {
-    std::FILE* file = std::fopen(Statics::UserDataTempFilePath().c_str(), "wb");
-    const bool written = file && std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size();
-    if (!file || std::fclose(file) != 0 || !written)
+    std::FILE* output = std::fopen(temporary.c_str(), "wb");
+    const bool written = output && std::fwrite(bytes.data(), 1, bytes.size(), output) == bytes.size();
+    if (!output || std::fclose(output) != 0 || !written)
         throw std::runtime_error("the bare write failed");
-    std::filesystem::rename(Statics::UserDataTempFilePath(), Statics::UserDataFilePath());
+    std::filesystem::rename(temporary, file);
 }
 
-/// A save of a late game's tree against a bare write and rename of its bytes, taken turn about so that both see the
-/// same load of the machine.
+std::filesystem::path PreferencesFile()
+{
+    return Engine::Platform::DataFolder() / "preferences.json";
+}
+
+/// The first count of enemies that a camp keeps in the preferences: the kind of key that a death sets.
+std::pair<std::string, int> FirstCampCount()
+{
+    const auto text = Files::Read(PreferencesFile());
+    if (!text)
+        throw std::runtime_error("the camps wrote no preferences");
+    for (const auto& [key, value] : Json::Parse(*text).AsObject())
+        if (value.IsInteger())
+            return {key, static_cast<int>(value.AsDouble())};
+    throw std::runtime_error("the preferences hold no camp's count");
+}
+
+/// What a camp does at a death: sets its count and writes the preferences at once.
+void SaveCampCount(const std::string& key, int count)
+{
+    Engine::Preferences::SetInt(key, count);
+    Engine::Preferences::Save();
+}
+
+/// A save of a late game's tree against a bare write and rename of its bytes, and a camp's save of the preferences at a
+/// death against the same of the file's bytes, taken turn about so that all see the same load of the machine.
 void OlderSaveAgainstBareWrite(benchmark::State& state)
 {
     constexpr int Rounds = 200;
@@ -45,12 +74,30 @@ void OlderSaveAgainstBareWrite(benchmark::State& state)
     if (!UserDataFiles::Save(root))
         throw std::runtime_error("the save failed");
     const std::string bytes = Files::Read(Statics::UserDataFilePath()).value();
+    // A death takes one off a camp's count and a refill puts it back, so that every save has a change to write.
+    const auto [campKey, campCount] = FirstCampCount();
+    SaveCampCount(campKey, campCount - 1);
+    const std::string preferences = Files::Read(PreferencesFile()).value();
+    const std::filesystem::path preferencesTemporary = std::filesystem::path(PreferencesFile()) += ".tmp";
+    const Json preferenceValues = Json::Parse(preferences);
 
-    FrameTimes saves, bare, serialising;
+    FrameTimes saves, bare, serialising, preferenceSaves, preferenceBare, preferenceSerialising;
+    FrameTimes preferenceSavesMainThread, preferenceBareMainThread;
     for (auto _ : state)
         for (int round = 0; round < Rounds; ++round) {
             saves.Add(Milliseconds([&] { UserDataFiles::Save(root); }));
-            bare.Add(Milliseconds([&] { BareWriteAndRename(bytes); }));
+            bare.Add(Milliseconds(
+                [&] { BareWriteAndRename(bytes, Statics::UserDataTempFilePath(), Statics::UserDataFilePath()); }));
+            double mainThread = 0;
+            preferenceSaves.Add(Milliseconds(
+                [&] { mainThread = ProcessorMilliseconds([&] { SaveCampCount(campKey, campCount - round % 2); }); }));
+            preferenceSavesMainThread.Add(mainThread);
+            preferenceBare.Add(Milliseconds([&] {
+                mainThread = ProcessorMilliseconds(
+                    [&] { BareWriteAndRename(preferences, preferencesTemporary, PreferencesFile()); });
+            }));
+            preferenceBareMainThread.Add(mainThread);
+            preferenceSerialising.Add(Milliseconds([&] { benchmark::DoNotOptimize(preferenceValues.Dump(2)); }));
             serialising.Add(Milliseconds([&] {
                 const auto buffer = GameDataRoot::ArrayBufferWriterPool().Rent();
                 GameDataRoot::Serialize(root, *buffer);
@@ -63,6 +110,15 @@ void OlderSaveAgainstBareWrite(benchmark::State& state)
     state.counters["save_over_bare"] = saves.Median() / bare.Median();
     state.counters["save_worst_ms"] = saves.Worst();
     state.counters["bare_worst_ms"] = bare.Worst();
+    state.counters["prefs_KiB"] = static_cast<double>(preferences.size()) / 1024;
+    state.counters["prefs_save_ms"] = preferenceSaves.Median();
+    state.counters["prefs_bare_ms"] = preferenceBare.Median();
+    state.counters["prefs_serialise_ms"] = preferenceSerialising.Median();
+    state.counters["prefs_save_over_bare"] = preferenceSaves.Median() / preferenceBare.Median();
+    state.counters["prefs_main_save_ms"] = preferenceSavesMainThread.Median();
+    state.counters["prefs_main_bare_ms"] = preferenceBareMainThread.Median();
+    state.counters["both_over_bare"] =
+        (saves.Median() + preferenceSaves.Median()) / (bare.Median() + preferenceBare.Median());
 }
 
 /// Drawn frames of the older scene with a late game's tree, every thirtieth of them saving it whole as a wallet
@@ -77,10 +133,16 @@ void OlderSaveFrame(benchmark::State& state)
     for (auto _ : state)
         for (int frame = 0; frame < 900; ++frame) {
             const bool saves = frame % 30 == 0;
-            const double save = saves ? Milliseconds(Scripts::DataModels::IUserDataService::SaveThroughSlot) : 0;
+            // The save runs just before the frame rather than inside it, on the same thread: a drawn frame waits for
+            // its picture, so nothing of the frame overlaps the save, and the two add up. Each clock adds its own.
+            double save = 0, saveMainThread = 0;
+            if (saves)
+                save = Milliseconds([&] {
+                    saveMainThread = ProcessorMilliseconds(Scripts::DataModels::IUserDataService::SaveThroughSlot);
+                });
             const double milliseconds = run.DrawnFrame() + save;
             (saves ? saving : plain).Add(milliseconds);
-            (saves ? savingMainThread : plainMainThread).Add(run.LastMainThreadMilliseconds() + save);
+            (saves ? savingMainThread : plainMainThread).Add(run.LastMainThreadMilliseconds() + saveMainThread);
         }
     state.counters["median_ms"] = plain.Median();
     state.counters["saving_median_ms"] = saving.Median();
