@@ -64,14 +64,28 @@ double ProcessorMilliseconds(const std::function<void()>& work)
     return ThreadClockMilliseconds() - start;
 }
 
-std::optional<double> PeakResidentMiB(std::string_view process)
+namespace {
+
+/// A field of the process's status that the system gives in KiB, in MiB.
+std::optional<double> StatusMiB(std::string_view process, std::string_view field)
 {
-    constexpr std::string_view Field = "VmHWM:";
     const std::string status = Files::Read(fmt::format("/proc/{}/status", process)).value_or("");
-    const std::size_t place = status.find(Field);
+    const std::size_t place = status.find(field);
     if (place == status.npos)
         return std::nullopt;
-    return std::stod(status.substr(place + Field.size())) / 1024;
+    return std::stod(status.substr(place + field.size())) / 1024;
+}
+
+} // namespace
+
+std::optional<double> PeakResidentMiB(std::string_view process)
+{
+    return StatusMiB(process, "VmHWM:");
+}
+
+std::optional<double> ResidentMiB(std::string_view process)
+{
+    return StatusMiB(process, "VmRSS:");
 }
 
 BenchRun::BenchRun()

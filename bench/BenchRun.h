@@ -43,6 +43,8 @@ double ProcessorMilliseconds(const std::function<void()>& work);
 
 /// The most that the process ("self", or a process id) has held resident, in MiB; nothing if the system does not tell.
 std::optional<double> PeakResidentMiB(std::string_view process);
+/// What the process holds resident now, in MiB, the driver's memory included; nothing if the system does not tell.
+std::optional<double> ResidentMiB(std::string_view process);
 
 /// For `->Apply`: a benchmark that is one long scenario, and reports through its counters.
 inline void RunOnce(benchmark::internal::Benchmark* benchmark)

@@ -1,4 +1,4 @@
-// The older game without drawing, in frames of 1/60 s.
+// The older game in frames of 1/60 s, without drawing them but for the drawn growth.
 #include "OlderGame.h"
 #include "OlderScreens.h"
 #include "content/scenes/SceneCatalogue.h"
@@ -7,6 +7,7 @@
 #include "engine/scene/SceneGraph.h"
 #include "engine/scene/Scenes.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/drawing/Overlay.h"
 #include "legacy/models/items/ItemsModel.h"
 #include "legacy/units/CharacterUnitCache.h"
 #include "legacy/units/loot/LootData.h"
@@ -142,11 +143,11 @@ std::pair<int, int> PooledViews()
     return {out, back};
 }
 
-/// Game minutes of the growth benchmark: VARDELLO_GROWTH_MINUTES, or two hours.
-int GrowthMinutes()
+/// Game minutes of a growth benchmark: VARDELLO_GROWTH_MINUTES, or its own length.
+int GrowthMinutes(int otherwise)
 {
     const char* minutes = std::getenv("VARDELLO_GROWTH_MINUTES");
-    return minutes ? std::max(1, std::atoi(minutes)) : 120;
+    return minutes ? std::max(1, std::atoi(minutes)) : otherwise;
 }
 
 /// Whether the growth benchmark's player opens windows and loots items: unless VARDELLO_GROWTH_BROWSING is 0, when he
@@ -188,22 +189,39 @@ private:
     int looted = 0;
 };
 
-/// The older scene played from camp to camp for two hours (VARDELLO_GROWTH_MINUTES for another length). Every few
-/// minutes the player stands and opens his windows in turn, and now and then a drop gives him an item, unless
-/// VARDELLO_GROWTH_BROWSING is 0. At each stop:
-/// the heap in use, the scene's objects, the living units, the pooled instances and the windows' pooled views, the
-/// reactive nodes and reactions, the items and the windows opened; the later stops show whether the first ones'
-/// growth goes on.
-void OlderGrowthOverHours(benchmark::State& state)
+/// What the overlay held as it drew the last frame drawn: the atlas's rows and the pictures of boxes stored in it.
+class DrawingCensus : Tracked {
+public:
+    DrawingCensus()
+    {
+        Global<Overlay>().OnTop.Subscribe(*this, [this](Batcher& batcher) {
+            atlasRows = batcher.atlas.Height();
+            pictures = batcher.pictures.Count();
+            picturePixels = batcher.pictures.Pixels();
+        });
+    }
+
+    int atlasRows = 0, pictures = 0, picturePixels = 0;
+};
+
+/// The older scene played from camp to camp for VARDELLO_GROWTH_MINUTES, or the given minutes. Every few minutes the
+/// player stands and opens his windows in turn, and now and then a drop gives him an item, unless
+/// VARDELLO_GROWTH_BROWSING is 0. One frame in `drawEvery` is drawn at 720 x 1280, none if it is 0. At each stop:
+/// the heap in use, the resident memory, the scene's objects, the living units, the pooled instances and the windows'
+/// pooled views, the reactive nodes and reactions, the items and the windows opened, and when drawn, the atlas's rows
+/// and the pictures of boxes; the later stops show whether the first ones' growth goes on.
+void PlayAndCountGrowth(benchmark::State& state, int defaultMinutes, int drawEvery)
 {
     constexpr float BrowsingPause = 180;
     BenchRun run;
     OlderGame game(run);
     WindowRounds rounds(BrowsingPause);
     ItemLoot loot;
+    DrawingCensus drawing;
     const bool browses = GrowthBrowses();
+    long frame = 0;
     for (auto _ : state)
-        for (const int minute : GrowthStops(GrowthMinutes())) {
+        for (const int minute : GrowthStops(GrowthMinutes(defaultMinutes))) {
             while (Time::Now() < minute * 60.f) {
                 if (browses)
                     rounds.Play();
@@ -213,7 +231,10 @@ void OlderGrowthOverHours(benchmark::State& state)
                     game.Play();
                 if (browses)
                     loot.Play();
-                run.runtime.Step();
+                if (drawEvery > 0 && ++frame % drawEvery == 0)
+                    run.DrawnFrame();
+                else
+                    run.runtime.Step();
             }
             const struct mallinfo2 heap = mallinfo2();
             const auto [pooled, handedOut] = PooledInstances();
@@ -223,6 +244,7 @@ void OlderGrowthOverHours(benchmark::State& state)
                 return state.counters[fmt::format("{}_at_{:03}", name, minute)];
             };
             counter("MiB") = (heap.uordblks + heap.hblkhd) / 1048576.;
+            counter("resident_MiB") = ResidentMiB("self").value_or(0);
             counter("objects") = SceneGraph::Instance().ObjectCount();
             counter("units") = Scripts::Utils::CharacterUnitCache::Cache().Count();
             counter("pooled") = pooled;
@@ -235,15 +257,38 @@ void OlderGrowthOverHours(benchmark::State& state)
             counter("items") =
                 static_cast<double>(Scripts::Utils::Service<Scripts::DataModels::ItemsModel>::Require().All().size());
             counter("windows_opened") = rounds.Opened();
+            if (drawEvery > 0) {
+                counter("atlas_rows") = drawing.atlasRows;
+                counter("box_pictures") = drawing.pictures;
+                counter("box_picture_pixels") = drawing.picturePixels;
+            }
         }
     state.counters["kills"] = game.Kills();
     state.counters["items_looted"] = loot.Looted();
+    if (drawEvery > 0)
+        state.counters["frames_drawn"] = static_cast<double>(frame / drawEvery);
+}
+
+/// Two hours of play, none of it drawn.
+void OlderGrowthOverHours(benchmark::State& state)
+{
+    PlayAndCountGrowth(state, 120, 0);
+}
+
+/// An hour of the same play with one frame in twenty drawn, which keeps the hour to minutes: what the drawing holds
+/// (the atlas and the pictures of boxes, the driver's buffers and textures, the canvases' meshes) shows in the resident
+/// memory.
+void OlderGrowthDrawn(benchmark::State& state)
+{
+    constexpr int DrawEvery = 20;
+    PlayAndCountGrowth(state, 60, DrawEvery);
 }
 
 BENCHMARK(OlderPlaythrough)->Apply(RunOnce);
 BENCHMARK(OlderBotPlaythrough)->Apply(RunOnce);
 BENCHMARK(OlderFourTimesTheEnemies)->Apply(RunOnce);
 BENCHMARK(OlderGrowthOverHours)->Apply(RunOnce);
+BENCHMARK(OlderGrowthDrawn)->Apply(RunOnce);
 
 } // namespace
 } // namespace Vardello
