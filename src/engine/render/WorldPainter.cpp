@@ -105,8 +105,8 @@ void WorldPainter::DrawFrame()
 
 void WorldPainter::WarmUp()
 {
-    // What the first frame may not draw (a texture, though the blob shadows have one; drawing to a texture; an outline)
-    // waits for later frames, one each, so that the game shows sooner.
+    // The first frame seldom draws with a texture, to a texture or an outline, so those wait for later frames, one
+    // each, and the game shows sooner.
     if (warmUps == WarmUpFrames)
         return;
     switch (warmUps++) {
