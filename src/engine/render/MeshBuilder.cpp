@@ -4,8 +4,6 @@
 #include "engine/scene/Resources.h"
 
 #include <algorithm>
-#include <array>
-#include <cmath>
 #include <stdexcept>
 #include <utility>
 
@@ -26,14 +24,6 @@ Quat Along(Vec3 direction)
 int QuarterSteps(int sides)
 {
     return (sides + 2) / 4;
-}
-
-/// The soft disc's rings, from its rim in to its centre.
-constexpr std::array SoftDiscRings{1.f, 0.75f, 0.35f, 0.f};
-
-float SoftDiscRingAlpha(float radius)
-{
-    return SmoothStep(1, 0, radius);
 }
 
 } // namespace
@@ -207,30 +197,10 @@ MeshBuilder& MeshBuilder::Ring(Vec3 center, float innerRadius, float outerRadius
 
 MeshBuilder& MeshBuilder::SoftDisc(Vec3 center, float radius, int sides)
 {
-    std::vector<Vec2> profile;
-    for (const float ring : SoftDiscRings)
-        profile.emplace_back(ring, 0);
-    Mesh disc = Shapes::Lathe(profile, sides);
+    Mesh disc = Shapes::Lathe({{1, 0}, {0.75f, 0}, {0.35f, 0}, {0, 0}}, sides);
     for (Vertex& vertex : disc.EditVertices())
-        vertex.color = Colors::White.WithAlpha(SoftDiscRingAlpha(Length(vertex.position))).Packed();
+        vertex.color = Colors::White.WithAlpha(SmoothStep(1, 0, Length(vertex.position))).Packed();
     return AddShape(disc, center, {}, Vec3(radius));
-}
-
-float MeshBuilder::SoftDiscAlpha(Vec2 offset, int sides)
-{
-    // The rings are polygons with a flat side forward, and the alpha runs straight across each triangle between two of
-    // them, so it follows the distance measured square to the nearest side, scaled to reach 1 at the corners.
-    const float step = 2 * Pi / static_cast<float>(sides);
-    const float angle = std::atan2(offset.x, offset.y);
-    const float fromSide = angle - step * std::round(angle / step);
-    const float across = Length(offset) * std::cos(fromSide) / std::cos(step / 2);
-    for (std::size_t inner = 1; inner < SoftDiscRings.size(); ++inner)
-        if (across >= SoftDiscRings[inner]) {
-            const float outer = SoftDiscRings[inner - 1];
-            const float along = InverseLerp(SoftDiscRings[inner], outer, across);
-            return Lerp(SoftDiscRingAlpha(SoftDiscRings[inner]), SoftDiscRingAlpha(outer), along);
-        }
-    return 1;
 }
 
 MeshBuilder& MeshBuilder::Add(const Mesh& part)

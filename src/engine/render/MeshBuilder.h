@@ -76,9 +76,6 @@ public:
     MeshBuilder& Ring(Vec3 center, float innerRadius, float outerRadius, int sides = 24);
     /// A disc in the paint that fades to nothing at its rim: with a blended material, a pool of light or of shade.
     MeshBuilder& SoftDisc(Vec3 center, float radius, int sides = 12);
-    /// The alpha that SoftDisc gives a point of its plane, at an offset from its centre in units of its radius: for a
-    /// texture that draws the same fade on fewer triangles.
-    static float SoftDiscAlpha(Vec2 offset, int sides = 12);
 
     /// Adds a finished mesh in the current frame and on the current bone, with its own colours and glow.
     MeshBuilder& Add(const Mesh& part);

@@ -142,35 +142,3 @@ TEST(MeshBuilder, OnlyTrianglesThatSurelyFaceAwayFromTheEyeAreDropped)
         }
     }
 }
-
-TEST(MeshBuilder, SoftDiscAlphaIsWhatTheDiscsTrianglesBlendToAtEachPoint)
-{
-    for (const int sides : {12, 5}) {
-        SCOPED_TRACE(sides);
-        const auto disc = MeshBuilder().SoftDisc({}, 1, sides).Build();
-        const auto corner = [&](std::size_t i) { return disc->Vertices()[disc->Indices()[i]]; };
-        int inside = 0;
-        // A grid that crosses the rings, the spokes and the rim at many angles.
-        for (float x = -1.05f; x <= 1.05f; x += 0.07f)
-            for (float z = -1.05f; z <= 1.05f; z += 0.07f) {
-                const Vec2 point{x, z};
-                float blended = 0;
-                for (std::size_t i = 0; i < disc->Indices().size(); i += 3) {
-                    const Vec2 a(corner(i).position.x, corner(i).position.z);
-                    const Vec2 b(corner(i + 1).position.x, corner(i + 1).position.z);
-                    const Vec2 c(corner(i + 2).position.x, corner(i + 2).position.z);
-                    const auto cross = [](Vec2 u, Vec2 v) { return u.x * v.y - u.y * v.x; };
-                    const float area = cross(b - a, c - a);
-                    const float wb = cross(point - a, c - a) / area, wc = cross(b - a, point - a) / area;
-                    if (wb < 0 || wc < 0 || wb + wc > 1)
-                        continue;
-                    const auto alpha = [](const Vertex& v) { return static_cast<float>(v.color >> 24) / 255; };
-                    blended = (1 - wb - wc) * alpha(corner(i)) + wb * alpha(corner(i + 1)) + wc * alpha(corner(i + 2));
-                    ++inside;
-                    break;
-                }
-                EXPECT_NEAR(MeshBuilder::SoftDiscAlpha(point, sides), blended, 0.005f) << x << ", " << z;
-            }
-        EXPECT_GT(inside, 400);
-    }
-}
