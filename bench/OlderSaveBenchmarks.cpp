@@ -42,6 +42,24 @@ std::filesystem::path PreferencesFile()
     return Engine::Platform::DataFolder() / "preferences.json";
 }
 
+/// The times of one kind of save, taken beside a bare write and rename of the same bytes.
+struct SaveAgainstBare {
+    FrameTimes saves, bare, serialising;
+
+    /// Reports the medians, the ratio and the size as counters named after the prefix.
+    void Report(benchmark::State& state, std::string_view prefix, std::size_t bytes) const
+    {
+        const auto counter = [&](std::string_view name) -> benchmark::Counter& {
+            return state.counters[fmt::format("{}{}", prefix, name)];
+        };
+        counter("KiB") = static_cast<double>(bytes) / 1024;
+        counter("save_ms") = saves.Median();
+        counter("bare_ms") = bare.Median();
+        counter("serialise_ms") = serialising.Median();
+        counter("save_over_bare") = saves.Median() / bare.Median();
+    }
+};
+
 /// The first count of enemies that a camp keeps in the preferences: the kind of key that a death sets.
 std::pair<std::string, int> FirstCampCount()
 {
@@ -81,44 +99,36 @@ void OlderSaveAgainstBareWrite(benchmark::State& state)
     const std::filesystem::path preferencesTemporary = std::filesystem::path(PreferencesFile()) += ".tmp";
     const Json preferenceValues = Json::Parse(preferences);
 
-    FrameTimes saves, bare, serialising, preferenceSaves, preferenceBare, preferenceSerialising;
+    SaveAgainstBare tree, camps;
     FrameTimes preferenceSavesMainThread, preferenceBareMainThread;
     for (auto _ : state)
         for (int round = 0; round < Rounds; ++round) {
-            saves.Add(Milliseconds([&] { UserDataFiles::Save(root); }));
-            bare.Add(Milliseconds(
+            tree.saves.Add(Milliseconds([&] { UserDataFiles::Save(root); }));
+            tree.bare.Add(Milliseconds(
                 [&] { BareWriteAndRename(bytes, Statics::UserDataTempFilePath(), Statics::UserDataFilePath()); }));
             double mainThread = 0;
-            preferenceSaves.Add(Milliseconds(
+            camps.saves.Add(Milliseconds(
                 [&] { mainThread = ProcessorMilliseconds([&] { SaveCampCount(campKey, campCount - round % 2); }); }));
             preferenceSavesMainThread.Add(mainThread);
-            preferenceBare.Add(Milliseconds([&] {
+            camps.bare.Add(Milliseconds([&] {
                 mainThread = ProcessorMilliseconds(
                     [&] { BareWriteAndRename(preferences, preferencesTemporary, PreferencesFile()); });
             }));
             preferenceBareMainThread.Add(mainThread);
-            preferenceSerialising.Add(Milliseconds([&] { benchmark::DoNotOptimize(preferenceValues.Dump(2)); }));
-            serialising.Add(Milliseconds([&] {
+            camps.serialising.Add(Milliseconds([&] { benchmark::DoNotOptimize(preferenceValues.Dump(2)); }));
+            tree.serialising.Add(Milliseconds([&] {
                 const auto buffer = GameDataRoot::ArrayBufferWriterPool().Rent();
                 GameDataRoot::Serialize(root, *buffer);
             }));
         }
-    state.counters["KiB"] = static_cast<double>(bytes.size()) / 1024;
-    state.counters["save_ms"] = saves.Median();
-    state.counters["bare_ms"] = bare.Median();
-    state.counters["serialise_ms"] = serialising.Median();
-    state.counters["save_over_bare"] = saves.Median() / bare.Median();
-    state.counters["save_worst_ms"] = saves.Worst();
-    state.counters["bare_worst_ms"] = bare.Worst();
-    state.counters["prefs_KiB"] = static_cast<double>(preferences.size()) / 1024;
-    state.counters["prefs_save_ms"] = preferenceSaves.Median();
-    state.counters["prefs_bare_ms"] = preferenceBare.Median();
-    state.counters["prefs_serialise_ms"] = preferenceSerialising.Median();
-    state.counters["prefs_save_over_bare"] = preferenceSaves.Median() / preferenceBare.Median();
+    tree.Report(state, "", bytes.size());
+    state.counters["save_worst_ms"] = tree.saves.Worst();
+    state.counters["bare_worst_ms"] = tree.bare.Worst();
+    camps.Report(state, "prefs_", preferences.size());
     state.counters["prefs_main_save_ms"] = preferenceSavesMainThread.Median();
     state.counters["prefs_main_bare_ms"] = preferenceBareMainThread.Median();
     state.counters["both_over_bare"] =
-        (saves.Median() + preferenceSaves.Median()) / (bare.Median() + preferenceBare.Median());
+        (tree.saves.Median() + camps.saves.Median()) / (tree.bare.Median() + camps.bare.Median());
 }
 
 /// Drawn frames of the older scene with a late game's tree, every thirtieth of them saving it whole as a wallet
