@@ -53,8 +53,11 @@ public:
             userData = Root::FromMemory(factory, bytes);
             return userData->HashMatched();
         });
-        if (!loaded) {
+        // A main file that stands but did not load may hold the latest progress: its bytes are kept beside it before
+        // anything is saved or moved over it.
+        if (!loaded || loaded->candidate != Files::Candidate::Main)
             Files::SetAsideDamagedMain();
+        if (!loaded) {
             userData = Root::Create(factory);
             return;
         }

@@ -95,6 +95,16 @@ protected:
     /// A folder that is not empty where the temporary file goes makes every save fail, as a full disk would.
     static void BlockTemp() { WriteBytes(Temp() / "blocker", Bytes{1}); }
 
+    /// What each file of the folder that is not the main, temporary or backup file holds.
+    static std::vector<Bytes> AsideFiles()
+    {
+        std::vector<Bytes> aside;
+        for (const auto& entry : fs::directory_iterator(UserDataStatics::UserDataFolder()))
+            if (entry.is_regular_file() && entry.path() != Main() && entry.path() != Temp() && entry.path() != Backup())
+                aside.push_back(ReadBytes(entry.path()));
+        return aside;
+    }
+
     static fs::path Main() { return UserDataStatics::UserDataFilePath(); }
     static fs::path Temp() { return UserDataStatics::UserDataTempFilePath(); }
     static fs::path Backup() { return UserDataStatics::UserDataBackupFilePath(); }
@@ -273,7 +283,28 @@ TEST_F(SaveFileTest, BadFilesFailAsACandidateAndTheNextOneLoads)
         ExpectError("Failed to load UserData Main");
         const auto provider = Load();
         EXPECT_EQ(Coins(*provider), 5);
+        EXPECT_EQ(ReadBytes(Main()), ReadBytes(Backup()));
+        EXPECT_TRUE(std::ranges::count(AsideFiles(), bytes)) << "the main file that did not load is kept";
     }
+}
+
+TEST_F(SaveFileTest, AMainThatCannotBeReadIsKeptAsideWhenTheBackupLoads)
+{
+    // Root reads any file, so a folder in the main file's place stands for one that cannot be read.
+    SaveWithCoins(5);
+    Load();
+    fs::remove(Main());
+    WriteBytes(Main() / "latest", Bytes{7});
+    ExpectError("Failed to load UserData Main");
+    const auto provider = Load();
+    EXPECT_EQ(Coins(*provider), 5);
+    EXPECT_TRUE(fs::is_regular_file(Main())) << "the backup's data is saved as the main file";
+    std::vector<fs::path> kept;
+    for (const auto& entry : fs::directory_iterator(UserDataStatics::UserDataFolder()))
+        if (entry.is_directory())
+            kept.push_back(entry.path());
+    ASSERT_EQ(kept.size(), 1u);
+    EXPECT_EQ(ReadBytes(kept[0] / "latest"), Bytes{7});
 }
 
 TEST_F(SaveFileTest, ADepthBombIsPassedOverWithoutRecursionOrAHang)
