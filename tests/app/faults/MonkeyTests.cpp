@@ -41,9 +41,9 @@ protected:
     }
 };
 
-/// Seconds of the older game that each round of each of its two monkeys plays: an hour, or half of it under the
-/// sanitizers, where the two run side by side.
-constexpr double OlderPlayPerRound = Testing::UnderSanitizers ? 1800 : 3600;
+/// Seconds of the older game that each round of each of its two monkeys plays: an hour, so that a round of the two is
+/// two hours of play, under the sanitizers too.
+constexpr double OlderPlayPerRound = 3600;
 
 TEST_F(MonkeyTest, FromANewGame)
 {
