@@ -240,7 +240,9 @@ TEST_F(LegacyPlaythrough, ACampsEnemyAndThePlayerStrikeEachOtherInTheCamp)
     EXPECT_LT((*punk)->Health(), punkWhole) << "the combo never struck; see " << Screenshot("legacy-combo").string();
 }
 
-TEST_F(LegacyPlaythrough, TheOlderGameCanBePlayedToItsEndByEverythingThatItOffers)
+// The journey that a new player makes, on which everything that the older game offers is tried: twenty to forty
+// minutes, with the one fall of the bruisers' yard on the way. One play serves both, since it takes a minute.
+TEST_F(LegacyPlaythrough, TheOlderGameCanBePlayedToItsEndByEverythingThatItOffersInHalfAnHourWithOneFall)
 {
     PlayStory();
 
@@ -255,16 +257,9 @@ TEST_F(LegacyPlaythrough, TheOlderGameCanBePlayedToItsEndByEverythingThatItOffer
     EXPECT_GT(done.businessRuns, 0);
     EXPECT_GT(done.itemsEquipped, 0);
     EXPECT_LT(longestCaught, LongestCaught);
-}
-
-// The journey that a new player makes: twenty to forty minutes, with the one fall of the bruisers' yard on the way.
-TEST_F(LegacyPlaythrough, TheOlderGameTakesHalfAnHourWithOneFallOnTheWay)
-{
-    PlayStory();
-
-    ASSERT_TRUE(LegacySurroundings::Sight().StoryFinished());
-    EXPECT_THAT(clock.Now(), testing::AllOf(testing::Gt(20 * Minute), testing::Lt(40 * Minute)));
-    EXPECT_EQ(playtester.Done().revivals, 1);
+    EXPECT_THAT(clock.Now(), testing::AllOf(testing::Gt(20 * Minute), testing::Lt(40 * Minute)))
+        << "the story takes half an hour";
+    EXPECT_EQ(done.revivals, 1) << "one fall on the way";
 }
 
 TEST_F(LegacyPlaythrough, TheOlderGameSurvivesARestartAtEveryStep)

@@ -1,0 +1,190 @@
+#include "app/faults/DiskObstacles.h"
+#include "app/faults/LegacySave.h"
+#include "app/faults/Monkey.h"
+#include "engine/platform/Preferences.h"
+
+namespace {
+
+using namespace Vardello;
+using namespace Testing;
+namespace fs = std::filesystem;
+
+class LegacyFailingSaves : public LegacySave {
+protected:
+    /// Where the obstacle stands in the way: of the saves that play makes, or from the start on, of the save that the
+    /// start makes of what it loaded and of the backup's refresh.
+    enum class Meets { Play, Start };
+
+    /// Plays while the obstacle that the function makes is in the way of saving, and again once it is gone. The game
+    /// logs the complaint; the files named stay as they were meanwhile, and every camp stays in the preference store.
+    template <class MakeObstacle>
+    void PlayThrough(MakeObstacle makeObstacle, Meets meets, const std::vector<fs::path>& unchanged,
+                     const std::string& complaint = "Failed to save UserData")
+    {
+        ExpectError(complaint);
+        Launch("legacy");
+        Coin().AddCurrency(10, true);
+        // A second start, so that the backup stands beside the main file.
+        Relaunch();
+        FellAnEnemy();
+        std::vector<Bytes> lastGood;
+        for (const fs::path& file : unchanged) {
+            lastGood.push_back(ReadBytes(file));
+            ASSERT_TRUE(TryLoad(lastGood.back())) << file;
+        }
+        const std::map<std::string, Json> campsBefore = Camps();
+        ASSERT_FALSE(campsBefore.empty());
+        {
+            const auto obstacle = makeObstacle();
+            if (meets == Meets::Start)
+                Relaunch();
+            Coin().AddCurrency(25, true);
+            // Long enough for the play time to move on, which the pause writes to the live game's save.
+            RunFor(1.5f);
+            runtime->SetFocused(false);
+            runtime->SetFocused(true);
+            // Its pauses save again, and fail again. The walk that follows is made with no finger of its left down.
+            Monkey monkey(*runtime, random.NextBits());
+            monkey.Play(10.0 * rounds);
+            monkey.LiftFingers();
+            EXPECT_TRUE(PlayerCanWalk());
+            for (std::size_t i = 0; i < unchanged.size(); ++i)
+                EXPECT_TRUE(ReadBytes(unchanged[i]) == lastGood[i]) << unchanged[i] << " changed";
+            EXPECT_GE(CountLogged(complaint), 1);
+            // Unless it is the obstacle itself, a backup's copy that failed is cleared away.
+            EXPECT_TRUE(fs::is_directory(BackupCopy()) || !fs::exists(BackupCopy())) << "a failed copy is left behind";
+            const std::map<std::string, Json> campsBlocked = Camps();
+            for (const auto& [key, value] : campsBefore)
+                EXPECT_TRUE(campsBlocked.contains(key)) << key << " is gone from the preference store";
+        }
+        Coin().AddCurrency(1, true);
+        FellAnEnemy();
+        runtime->SetFocused(false);
+        runtime->SetFocused(true);
+        const auto saved = TryLoad(ReadBytes(Main()));
+        ASSERT_TRUE(saved);
+        EXPECT_EQ(Coins(*saved), Coin().Amount()) << "saving resumes once the way is clear";
+        EXPECT_TRUE(PreferencesOnDiskHoldTheCamps());
+        EXPECT_FALSE(fs::exists(Temp()));
+        const double coins = Coin().Amount();
+        EXPECT_TRUE(StartsPlayable());
+        // That start refreshed the backup from what it loaded.
+        const auto backup = TryLoad(ReadBytes(Backup()));
+        ASSERT_TRUE(backup);
+        EXPECT_TRUE(backup->HashMatched());
+        EXPECT_GE(Coins(*backup), coins);
+    }
+
+    /// In the way of the saves that play makes, while the main file stays as it was.
+    template <class MakeObstacle>
+    void PlayThrough(MakeObstacle makeObstacle)
+    {
+        PlayThrough(std::move(makeObstacle), Meets::Play, {Main()});
+    }
+
+    /// Whether preferences.json holds each camp as the game holds it now.
+    ::testing::AssertionResult PreferencesOnDiskHoldTheCamps() const
+    {
+        for (const auto& [key, value] : Camps()) {
+            const bool same = value.IsInteger()  ? Preferences::GetInt(key, -1) == value.AsDouble()
+                              : value.IsNumber() ? Preferences::GetFloat(key, -1) == value.AsDouble()
+                                                 : value.IsString() && Preferences::GetString(key) == value.AsString();
+            if (!same)
+                return ::testing::AssertionFailure()
+                       << key << " on disk is " << value.Dump() << ", not what the game holds";
+        }
+        return ::testing::AssertionSuccess();
+    }
+
+    /// The copy that a refresh of the backup writes first, and renames over the backup.
+    fs::path BackupCopy() const { return fs::path(Backup()) += ".new"; }
+};
+
+TEST_F(LegacyFailingSaves, WhenTheFolderIsReadOnly)
+{
+    PlayThrough([this] { return ReadOnlyFolder(Folder()); });
+}
+
+TEST_F(LegacyFailingSaves, WhenTheDiskHasNoRoomLeft)
+{
+    // Every other file that the program keeps fails on the same disk.
+    ExpectError("[Preferences] cannot write");
+    ExpectError("[Savable] Failed to save");
+    PlayThrough([] { return FullDisk(0); });
+}
+
+TEST_F(LegacyFailingSaves, WhenTheDiskFillsPartWay)
+{
+    // Every other file that the program keeps fails on the same disk.
+    ExpectError("[Preferences] cannot write");
+    ExpectError("[Savable] Failed to save");
+    // Short of every file that the game rewrites, the live game's save among them, so that each is cut part way.
+    PlayThrough([this] {
+        std::uintmax_t shortest = fs::file_size(Main());
+        for (const char* file : {"preferences.json", "save.json"})
+            shortest = std::min(shortest, fs::file_size(options.dataFolder / file));
+        return FullDisk(random.Range(8, static_cast<int>(shortest) - 1));
+    });
+}
+
+TEST_F(LegacyFailingSaves, WhenTheDeviceHasNoSpaceLeft)
+{
+    // The kernel's own answer of a full disk, where the temporary file is written; the failed save clears that file
+    // away, link and all, and the next save finds room. Each round meets it again after a stretch of play.
+    ExpectError("No space left on device");
+    Launch("legacy");
+    for (int round = 0; round < rounds && !HasFailure(); ++round) {
+        SCOPED_TRACE(fmt::format("round {}", round));
+        Coin().AddCurrency(random.Range(1, 100), true);
+        const Bytes lastGood = ReadBytes(Main());
+        fs::create_symlink("/dev/full", Temp());
+        Coin().AddCurrency(25, true);
+        EXPECT_TRUE(ReadBytes(Main()) == lastGood);
+        EXPECT_EQ(CountLogged("No space left on device"), round + 1);
+        EXPECT_TRUE(PlayerCanWalk());
+        Coin().AddCurrency(1, true);
+        const auto saved = TryLoad(ReadBytes(Main()));
+        ASSERT_TRUE(saved);
+        EXPECT_EQ(Coins(*saved), Coin().Amount()) << "saving resumes once there is room";
+        EXPECT_FALSE(fs::exists(Temp()));
+        RunMonkey(10);
+    }
+}
+
+TEST_F(LegacyFailingSaves, WhenAFolderStandsWhereTheTemporaryFileGoes)
+{
+    PlayThrough([this] { return FoldersInPlace({Temp()}); });
+}
+
+TEST_F(LegacyFailingSaves, WhenAFolderStandsWhereTheMainFileGoes)
+{
+    // The rename of each save fails; the backup is the whole file that is left.
+    PlayThrough([this] { return FoldersInPlace({Main()}); }, Meets::Play, {Backup()});
+}
+
+TEST_F(LegacyFailingSaves, WhenAFileStandsWhereTheFolderGoes)
+{
+    // The folder cannot be made again, so no file of it can be written; it comes back, files and all, with the
+    // obstacle's end.
+    ExpectError("Failed to save UserData");
+    PlayThrough([this] { return FileInPlaceOfFolder(Folder()); }, Meets::Play, {}, "Failed to create UserData folder");
+}
+
+TEST_F(LegacyFailingSaves, WhenTheStartCannotSaveWhatItLoaded)
+{
+    PlayThrough([this] { return ReadOnlyFolder(Folder()); }, Meets::Start, {Main(), Backup()});
+}
+
+TEST_F(LegacyFailingSaves, WhenAFolderStandsWhereTheBackupOrItsCopyGoes)
+{
+    for (const fs::path& blocked : {Backup(), BackupCopy()}) {
+        SCOPED_TRACE(blocked.filename());
+        // The saves themselves go on working; only the backup stays as it was.
+        PlayThrough([&] { return FoldersInPlace({blocked}); }, Meets::Start,
+                    blocked == Backup() ? std::vector<fs::path>{} : std::vector{Backup()},
+                    "Failed to create UserData backup");
+        Quit();
+    }
+}
+
+} // namespace
