@@ -5,6 +5,7 @@
 #include "legacy/core/CoreConstants.h"
 #include "legacy/core/GamePropertiesModel.h"
 #include "legacy/core/MathExtension.h"
+#include "legacy/ui/world/LabelPlacement.h"
 #include "legacy/units/CharacterUnitCache.h"
 #include "legacy/units/Player.h"
 
