@@ -77,7 +77,7 @@ void HealthBarStack::AddMarker(const Engine::SceneObject& marker)
         fixed.push_back(measured->span);
 }
 
-std::optional<HealthBarStack::Marker> HealthBarStack::Measure(const Engine::SceneObject& marker) const
+std::optional<HealthBarStack::Marker> HealthBarStack::Measure(const Engine::SceneObject& marker)
 {
     const Engine::Renderer* glyph = marker.FindInChildren<Engine::Renderer>();
     // The bounce moves the marker itself: only a glyph below it can be lifted.

@@ -46,8 +46,8 @@ private:
         std::optional<Marker> marker;
     };
 
-    /// The marker's glyph, back at its place, and its span there; none while it does not show.
-    std::optional<Marker> Measure(const Engine::SceneObject& marker) const;
+    /// Puts the marker's glyph back at its place, and gives its lift and its span there; none while it does not show.
+    std::optional<Marker> Measure(const Engine::SceneObject& marker);
 
     const Engine::Camera& camera;
     const Engine::RectTransform& screen;
