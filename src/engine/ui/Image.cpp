@@ -73,8 +73,10 @@ void Image::PaintAhead(const Sprite& icon) const
     const Canvas* canvas = Canvas::RootOf(Object());
     if (!id || !canvas)
         return;
+    // An image scaled apart from its canvas, as one placed keeping its pose in the world, is drawn at its own scale.
     const Vec2 size = Rt().Size();
-    Global<Overlay>().Foresee(*id, std::min(size.x, size.y) * canvas->ScaleFactor());
+    const float scale = Object().WorldScale().x / canvas->Object().WorldScale().x;
+    Global<Overlay>().Foresee(*id, std::min(size.x, size.y) * scale * canvas->ScaleFactor());
 }
 
 void Image::SetFill(FillMethod method, FillOrigin origin, bool clockwise)

@@ -17,8 +17,8 @@ public:
 
     const Sprite& GetSprite() const { return sprite; }
     void SetSprite(Sprite value);
-    /// Has an icon that this image will show painted ahead, at the size that the image would show it unscaled, so that
-    /// the frame that first shows it paints nothing. Any other sprite needs no painting.
+    /// Has an icon that this image will show painted ahead, at the size that the image shows it at its scale in the
+    /// world, so that the frame that first shows it paints nothing. Any other sprite needs no painting.
     void PaintAhead(const Sprite& icon) const;
 
     /// A linear fill begins at the left or bottom unless the origin is the opposite side. Only a radial one turns.

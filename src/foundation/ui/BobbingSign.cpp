@@ -5,6 +5,11 @@
 
 namespace Vardello {
 
+Engine::Vec3 BobbingSign::RestPosition() const
+{
+    return IsActiveAndEnabled() ? startPosition : Object().LocalPosition();
+}
+
 void BobbingSign::OnEnable()
 {
     startPosition = Object().LocalPosition();

@@ -15,6 +15,8 @@ public:
     /// Seconds for each way of the bounce.
     static constexpr float BOUNCE_SPEED = 1;
 
+    /// Where it stands in its parent at the low end of its bounce: where it was placed.
+    Engine::Vec3 RestPosition() const;
     /// The running bounce; empty while the sign is disabled.
     const Engine::Tween& BounceTween() const { return bounceTween; }
 

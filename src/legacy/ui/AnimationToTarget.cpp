@@ -1,11 +1,8 @@
 #include "legacy/ui/AnimationToTarget.h"
 
-#include "engine/core/Global.h"
 #include "engine/scene/ObjectPool.h"
 #include "engine/tween/Tween.h"
-#include "engine/ui/Canvas.h"
 #include "engine/ui/UiTweens.h"
-#include "engine/ui/drawing/Overlay.h"
 #include "foundation/services/LegacyService.h"
 #include "legacy/ui/TargetEffectView.h"
 
@@ -56,15 +53,8 @@ void AnimationToTarget::Foresee(Engine::RectTransform& target, const std::string
 {
     // An icon placed as a launch places it knows the size that it is drawn at; it goes back before any frame shows it.
     Engine::SceneObject& icon = PickIcon(target, iconKey);
-    const auto* view = icon.Find<TargetEffectView>();
-    const Engine::Canvas* canvas = Engine::Canvas::RootOf(icon);
-    const auto* id = view ? view->image->GetSprite().As<Engine::IconId>() : nullptr;
-    if (id && canvas) {
-        // Placed keeping its pose in the world, it is drawn at its scale against the canvas's, not at the canvas's.
-        const Engine::Vec2 size = view->rectTransform->Size();
-        const float scale = icon.WorldScale().x / canvas->Object().WorldScale().x;
-        Engine::Global<Engine::Overlay>().Foresee(*id, std::min(size.x, size.y) * scale * canvas->ScaleFactor());
-    }
+    if (const auto* view = icon.Find<TargetEffectView>())
+        view->image->PaintAhead(view->image->GetSprite());
     Engine::ObjectPool::Release(icon);
 }
 

@@ -1,8 +1,16 @@
+#include "engine/character/Character.h"
+#include "engine/character/CharacterMotion.h"
+#include "engine/platform/Screen.h"
+#include "engine/render/Camera.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/scene/Scenes.h"
 #include "foundation/services/LegacyService.h"
 #include "legacy/models/quests/QuestsModel.h"
+#include "legacy/ui/world/WorldUnitHealthBarWindow.h"
 #include "legacy/units/Enemy.h"
+#include "legacy/units/Player.h"
 #include "legacy/units/signs/Bounce.h"
+#include "legacy/units/spawners/Spawner.h"
 #include "legacy/units/world/Npc.h"
 #include "support/game/GameTest.h"
 
@@ -38,6 +46,79 @@ TEST_F(LegacyQuestMarksTest, TheNpcSignsAndTheTargetMarkersAreTheOlderGeneration
     ASSERT_TRUE(RunUntil([&] { return !markedPunks().empty(); }));
     for (SceneObject* mark : markedPunks())
         EXPECT_TRUE(mark->Find<Scripts::Signs::QuestUnitMarker>()) << mark->Path();
+}
+
+/// The screen's pixels that the sign's glyph covers.
+Rect OnScreen(const SceneObject& sign)
+{
+    const Camera& camera = *Camera::Main();
+    const Bounds bounds = sign.FindInChildren<MeshRenderer>()->WorldBounds();
+    Vec2 min(std::numeric_limits<float>::max()), max(std::numeric_limits<float>::lowest());
+    for (int corner = 0; corner < 8; ++corner) {
+        const Vec3 point =
+            bounds.center + bounds.extents * Vec3(corner & 1 ? 1 : -1, corner & 2 ? 1 : -1, corner & 4 ? 1 : -1);
+        const Vec2 pixel = Vec2(camera.WorldToViewportPoint(point)) * Vec2(Screen::Size());
+        min = glm::min(min, pixel);
+        max = glm::max(max, pixel);
+    }
+    return Rect::FromMinMax(min, max);
+}
+
+/// In a crowded fight the bars over the enemies stack over one another; the marker over each enemy that the quest asks
+/// for still shows whole as it bobs, just over its own bar wherever the bar goes, and clear of every other bar.
+TEST_F(LegacyQuestMarksTest, TheTargetMarkersOfACrowdedFightStandOverTheirBarsClearOfTheOthers)
+{
+    Screen::SetSize({540, 960});
+    Launch("legacy");
+    Scripts::Utils::Service<Scripts::DataModels::QuestsModel>::Require().Get("quest_test_kill_punk").StartQuest();
+    // Six of the punks that the quest asks for, on open ground, the player in their middle.
+    const Vec3 spot{0, 0, -22};
+    SceneObject& object = SceneObject::CreateInactive("Crowded Camp");
+    object.SetPosition(spot);
+    auto& camp = object.Add<Scripts::Spawners::Spawner>();
+    camp.guid = "crowded-camp";
+    camp.unitsToSpawn["punks_man1"] = 6;
+    camp.fightRadius = 7;
+    camp.spawnRadius = 4;
+    camp.refreshRate = 60;
+    camp.dropKey = "drop_punk";
+    camp.units = object.AddChild("Units");
+    object.SetActive(true);
+    auto& player = Scripts::Utils::Service<Scripts::Units::Player>::Require();
+    player.Character().Motion().Warp(spot);
+    const auto marked = [&] {
+        return std::ranges::count_if(camp.AliveEnemies(),
+                                     [](const auto& enemy) { return enemy && enemy->QuestMarker; });
+    };
+    ASSERT_TRUE(RunUntil([&] { return marked() == 6; }));
+    RunFor(2);
+    Screenshot("legacy_quest_markers_over_a_crowd_540");
+
+    const auto& window = *Scenes::FindFirst<Scripts::UI::New::Unit::WorldUnitHealthBarWindow>();
+    const Rect screen{0, 0, 540, 960};
+    int covered = 0, apart = 0, checked = 0;
+    for (int frame = 0; frame < 180; ++frame) {
+        player.SetHealth(player.MaxHealth());
+        RunFor(1 / 60.f);
+        for (const auto& enemy : camp.AliveEnemies()) {
+            const auto* own = enemy ? window.ViewOf(*enemy) : nullptr;
+            if (!own || !enemy->QuestMarker || !own->content->Object().IsActiveInHierarchy())
+                continue;
+            const Rect mark = OnScreen(*enemy->QuestMarker), bar = own->content->ScreenRect();
+            if (!screen.Overlaps(bar))
+                continue;
+            ++checked;
+            for (const auto& other : window.Views())
+                covered += other && other->content->Object().IsActiveInHierarchy() &&
+                           mark.Overlaps(other->content->ScreenRect());
+            // Its tip over the bar, whose width it shares, by no more than a bounce and a few pixels.
+            apart += mark.Min().y < bar.Max().y || mark.Min().y > bar.Max().y + 40 || mark.Max().x < bar.Min().x ||
+                     mark.Min().x > bar.Max().x;
+        }
+    }
+    EXPECT_GT(checked, 180);
+    EXPECT_EQ(covered, 0) << "markers under a bar, counted frame by frame";
+    EXPECT_EQ(apart, 0) << "markers away from their own bars";
 }
 
 } // namespace

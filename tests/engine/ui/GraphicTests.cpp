@@ -67,6 +67,30 @@ TEST_F(GraphicTest, IconsAreFoundInAnyCaseAndAMissingOneIsAnError)
     EXPECT_FALSE(Icons::Get("no such icon"));
 }
 
+// An image under a scaled parent is drawn at its size times that scale; painted ahead at its size alone, the frame
+// that first shows it would paint it.
+TEST_F(GraphicTest, AnIconPaintedAheadIsReadyAtTheSizeItsImageShowsItAtItsScaleInTheWorld)
+{
+    struct Case {
+        int icon;
+        float parentScale;
+    };
+    for (const Case c : {Case{0, 1}, Case{1, 2.5f}, Case{2, 0.5f}}) {
+        RectTransform& parent = RectTransform::Create("Scaled", *canvas);
+        parent.Object().SetLocalScale(c.parentScale);
+        auto& image = AddImage(parent.Object(), "Icon", {0, 0, 100, 100}).Object().Get<Image>();
+        image.SetSprite(IconId{c.icon});
+        image.Object().SetActive(false);
+        image.PaintAhead(image.GetSprite());
+        for (int frame = 0; frame < 30; ++frame)
+            runtime->Draw();
+        image.Object().SetActive(true);
+        runtime->Draw();
+        EXPECT_EQ(Global<Overlay>().IconPixelsPainted(), 0) << "scale " << c.parentScale;
+        parent.Object().Destroy();
+    }
+}
+
 TEST_F(GraphicTest, AWorldCanvasIsSeenAndTouchedThroughItsCamera)
 {
     SceneObject& eye = SceneObject::Create("Camera");

@@ -1,9 +1,12 @@
 #include "legacy/ui/world/LabelPlacement.h"
 
+#include "engine/platform/Screen.h"
+
 #include <algorithm>
 #include <cmath>
 #include <iterator>
 #include <limits>
+#include <optional>
 
 namespace Content::Scripts::UI::Helpers::New::LabelPlacement {
 
@@ -17,6 +20,9 @@ constexpr float Margin = 12;
 constexpr float EdgeMargin = 30;
 /// The room kept between two labels of one crowd, which stack closely.
 constexpr float StackGap = 4;
+/// How much farther than the nearest free place a label may go to stay within the safe part of the screen: at the
+/// screen's edge a crowd's labels stack back over it, but not so far as to leave their fighters.
+constexpr float MostDetour = 200;
 /// A label moved just clear of a box may still reach into it by a rounding error.
 constexpr float Rounding = 0.01f;
 
@@ -48,6 +54,17 @@ bool Within(const Engine::Rect& inner, const Engine::Rect& outer)
 {
     return inner.Min().x >= outer.Min().x && inner.Min().y >= outer.Min().y && inner.Max().x <= outer.Max().x &&
            inner.Max().y <= outer.Max().y;
+}
+
+/// The part of the screen canvas that labels keep to: clear of cut-outs and system bars, and the windows' margin in
+/// from the edges.
+Engine::Rect SafeInner(const Engine::RectTransform& screen)
+{
+    const Engine::Rect safe = Engine::Screen::SafeArea();
+    const Engine::Vec2 a = screen.ScreenToLocal(safe.Min()), b = screen.ScreenToLocal(safe.Max());
+    const Engine::Rect area = screen.LocalRect();
+    return Grown(Engine::Rect::FromMinMax(glm::max(area.Min(), glm::min(a, b)), glm::min(area.Max(), glm::max(a, b))),
+                 -EdgeMargin);
 }
 
 void Shift(Engine::RectTransform& label, Engine::Vec2 by)
@@ -128,7 +145,7 @@ void KeepOnScreen(Engine::RectTransform& label, const Engine::RectTransform& scr
     const Engine::Rect area = screen.LocalRect();
     if (!area.Contains(OwnRectIn(label, space).Center()))
         return;
-    const Engine::Rect inner = Grown(area, -EdgeMargin);
+    const Engine::Rect inner = SafeInner(screen);
     const Engine::Rect placed = label.BoundsWithChildren(space);
     Shift(label, {Into(placed.Min().x, placed.Max().x, inner.Min().x, inner.Max().x),
                   Into(placed.Min().y, placed.Max().y, inner.Min().y, inner.Max().y)});
@@ -170,7 +187,7 @@ void KeepOffFigure(Engine::RectTransform& label, const Engine::RectTransform& sc
     const Engine::Rect placed = label.BoundsWithChildren(space);
     if (!placed.Overlaps(figure))
         return;
-    const Engine::Rect area = Grown(screen.LocalRect(), -EdgeMargin);
+    const Engine::Rect area = SafeInner(screen);
     std::vector<Engine::Rect> boxes = ShownBoxes(panels, space);
     boxes.push_back(Grown(figure, Margin - Rounding));
     std::vector<float> upOrDown{figure.Max().y + Margin - placed.Min().y, figure.Min().y - Margin - placed.Max().y};
@@ -185,27 +202,52 @@ void KeepOffFigure(Engine::RectTransform& label, const Engine::RectTransform& sc
     }
 }
 
-void KeepApart(const std::vector<Engine::RectTransform*>& labels, const Engine::RectTransform& screen)
+std::vector<float> StackShifts(const std::vector<Engine::Rect>& boxes, const Engine::RectTransform& screen,
+                               const std::vector<Engine::Rect>& fixed)
 {
-    const Engine::SceneObject& space = screen.Object();
+    const Engine::Rect area = SafeInner(screen);
     std::vector<StackedLabel> stacked, beside;
-    for (Engine::RectTransform* label : labels) {
-        const Engine::Rect placed = label->BoundsWithChildren(space);
-        // Moved up or down, a label meets only those beside it: a crowd's labels are tested against their column.
+    const auto keep = [&stacked](const Engine::Rect& box) {
+        const Engine::Rect room = Grown(box, StackGap);
+        stacked.push_back({room, Grown(room, -Rounding)});
+    };
+    std::ranges::for_each(fixed, keep);
+    std::vector<float> shifts;
+    for (const Engine::Rect& placed : boxes) {
+        // Moved up or down, a box meets only those beside it: a crowd's labels are tested against their column.
         beside.clear();
         std::ranges::copy_if(stacked, std::back_inserter(beside),
                              [&placed](const StackedLabel& box) { return SideBySide(placed, box.room); });
-        // Above the highest box beside it the label is always free, so some shift is found.
+        const bool keepsToArea = Within(placed, area);
+        // Above the highest box beside it the box is always free, so some shift is found.
+        std::optional<float> chosen, nearestFree;
         for (const float shift : ShiftsClear(placed, beside)) {
             const Engine::Rect moved = Moved(placed, {0, shift});
-            if (std::ranges::none_of(beside, [&moved](const StackedLabel& box) { return moved.Overlaps(box.solid); })) {
-                Shift(*label, {0, shift});
-                const Engine::Rect room = Grown(moved, StackGap);
-                stacked.push_back({room, Grown(room, -Rounding)});
+            if (std::ranges::any_of(beside, [&moved](const StackedLabel& box) { return moved.Overlaps(box.solid); }))
+                continue;
+            if (!nearestFree)
+                nearestFree = shift;
+            if (std::abs(shift) > std::abs(*nearestFree) + MostDetour)
+                break;
+            if (!keepsToArea || Within(moved, area)) {
+                chosen = shift;
                 break;
             }
         }
+        shifts.push_back(chosen.value_or(nearestFree.value_or(0)));
+        keep(Moved(placed, {0, shifts.back()}));
     }
+    return shifts;
+}
+
+void KeepApart(const std::vector<Engine::RectTransform*>& labels, const Engine::RectTransform& screen)
+{
+    std::vector<Engine::Rect> boxes;
+    for (const Engine::RectTransform* label : labels)
+        boxes.push_back(label->BoundsWithChildren(screen.Object()));
+    const std::vector<float> shifts = StackShifts(boxes, screen);
+    for (std::size_t i = 0; i < labels.size(); ++i)
+        Shift(*labels[i], {0, shifts[i]});
 }
 
 } // namespace Content::Scripts::UI::Helpers::New::LabelPlacement

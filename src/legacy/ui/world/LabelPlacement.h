@@ -6,8 +6,8 @@
 
 namespace Content::Scripts::UI::Helpers::New::LabelPlacement {
 
-/// Brings a label whose point lies on the screen wholly onto it, a little in from the edges; a label whose point is
-/// off the screen goes with it.
+/// Brings a label whose point lies on the screen wholly onto its safe part, a little in from the edges; a label whose
+/// point is off the screen goes with it.
 void KeepOnScreen(Engine::RectTransform& label, const Engine::RectTransform& screen);
 
 /// Raises a label until it no longer covers another, as a talk bubble over a bystander's health bar. Nothing while
@@ -27,8 +27,15 @@ void StepAside(Engine::RectTransform& label, const Engine::RectTransform& screen
 void KeepOffFigure(Engine::RectTransform& label, const Engine::RectTransform& screen, const Engine::Rect& figure,
                    const std::vector<Engine::Ref<Engine::RectTransform>>& panels);
 
-/// Moves each label, in order, the shorter way up or down until it covers none of the labels before it, so that the
-/// labels of a crowd stack instead of hiding each other; the first keeps its place. The caller passes shown labels.
+/// The vertical shifts that stack boxes of the screen canvas, in order: each goes the shorter way up or down until it
+/// covers none of the boxes before it nor any of the fixed ones, so that the labels of a crowd stack instead of hiding
+/// each other and leave the fixed boxes in sight. A box that lies within the safe part of the screen, a little in from
+/// its edges, stays there while some free place there is not much farther than the nearest. The first keeps its place
+/// unless it covers a fixed box.
+std::vector<float> StackShifts(const std::vector<Engine::Rect>& boxes, const Engine::RectTransform& screen,
+                               const std::vector<Engine::Rect>& fixed = {});
+
+/// Moves each label by its shift of StackShifts over the labels' boxes. The caller passes shown labels.
 void KeepApart(const std::vector<Engine::RectTransform*>& labels, const Engine::RectTransform& screen);
 
 } // namespace Content::Scripts::UI::Helpers::New::LabelPlacement

@@ -6,42 +6,24 @@
 #include "legacy/ui/CameraPreRender.h"
 #include "legacy/ui/MainCanvas.h"
 #include "legacy/ui/ServiceWindow.h"
-#include "legacy/ui/world/LabelPlacement.h"
+#include "legacy/ui/world/WorldLabelPlacer.h"
+#include "legacy/ui/world/WorldLabelViews.h"
 #include "legacy/ui/world/WorldUIBaseView.h"
 #include "legacy/ui/world/WorldUIElements.h"
 
-#include <algorithm>
-#include <functional>
-#include <optional>
-
 namespace Content::Scripts::UI::Helpers::New {
-
-/// A fighter as he shows on the screen: the label over his head, and where he stands.
-struct ScreenFigure {
-    const Engine::RectTransform* label = nullptr;
-    Engine::Vec3 feet{};
-};
 
 /// The scheme of every window that keeps labels over world objects: it tracks a list of objects with one observable
 /// record each, refreshes the records every frame, binds one pooled view to each record, and places the views on the
-/// screen canvas just before the main camera renders. It is constant and stays out of the last-closed memory.
+/// screen canvas just before the main camera renders, clear of what its rules name. It is constant and stays out of
+/// the last-closed memory.
 template <class Window, class Element, class Data, class View>
-class WorldUIWindow : public ServiceWindow<Window> {
+class WorldUIWindow : public ServiceWindow<Window>, public WorldLabelRules {
 public:
     /// The pooled label; its anchors are at the canvas centre.
     Engine::Template viewTemplate;
     /// The parent of the labels.
     Engine::Ref<Engine::RectTransform> root;
-    /// Panels of the HUD at the screen's edges, such as its column of buttons. A label that would lie under one steps
-    /// aside, towards the middle of the screen, so that the HUD never covers it; none unless the scene names them.
-    std::vector<Engine::Ref<Engine::RectTransform>> keepClearOf;
-    /// Labels of other windows that these never cover, such as the player's health bar, found afresh each frame:
-    /// a label over one of them rises above it. None unless the scene names them.
-    std::function<std::vector<const Engine::RectTransform*>()> keepAbove;
-
-    /// The fighter whom these labels never cover, such as the player, found afresh each frame: a label over him moves
-    /// just above or below him. None unless the scene names him.
-    std::function<std::optional<ScreenFigure>()> keepOffFigure;
 
     bool IsConstant() const override { return true; }
     bool IgnoreForLastClosed() const override { return true; }
@@ -60,16 +42,10 @@ public:
     void RemoveView(Element& element) { tracked.Remove(element); }
     /// The records, in the order of their objects; a reaction that reads them follows every addition and removal.
     const std::vector<std::shared_ptr<Data>>& ElementsData() const { return tracked.ElementsData(); }
-    const std::vector<Engine::Ref<View>>& Views() const { return views; }
+    /// The views, in the order of their records.
+    const std::vector<Engine::Ref<View>>& Views() const { return views.All(); }
     /// The view bound to the object's record, or none while it is not tracked or not yet bound.
-    const View* ViewOf(const Element& element) const
-    {
-        const std::shared_ptr<Data> record = tracked.RecordOf(element);
-        const auto found = std::find_if(views.begin(), views.end(), [&record](const View* view) {
-            return record && view && view->Data() == record;
-        });
-        return found == views.end() ? nullptr : found->Get();
-    }
+    const View* ViewOf(const Element& element) const { return views.Of(tracked.RecordOf(element)); }
 
     void OnAwake() override
     {
@@ -79,10 +55,9 @@ public:
     void UpdateContent() override
     {
         Engine::React(this->WindowLifetime(), [this] {
-            const std::function<Engine::Template(const std::shared_ptr<Data>&)> selector =
-                [this](const std::shared_ptr<Data>& record) { return TemplateFor(*record); };
-            AWindow::UpdateListBaseViews<View, std::shared_ptr<Data>>(ElementsData(), views, selector, *root,
-                                                                      PoolSize(), 9999);
+            views.Bind(
+                ElementsData(), [this](const std::shared_ptr<Data>& record) { return TemplateFor(*record); }, *root,
+                PoolSize());
         });
     }
     void OnUpdate(AWindow::ByController) override
@@ -105,7 +80,7 @@ protected:
     /// How many views of a template the pool keeps ready.
     virtual int PoolSize() const { return 5; }
     /// Gives every view back to the pool; the records stay.
-    void ClearViews() { AWindow::ClearListViews(views); }
+    void ClearViews() { views.Clear(); }
     /// Whether a kind takes the object at all.
     virtual bool CanTrack(Element& /*element*/) { return true; }
     /// Fills the kind's own properties of a new record; the position is already set.
@@ -134,44 +109,11 @@ private:
             return;
         wasUpdatedThisFrame = true;
         const Engine::RectTransform& screen = Utils::Service<MainCanvas>::Get()->RectTransform();
-        const Engine::Vec2 canvas = screen.Size();
-        const std::vector<const Engine::RectTransform*> lower =
-            keepAbove ? keepAbove() : std::vector<const Engine::RectTransform*>();
-        const std::optional<Engine::Rect> figure = FigureOnScreen(*main, screen);
-        for (View* view : views) {
-            if (!view || !view->Data())
-                continue;
-            const Engine::Vec3 viewport = main->WorldToViewportPoint(PointOf(*view));
-            view->Rt().SetAnchoredPosition(
-                {canvas.x * viewport.x - canvas.x / 2, canvas.y * viewport.y - canvas.y / 2});
-            LabelPlacement::KeepOnScreen(view->Rt(), screen);
-            RiseAboveLower(*view, screen, lower);
-            LabelPlacement::StepAside(view->Rt(), screen, keepClearOf);
-            // A step aside may have brought it over another label.
-            RiseAboveLower(*view, screen, lower);
-            if (figure)
-                LabelPlacement::KeepOffFigure(view->Rt(), screen, *figure, keepClearOf);
-        }
+        const WorldLabelPlacer placer(*this, *main, screen);
+        for (View* view : views.All())
+            if (view && view->Data())
+                placer.Place(view->Rt(), PointOf(*view));
         ArrangeViews(screen);
-    }
-    /// On the screen canvas, the span of the figure from its feet to the top of its label.
-    std::optional<Engine::Rect> FigureOnScreen(const Engine::Camera& camera, const Engine::RectTransform& screen) const
-    {
-        const std::optional<ScreenFigure> figure = keepOffFigure ? keepOffFigure() : std::nullopt;
-        if (!figure || !figure->label || !figure->label->Object().IsActiveInHierarchy())
-            return std::nullopt;
-        const Engine::Rect label = figure->label->BoundsWithChildren(screen.Object());
-        const Engine::Vec2 canvas = screen.Size();
-        const Engine::Vec3 viewport = camera.WorldToViewportPoint(figure->feet);
-        const Engine::Vec2 feet{canvas.x * viewport.x - canvas.x / 2, canvas.y * viewport.y - canvas.y / 2};
-        return Engine::Rect::FromMinMax(glm::min(label.Min(), feet), glm::max(label.Max(), feet));
-    }
-    static void RiseAboveLower(View& view, const Engine::RectTransform& screen,
-                               const std::vector<const Engine::RectTransform*>& lower)
-    {
-        for (const Engine::RectTransform* below : lower)
-            if (below)
-                LabelPlacement::RiseAbove(view.Rt(), screen, *below);
     }
     void EndData()
     {
@@ -180,7 +122,7 @@ private:
     }
 
     WorldUIElements<Element, Data> tracked;
-    std::vector<Engine::Ref<View>> views;
+    WorldLabelViews<View, Data> views;
     bool wasUpdatedThisFrame = false;
 };
 

@@ -5,6 +5,7 @@
 #include "legacy/core/CoreConstants.h"
 #include "legacy/core/GamePropertiesModel.h"
 #include "legacy/core/MathExtension.h"
+#include "legacy/ui/world/HealthBarStack.h"
 #include "legacy/units/CharacterUnitCache.h"
 #include "legacy/units/Player.h"
 
@@ -113,22 +114,21 @@ Engine::Vec3 WorldUnitHealthBarWindow::PointOf(const WorldUIUnitHealthBarView& v
 void WorldUnitHealthBarWindow::ArrangeViews(const Engine::RectTransform& screen)
 {
     const Engine::Camera* camera = Engine::Camera::Main();
-    const Engine::RectTransform* playerBar = PlayerBar();
     if (!camera)
         return;
-    const Engine::Vec3 eye = camera->Object().Position();
-    // Ordered by whether the bar is another's than the player's, then by distance.
-    std::vector<std::pair<std::pair<bool, float>, Engine::RectTransform*>> shown;
-    for (WorldUIUnitHealthBarView* view : Views())
-        if (view && view->Data() && view->content->Object().IsActiveInHierarchy()) {
-            const float distance = Engine::Length(view->Data()->Position.Value() - eye);
-            shown.push_back({{view->content.Get() != playerBar, distance}, &view->Rt()});
-        }
-    std::stable_sort(shown.begin(), shown.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
-    std::vector<Engine::RectTransform*> labels;
-    for (const auto& entry : shown)
-        labels.push_back(entry.second);
-    Helpers::New::LabelPlacement::KeepApart(labels, screen);
+    const Engine::RectTransform* playerBar = PlayerBar();
+    HealthBarStack stack(*camera, screen);
+    for (WorldUIUnitHealthBarView* view : Views()) {
+        if (!view || !view->Data())
+            continue;
+        const Units::Unit* unit = ElementOf(*view);
+        const Engine::SceneObject* marker = unit ? unit->QuestMarker.Get() : nullptr;
+        if (view->content->Object().IsActiveInHierarchy())
+            stack.AddBar(view->Rt(), view->Data()->Position.Value(), view->content.Get() == playerBar, marker);
+        else if (marker)
+            stack.AddMarker(*marker);
+    }
+    stack.Settle();
 }
 
 void WorldUnitHealthBarWindow::Unsubscribe()

@@ -66,8 +66,8 @@ protected:
     void RefreshData(Units::Unit& unit, WorldUIUnitHealthBarData& record) override;
     /// Over a unit taller than the bar's offset is set for, the bar rises to stay clear of its head.
     Engine::Vec3 PointOf(const WorldUIUnitHealthBarView& view) const override;
-    /// Stacks the shown bars of a crowd: the player's keeps its place, then the nearer a unit stands to the camera,
-    /// the closer its bar stays to it.
+    /// Stacks the shown bars of a crowd clear of the markers over the quest's targets: the player's bar first, then
+    /// the nearer a unit stands to the camera, the closer its bar stays to it.
     void ArrangeViews(const Engine::RectTransform& screen) override;
     void OnDestroy() override;
 

@@ -3,6 +3,8 @@
 #include "engine/physics/Collider.h"
 #include "engine/platform/Screen.h"
 #include "engine/render/Camera.h"
+#include "engine/render/MeshBuilder.h"
+#include "engine/render/MeshRenderer.h"
 #include "legacy/core/CoreConstants.h"
 #include "legacy/core/GamePropertiesModel.h"
 #include "legacy/core/MathExtension.h"
@@ -14,6 +16,7 @@
 #include "legacy/units/CharacterUnitCache.h"
 #include "legacy/units/LegacyUnitTest.h"
 #include "legacy/units/Player.h"
+#include "legacy/units/signs/Bounce.h"
 
 namespace Content::Scripts::UI::New::Unit {
 namespace {
@@ -150,6 +153,49 @@ TEST_F(HealthBarTest, TheBarsOfACrowdStackClearOfEachOtherAndThePlayersKeepsItsP
     for (const Units::Unit* one : shown) {
         EXPECT_NEAR(Length(BarOf(*one).Rt().AnchoredPosition() - OverHead(*one)), 0, 0.01f) << one->Object().Name();
     }
+}
+
+// A quest target's bouncing marker stands over its bar. In a crowd it goes where its bar is stacked, just over it and
+// clear of every other bar; spread out it is back at the place its system gave it, but for the room over its bar, and
+// switched off, exactly there.
+TEST_F(HealthBarTest, AQuestTargetsMarkerStandsOverItsStackedBarClearOfTheOthers)
+{
+    SceneObject& eye = Camera::Main()->Object();
+    eye.SetPosition({0, 8, -9});
+    eye.SetRotation(LookRotation(-eye.Position()));
+    Units::Player& player = SpawnPlayer({0, 0, 0});
+    Dummy& target = Spawn({-0.2f, 0, 0.5f}, "Target");
+    Dummy& further = Spawn({0.25f, 0, 0.9f}, "Further");
+    SceneObject& marker = target.Object().AddChild("Marker", {0, 2.8f, 0});
+    marker.Add<Signs::QuestUnitMarker>();
+    SceneObject& glyph = marker.AddChild("Glyph");
+    glyph.Add<MeshRenderer>(MeshBuilder().Box({0, 0.22f, 0}, {0.54f, 0.44f, 0.05f}).Build());
+    target.QuestMarker = marker;
+    const auto markerBox = [&] {
+        const Bounds bounds = glyph.Get<MeshRenderer>().WorldBounds();
+        return Rect::FromMinMax(Projected(bounds.Min()), Projected(bounds.Max()));
+    };
+
+    for (int frame = 0; frame < 60; ++frame) {
+        Step();
+        const Rect mark = markerBox(), own = Placed(BarOf(target));
+        for (const Units::Unit* other : std::initializer_list<const Units::Unit*>{&player, &further})
+            EXPECT_FALSE(mark.Overlaps(Placed(BarOf(*other)))) << other->Object().Name() << " at " << frame;
+        EXPECT_GE(mark.Min().y, own.Max().y) << frame;
+        EXPECT_LT(mark.Min().y, own.Max().y + 2 * own.height) << "just over its bar, at " << frame;
+    }
+    ASSERT_GT(Length(BarOf(target).Rt().AnchoredPosition() - OverHead(target)), 1) << "the target's bar is stacked";
+    EXPECT_GT(Length(glyph.LocalPosition()), 0.15f) << "and the marker with it";
+
+    for (Dummy* dummy : {&target, &further})
+        dummy->Object().SetPosition({dummy == &target ? -4.f : 4.f, 0, 0});
+    Step();
+    EXPECT_LT(Length(glyph.LocalPosition()), 0.05f) << "spread out, at its place but for the room over its bar";
+    further.Object().SetPosition({0.25f, 0, 0.9f});
+    target.Object().SetPosition({-0.2f, 0, 0.5f});
+    Step();
+    marker.SetActive(false);
+    EXPECT_EQ(glyph.LocalPosition(), Vec3(0)) << "switched off, at its place";
 }
 
 // A bar floats over the head of whoever carries it: over a heavy twice as tall as a fighter it rises with his height

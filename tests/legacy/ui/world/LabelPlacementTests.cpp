@@ -116,5 +116,35 @@ TEST_F(LabelPlacementTest, TheLabelsOfTwoCrowdsStackInTheirOwnColumnsAndAWideOne
     }
 }
 
+// Under a notch the safe part of the screen ends 200 units below its top, and labels keep 30 more from it. The second
+// label of a crowd there stacks downwards rather than up into the notch; a label over a fixed box, such as a marker,
+// comes off it; and one that only a long way round would keep in the safe part takes the short way out of it.
+TEST_F(LabelPlacementTest, ACrowdsLabelsStackWithinTheSafePartOfTheScreenAndClearOfFixedBoxes)
+{
+    Screen::SetSafeArea({0, 0, 1080, 1720});
+    Step();
+    const float top = screen.Rt().ScreenToLocal({0, 1720}).y - 30;
+    const auto box = [](float left, float bottom, float right, float upper) {
+        return Rect::FromMinMax({left, bottom}, {right, upper});
+    };
+    const Rect marker = box(-300, 300, -200, 400);
+    const std::vector<Rect> boxes{box(-120, top - 130, 120, top - 60), box(-120, top - 120, 120, top - 50),
+                                  box(-360, 340, -120, 410),           box(260, top - 130, 500, top - 60),
+                                  box(260, top - 350, 500, top - 134), box(260, top - 110, 500, top - 40)};
+    const std::vector<float> shifts = StackShifts(boxes, screen.Rt(), {marker});
+    const auto moved = [&](std::size_t i) {
+        return Rect(boxes[i].x, boxes[i].y + shifts[i], boxes[i].width, boxes[i].height);
+    };
+
+    EXPECT_EQ(shifts[0], 0) << "the first keeps its place";
+    EXPECT_LT(shifts[1], 0) << "up would reach into the notch";
+    EXPECT_LE(moved(1).Max().y, top);
+    EXPECT_FALSE(moved(2).Overlaps(marker));
+    EXPECT_GT(shifts[5], 0) << "below its column would be far from its point";
+    for (std::size_t one = 0; one < boxes.size(); ++one)
+        for (std::size_t other = one + 1; other < boxes.size(); ++other)
+            EXPECT_FALSE(moved(one).Overlaps(moved(other))) << one << " and " << other;
+}
+
 } // namespace
 } // namespace Content::Scripts::UI::Helpers::New::LabelPlacement

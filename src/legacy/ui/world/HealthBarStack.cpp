@@ -1,0 +1,119 @@
+#include "legacy/ui/world/HealthBarStack.h"
+
+#include "engine/render/Renderer.h"
+#include "engine/scene/SceneObject.h"
+#include "foundation/ui/BobbingSign.h"
+#include "legacy/ui/world/LabelPlacement.h"
+#include "legacy/ui/world/ScreenLift.h"
+#include "legacy/ui/world/WorldLabelPlacer.h"
+
+#include <algorithm>
+#include <limits>
+
+namespace Content::Scripts::UI::New::Unit {
+
+namespace {
+
+/// The room between a bar and the marker just above it.
+constexpr float MarkerGap = 4;
+
+/// The box around the renderers' world boxes, moved by the offset; none without a renderer.
+std::optional<Engine::Bounds> RenderedBounds(const Engine::SceneObject& object, Engine::Vec3 offset)
+{
+    std::optional<Engine::Bounds> bounds;
+    for (const Engine::Renderer* renderer : object.FindAllInChildren<Engine::Renderer>()) {
+        Engine::Bounds box = renderer->WorldBounds();
+        box.center += offset;
+        if (bounds)
+            bounds->Encapsulate(box);
+        else
+            bounds = box;
+    }
+    return bounds;
+}
+
+} // namespace
+
+std::optional<Engine::Rect> BobbingSpanOnScreen(const Engine::SceneObject& marker, const Engine::Camera& camera,
+                                                const Engine::RectTransform& screen)
+{
+    if (!marker.IsActiveInHierarchy())
+        return std::nullopt;
+    // Measured over the whole bounce, the span stands still while the marker bobs, and so do the bars around it.
+    const auto* sign = marker.Find<Vardello::BobbingSign>();
+    const Engine::Vec3 rest = sign ? sign->RestPosition() : marker.LocalPosition();
+    const Engine::SceneObject* parent = marker.Parent();
+    const auto inWorld = [parent](Engine::Vec3 local) { return parent ? parent->TransformPoint(local) : local; };
+    const Engine::Vec3 down = inWorld(rest) - marker.Position();
+    const float bounce = sign ? Vardello::BobbingSign::BOUNCE_HEIGHT : 0;
+    const Engine::Vec3 up = inWorld(rest + Engine::Axis::Up * bounce) - inWorld(rest);
+    std::optional<Engine::Bounds> span = RenderedBounds(marker, down);
+    if (!span)
+        return std::nullopt;
+    span->Encapsulate(Engine::Bounds{span->center + up, span->extents});
+    Engine::Vec2 min(std::numeric_limits<float>::max()), max(std::numeric_limits<float>::lowest());
+    for (int corner = 0; corner < 8; ++corner) {
+        const Engine::Vec3 point =
+            span->center + span->extents * Engine::Vec3(corner & 1 ? 1 : -1, corner & 2 ? 1 : -1, corner & 4 ? 1 : -1);
+        if (camera.WorldToViewportPoint(point).z <= 0)
+            return std::nullopt;
+        const Engine::Vec2 onScreen = Helpers::New::ScreenPointOf(camera, screen, point);
+        min = glm::min(min, onScreen);
+        max = glm::max(max, onScreen);
+    }
+    return Engine::Rect::FromMinMax(min, max);
+}
+
+void HealthBarStack::AddBar(Engine::RectTransform& bar, Engine::Vec3 position, bool isPlayers,
+                            const Engine::SceneObject* marker)
+{
+    bars.push_back({!isPlayers, Engine::Length(position - camera.Object().Position()), &bar,
+                    marker ? Measure(*marker) : std::nullopt});
+}
+
+void HealthBarStack::AddMarker(const Engine::SceneObject& marker)
+{
+    if (const std::optional<Marker> measured = Measure(marker))
+        fixed.push_back(measured->span);
+}
+
+std::optional<HealthBarStack::Marker> HealthBarStack::Measure(const Engine::SceneObject& marker)
+{
+    const Engine::Renderer* glyph = marker.FindInChildren<Engine::Renderer>();
+    // The bounce moves the marker itself: only a glyph below it can be lifted.
+    if (!glyph || &glyph->Object() == &marker)
+        return std::nullopt;
+    ScreenLift& lift = glyph->Object().GetOrAdd<ScreenLift>();
+    lift.Lower();
+    const std::optional<Engine::Rect> span = BobbingSpanOnScreen(marker, camera, screen);
+    return span ? std::optional<Marker>(Marker{&lift, *span}) : std::nullopt;
+}
+
+void HealthBarStack::Settle()
+{
+    std::ranges::stable_sort(bars, {}, [](const Bar& bar) { return std::pair(bar.isOthers, bar.distance); });
+    // A marker rests just above its bar, higher than its own place if the bar would cover it there; the two stack as
+    // one box.
+    std::vector<Engine::Rect> boxes;
+    std::vector<float> lifts;
+    for (const Bar& bar : bars) {
+        Engine::Rect box = bar.rect->BoundsWithChildren(screen.Object());
+        float lift = 0;
+        if (bar.marker) {
+            const Engine::Rect& span = bar.marker->span;
+            lift = std::max(0.f, box.Max().y + MarkerGap - span.Min().y);
+            box = Engine::Rect::FromMinMax(glm::min(box.Min(), span.Min() + Engine::Vec2(0, lift)),
+                                           glm::max(box.Max(), span.Max() + Engine::Vec2(0, lift)));
+        }
+        boxes.push_back(box);
+        lifts.push_back(lift);
+    }
+    const std::vector<float> shifts = Helpers::New::LabelPlacement::StackShifts(boxes, screen, fixed);
+    for (std::size_t i = 0; i < bars.size(); ++i) {
+        bars[i].rect->SetAnchoredPosition(bars[i].rect->AnchoredPosition() + Engine::Vec2(0, shifts[i]));
+        if (bars[i].marker)
+            bars[i].marker->lift->Lift(lifts[i] + shifts[i], camera, screen);
+    }
+}
+
+} // namespace Content::Scripts::UI::New::Unit

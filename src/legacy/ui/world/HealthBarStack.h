@@ -1,0 +1,58 @@
+#pragma once
+
+#include "engine/render/Camera.h"
+#include "engine/ui/RectTransform.h"
+
+#include <optional>
+#include <vector>
+
+namespace Content::Scripts::UI::New::Unit {
+
+class ScreenLift;
+
+/// The span of the screen canvas that a bobbing marker over a unit sweeps as it bobs, from where its glyph rests to
+/// the top of its bounce; none while it is hidden or any of it lies behind the camera.
+std::optional<Engine::Rect> BobbingSpanOnScreen(const Engine::SceneObject& marker, const Engine::Camera& camera,
+                                                const Engine::RectTransform& screen);
+
+/// One frame's shown bars over a crowd, stacked so that none hides another or a marker over a quest target: the
+/// player's bar first, then the nearer a unit stands to the camera, the closer its bar stays to it. A target's marker
+/// stands just over its bar and goes where the bar goes; one over a unit without a shown bar keeps its place, and the
+/// bars keep clear of it.
+class HealthBarStack {
+public:
+    HealthBarStack(const Engine::Camera& camera, const Engine::RectTransform& screen) : camera(camera), screen(screen)
+    {
+    }
+
+    /// A shown bar over a unit that stands at the world position, with the marker over the unit, if any.
+    void AddBar(Engine::RectTransform& bar, Engine::Vec3 position, bool isPlayers,
+                const Engine::SceneObject* marker = nullptr);
+    /// A marker over a unit whose bar is hidden.
+    void AddMarker(const Engine::SceneObject& marker);
+    /// Moves the bars apart and off the markers, and the markers with their bars.
+    void Settle();
+
+private:
+    /// What a marker's glyph is lifted by, and the span that it sweeps at its own place.
+    struct Marker {
+        ScreenLift* lift;
+        Engine::Rect span;
+    };
+    struct Bar {
+        bool isOthers;
+        float distance;
+        Engine::RectTransform* rect;
+        std::optional<Marker> marker;
+    };
+
+    /// Puts the marker's glyph back at its place, and gives its lift and its span there; none while it does not show.
+    std::optional<Marker> Measure(const Engine::SceneObject& marker);
+
+    const Engine::Camera& camera;
+    const Engine::RectTransform& screen;
+    std::vector<Bar> bars;
+    std::vector<Engine::Rect> fixed;
+};
+
+} // namespace Content::Scripts::UI::New::Unit
