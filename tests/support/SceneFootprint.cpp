@@ -6,6 +6,7 @@
 #include "engine/scene/Scenes.h"
 #include "engine/ui/RectTransform.h"
 
+#include <algorithm>
 #include <ostream>
 
 namespace Testing {
@@ -30,6 +31,19 @@ std::ostream& operator<<(std::ostream& out, const SceneFootprint& footprint)
 {
     return out << footprint.objects << " objects, " << footprint.views << ", " << footprint.nodes << " nodes, "
                << footprint.reactions << " reactions";
+}
+
+SceneFootprint SceneFootprint::Peak(const SceneFootprint& other) const
+{
+    return {std::max(objects, other.objects),
+            {std::max(views.out, other.views.out), std::max(views.back, other.views.back)},
+            std::max(nodes, other.nodes),
+            std::max(reactions, other.reactions)};
+}
+
+bool SceneFootprint::Within(const SceneFootprint& bound) const
+{
+    return Peak(bound) == bound;
 }
 
 SceneFootprint MeasureSceneFootprint()

@@ -24,6 +24,10 @@ struct SceneFootprint {
     std::int64_t nodes = 0;
     std::int64_t reactions = 0;
     bool operator==(const SceneFootprint&) const = default;
+    /// The larger of the two in every count.
+    SceneFootprint Peak(const SceneFootprint& other) const;
+    /// Whether no count is above the bound's.
+    bool Within(const SceneFootprint& bound) const;
 };
 std::ostream& operator<<(std::ostream& out, const SceneFootprint& footprint);
 

@@ -12,7 +12,13 @@
 #include "legacy/ui/stats/TrainingWindow.h"
 #include "legacy/ui/trainings/TrainingBase.h"
 #include "legacy/ui/trainings/TrainingMiniGameView.h"
+#include "legacy/units/Enemy.h"
 #include "legacy/units/Player.h"
+#include "legacy/units/loot/Loot.h"
+#include "legacy/units/spawners/Spawner.h"
+#include "legacy/units/states/SpawnState.h"
+#include "legacy/units/states/UnitStates.h"
+#include "legacy/units/systems/LootSpawnSystem.h"
 #include "legacy/units/world/Construction.h"
 #include "legacy/units/world/Npc.h"
 #include "support/SceneFootprint.h"
@@ -62,6 +68,7 @@ protected:
         RunFor(0.2f);
     }
 
+    /// Taps the element and lets the screens answer.
     void Tap(std::string_view name)
     {
         ui.Tap(name);
@@ -89,6 +96,15 @@ Scripts::Npcs::Npc* TalkativeNpc()
     return nullptr;
 }
 
+/// Whether the camp has all its enemies, each of them out of his spawn.
+bool CampIsUp(const Scripts::Spawners::Spawner& camp)
+{
+    return camp.AliveEnemiesCount() == camp.CalculateMaxEnemies() &&
+           std::ranges::none_of(camp.AliveEnemies(), [](const auto& enemy) {
+               return !enemy || enemy->StateIs(Scripts::States::UnitStates::Spawn());
+           });
+}
+
 /// A window as the test plays it: its rounds before its footprint is taken, and one round of it.
 struct WindowRound {
     std::string_view name;
@@ -97,11 +113,14 @@ struct WindowRound {
     std::function<void()> play;
 };
 
-TEST_F(WindowFootprintTest, EachWindowOpenedAndClosedAgainAndAgainSettlesAtAFixedFootprint)
+TEST_F(WindowFootprintTest, EachWindowOpenedAndClosedAgainAndAgainTakesNoMoreThanItsFirstRoundsTook)
 {
-    // Two rounds show each window in both of its contents, with the helmet on and off; the gym's take longer, as its
-    // bar's upgrade first rises on its tenth run, which floats its new level over the player.
-    constexpr int WarmUp = 3, GymWarmUp = 12, Rounds = 10;
+    // A window leaves nothing behind when, once it has shown every content that it will, no later round takes more
+    // than the most that the rounds before took: a view, reaction or object kept by each opening passes that within a
+    // round. Two rounds show each window with the helmet on and off. The gym takes longer, as its bar's upgrade first
+    // rises on its tenth run, which floats its new level over the player; and so does a camp, whose drops come by
+    // chance and whose reactive graph ends a fight a few nodes larger or smaller than the one before.
+    constexpr int WarmUp = 3, LongWarmUp = 12, Rounds = 10;
     const WindowRound windows[] = {
         {"an NPC's bubble and dialogue", WarmUp,
          [this] {
@@ -159,7 +178,7 @@ TEST_F(WindowFootprintTest, EachWindowOpenedAndClosedAgainAndAgainSettlesAtAFixe
              EXPECT_TRUE(opened) << "a building's popup opens its window";
              WarpTo(home);
          }},
-        {"the gym's offer, its mini-game and its level-up", GymWarmUp,
+        {"the gym's offer, its mini-game and its level-up", LongWarmUp,
          [this] {
              // The bar stays the gym's offer: the runs that would master it are taken back.
              Require<Scripts::DataModels::TrainingsModel>().Get("bar").Data().AllTimeProgress->SetValue(0);
@@ -182,6 +201,30 @@ TEST_F(WindowFootprintTest, EachWindowOpenedAndClosedAgainAndAgainSettlesAtAFixe
              if (ui.IsVisible("LegacyTrainingLevelUpWindow/Continue"))
                  Tap("LegacyTrainingLevelUpWindow/Continue");
              RunFor(0.5f);
+         }},
+        {"a camp's fight: its health bars, the hits' numbers and the loot's labels", LongWarmUp,
+         [this] {
+             Scripts::Spawners::Spawner& camp = *Scenes::FindAll<Scripts::Spawners::Spawner>().front();
+             camp.ResetByCheat();
+             WarpTo(camp.Object().Position());
+             ASSERT_TRUE(RunUntil([&] { return CampIsUp(camp); })) << camp.guid;
+             for (int blow = 0; blow < 2; ++blow) {
+                 // Each enemy is hurt first, which shows his bar and a number, and then falls to the second blow.
+                 for (const Engine::Ref<Scripts::Units::Enemy> enemy : std::vector(camp.AliveEnemies()))
+                     if (enemy)
+                         enemy->ApplyDamage(0.6 * enemy->MaxHealth(), 1, Scripts::Units::Unit::AttackTypes::Melee,
+                                            &ThePlayer(), {0, 0, 1}, true);
+                 RunFor(0.5f);
+             }
+             EXPECT_EQ(camp.AliveEnemiesCount(), 0);
+             // A body drops its loot as it goes down; then each pickup flies into the player and pays.
+             RunFor(2);
+             const auto& loot = *Scenes::FindFirst<Scripts::Systems::Loot::LootSpawnSystem>();
+             // A pickup that lands out of the player's reach flies to him once its timer has run out.
+             ASSERT_TRUE(
+                 RunUntil([&] { return loot.PendingCount() == 0 && Scenes::FindAll<Scripts::Loot::Loot>().empty(); },
+                          2 * loot.visualizeTimer));
+             WarpTo(home);
          }},
         {"the death window", WarmUp,
          [this] {
@@ -207,12 +250,15 @@ TEST_F(WindowFootprintTest, EachWindowOpenedAndClosedAgainAndAgainSettlesAtAFixe
             open();
             RunFor(0.5f);
         };
-        for (int i = 0; i < warmUp; ++i)
+        SceneFootprint peak = Testing::MeasureSceneFootprint();
+        for (int i = 0; i < warmUp; ++i) {
             play();
-        const SceneFootprint settled = Testing::MeasureSceneFootprint();
+            peak = peak.Peak(Testing::MeasureSceneFootprint());
+        }
         for (int i = 0; i < Rounds; ++i) {
             play();
-            EXPECT_EQ(Testing::MeasureSceneFootprint(), settled) << "round " << round;
+            const SceneFootprint now = Testing::MeasureSceneFootprint();
+            EXPECT_TRUE(now.Within(peak)) << "round " << round << ": " << now << ", at most " << peak;
         }
     }
     EXPECT_GE(levelUps, 1) << "a run of the gym has ended on its level-up";
