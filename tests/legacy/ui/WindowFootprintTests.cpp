@@ -117,9 +117,10 @@ TEST_F(WindowFootprintTest, EachWindowOpenedAndClosedAgainAndAgainTakesNoMoreTha
 {
     // A window leaves nothing behind when, once it has shown every content that it will, no later round takes more
     // than the most that the rounds before took: a view, reaction or object kept by each opening passes that within a
-    // round. Two rounds show each window with the helmet on and off. The gym takes longer, as its bar's upgrade first
-    // rises on its tenth run, which floats its new level over the player; and so does a camp, whose drops come by
-    // chance and whose reactive graph ends a fight a few nodes larger or smaller than the one before.
+    // round. Two rounds show each window with the helmet on and off. The training stations take longer: the gym's bar
+    // first rises on its tenth run, which floats its new level over the player, and the kitchen's rising levels fly
+    // more icons of its pay, five by its fifth shift. So does a camp, whose drops come by chance and whose reactive
+    // graph ends a fight a few nodes larger or smaller than the one before.
     constexpr int WarmUp = 3, LongWarmUp = 12, Rounds = 10;
     const WindowRound windows[] = {
         {"an NPC's bubble and dialogue", WarmUp,
@@ -201,6 +202,24 @@ TEST_F(WindowFootprintTest, EachWindowOpenedAndClosedAgainAndAgainTakesNoMoreTha
              if (ui.IsVisible("LegacyTrainingLevelUpWindow/Continue"))
                  Tap("LegacyTrainingLevelUpWindow/Continue");
              RunFor(0.5f);
+         }},
+        {"the kitchen's offer, its shift and its pay", LongWarmUp,
+         [this] {
+             auto& energy = Require<Scripts::DataModels::EnergyModel>();
+             energy.Gain(energy.Capacity());
+             TrainingBase::Get("business_kitchen")->OnInteract();
+             RunFor(0.5f);
+             Tap("LegacyTrainingsPopup/Start");
+             ASSERT_TRUE(RunUntil([this] { return ui.IsVisible("LegacyBusinessWindow/Finish"); }));
+             RunFor(5);
+             Tap("LegacyBusinessWindow/Finish");
+             RunFor(1);
+             for (const std::string_view result :
+                  {"LegacyTrainingLevelUpWindow/Continue", "LegacyBusinessRewardWindow/Continue"})
+                 if (ui.IsVisible(result))
+                     Tap(result);
+             RunFor(0.5f);
+             EXPECT_FALSE(ui.IsVisible("LegacyBusinessWindow/Finish"));
          }},
         {"a camp's fight: its health bars, the hits' numbers and the loot's labels", LongWarmUp,
          [this] {
