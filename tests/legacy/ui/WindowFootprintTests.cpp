@@ -83,8 +83,8 @@ protected:
     }
 
     Vec3 home;
-    /// Talks had with an NPC, and training runs that ended on a level-up.
-    int talks = 0, levelUps = 0;
+    /// Talks had with an NPC, close-ups of a quest's goal, and training runs that ended on a level-up.
+    int talks = 0, focuses = 0, levelUps = 0;
 };
 
 /// The scene's NPC that has something to say, or null.
@@ -158,6 +158,7 @@ TEST_F(WindowFootprintTest, EachWindowOpenedAndClosedAgainAndAgainTakesNoMoreTha
                  return;
              }
              Tap("LegacyQuestsWindow/Locate");
+             ++focuses;
              RunFor(1.5f);
              Tap("LegacyFocusCameraWindow/Done");
              RunFor(1.5f);
@@ -280,6 +281,7 @@ TEST_F(WindowFootprintTest, EachWindowOpenedAndClosedAgainAndAgainTakesNoMoreTha
             EXPECT_TRUE(now.Within(peak)) << "round " << round << ": " << now << ", at most " << peak;
         }
     }
+    EXPECT_GE(focuses, Rounds) << "the quest log shows the active quest's goal";
     EXPECT_GE(levelUps, 1) << "a run of the gym has ended on its level-up";
 }
 
