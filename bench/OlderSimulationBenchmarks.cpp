@@ -11,6 +11,7 @@
 #include "legacy/models/items/ItemsModel.h"
 #include "legacy/units/CharacterUnitCache.h"
 #include "legacy/units/loot/LootData.h"
+#include "support/SceneFootprint.h"
 
 #include <malloc.h>
 
@@ -133,16 +134,6 @@ std::pair<int, int> PooledInstances()
     return {made, out};
 }
 
-/// The windows' pooled views: those handed out, and those given back and waiting in their pools.
-std::pair<int, int> PooledViews()
-{
-    int out = 0, back = 0;
-    for (const PoolMember* member : Scenes::FindAll<PoolMember>(Inactive::Include))
-        if (member->Object().Find<RectTransform>() && !member->ObjectDestroyed())
-            ++(member->TemplateName().empty() ? back : out);
-    return {out, back};
-}
-
 /// Game minutes of a growth benchmark: VARDELLO_GROWTH_MINUTES, or its own length.
 int GrowthMinutes(int otherwise)
 {
@@ -238,7 +229,7 @@ void PlayAndCountGrowth(benchmark::State& state, int defaultMinutes, int drawEve
             }
             const struct mallinfo2 heap = mallinfo2();
             const auto [pooled, handedOut] = PooledInstances();
-            const auto [viewsOut, viewsBack] = PooledViews();
+            const Testing::PooledViewCount views = Testing::CountPooledViews();
             const ReactiveCensus reactive = CountReactiveNodes();
             const auto counter = [&](std::string_view name) -> benchmark::Counter& {
                 return state.counters[fmt::format("{}_at_{:03}", name, minute)];
@@ -249,8 +240,8 @@ void PlayAndCountGrowth(benchmark::State& state, int defaultMinutes, int drawEve
             counter("units") = Scripts::Utils::CharacterUnitCache::Cache().Count();
             counter("pooled") = pooled;
             counter("handed_out") = handedOut;
-            counter("views_out") = viewsOut;
-            counter("views_back") = viewsBack;
+            counter("views_out") = views.out;
+            counter("views_back") = views.back;
             counter("reactive") = static_cast<double>(reactive.nodes);
             counter("reactions") = static_cast<double>(reactive.reactions);
             // Each item costs its model, its saved values and the one reaction that follows its wearer.

@@ -2,6 +2,8 @@
 #include "engine/platform/Screen.h"
 #include "engine/render/Camera.h"
 #include "engine/render/DebugLines.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/Primitives.h"
 #include "engine/scene/Scenes.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -95,18 +97,39 @@ TEST_F(PrototypeSceneTest, TheLoopPlaysByKeysFromAFreshGame)
     EXPECT_NEAR(scene->hpFill->FillAmount(), sim->player.HP / 100, 1e-3);
 }
 
+/// The smallest rectangle of the viewport around the box's corners as the main camera projects them.
+Rect ViewportRectOf(const Bounds& box)
+{
+    Vec2 low(std::numeric_limits<float>::max()), high(std::numeric_limits<float>::lowest());
+    for (int corner = 0; corner < 8; ++corner) {
+        const Vec3 side((corner & 1) ? 1 : -1, (corner & 2) ? 1 : -1, (corner & 4) ? 1 : -1);
+        const Vec2 at(Camera::Main()->WorldToViewportPoint(box.center + box.extents * side));
+        low = glm::min(low, at);
+        high = glm::max(high, at);
+    }
+    return Rect::FromMinMax(low, high);
+}
+
 TEST_F(PrototypeSceneTest, TheWholeLevelFitsAroundThePlayerAtEveryShape)
 {
     // A level that lies off to one side of the start is the case that a fit around its own middle cuts off.
-    scene->interactables.push_back({.pos = PlayerAt() + Vec3{0, 0, 40}, .name = "Far"});
+    const Vec3 far = PlayerAt() + Vec3{0, 0, 40};
+    SceneObject& farShape = Primitives::Create(PrimitiveType::Cube);
+    farShape.SetName("Far");
+    farShape.SetPosition(far);
+    scene->interactables.push_back({.pos = far, .name = "Far"});
     for (Vec2i size : {Vec2i(540, 1260), Vec2i(900, 1200), Vec2i(1920, 1080)}) {
         Screen::SetSize(size);
         scene->ConfigureCameraTopDown();
         Step();
         for (const auto& it : scene->interactables) {
-            const Vec3 at = Camera::Main()->WorldToViewportPoint(it.pos);
-            EXPECT_TRUE(at.x > 0 && at.x < 1 && at.y > 0 && at.y < 1)
-                << it.name << " at " << size.x << "x" << size.y << ": " << at.x << ", " << at.y;
+            const SceneObject* shape = Scenes::FindByName(it.name);
+            ASSERT_TRUE(shape) << it.name;
+            // The whole shape, not only its middle: one half off the screen is as lost to the player.
+            const Rect seen = ViewportRectOf(shape->Get<MeshRenderer>().WorldBounds());
+            EXPECT_TRUE(seen.Min().x >= 0 && seen.Min().y >= 0 && seen.Max().x <= 1 && seen.Max().y <= 1)
+                << it.name << " at " << size.x << "x" << size.y << ": " << seen.Min().x << ", " << seen.Min().y
+                << " to " << seen.Max().x << ", " << seen.Max().y;
         }
     }
 }

@@ -1,9 +1,7 @@
 #include "content/legacy/ui/LegacyInventoryLayout.h"
 #include "engine/core/Random.h"
 #include "engine/platform/Screen.h"
-#include "engine/reactive/ReactiveNode.h"
 #include "engine/render/Camera.h"
-#include "engine/scene/SceneGraph.h"
 #include "engine/ui/CanvasGroup.h"
 #include "legacy/models/LegacyModelsTest.h"
 #include "legacy/models/units/UnitsModel.h"
@@ -12,11 +10,14 @@
 #include "legacy/ui/inventory/InventoryWindow.h"
 #include "legacy/ui/inventory/ItemInfoWindow.h"
 #include "legacy/ui/stats/StatViewBases.h"
+#include "support/SceneFootprint.h"
 
 namespace Content::Scripts::UI::New::Inventory {
 namespace {
 
 using namespace Engine;
+using Testing::MeasureSceneFootprint;
+using Testing::SceneFootprint;
 
 /// The inventory and the item card as the older scene lays them out, over two caps of the test configuration.
 class InventoryWindowTest : public DataModels::Testing::LegacyModelsTest {
@@ -131,33 +132,19 @@ TEST_F(InventoryWindowTest, AFilledSlotViewStillBoundWhileItsSlotEmptiesKeepsIts
     EXPECT_NE(dynamic_cast<InventoryItemEmptySlotView*>(inventory.SlotView(0)), nullptr);
 }
 
-/// What the bag and its windows leave in the scene and the reactive graph.
-struct Footprint {
-    std::int64_t reactions;
-    std::int64_t nodes;
-    std::size_t objects;
-    bool operator==(const Footprint&) const = default;
-};
-
-Footprint Measure()
-{
-    const ReactiveCensus census = CountReactiveNodes();
-    return {census.reactions, census.nodes, SceneGraph::Instance().ObjectCount()};
-}
-
 TEST_F(InventoryWindowTest, ABagOfManyItemsCostsOneReactionAnItemAndItsWindowsLeaveNothingOnceClosed)
 {
     constexpr int Items = 60;
     ui.Tap("LegacyInventoryWindow/Close");
     RunFor(0.3f);
-    const Footprint empty = Measure();
+    const SceneFootprint empty = MeasureSceneFootprint();
     auto& items = Model<DataModels::ItemsModel>();
     const auto& kinds = items.GetConfig().Entries();
     RandomStream random(29);
     for (int i = 0; i < Items; ++i)
         items.CreateChild(fmt::format("bag{}", i), kinds.at(random.Range(0, static_cast<int>(kinds.size()))).key);
     RunFor(0.1f);
-    const Footprint bag = Measure();
+    const SceneFootprint bag = MeasureSceneFootprint();
     // Each item follows who wears it; its bonus lives on the wearer alone, and in the bag on nobody.
     EXPECT_EQ(bag.reactions - empty.reactions, Items);
     EXPECT_LE(bag.nodes - empty.nodes, 10 * Items) << "its saved values, its price and that reaction";
@@ -190,13 +177,13 @@ TEST_F(InventoryWindowTest, ABagOfManyItemsCostsOneReactionAnItemAndItsWindowsLe
         RunFor(0.3f);
     };
     browse();
-    const Footprint browsed = Measure();
+    const SceneFootprint browsed = MeasureSceneFootprint();
     EXPECT_EQ(browsed.reactions, bag.reactions) << "the windows' reactions end with them";
     EXPECT_EQ(browsed.nodes, bag.nodes);
     EXPECT_LE(browsed.objects, empty.objects + 8) << "the grid's pool keeps a standing few tiles, not the bag's";
     for (int round = 0; round < 4; ++round) {
         browse();
-        EXPECT_EQ(Measure(), browsed) << "round " << round;
+        EXPECT_EQ(MeasureSceneFootprint(), browsed) << "round " << round;
     }
 }
 
