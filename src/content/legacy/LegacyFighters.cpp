@@ -20,6 +20,7 @@
 #include "legacy/melee/MeleeSequence.h"
 #include "legacy/melee/MeleeWeapon.h"
 #include "legacy/melee/NonTargetShapes.h"
+#include "legacy/melee/Shield.h"
 #include "legacy/melee/Skill.h"
 #include "legacy/melee/Striker.h"
 #include "legacy/melee/StrikerShape.h"
@@ -46,6 +47,9 @@ constexpr float CancelStart = 0.1f, CancelLength = 0.3f;
 constexpr float StrikerRadius = 0.35f;
 /// The ground slam's striker: the sector that a strike of the scene may sweep ahead of the fighter's feet, named so.
 constexpr const char* SlamStriker = "slam";
+
+/// How much slower than a flinch a stunned fighter staggers: over about a second, the shortest stun.
+constexpr float StaggerSpeed = 0.4f;
 
 /// How near a striking fighter steps up to his target, centre to centre: near enough for a fist or a foot to land.
 constexpr float StrikingReach = 0.8f;
@@ -155,6 +159,17 @@ std::shared_ptr<Reaction> Flinch()
     return flinch;
 }
 
+/// The flinch drawn out into a stagger, which a stun holds for the stunned unit's stun time.
+std::shared_ptr<Melee::MeleeReaction> Stagger()
+{
+    auto stagger = std::make_shared<Melee::MeleeReaction>();
+    stagger->name = "Stagger";
+    stagger->clip = FighterClip("HitReaction");
+    stagger->speed = StaggerSpeed;
+    stagger->transitionOut = 0.15f;
+    return stagger;
+}
+
 /// Gloves that start with an empty combo tree: the combos equipped on the unit fill it.
 std::shared_ptr<Melee::MeleeWeapon> Fists()
 {
@@ -162,6 +177,16 @@ std::shared_ptr<Melee::MeleeWeapon> Fists()
     fists->name = "Fists";
     fists->m_Combos.m_CombosFrom = Melee::ComboSelector::CombosFrom::Embedded;
     fists->parriedReaction = Flinch();
+    return fists;
+}
+
+/// The player's gloves also carry the guard that his shield button raises: it parries a blow that lands just after it
+/// goes up, which throws the striker off, and blocks the others while its defence lasts.
+std::shared_ptr<Melee::MeleeWeapon> GuardedFists()
+{
+    auto fists = Fists();
+    fists->m_Shield = std::make_shared<Melee::Shield>();
+    fists->m_Shield->name = "Guard";
     return fists;
 }
 
@@ -225,8 +250,10 @@ Template EnemyTemplate(const std::string& key, std::string look)
 std::shared_ptr<const Data::ConfigAsset> WireUnits(const Data::UnitsModelConfig& units, const AssetNode& looks)
 {
     auto wired = std::make_shared<Data::UnitsModelConfig>(units);
+    const std::shared_ptr<Melee::MeleeReaction> stagger = Stagger();
     for (Data::UnitEntry& entry : wired->entries) {
-        entry.weapon = Fists();
+        entry.weapon = entry.unitType == Data::UnitEntry::UnitTypes::Player ? GuardedFists() : Fists();
+        entry.stunReaction = stagger;
         if (entry.unitType != Data::UnitEntry::UnitTypes::Enemy)
             continue;
         const std::optional<AssetNode> look = looks.Find(entry.key);

@@ -38,6 +38,8 @@ constexpr int MostPurchases = 20;
 constexpr float LongestLoss = 180;
 /// Far enough from a station's middle to be off it.
 constexpr float StepOffDistance = 2.5f;
+/// How long the guard stays up once raised, as one learns from the first raise.
+constexpr float GuardSeconds = 1;
 
 } // namespace
 
@@ -62,6 +64,7 @@ void LegacyPlaytester::Act()
 void LegacyPlaytester::Restarted()
 {
     isTraining = isSteppingOff = isRetreating = false;
+    guardedUntil = 0;
     lastHealth.reset();
 }
 
@@ -109,10 +112,19 @@ bool LegacyPlaytester::Defend()
         return false;
     const auto striker = Enemy(
         [](const SeenEnemy& enemy) { return DistanceTo(enemy.position) < StrikingDistance + 1 && enemy.attacking; });
-    if (!striker || !thumbs.Tap(Sight().ShieldButton()))
+    if (!striker)
+        return false;
+    // Behind a raised guard it waits for the blow rather than tapping again.
+    if (Now() < guardedUntil) {
+        activity = "guarding";
+        thumbs.Rest();
+        return true;
+    }
+    if (!thumbs.Tap(Sight().ShieldButton()))
         return false;
     activity = "raising the shield";
     ++deeds.shieldsRaised;
+    guardedUntil = Now() + GuardSeconds;
     return true;
 }
 
