@@ -8,6 +8,7 @@
 #include "engine/scene/Scenes.h"
 #include "engine/ui/Button.h"
 #include "legacy/models/quests/QuestsModel.h"
+#include "legacy/units/CharacterUnitCache.h"
 #include "legacy/units/Enemy.h"
 #include "legacy/units/Player.h"
 #include "legacy/units/spawners/Spawner.h"
@@ -15,6 +16,7 @@
 #include "support/game/GameTest.h"
 
 #include <cstdlib>
+#include <set>
 
 namespace Testing {
 
@@ -146,7 +148,7 @@ protected:
         clock.Tick();
         lowestHealth = std::min(lowestHealth, LegacySurroundings::Sight().Health());
         WatchForCatches();
-        WatchTheGuardAndStuns();
+        WatchTheFight();
         if (Player().StateIs("Attack"))
             firstFight = std::min(firstFight, clock.Now());
         const std::string step = LegacySurroundings::Sight().StepKey();
@@ -169,8 +171,9 @@ protected:
         longestCaught = std::max(longestCaught, clock.Now() - caughtSince);
     }
 
-    /// Counts the blows that the player's guard parried or blocked, and the times that a blow stunned him.
-    void WatchTheGuardAndStuns()
+    /// Counts the blows that the player's guard parried or blocked, the times that a blow stunned him, and the enemies
+    /// that one of his kicks held in a reaction.
+    void WatchTheFight()
     {
         const Guard& guard = Player().Character().Combat().Block();
         for (auto [now, seen] :
@@ -181,6 +184,13 @@ protected:
         if (stunned && !wasStunned)
             ++stuns;
         wasStunned = stunned;
+        std::set<const Scripts::Units::Unit*> reacting;
+        for (const Scripts::Units::Unit* unit : Scripts::Utils::CharacterUnitCache::Cache().Values())
+            if (unit->StateIs("Reaction"))
+                reacting.insert(unit);
+        for (const auto* unit : reacting)
+            reactions += !wasReacting.contains(unit);
+        wasReacting = std::move(reacting);
     }
 
     std::string Report() const
@@ -191,10 +201,11 @@ protected:
         for (const auto& [step, from] : steps)
             text += fmt::format("{:32} from minute {:5.1f}\n", step, from / Minute);
         const auto& done = playtester.Done();
-        return text + fmt::format("shields {}, guarded blows {}, stuns {}, doctor {}, home upgrades {}, naps {}, "
-                                  "mini-games {}, business runs {}, items {}, revivals {}\n",
-                                  done.shieldsRaised, guardedBlows, stuns, done.doctorVisits, done.homeUpgrades,
-                                  done.naps, done.miniGames, done.businessRuns, done.itemsEquipped, done.revivals);
+        return text + fmt::format("shields {}, guarded blows {}, stuns {}, reactions {}, doctor {}, home upgrades {}, "
+                                  "naps {}, mini-games {}, business runs {}, items {}, revivals {}\n",
+                                  done.shieldsRaised, guardedBlows, stuns, reactions, done.doctorVisits,
+                                  done.homeUpgrades, done.naps, done.miniGames, done.businessRuns, done.itemsEquipped,
+                                  done.revivals);
     }
 
     Thumbs thumbs{ui};
@@ -203,7 +214,7 @@ protected:
     double firstFight = 1e9;
     float lowestHealth = 1;
     double longestCaught = 0;
-    int guardedBlows = 0, stuns = 0;
+    int guardedBlows = 0, stuns = 0, reactions = 0;
 
 private:
     std::vector<std::pair<std::string, double>> steps;
@@ -213,6 +224,7 @@ private:
     double caughtSince = 0;
     float lastBlock = Guard::NoTime, lastParry = Guard::NoTime;
     bool wasStunned = false;
+    std::set<const Scripts::Units::Unit*> wasReacting;
 };
 
 TEST_F(LegacyPlaythrough, TheFirstQuestIsTakenFromTheSisterByStickAndTapAndOutlivesARestart)
@@ -307,6 +319,7 @@ TEST_F(LegacyPlaythrough, TheOlderGameCanBePlayedToItsEndByEverythingThatItOffer
     EXPECT_GT(done.shieldsRaised, 0);
     EXPECT_GT(guardedBlows, 0);
     EXPECT_GT(stuns, 0);
+    EXPECT_GT(reactions, 0);
     EXPECT_GT(done.doctorVisits, 0);
     EXPECT_GT(done.homeUpgrades, 0);
     EXPECT_GT(done.naps, 0);
