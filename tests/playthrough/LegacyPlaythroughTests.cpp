@@ -55,6 +55,30 @@ constexpr float LastReadingSeconds = 30;
 constexpr float CaughtDistance = 0.5f;
 constexpr double LongestCaught = Minute;
 
+/// How often the fighters have entered a state, each stay counted once however long it lasts.
+class StateEntries {
+public:
+    explicit StateEntries(std::string state) : state(std::move(state)) {}
+
+    /// Looks at every fighter once a frame.
+    void Look()
+    {
+        std::set<const Scripts::Units::Unit*> now;
+        for (const Scripts::Units::Unit* unit : Scripts::Utils::CharacterUnitCache::Cache().Values())
+            if (unit->StateIs(state))
+                now.insert(unit);
+        for (const auto* unit : now)
+            count += !in.contains(unit);
+        in = std::move(now);
+    }
+    int Count() const { return count; }
+
+private:
+    std::string state;
+    std::set<const Scripts::Units::Unit*> in;
+    int count = 0;
+};
+
 /// The older game from an empty data folder, by the stick and taps on what is visible alone. Like every test it fails
 /// on a logged error. VARDELLO_SEED tries another seed, and VARDELLO_PICTURES=N takes a screenshot every N seconds.
 class LegacyPlaythrough : public GameTest {
@@ -171,8 +195,8 @@ protected:
         longestCaught = std::max(longestCaught, clock.Now() - caughtSince);
     }
 
-    /// Counts the blows that the player's guard parried or blocked, the times that a blow stunned him, and the enemies
-    /// that one of his kicks held in a reaction.
+    /// Counts the blows that the player's guard parried or blocked, the times that a blow stunned him, the fighters
+    /// that a kick held in a reaction, and those who shrugged off a slam and answered it.
     void WatchTheFight()
     {
         const Guard& guard = Player().Character().Combat().Block();
@@ -184,13 +208,8 @@ protected:
         if (stunned && !wasStunned)
             ++stuns;
         wasStunned = stunned;
-        std::set<const Scripts::Units::Unit*> reacting;
-        for (const Scripts::Units::Unit* unit : Scripts::Utils::CharacterUnitCache::Cache().Values())
-            if (unit->StateIs("Reaction"))
-                reacting.insert(unit);
-        for (const auto* unit : reacting)
-            reactions += !wasReacting.contains(unit);
-        wasReacting = std::move(reacting);
+        reactions.Look();
+        interrupts.Look();
     }
 
     std::string Report() const
@@ -201,11 +220,11 @@ protected:
         for (const auto& [step, from] : steps)
             text += fmt::format("{:32} from minute {:5.1f}\n", step, from / Minute);
         const auto& done = playtester.Done();
-        return text + fmt::format("shields {}, guarded blows {}, stuns {}, reactions {}, doctor {}, home upgrades {}, "
-                                  "naps {}, mini-games {}, business runs {}, items {}, revivals {}\n",
-                                  done.shieldsRaised, guardedBlows, stuns, reactions, done.doctorVisits,
-                                  done.homeUpgrades, done.naps, done.miniGames, done.businessRuns, done.itemsEquipped,
-                                  done.revivals);
+        return text + fmt::format("shields {}, guarded blows {}, stuns {}, reactions {}, interrupts {}, doctor {}, "
+                                  "home upgrades {}, naps {}, mini-games {}, business runs {}, items {}, revivals {}\n",
+                                  done.shieldsRaised, guardedBlows, stuns, reactions.Count(), interrupts.Count(),
+                                  done.doctorVisits, done.homeUpgrades, done.naps, done.miniGames, done.businessRuns,
+                                  done.itemsEquipped, done.revivals);
     }
 
     Thumbs thumbs{ui};
@@ -214,7 +233,8 @@ protected:
     double firstFight = 1e9;
     float lowestHealth = 1;
     double longestCaught = 0;
-    int guardedBlows = 0, stuns = 0, reactions = 0;
+    int guardedBlows = 0, stuns = 0;
+    StateEntries reactions{"Reaction"}, interrupts{"Interrupt Target Combo"};
 
 private:
     std::vector<std::pair<std::string, double>> steps;
@@ -224,7 +244,6 @@ private:
     double caughtSince = 0;
     float lastBlock = Guard::NoTime, lastParry = Guard::NoTime;
     bool wasStunned = false;
-    std::set<const Scripts::Units::Unit*> wasReacting;
 };
 
 TEST_F(LegacyPlaythrough, TheFirstQuestIsTakenFromTheSisterByStickAndTapAndOutlivesARestart)
@@ -319,7 +338,7 @@ TEST_F(LegacyPlaythrough, TheOlderGameCanBePlayedToItsEndByEverythingThatItOffer
     EXPECT_GT(done.shieldsRaised, 0);
     EXPECT_GT(guardedBlows, 0);
     EXPECT_GT(stuns, 0);
-    EXPECT_GT(reactions, 0);
+    EXPECT_GT(reactions.Count(), 0);
     EXPECT_GT(done.doctorVisits, 0);
     EXPECT_GT(done.homeUpgrades, 0);
     EXPECT_GT(done.naps, 0);

@@ -88,7 +88,6 @@ public:
 
 std::shared_ptr<Melee::Skill> StrikeSkill(const AssetNode& strike, const std::string& hitKey)
 {
-    strike.AllowOnly({"clip", "strikers", "trail", "cone"});
     auto skill = std::make_shared<Melee::Skill>();
     skill->name = hitKey;
     skill->m_Animation = FighterClip(strike.Get<std::string>("clip"));
@@ -129,7 +128,23 @@ std::vector<std::shared_ptr<Melee::TStrikerShapeConfig>> ConeConfigs(const Asset
     return configs;
 }
 
-/// Every skill hit gets the combo item of its strike; a hit without one stops the start, naming it.
+/// The combo item of a skill hit that plays the strike.
+std::shared_ptr<::Content::Scripts::Utils::ComboItemAsset> StrikeItem(const Data::SkillHitEntry& entry,
+                                                                      const AssetNode& strike, const std::string& name)
+{
+    auto asset = std::make_shared<::Content::Scripts::Utils::ComboItemAsset>();
+    asset->comboItem.m_Mode = entry.meleeMode;
+    // Nothing holds a combo button down: a charge lets go by itself when its hit's time is up.
+    if (entry.meleeMode == Melee::MeleeMode::Charge) {
+        asset->comboItem.m_AutoRelease = true;
+        asset->comboItem.m_Timeout = Scripting::Constant(static_cast<double>(entry.autoReleaseTimeout));
+    }
+    asset->comboItem.m_Skills = {StrikeSkill(strike, name)};
+    return asset;
+}
+
+/// Every skill hit gets the combo item of its strike, and the answer of one who resists the hit when the strike has
+/// one; a hit without a strike stops the start, naming it.
 std::shared_ptr<const Data::ConfigAsset> WireSkillHits(const Data::SkillHitsModelConfig& hits, const AssetNode& strikes)
 {
     auto wired = std::make_shared<Data::SkillHitsModelConfig>(hits);
@@ -137,16 +152,13 @@ std::shared_ptr<const Data::ConfigAsset> WireSkillHits(const Data::SkillHitsMode
         const std::optional<AssetNode> strike = strikes.Find(entry.key);
         if (!strike)
             throw AssetError("legacy/scene.json: \"strikes\" has no strike for the skill hit \"" + entry.key + "\"");
-        auto asset = std::make_shared<::Content::Scripts::Utils::ComboItemAsset>();
-        asset->comboItem.m_Mode = entry.meleeMode;
-        // Nothing holds a combo button down: a charge lets go by itself when its hit's time is up.
-        if (entry.meleeMode == Melee::MeleeMode::Charge) {
-            asset->comboItem.m_AutoRelease = true;
-            asset->comboItem.m_Timeout = Scripting::Constant(static_cast<double>(entry.autoReleaseTimeout));
-        }
-        asset->comboItem.m_Skills = {StrikeSkill(*strike, entry.key)};
-        entry.comboItemAsset = asset;
+        strike->AllowOnly({"clip", "strikers", "trail", "cone", "interrupt"});
+        entry.comboItemAsset = StrikeItem(entry, *strike, entry.key);
         entry.strikerShapeConfigs = ConeConfigs(*strike);
+        if (const std::optional<AssetNode> answer = strike->Find("interrupt")) {
+            answer->AllowOnly({"clip", "strikers", "trail"});
+            entry.interruptComboItemAsset = StrikeItem(entry, *answer, entry.key + "_interrupt");
+        }
     }
     return wired;
 }

@@ -38,6 +38,8 @@ constexpr int MostPurchases = 20;
 constexpr float LongestLoss = 180;
 /// Far enough from a station's middle to be off it.
 constexpr float StepOffDistance = 2.5f;
+/// How many enemies within striking distance make a crowd.
+constexpr int CrowdSize = 2;
 /// How long the guard stays up once raised, as one learns from the first raise.
 constexpr float GuardSeconds = 1;
 
@@ -368,7 +370,12 @@ void LegacyPlaytester::Strike()
     // A combo runs to its end; a tap in it would start it over.
     if (Sight().PlayerIsAttacking())
         return thumbs.Rest();
-    for (SceneObject* button : Sight().ComboButtons())
+    std::vector<SceneObject*> buttons = Sight().ComboButtons();
+    // With a crowd about it, it brings the big button's slam down on them all first.
+    const auto near = [](const SeenEnemy& enemy) { return DistanceTo(enemy.position) < StrikingDistance; };
+    if (std::ranges::count_if(Sight().LivingEnemies(), near) >= CrowdSize && !buttons.empty())
+        std::rotate(buttons.rbegin(), buttons.rbegin() + 1, buttons.rend());
+    for (SceneObject* button : buttons)
         if (thumbs.Tap(button))
             return thumbs.Rest(0.1f);
     thumbs.Rest();
