@@ -2,9 +2,13 @@
 #include "devtools/autoplay/Thumbs.h"
 #include "devtools/legacybot/LegacyPlaytester.h"
 #include "devtools/legacybot/LegacySurroundings.h"
+#include "engine/character/Character.h"
+#include "engine/character/CharacterCombat.h"
+#include "engine/character/Guard.h"
 #include "engine/scene/Scenes.h"
 #include "engine/ui/Button.h"
 #include "legacy/models/quests/QuestsModel.h"
+#include "legacy/units/CharacterUnitCache.h"
 #include "legacy/units/Enemy.h"
 #include "legacy/units/Player.h"
 #include "legacy/units/spawners/Spawner.h"
@@ -12,6 +16,7 @@
 #include "support/game/GameTest.h"
 
 #include <cstdlib>
+#include <set>
 
 namespace Testing {
 
@@ -22,6 +27,7 @@ namespace Scripts = ::Content::Scripts;
 namespace LegacySurroundings = LegacyBot::LegacySurroundings;
 using Autoplay::PlayClock;
 using Autoplay::Thumbs;
+using Engine::Guard;
 using LegacyBot::LegacyPlaytester;
 
 /// How near an NPC the player walks before he looks for the talk bubble.
@@ -38,6 +44,8 @@ constexpr float StruckWithin = 10;
 /// How long the second combo button's chain of three blows takes, and how often the player tries it.
 constexpr float ComboSeconds = 1.5f;
 constexpr int MostPresses = 4;
+/// How near a punk who winds up must stand for his blow to be the one that the shield is raised against.
+constexpr float WindUpDistance = 3.2f;
 constexpr double Minute = 60;
 /// No step of the older game should keep a player longer.
 constexpr double LongestStep = 10 * Minute;
@@ -46,6 +54,30 @@ constexpr float LastReadingSeconds = 30;
 /// within that many seconds.
 constexpr float CaughtDistance = 0.5f;
 constexpr double LongestCaught = Minute;
+
+/// How often the fighters have entered a state, each stay counted once however long it lasts.
+class StateEntries {
+public:
+    explicit StateEntries(std::string state) : state(std::move(state)) {}
+
+    /// Looks at every fighter once a frame.
+    void Look()
+    {
+        std::set<const Scripts::Units::Unit*> now;
+        for (const Scripts::Units::Unit* unit : Scripts::Utils::CharacterUnitCache::Cache().Values())
+            if (unit->StateIs(state))
+                now.insert(unit);
+        for (const auto* unit : now)
+            count += !in.contains(unit);
+        in = std::move(now);
+    }
+    int Count() const { return count; }
+
+private:
+    std::string state;
+    std::set<const Scripts::Units::Unit*> in;
+    int count = 0;
+};
 
 /// The older game from an empty data folder, by the stick and taps on what is visible alone. Like every test it fails
 /// on a logged error. VARDELLO_SEED tries another seed, and VARDELLO_PICTURES=N takes a screenshot every N seconds.
@@ -140,6 +172,7 @@ protected:
         clock.Tick();
         lowestHealth = std::min(lowestHealth, LegacySurroundings::Sight().Health());
         WatchForCatches();
+        WatchTheFight();
         if (Player().StateIs("Attack"))
             firstFight = std::min(firstFight, clock.Now());
         const std::string step = LegacySurroundings::Sight().StepKey();
@@ -162,6 +195,23 @@ protected:
         longestCaught = std::max(longestCaught, clock.Now() - caughtSince);
     }
 
+    /// Counts the blows that the player's guard parried or blocked, the times that a blow stunned him, the fighters
+    /// that a kick held in a reaction, and those who shrugged off a slam and answered it.
+    void WatchTheFight()
+    {
+        const Guard& guard = Player().Character().Combat().Block();
+        for (auto [now, seen] :
+             {std::pair{guard.LastBlockTime(), &lastBlock}, std::pair{guard.LastParryTime(), &lastParry}})
+            if (now != Guard::NoTime && now != std::exchange(*seen, now))
+                ++guardedBlows;
+        const bool stunned = Player().StateIs("Stun");
+        if (stunned && !wasStunned)
+            ++stuns;
+        wasStunned = stunned;
+        reactions.Look();
+        interrupts.Look();
+    }
+
     std::string Report() const
     {
         std::string text =
@@ -170,10 +220,11 @@ protected:
         for (const auto& [step, from] : steps)
             text += fmt::format("{:32} from minute {:5.1f}\n", step, from / Minute);
         const auto& done = playtester.Done();
-        return text + fmt::format("shields {}, doctor {}, home upgrades {}, naps {}, mini-games {}, business runs {}, "
-                                  "items {}, revivals {}\n",
-                                  done.shieldsRaised, done.doctorVisits, done.homeUpgrades, done.naps, done.miniGames,
-                                  done.businessRuns, done.itemsEquipped, done.revivals);
+        return text + fmt::format("shields {}, guarded blows {}, stuns {}, reactions {}, interrupts {}, doctor {}, "
+                                  "home upgrades {}, naps {}, mini-games {}, business runs {}, items {}, revivals {}\n",
+                                  done.shieldsRaised, guardedBlows, stuns, reactions.Count(), interrupts.Count(),
+                                  done.doctorVisits, done.homeUpgrades, done.naps, done.miniGames, done.businessRuns,
+                                  done.itemsEquipped, done.revivals);
     }
 
     Thumbs thumbs{ui};
@@ -182,6 +233,8 @@ protected:
     double firstFight = 1e9;
     float lowestHealth = 1;
     double longestCaught = 0;
+    int guardedBlows = 0, stuns = 0;
+    StateEntries reactions{"Reaction"}, interrupts{"Interrupt Target Combo"};
 
 private:
     std::vector<std::pair<std::string, double>> steps;
@@ -189,6 +242,8 @@ private:
     double nextPicture = 0;
     Vec3 caughtAt;
     double caughtSince = 0;
+    float lastBlock = Guard::NoTime, lastParry = Guard::NoTime;
+    bool wasStunned = false;
 };
 
 TEST_F(LegacyPlaythrough, TheFirstQuestIsTakenFromTheSisterByStickAndTapAndOutlivesARestart)
@@ -240,6 +295,37 @@ TEST_F(LegacyPlaythrough, ACampsEnemyAndThePlayerStrikeEachOtherInTheCamp)
     EXPECT_LT((*punk)->Health(), punkWhole) << "the combo never struck; see " << Screenshot("legacy-combo").string();
 }
 
+// The shield that the player raises as the first camp's punk winds up takes the blow: the guard parries or blocks it,
+// and the player keeps his health.
+TEST_F(LegacyPlaythrough, TheShieldRaisedAsAPunkWindsUpTakesHisBlow)
+{
+    Launch("legacy");
+    thumbs.Rest(1);
+    const Vec3 camp = Scenes::FindAll<Scripts::Spawners::Spawner>().front()->Object().Position();
+    try {
+        WalkTo(camp, CampReach);
+    } catch (const std::exception& error) {
+        FAIL() << error.what() << "; see " << Screenshot("legacy-camp").string();
+    }
+    const Guard& guard = Player().Character().Combat().Block();
+    const auto defended = [&] {
+        return guard.LastBlockTime() != Guard::NoTime || guard.LastParryTime() != Guard::NoTime;
+    };
+    const auto windingUp = [] {
+        return LegacySurroundings::Enemy([](const LegacyBot::SeenEnemy& enemy) {
+            return enemy.attacking && LegacySurroundings::DistanceTo(enemy.position) < WindUpDistance;
+        });
+    };
+    double healthAtRaise = Player().Health();
+    for (const float start = Time::UnscaledNow(); !defended() && Time::UnscaledNow() < start + StruckWithin;) {
+        if (!guard.IsBlocking() && windingUp() && thumbs.Tap(LegacySurroundings::Sight().ShieldButton()))
+            healthAtRaise = Player().Health();
+        thumbs.Rest();
+    }
+    ASSERT_TRUE(defended()) << "no blow met the guard; see " << Screenshot("legacy-unguarded").string();
+    EXPECT_GE(Player().Health(), healthAtRaise) << "the guarded blow hurt";
+}
+
 // The journey that a new player makes, on which everything that the older game offers is tried: twenty to forty
 // minutes, with the one fall of the bruisers' yard on the way. One play serves both, since it takes a minute.
 TEST_F(LegacyPlaythrough, TheOlderGameCanBePlayedToItsEndByEverythingThatItOffersInHalfAnHourWithOneFall)
@@ -250,6 +336,9 @@ TEST_F(LegacyPlaythrough, TheOlderGameCanBePlayedToItsEndByEverythingThatItOffer
     EXPECT_LT(firstFight, 30);
     const auto& done = playtester.Done();
     EXPECT_GT(done.shieldsRaised, 0);
+    EXPECT_GT(guardedBlows, 0);
+    EXPECT_GT(stuns, 0);
+    EXPECT_GT(reactions.Count(), 0);
     EXPECT_GT(done.doctorVisits, 0);
     EXPECT_GT(done.homeUpgrades, 0);
     EXPECT_GT(done.naps, 0);

@@ -20,6 +20,7 @@
 #include "legacy/melee/MeleeSequence.h"
 #include "legacy/melee/MeleeWeapon.h"
 #include "legacy/melee/NonTargetShapes.h"
+#include "legacy/melee/Shield.h"
 #include "legacy/melee/Skill.h"
 #include "legacy/melee/Striker.h"
 #include "legacy/melee/StrikerShape.h"
@@ -46,6 +47,9 @@ constexpr float CancelStart = 0.1f, CancelLength = 0.3f;
 constexpr float StrikerRadius = 0.35f;
 /// The ground slam's striker: the sector that a strike of the scene may sweep ahead of the fighter's feet, named so.
 constexpr const char* SlamStriker = "slam";
+
+/// How much slower than a flinch a stunned fighter staggers: over about a second, the shortest stun.
+constexpr float StaggerSpeed = 0.4f;
 
 /// How near a striking fighter steps up to his target, centre to centre: near enough for a fist or a foot to land.
 constexpr float StrikingReach = 0.8f;
@@ -84,7 +88,6 @@ public:
 
 std::shared_ptr<Melee::Skill> StrikeSkill(const AssetNode& strike, const std::string& hitKey)
 {
-    strike.AllowOnly({"clip", "strikers", "trail", "cone"});
     auto skill = std::make_shared<Melee::Skill>();
     skill->name = hitKey;
     skill->m_Animation = FighterClip(strike.Get<std::string>("clip"));
@@ -125,7 +128,23 @@ std::vector<std::shared_ptr<Melee::TStrikerShapeConfig>> ConeConfigs(const Asset
     return configs;
 }
 
-/// Every skill hit gets the combo item of its strike; a hit without one stops the start, naming it.
+/// The combo item of a skill hit that plays the strike.
+std::shared_ptr<::Content::Scripts::Utils::ComboItemAsset> StrikeItem(const Data::SkillHitEntry& entry,
+                                                                      const AssetNode& strike, const std::string& name)
+{
+    auto asset = std::make_shared<::Content::Scripts::Utils::ComboItemAsset>();
+    asset->comboItem.m_Mode = entry.meleeMode;
+    // Nothing holds a combo button down: a charge lets go by itself when its hit's time is up.
+    if (entry.meleeMode == Melee::MeleeMode::Charge) {
+        asset->comboItem.m_AutoRelease = true;
+        asset->comboItem.m_Timeout = Scripting::Constant(static_cast<double>(entry.autoReleaseTimeout));
+    }
+    asset->comboItem.m_Skills = {StrikeSkill(strike, name)};
+    return asset;
+}
+
+/// Every skill hit gets the combo item of its strike, and the answer of one who resists the hit when the strike has
+/// one; a hit without a strike stops the start, naming it.
 std::shared_ptr<const Data::ConfigAsset> WireSkillHits(const Data::SkillHitsModelConfig& hits, const AssetNode& strikes)
 {
     auto wired = std::make_shared<Data::SkillHitsModelConfig>(hits);
@@ -133,16 +152,13 @@ std::shared_ptr<const Data::ConfigAsset> WireSkillHits(const Data::SkillHitsMode
         const std::optional<AssetNode> strike = strikes.Find(entry.key);
         if (!strike)
             throw AssetError("legacy/scene.json: \"strikes\" has no strike for the skill hit \"" + entry.key + "\"");
-        auto asset = std::make_shared<::Content::Scripts::Utils::ComboItemAsset>();
-        asset->comboItem.m_Mode = entry.meleeMode;
-        // Nothing holds a combo button down: a charge lets go by itself when its hit's time is up.
-        if (entry.meleeMode == Melee::MeleeMode::Charge) {
-            asset->comboItem.m_AutoRelease = true;
-            asset->comboItem.m_Timeout = Scripting::Constant(static_cast<double>(entry.autoReleaseTimeout));
-        }
-        asset->comboItem.m_Skills = {StrikeSkill(*strike, entry.key)};
-        entry.comboItemAsset = asset;
+        strike->AllowOnly({"clip", "strikers", "trail", "cone", "interrupt"});
+        entry.comboItemAsset = StrikeItem(entry, *strike, entry.key);
         entry.strikerShapeConfigs = ConeConfigs(*strike);
+        if (const std::optional<AssetNode> answer = strike->Find("interrupt")) {
+            answer->AllowOnly({"clip", "strikers", "trail"});
+            entry.interruptComboItemAsset = StrikeItem(entry, *answer, entry.key + "_interrupt");
+        }
     }
     return wired;
 }
@@ -155,6 +171,17 @@ std::shared_ptr<Reaction> Flinch()
     return flinch;
 }
 
+/// The flinch drawn out into a stagger, which a stun holds for the stunned unit's stun time.
+std::shared_ptr<Melee::MeleeReaction> Stagger()
+{
+    auto stagger = std::make_shared<Melee::MeleeReaction>();
+    stagger->name = "Stagger";
+    stagger->clip = FighterClip("HitReaction");
+    stagger->speed = StaggerSpeed;
+    stagger->transitionOut = 0.15f;
+    return stagger;
+}
+
 /// Gloves that start with an empty combo tree: the combos equipped on the unit fill it.
 std::shared_ptr<Melee::MeleeWeapon> Fists()
 {
@@ -162,6 +189,16 @@ std::shared_ptr<Melee::MeleeWeapon> Fists()
     fists->name = "Fists";
     fists->m_Combos.m_CombosFrom = Melee::ComboSelector::CombosFrom::Embedded;
     fists->parriedReaction = Flinch();
+    return fists;
+}
+
+/// The player's gloves also carry the guard that his shield button raises: it parries a blow that lands just after it
+/// goes up, which throws the striker off, and blocks the others while its defence lasts.
+std::shared_ptr<Melee::MeleeWeapon> GuardedFists()
+{
+    auto fists = Fists();
+    fists->m_Shield = std::make_shared<Melee::Shield>();
+    fists->m_Shield->name = "Guard";
     return fists;
 }
 
@@ -225,8 +262,10 @@ Template EnemyTemplate(const std::string& key, std::string look)
 std::shared_ptr<const Data::ConfigAsset> WireUnits(const Data::UnitsModelConfig& units, const AssetNode& looks)
 {
     auto wired = std::make_shared<Data::UnitsModelConfig>(units);
+    const std::shared_ptr<Melee::MeleeReaction> stagger = Stagger();
     for (Data::UnitEntry& entry : wired->entries) {
-        entry.weapon = Fists();
+        entry.weapon = entry.unitType == Data::UnitEntry::UnitTypes::Player ? GuardedFists() : Fists();
+        entry.stunReaction = stagger;
         if (entry.unitType != Data::UnitEntry::UnitTypes::Enemy)
             continue;
         const std::optional<AssetNode> look = looks.Find(entry.key);

@@ -6,8 +6,8 @@
 namespace Vardello::Content {
 
 /// Wires what the older tables leave to the scene, from legacy/scene.json: each skill hit's strike (its fighter clip
-/// and the strikers it swings), each unit kind's weapon and, for the enemies, the template of their body, and the burst
-/// that each timed effect plays.
+/// and the strikers it swings), each unit kind's weapon and stun reaction and, for the enemies, the template of their
+/// body, and the burst that each timed effect plays. The player's weapon carries the guard of his shield button.
 void WireLegacyFighters(LegacyConfigs& configs);
 
 /// The player's fighter under the parent: the live game's hero model, his strikers on hands and feet, and the older

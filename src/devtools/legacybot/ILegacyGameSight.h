@@ -74,7 +74,7 @@ public:
     // The HUD's buttons and tiles, or null where there is none.
     virtual SceneObject* ShieldButton() const = 0;
     virtual SceneObject* InventoryButton() const = 0;
-    /// The combo buttons, the strongest first.
+    /// The combo buttons, the strongest first; the big one, of the charged blow, is last.
     virtual std::vector<SceneObject*> ComboButtons() const = 0;
     /// The inventory's tiles in their order, while the inventory shows them.
     virtual std::vector<SeenItemTile> ItemTiles() const = 0;

@@ -38,6 +38,10 @@ constexpr int MostPurchases = 20;
 constexpr float LongestLoss = 180;
 /// Far enough from a station's middle to be off it.
 constexpr float StepOffDistance = 2.5f;
+/// How many enemies within striking distance make a crowd.
+constexpr int CrowdSize = 2;
+/// How long the guard stays up once raised, as one learns from the first raise.
+constexpr float GuardSeconds = 1;
 
 } // namespace
 
@@ -62,6 +66,7 @@ void LegacyPlaytester::Act()
 void LegacyPlaytester::Restarted()
 {
     isTraining = isSteppingOff = isRetreating = false;
+    guardedUntil = 0;
     lastHealth.reset();
 }
 
@@ -109,10 +114,19 @@ bool LegacyPlaytester::Defend()
         return false;
     const auto striker = Enemy(
         [](const SeenEnemy& enemy) { return DistanceTo(enemy.position) < StrikingDistance + 1 && enemy.attacking; });
-    if (!striker || !thumbs.Tap(Sight().ShieldButton()))
+    if (!striker)
+        return false;
+    // Behind a raised guard it waits for the blow rather than tapping again.
+    if (Now() < guardedUntil) {
+        activity = "guarding";
+        thumbs.Rest();
+        return true;
+    }
+    if (!thumbs.Tap(Sight().ShieldButton()))
         return false;
     activity = "raising the shield";
     ++deeds.shieldsRaised;
+    guardedUntil = Now() + GuardSeconds;
     return true;
 }
 
@@ -356,7 +370,12 @@ void LegacyPlaytester::Strike()
     // A combo runs to its end; a tap in it would start it over.
     if (Sight().PlayerIsAttacking())
         return thumbs.Rest();
-    for (SceneObject* button : Sight().ComboButtons())
+    std::vector<SceneObject*> buttons = Sight().ComboButtons();
+    // With a crowd about it, it brings the big button's slam down on them all first.
+    const auto near = [](const SeenEnemy& enemy) { return DistanceTo(enemy.position) < StrikingDistance; };
+    if (std::ranges::count_if(Sight().LivingEnemies(), near) >= CrowdSize && !buttons.empty())
+        std::rotate(buttons.rbegin(), buttons.rbegin() + 1, buttons.rend());
+    for (SceneObject* button : buttons)
         if (thumbs.Tap(button))
             return thumbs.Rest(0.1f);
     thumbs.Rest();

@@ -85,6 +85,8 @@ private:
     float biggestBlow = 0;
     /// Until when it keeps to a fight that it turned to, rather than turning back to the town with every step away.
     double fightingUntil = 0;
+    /// Until when the guard that it raised stays up.
+    double guardedUntil = 0;
     double coinsAtHome = 0;
     /// The items that it has tried on.
     std::set<std::string> triedItems;

@@ -591,6 +591,38 @@ TEST_F(LegacySceneTest, TheUnitSystemsStartBeforeThePlayerSoThatHisHitsFlash)
     EXPECT_TRUE(flicker->ActiveFlicker(player));
 }
 
+// A heavy resists the player's slam now and then, by his control resist, and answers it with a haymaker of his own.
+TEST_F(LegacySceneTest, AHeavyWhoShrugsOffTheSlamAnswersIt)
+{
+    constexpr int MostSlams = 20;
+    constexpr float SlamSeconds = 8, Glance = 0.1f;
+    Launch("legacy");
+    OpenEveryQuestGate();
+    // The heavy's blows would floor the player long before the slams are through.
+    Service<DevConsole>::Get()->Run("Immortality");
+    RunFor(0.5f);
+    const auto camps = Scenes::FindAll<Scripts::Spawners::Spawner>();
+    const auto camp = std::ranges::find_if(camps, [](const Scripts::Spawners::Spawner* each) {
+        return each->unitsToSpawn.size() == 1 && each->unitsToSpawn.begin()->first == "punks_fatman";
+    });
+    ASSERT_NE(camp, camps.end());
+    auto& player = Scripts::Utils::Service<Scripts::Units::Player>::Require();
+    player.Character().Motion().Warp((*camp)->Object().Position() + Vec3(0, 0, -1.5f));
+    RunFor(3);
+    ASSERT_EQ((*camp)->AliveEnemies().size(), 1u);
+    const Scripts::Units::Enemy& heavy = *(*camp)->AliveEnemies().front();
+
+    bool answered = false;
+    for (int slam = 0; slam < MostSlams && !answered; ++slam) {
+        ui.Tap(ui.Get("SlotA"));
+        for (float watched = 0; watched < SlamSeconds && !answered; watched += Glance) {
+            RunFor(Glance);
+            answered = heavy.StateIs("Interrupt Target Combo");
+        }
+    }
+    EXPECT_TRUE(answered) << "no slam of " << MostSlams << " was answered";
+}
+
 // Energy starts at 0 and grows a point for every period of its rate, counted from the saved time of the last
 // collection: the time that passed while the game was closed counts as well.
 TEST_F(LegacySceneTest, EnergyGrowsWithTheTimeSinceItsSavedCollectionAlsoWhileTheGameIsClosed)
