@@ -5,6 +5,7 @@
 
 #include <recastnavigation/DetourPathCorridor.h>
 
+#include <span>
 #include <utility>
 
 namespace Engine {
@@ -36,6 +37,8 @@ public:
 
 private:
     bool Land(Vec3 position, float reach);
+    /// Stands at the point that a walk over the crossed polygons, from the first polygon on, reached.
+    void Enter(std::span<const dtPolyRef> crossed, Vec3 reached);
     bool Plan();
     bool NudgeGoal(Vec3 target);
     void MeasurePath();
