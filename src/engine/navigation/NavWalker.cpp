@@ -102,14 +102,19 @@ void NavWalker::Slide(Vec3 delta)
 
 void NavWalker::Enter(std::span<const dtPolyRef> crossed, Vec3 reached)
 {
+    if (crossed.empty())
+        return;
+    // On top of the ground, as the walk keeps only to its outline.
+    world.Query().getPolyHeight(crossed.back(), &reached.x, &reached.y);
+    if (!HasPath())
+        return corridor.reset(crossed.back(), &reached.x);
+
     // The path goes on from the last of its polygons that the walk crossed.
     std::array<dtPolyRef, NavRoute::MaxPolygons> path;
     const int kept = std::min(corridor.getPathCount(), NavRoute::MaxPolygons);
     std::copy_n(corridor.getPath(), kept, path.begin());
     const int count = dtMergeCorridorStartMoved(path.data(), kept, NavRoute::MaxPolygons, crossed.data(),
                                                 static_cast<int>(crossed.size()));
-    // On top of the ground, as the walk keeps only to its outline.
-    world.Query().getPolyHeight(path[0], &reached.x, &reached.y);
     const Vec3 target = glm::make_vec3(corridor.getTarget());
     corridor.reset(path[0], &reached.x);
     corridor.setCorridor(&target.x, path.data(), count);

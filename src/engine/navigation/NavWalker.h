@@ -37,7 +37,7 @@ public:
 
 private:
     bool Land(Vec3 position, float reach);
-    /// Stands at the point that a walk over the crossed polygons, from the first polygon on, reached.
+    /// Stands where a walk ended that crossed these polygons, from its own to the one that it ended in.
     void Enter(std::span<const dtPolyRef> crossed, Vec3 reached);
     bool Plan();
     bool NudgeGoal(Vec3 target);
