@@ -5,6 +5,9 @@
 
 #include <glm/gtc/type_ptr.hpp>
 
+#include <algorithm>
+#include <array>
+
 namespace Engine {
 
 namespace {
@@ -18,6 +21,10 @@ constexpr float EvictionReach = 12;
 constexpr double ReplanSeconds = 0.5;
 constexpr float ReplanDistance = 3;
 constexpr int MeasuredCorners = 32;
+/// The polygons that one slide keeps track of. The corridor's own move keeps sixteen: past them, as when a swing
+/// carries a fighter down a street in one frame, its position would lie beyond its first polygon, and every later move
+/// would search from the wrong one and go nowhere, or jump back.
+constexpr int MaxCrossed = 256;
 constexpr float ShortcutRange = 25;
 
 } // namespace
@@ -74,11 +81,43 @@ bool NavWalker::Sync(Vec3 objectPosition)
 void NavWalker::Slide(Vec3 delta)
 {
     const Vec3 wanted = Position() + Flat(delta);
-    corridor.movePosition(&wanted.x, &world.Query(), &world.Filter());
+    std::array<dtPolyRef, MaxCrossed> crossed;
+    int count = 0;
+    Vec3 reached;
+    const dtStatus walked =
+        world.Query().moveAlongSurface(corridor.getFirstPoly(), corridor.getPos(), &wanted.x, &world.Filter(),
+                                       &reached.x, crossed.data(), &count, MaxCrossed);
+    if (dtStatusFailed(walked))
+        return;
+    // A walk longer than it can record is taken up afresh where it ended.
+    if (dtStatusDetail(walked, DT_BUFFER_TOO_SMALL))
+        Land(reached, NavWorld::StartReach);
+    else
+        Enter(std::span(crossed.data(), count), reached);
     if (!HasPath())
         ResetPath();
     moved = true;
     measured = false;
+}
+
+void NavWalker::Enter(std::span<const dtPolyRef> crossed, Vec3 reached)
+{
+    if (crossed.empty())
+        return;
+    // On top of the ground, as the walk keeps only to its outline.
+    world.Query().getPolyHeight(crossed.back(), &reached.x, &reached.y);
+    if (!HasPath())
+        return corridor.reset(crossed.back(), &reached.x);
+
+    // The path goes on from the last of its polygons that the walk crossed.
+    std::array<dtPolyRef, NavRoute::MaxPolygons> path;
+    const int kept = std::min(corridor.getPathCount(), NavRoute::MaxPolygons);
+    std::copy_n(corridor.getPath(), kept, path.begin());
+    const int count = dtMergeCorridorStartMoved(path.data(), kept, NavRoute::MaxPolygons, crossed.data(),
+                                                static_cast<int>(crossed.size()));
+    const Vec3 target = glm::make_vec3(corridor.getTarget());
+    corridor.reset(path[0], &reached.x);
+    corridor.setCorridor(&target.x, path.data(), count);
 }
 
 bool NavWalker::HeadFor(Vec3 target)

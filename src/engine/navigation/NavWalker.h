@@ -5,6 +5,7 @@
 
 #include <recastnavigation/DetourPathCorridor.h>
 
+#include <span>
 #include <utility>
 
 namespace Engine {
@@ -36,6 +37,8 @@ public:
 
 private:
     bool Land(Vec3 position, float reach);
+    /// Stands where a walk ended that crossed these polygons, from its own to the one that it ended in.
+    void Enter(std::span<const dtPolyRef> crossed, Vec3 reached);
     bool Plan();
     bool NudgeGoal(Vec3 target);
     void MeasurePath();

@@ -131,6 +131,31 @@ TEST_F(NavigationTest, MovesSlideAlongWallsAndWarpsJumpThem)
     EXPECT_GT(std::abs(At(agent).z), 0.5f) << "the door closed on it";
 }
 
+TEST_F(NavigationTest, AnAgentCarriedFarInOneMoveStepsOnFromThere)
+{
+    // A lane walled off across the south half, with posts along both its sides, so that a move down it crosses dozens
+    // of polygons in one go, as a swing does that carries a fighter down a street in a frame.
+    const auto block = [](Vec3 at, Vec3 size) {
+        SceneObject& object = SceneObject::Create("Block");
+        object.SetPosition(at);
+        object.Add<NavObstacle>(size);
+    };
+    block({0, 1, -7.5f}, {40, 2, 1});
+    block({0, 1, -12.5f}, {40, 2, 1});
+    for (int post = 0; post < 18; ++post)
+        block({-17 + 2.f * post, 1, post % 2 ? -8.3f : -11.7f}, {0.6f, 2, 0.6f});
+    NavAgent& agent = Agent({-18, 0, -10});
+    agent.SetStopped(true);
+    agent.Move({34, 0, 0});
+    EXPECT_LT(Distance(At(agent), {16, 0, -10}), 0.01f);
+
+    for (const Vec3& step : {Vec3(0.3f, 0, 0), Vec3(-0.3f, 0, 0)}) {
+        const Vec3 before = At(agent);
+        agent.Move(step);
+        EXPECT_LT(Distance(At(agent), before + step), 0.01f) << "a step from " << before.x << ", " << before.z;
+    }
+}
+
 TEST_F(NavigationTest, APackCatchesARunnerWithoutPilingUpOrShovingIt)
 {
     NavAgent& runner = Agent({10, 0, -5});
