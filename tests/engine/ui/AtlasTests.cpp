@@ -79,6 +79,32 @@ TEST_F(AtlasTest, AnAtlasReservedWholeHoldsWhatWouldHaveGrownAnotherWithoutMovin
     EXPECT_EQ(Read(first), painted);
 }
 
+TEST_F(AtlasTest, AFrameThatPaintsNothingIsAdvisedToGrowOnceALargeIconWouldFindNoRoom)
+{
+    constexpr float Large = 150;
+    const int startHeight = atlas.Height();
+    EXPECT_FALSE(atlas.WillGrowAhead()) << "an empty atlas has room";
+    // An icon a frame, as windows ask for them, each followed by a frame that paints nothing.
+    int icon = 0;
+    for (; !atlas.WillGrowAhead() && icon < Global<IconTable>().Count(); ++icon) {
+        atlas.BeginFrame();
+        atlas.IconRegion(icon, Large);
+        ASSERT_FALSE(atlas.WillGrowAhead()) << "a frame that painted has done enough";
+        atlas.BeginFrame();
+    }
+    ASSERT_TRUE(atlas.WillGrowAhead());
+    EXPECT_EQ(atlas.Height(), startHeight) << "advised before any frame had to grow";
+
+    atlas.ReserveWholeHeight();
+    EXPECT_FALSE(atlas.WillGrowAhead());
+    atlas.BeginFrame();
+    const int grownHeight = atlas.Height();
+    for (int more = 0; more < 4; ++more)
+        atlas.IconRegion(icon + more, Large);
+    EXPECT_EQ(atlas.Height(), grownHeight) << "the frames that paint next need not grow";
+    EXPECT_FALSE(atlas.IsFull());
+}
+
 TEST_F(AtlasTest, AnIconsInkedPartHoldsEveryTexelThatIsNotClearAndATexelMore)
 {
     for (int icon = 0; icon < Global<IconTable>().Count(); icon += 7)

@@ -20,6 +20,10 @@ constexpr int StartHeight = 1024;
 constexpr std::array IconSides{40, 78, 150, 254};
 /// About a millisecond of painting.
 constexpr int IconPixelsPerFrame = 8000;
+/// The side of the pictures, border included, that the rows held must still have room for: a window shows its larger
+/// icons at 150 pixels, and only a few portraits at the largest size, which would have the atlas grow in scenes that
+/// never fill it.
+constexpr int RoomKeptSide = IconSides[2] + 2;
 
 } // namespace
 
@@ -28,8 +32,10 @@ Atlas::Atlas() : skyline{{0, 0, Width}}, height(StartHeight) {}
 Rect Atlas::GlyphRegion(int glyphId)
 {
     const auto [entry, isNew] = glyphs.try_emplace(glyphId);
-    if (isNew)
+    if (isNew) {
         entry->second = Store(GlyphPicture(glyphId));
+        paintedThisFrame = true;
+    }
     return InTexture(entry->second.pixels);
 }
 
@@ -66,6 +72,7 @@ Atlas::Place Atlas::IconRegion(int index, float pixelSize)
             if (const auto standIn = find(other); standIn != icons.end())
                 return PlaceOf(standIn->second);
     iconPixelsThisFrame += IconSides[level] * IconSides[level];
+    paintedThisFrame = true;
     return PlaceOf(icons[IconKey(index, level)] = Store(PaintIcon(index, IconSides[level])));
 }
 
@@ -80,6 +87,7 @@ void Atlas::BeginFrame()
         if (!painted.regions->contains(painted.key))
             (*painted.regions)[painted.key] = Store(painted.picture);
     iconPixelsThisFrame = 0;
+    paintedThisFrame = false;
 }
 
 bool Atlas::WillPaintAhead() const
@@ -163,6 +171,11 @@ void Atlas::ReserveWholeHeight()
         Grow();
 }
 
+bool Atlas::WillGrowAhead() const
+{
+    return height < MostRows && !paintedThisFrame && !FindSpot(Vec2i(RoomKeptSide), height);
+}
+
 void Atlas::Grow()
 {
     const int heldRows = height;
@@ -233,26 +246,28 @@ Atlas::Stored Atlas::StoreAt(const Picture& picture, Vec2i origin)
     return {pixels, {Rect::FromMinMax(Vec2(glm::max(least, 0)), Vec2(glm::min(most, picture.size)))}};
 }
 
-std::optional<Vec2i> Atlas::Allocate(Vec2i size, int topRow)
+std::optional<Atlas::Spot> Atlas::FindSpot(Vec2i size, int topRow) const
 {
-    // The lowest place that the picture fits, on the left of the spans it lies on.
-    std::optional<Vec2i> best;
-    std::size_t bestSpan = 0;
+    std::optional<Spot> best;
     for (std::size_t first = 0; first < skyline.size() && skyline[first].x + size.x <= Width; ++first) {
         int y = 0;
         for (std::size_t span = first; span < skyline.size() && skyline[span].x < skyline[first].x + size.x; ++span)
             y = std::max(y, skyline[span].y);
-        if (y + size.y <= topRow && (!best || y < best->y)) {
-            best = Vec2i(skyline[first].x, y);
-            bestSpan = first;
-        }
+        if (y + size.y <= topRow && (!best || y < best->origin.y))
+            best = Spot{Vec2i(skyline[first].x, y), first};
     }
-    if (!best)
-        return std::nullopt;
-    if (best->y + size.y > height)
-        Grow();
-    Take(bestSpan, *best, size);
     return best;
+}
+
+std::optional<Vec2i> Atlas::Allocate(Vec2i size, int topRow)
+{
+    const std::optional<Spot> spot = FindSpot(size, topRow);
+    if (!spot)
+        return std::nullopt;
+    if (spot->origin.y + size.y > height)
+        Grow();
+    Take(spot->span, spot->origin, size);
+    return spot->origin;
 }
 
 void Atlas::Take(std::size_t first, Vec2i origin, Vec2i size)

@@ -10,8 +10,8 @@
 namespace Engine {
 
 /// The one texture of glyphs and icons, each painted into it when first drawn. Its alpha is premultiplied, and it keeps
-/// no copy in memory. It starts at half its height and grows once, if it fills, since the driver holds all of its
-/// pixels. Every call belongs in a drawing phase.
+/// no copy in memory. It starts at half its height and grows once, when it nearly fills, since the driver holds all of
+/// its pixels. Every call belongs in a drawing phase.
 class Atlas {
 public:
     Atlas();
@@ -47,9 +47,13 @@ public:
     /// that shows it at that size paints nothing.
     void Foresee(int index, float pixelSize);
 
-    /// Gives the atlas its whole height now, for a scene whose screens fill more than its first rows: made before the
-    /// first frame, the texture is made whole with it, where a growth in play makes it in that frame (about 15 ms).
+    /// Gives the atlas its whole height now: before the first frame, for a scene whose screens fill more than its first
+    /// rows, so that the texture is made whole with that frame; or at the end of a frame, as WillGrowAhead advises. A
+    /// growth in play makes the texture in the frame that needs it (about 10-15 ms).
     void ReserveWholeHeight();
+    /// For the end of a frame whose drawing has been sent: whether the frame painted nothing while the rows held have
+    /// no room left for a large icon, so that this frame had better take the growth than a busy one that needs it.
+    bool WillGrowAhead() const;
 
     /// The pixels of the icons that this frame has painted as it asked for them, without what was painted ahead.
     int IconPixelsThisFrame() const { return iconPixelsThisFrame; }
@@ -99,6 +103,13 @@ private:
     Stored Store(const Picture& picture);
     /// Lays the picture with a clear border at the place.
     Stored StoreAt(const Picture& picture, Vec2i origin);
+    /// Where a picture lies on the skyline, and the first span under it.
+    struct Spot {
+        Vec2i origin;
+        std::size_t span = 0;
+    };
+    /// The lowest place below the given row that the picture fits, on the left of the spans it lies on.
+    std::optional<Spot> FindSpot(Vec2i size, int topRow) const;
     /// Below the given row, growing the texture if the place lies beyond its height.
     std::optional<Vec2i> Allocate(Vec2i size, int topRow = MostRows);
     /// Raises the skyline over a picture placed at the start of a span.
@@ -124,6 +135,8 @@ private:
     std::optional<Painting> painting;
     std::vector<PaintedAhead> paintedAhead;
     int iconPixelsThisFrame = 0;
+    /// Whether this frame has painted a glyph or an icon as it asked for them.
+    bool paintedThisFrame = false;
     bool full = false;
 };
 

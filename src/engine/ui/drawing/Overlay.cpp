@@ -100,8 +100,12 @@ Overlay::Overlay()
     AddFrameSystem(FramePhase::BeforeDraw, [this] { Prepare(); });
     AddFrameSystem(FramePhase::DrawOverlay, [this] {
         batcher.Draw();
-        // The driver fills the frame while the atlas paints; what it paints is stored at the start of the next one.
-        if (batcher.WillPaintAhead()) {
+        // The driver fills the frame while the atlas grows or paints; what it paints is stored at the start of the next
+        // one. A frame that painted nothing takes the growth, which would make a window's first frame a hitch.
+        if (batcher.atlas.WillGrowAhead()) {
+            glFlush();
+            batcher.atlas.ReserveWholeHeight();
+        } else if (batcher.WillPaintAhead()) {
             glFlush();
             batcher.PaintAhead();
         }
