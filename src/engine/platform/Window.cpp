@@ -70,23 +70,10 @@ void KeepDriverLoaded()
         dlopen(driver.c_str(), RTLD_LAZY | RTLD_NOLOAD | RTLD_NODELETE);
 }
 
-/// Mesa's threaded dispatch takes the driver's work for each call, a draw's transform and binning above all, onto a
-/// thread of its own, beside the game's. It is read when the display is opened. A user's own choice stands, and a
-/// software renderer told to draw on the calling thread (`LP_NUM_THREADS=0`, as the tests run it) gets no thread
-/// either.
-void ThreadTheDriversDispatch()
-{
-    const char* fillThreads = std::getenv("LP_NUM_THREADS");
-    if (fillThreads && std::string_view(fillThreads) == "0")
-        return;
-    setenv("mesa_glthread", "true", 0);
-}
-
 } // namespace
 
 Window::Library::Library(Kind kind)
 {
-    ThreadTheDriversDispatch();
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");

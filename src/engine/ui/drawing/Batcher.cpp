@@ -78,8 +78,8 @@ bool ShowsAsPicture(const MeshPlacement& placement)
            toScreen[0].w == 0 && toScreen[1].w == 0 && toScreen[3].w == 1;
 }
 
-/// Sets the material's values on the program in use. It asks the driver nothing back, since a question would wait for
-/// Mesa's dispatch thread to catch up with the frame.
+/// Sets the material's values on the program in use. It asks the driver nothing back: under Mesa's threaded dispatch
+/// a question waits for the driver to catch up with the frame.
 void SetUniforms(Gl::Program& program, const UiMaterial& material)
 {
     GLint unit = 0;
