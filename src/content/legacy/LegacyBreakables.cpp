@@ -41,15 +41,17 @@ struct Pieces {
     }
 };
 
-/// A crate of the live game's scenery, whose walls and lid fly apart. Each board casts a shadow of its own, so that
-/// none is left on the ground where the crate stood.
+/// A crate of the live game's scenery, whose walls and lid fly apart. While it is whole it casts one shadow, as dark
+/// and as wide as its five boards' own together; once apart each board casts its own, so that none is left on the
+/// ground where the crate stood.
 void AddCrate(const Pieces& pieces, Vec3 position, float yaw)
 {
     SceneObject& crate = pieces.root.AddChild("Crate", position);
     crate.SetLocalRotation(Euler(0, yaw, 0));
     AddCratePieces(crate, CrateLook::Scenery);
-    if (auto* shadow = crate.Find<BlobShadow>())
-        shadow->DestroyNow();
+    auto& shadow = *crate.Find<BlobShadow>();
+    shadow.radius = CrateSize * 0.75f;
+    shadow.opacity = 0.74f;
 }
 
 void Crate(const Pieces& pieces)
@@ -142,7 +144,15 @@ Props::PropChild& MakePiece(Props::Prop& prop, SceneObject& piece, const Mesh& m
     auto& body = piece.Add<RigidBody>();
     body.mass = mass;
     body.SetKinematic(true);
-    piece.Add<BlobShadow>(std::max(box.extents.x, box.extents.z));
+    auto& shadow = piece.Add<BlobShadow>(std::max(box.extents.x, box.extents.z));
+    // A board of a crate whose own shadow stands for them all.
+    if (auto* whole = piece.Parent()->Find<BlobShadow>()) {
+        shadow.SetEnabled(false);
+        prop.apartOnly.emplace_back(shadow);
+        if (std::ranges::find(prop.wholeOnly, static_cast<Component*>(whole), &Ref<Component>::Get) ==
+            prop.wholeOnly.end())
+            prop.wholeOnly.emplace_back(whole);
+    }
     auto& child = piece.Add<Props::PropChild>();
     child.rb = body;
     child.boxCollider = collider;

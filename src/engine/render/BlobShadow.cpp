@@ -19,7 +19,8 @@ constexpr float FadeHeight = 4;
 
 const Mesh& BlobMesh()
 {
-    return *Resources::FindOrMake<Mesh>("Engine/Blob", [] { return MeshBuilder().SoftDisc({}, 1).Build(); });
+    // Its rim is clear, so the corners of eight sides do not show; every triangle costs the driver its transform.
+    return *Resources::FindOrMake<Mesh>("Engine/Blob", [] { return MeshBuilder().SoftDisc({}, 1, 8).Build(); });
 }
 
 } // namespace

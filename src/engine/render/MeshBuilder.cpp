@@ -197,7 +197,9 @@ MeshBuilder& MeshBuilder::Ring(Vec3 center, float innerRadius, float outerRadius
 
 MeshBuilder& MeshBuilder::SoftDisc(Vec3 center, float radius, int sides)
 {
-    Mesh disc = Shapes::Lathe({{1, 0}, {0.75f, 0}, {0.35f, 0}, {0, 0}}, sides);
+    // One ring between the rim and the centre follows the smoothstep to within a few levels of a blended shade, at
+    // three triangles a side.
+    Mesh disc = Shapes::Lathe({{1, 0}, {0.55f, 0}, {0, 0}}, sides);
     for (Vertex& vertex : disc.EditVertices())
         vertex.color = Colors::White.WithAlpha(SmoothStep(1, 0, Length(vertex.position))).Packed();
     return AddShape(disc, center, {}, Vec3(radius));

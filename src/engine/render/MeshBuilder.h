@@ -74,7 +74,8 @@ public:
     /// Both face up.
     MeshBuilder& Disc(Vec3 center, float radius, int sides = 16);
     MeshBuilder& Ring(Vec3 center, float innerRadius, float outerRadius, int sides = 24);
-    /// A disc in the paint that fades to nothing at its rim: with a blended material, a pool of light or of shade.
+    /// A disc in the paint that fades to nothing at its rim, three triangles a side: with a blended material, a pool
+    /// of light or of shade.
     MeshBuilder& SoftDisc(Vec3 center, float radius, int sides = 12);
 
     /// Adds a finished mesh in the current frame and on the current bone, with its own colours and glow.

@@ -134,10 +134,10 @@ void Texture::MarkRowsStale(int first, int end)
     endStaleRow = std::max(endStaleRow, end);
 }
 
-void Texture::Bind() const
+void Texture::Bind(int unit) const
 {
     const bool isNew = name.Create();
-    glActiveTexture(GL_TEXTURE0);
+    glActiveTexture(GL_TEXTURE0 + unit);
     glBindTexture(GL_TEXTURE_2D, name.Id());
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     if (isNew)

@@ -47,8 +47,8 @@ public:
     /// The rows from first up to but not including end, to be changed in place; throws for a row outside the picture.
     std::span<std::uint8_t> EditRows(int first, int end);
 
-    /// For drawing code: uploads what has changed and binds the picture to texture unit 0.
-    void Bind() const;
+    /// For drawing code: uploads what has changed and binds the picture to the texture unit, which it leaves active.
+    void Bind(int unit = 0) const;
     /// For drawing code: makes a render target the framebuffer.
     void BindAsTarget() const;
 

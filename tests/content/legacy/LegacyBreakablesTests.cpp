@@ -4,6 +4,7 @@
 #include "engine/character/CombatTargets.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/RigidBody.h"
+#include "engine/render/BlobShadow.h"
 #include "engine/scene/Scenes.h"
 #include "foundation/services/LegacyService.h"
 #include "legacy/models/combos/CombosModel.h"
@@ -29,6 +30,13 @@ protected:
         return prop.boxCollider->IsEnabled() && std::ranges::all_of(prop.children, [](const auto& piece) {
                    return piece->rb->IsKinematic() && !piece->boxCollider->IsEnabled();
                });
+    }
+
+    /// The shadows on the ground under the prop: a whole crate casts one for its boards, a piece apart its own.
+    static std::size_t ShadowsCast(const Prop& prop)
+    {
+        return std::ranges::count_if(prop.Object().FindAllInChildren<Engine::BlobShadow>(),
+                                     [](const Engine::BlobShadow* shadow) { return shadow->IsEnabled(); });
     }
 
     /// How far the piece that went farthest has gone from where the test first saw the pieces.
@@ -61,6 +69,10 @@ TEST_F(LegacyBreakablesTest, EveryBreakableStandsWholeOnTheGroundAndBlocksNobody
         EXPECT_GE(prop->children.size(), 4u) << prop->Object().Path();
         EXPECT_FALSE(prop->boxCollider->isStatic) << prop->Object().Path() << " would cut the walkers' mesh";
         EXPECT_NEAR(prop->boxCollider->WorldBounds().Min().y, 0, 0.05f) << prop->Object().Path();
+        const std::map<std::string, std::size_t> crates{{"crate", 1}, {"crates", 3}};
+        const auto crate = crates.find(prop->Object().Name());
+        EXPECT_EQ(ShadowsCast(*prop), crate != crates.end() ? crate->second : prop->children.size())
+            << prop->Object().Path();
     }
 }
 
@@ -104,6 +116,7 @@ TEST_F(LegacyBreakablesTest, APlayersStrikeBlowsApartThePropsNearTheUnitThatItHi
     EXPECT_FALSE(IsWhole(inTheWay));
     EXPECT_FALSE(inTheWay.IsEnabled()) << "a burst prop is done with";
     EXPECT_GT(FarthestFlight(inTheWay), 0.5f) << "its pieces fly";
+    EXPECT_EQ(ShadowsCast(inTheWay), inTheWay.children.size()) << "each piece casts its own, and none stays behind";
     for (const Prop* prop : props) {
         if (glm::distance(prop->Object().Position(), enemy.Position()) > 12) {
             EXPECT_TRUE(IsWhole(*prop)) << prop->Object().Path() << " is far from the fight";
@@ -124,6 +137,7 @@ TEST_F(LegacyBreakablesTest, WalkingIntoAPropOutsideAFightKnocksItsPiecesAbout)
     EXPECT_FALSE(IsWhole(prop));
     EXPECT_TRUE(prop.IsEnabled()) << "a push leaves the prop to be pushed again";
     EXPECT_GT(FarthestFlight(prop), 0.1f);
+    EXPECT_EQ(ShadowsCast(prop), prop.children.size());
 }
 
 } // namespace

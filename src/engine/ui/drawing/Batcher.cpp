@@ -78,24 +78,20 @@ bool ShowsAsPicture(const MeshPlacement& placement)
            toScreen[0].w == 0 && toScreen[1].w == 0 && toScreen[3].w == 1;
 }
 
-void SetUniforms(const UiMaterial& material)
+/// Sets the material's values on the program in use. It asks the driver nothing back: under Mesa's threaded dispatch
+/// a question waits for the driver to catch up with the frame.
+void SetUniforms(Gl::Program& program, const UiMaterial& material)
 {
-    GLint program = 0;
-    glGetIntegerv(GL_CURRENT_PROGRAM, &program);
     GLint unit = 0;
     for (const auto& [name, value] : material.Values()) {
-        const GLint location = glGetUniformLocation(program, name.c_str());
+        const GLint location = program.Uniform(name.c_str());
         if (const auto* number = std::get_if<float>(&value)) {
             glUniform1f(location, *number);
         } else if (const auto* vector = std::get_if<Vec4>(&value)) {
             glUniform4fv(location, 1, &vector->x);
         } else if (const auto& texture = std::get<std::shared_ptr<Texture>>(value)) {
-            // A texture uploads itself on unit 0, which the next one will need.
-            texture->Bind();
-            GLint id = 0;
-            glGetIntegerv(GL_TEXTURE_BINDING_2D, &id);
-            glActiveTexture(GL_TEXTURE0 + ++unit);
-            glBindTexture(GL_TEXTURE_2D, id);
+            // Unit 0 is for the program's own picture, and stays the active one.
+            texture->Bind(++unit);
             glActiveTexture(GL_TEXTURE0);
             glUniform1i(location, unit);
         }
@@ -467,7 +463,7 @@ void Batcher::Prepare(const State& state)
     glUniform1f(program.Uniform("maskRadius"), clip.radius);
 
     if (state.material)
-        SetUniforms(*state.material);
+        SetUniforms(program, *state.material);
     else if (state.texture)
         state.texture->Bind();
     else

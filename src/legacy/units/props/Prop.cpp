@@ -30,6 +30,12 @@ void Prop::Prepare()
     }
     if (boxCollider)
         boxCollider->SetEnabled(false);
+    for (const auto& shown : apartOnly)
+        if (shown)
+            shown->SetEnabled(true);
+    for (const auto& shown : wholeOnly)
+        if (shown)
+            shown->SetEnabled(false);
 }
 
 void Prop::ApplyExplosionForce(Engine::Vec3 position, float minPower, float maxPower)

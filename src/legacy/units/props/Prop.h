@@ -35,8 +35,13 @@ public:
     float massInfluence = 0.5f;
     Engine::Ref<Engine::BoxCollider> boxCollider;
     std::vector<Engine::Ref<PropChild>> children;
+    /// What stands for several pieces while the prop is whole, such as one shadow for them all: switched off when it
+    /// comes apart.
+    std::vector<Engine::Ref<Engine::Component>> wholeOnly;
+    /// What those pieces show once apart, each for itself: switched on when it comes apart.
+    std::vector<Engine::Ref<Engine::Component>> apartOnly;
 
-    /// Lets the pieces fall free and takes the whole prop's collider away.
+    /// Lets the pieces fall free and takes the whole prop's collider away, and what shows it whole.
     void Prepare();
     /// Bursts the pieces away from the position, each with a random power in the range times its mass, and
     /// switches the prop off.
