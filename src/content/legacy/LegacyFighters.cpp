@@ -14,6 +14,7 @@
 #include "engine/render/Material.h"
 #include "engine/render/SkinnedMeshRenderer.h"
 #include "engine/scripting/Choices.h"
+#include "engine/scripting/Condition.h"
 #include "engine/scripting/Kinds.h"
 #include "engine/scripting/Location.h"
 #include "legacy/melee/ComboItem.h"
@@ -53,6 +54,9 @@ constexpr float StaggerSpeed = 0.4f;
 
 /// How near a striking fighter steps up to his target, centre to centre: near enough for a fist or a foot to land.
 constexpr float StrikingReach = 0.8f;
+/// The farthest, centre to centre, that a strike lunges at its target: the fighters' attack distance of 4 m and a
+/// stride more for one who steps back during the wind-up. A target beyond it is struck at where the fighter stands.
+constexpr float LungeReach = 5.5f;
 
 /// A striker on each hand and foot, named as the strikes of legacy/scene.json name them. Its limb is the stat that the
 /// blow trains and that adds to its damage.
@@ -68,6 +72,25 @@ constexpr Limb Limbs[] = {
     {"right_foot", "Legs", [](const FighterModel& model) -> SceneObject& { return model.rightFoot; }},
 };
 
+/// The way along the ground from the script's target to its self.
+Vec3 AwayFromTarget(const Scripting::Args& args)
+{
+    Vec3 away = args.Self()->Position() - args.Target()->Position();
+    away.y = 0;
+    return away;
+}
+
+/// The target lies within a lunge: a strike warps its fighter only then, so that he never flies across the town at a
+/// target far off. False without a target.
+class TargetWithinLunge final : public Scripting::Condition {
+public:
+    bool Run(const Scripting::Args& args) const override
+    {
+        return args.Self() && args.Target() && Length(AwayFromTarget(args)) <= LungeReach;
+    }
+    std::string Summary() const override { return "Target within a lunge"; }
+};
+
 /// Where a strike carries its fighter: up to his target's reach, turned to it, so that a blow started from the attack
 /// distance lands. A fighter already within reach only turns; without a target he stays as he is.
 class StepUpToTarget final : public Scripting::PropertyTypeGet<Scripting::Location> {
@@ -77,8 +100,7 @@ public:
         Scripting::Location location = Scripting::Location::Tracking(args.Self(), args.Target());
         if (!location.HasRotation())
             return location;
-        Vec3 away = args.Self()->Position() - args.Target()->Position();
-        away.y = 0;
+        const Vec3 away = AwayFromTarget(args);
         if (Length(away) > StrikingReach)
             location.position = args.Target()->Position() + glm::normalize(away) * StrikingReach;
         return location;
@@ -99,6 +121,7 @@ std::shared_ptr<Melee::Skill> StrikeSkill(const AssetNode& strike, const std::st
     cancel.Add(std::make_shared<Melee::ClipMeleeCancel>(CancelStart, CancelLength));
     skill->m_Motion = Melee::MeleeMotion::MotionWarp;
     skill->GetMotionWarp()->m_Self = Scripting::PropertyGetLocation(std::make_shared<StepUpToTarget>());
+    skill->GetMotionWarp()->m_Conditions = Scripting::ConditionList({std::make_shared<TargetWithinLunge>()});
     skill->m_TransitionOut = 0.15f;
     skill->m_Strike.m_UseStrikers = Melee::MeleeStrikers::ById;
     skill->m_Strike.SetupStrikers(strike.Get<std::vector<std::string>>("strikers"));

@@ -5,6 +5,7 @@
 #include "engine/navigation/NavMesh.h"
 #include "engine/scripting/Instruction.h"
 #include "engine/scripting/Trigger.h"
+#include "legacy/melee/MeleeStance.h"
 #include "legacy/units/PlayerHouse.h"
 
 namespace Vardello::Content {
@@ -22,7 +23,8 @@ public:
     std::string Title() const override { return "when the player comes home"; }
 };
 
-/// Sets the run's target, the player, down on the walkable ground at the trigger's object.
+/// Sets the run's target, the player, down on the walkable ground at the trigger's object. An attack that he has
+/// running ends first: its warp would otherwise carry him straight back to where it began.
 class WarpTargetHome final : public Scripting::InstantInstruction {
 public:
     std::string Title() const override { return "warp the target home"; }
@@ -35,6 +37,7 @@ private:
         Character* character = Character::Owning(*args.Target());
         if (!character)
             return;
+        Melee::ForceCancelAttack(*character);
         const Vec3 home = args.Self()->Position();
         character->Motion().Warp(NavMesh::Sample(home, HomeReach).value_or(home));
     }

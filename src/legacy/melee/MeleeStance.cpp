@@ -123,4 +123,10 @@ MeleeStance* StanceOf(Engine::SceneObject* object)
     return character ? &character->Combat().RequestStance<MeleeStance>() : nullptr;
 }
 
+void ForceCancelAttack(Engine::Character& character)
+{
+    if (Engine::Stance* stance = character.Combat().FindStance(MeleeStance::ID))
+        static_cast<MeleeStance&>(*stance).ForceCancel();
+}
+
 } // namespace Melee

@@ -129,5 +129,7 @@ private:
 
 /// The melee stance of the character on the object or above it, made when it has none; null without a character.
 MeleeStance* StanceOf(Engine::SceneObject* object);
+/// Ends at once the attack that the character's melee stance is playing; nothing when it has no stance.
+void ForceCancelAttack(Engine::Character& character);
 
 } // namespace Melee

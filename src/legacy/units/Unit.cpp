@@ -283,10 +283,8 @@ bool Unit::CanInterruptAttackByHit() const
 
 void Unit::ForceAttackStop()
 {
-    if (!character)
-        return;
-    if (Engine::Stance* stance = character->Combat().FindStance(Melee::MeleeStance::ID))
-        static_cast<Melee::MeleeStance&>(*stance).ForceCancel();
+    if (character)
+        Melee::ForceCancelAttack(*character);
 }
 
 Engine::Vec3 Unit::Position() const

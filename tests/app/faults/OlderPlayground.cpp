@@ -30,8 +30,12 @@ namespace {
 class OlderPlayground final : public Playground {
 public:
     Vec3 PlayerPosition() const override { return Player().Position(); }
-    // A training run hides the player, and his own flow gives him back.
-    bool PlayerIsFree() const override { return !Player().IsDead() && Player().Object().IsActiveInHierarchy(); }
+    // A training run hides the player, and his own flow gives him back. A strike or a reaction holds him as well: his
+    // stick does not move him then, and a strike's warp would drag him back from wherever he was put.
+    bool PlayerIsFree() const override
+    {
+        return !Player().IsDead() && Player().Object().IsActiveInHierarchy() && !Player().Character().IsBusy();
+    }
     void WarpPlayer(Vec3 place) override { Player().Character().Motion().Warp(place); }
 
     std::vector<Vec3> Destinations(bool followStory) const override

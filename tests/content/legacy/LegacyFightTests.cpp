@@ -3,15 +3,22 @@
 #include "engine/character/CharacterCombat.h"
 #include "engine/character/CharacterMotion.h"
 #include "engine/character/CombatTargets.h"
+#include "engine/navigation/NavMesh.h"
 #include "engine/scene/Scenes.h"
+#include "engine/scripting/Trigger.h"
 #include "foundation/services/LegacyService.h"
+#include "legacy/melee/ComboItem.h"
+#include "legacy/melee/MeleeStance.h"
 #include "legacy/melee/NonTargetShapes.h"
+#include "legacy/melee/Skill.h"
 #include "legacy/melee/Striker.h"
 #include "legacy/models/combos/CombosModel.h"
+#include "legacy/models/combos/SkillHitsModel.h"
 #include "legacy/models/stats/StatParameters.h"
 #include "legacy/models/units/UnitsModel.h"
 #include "legacy/units/Enemy.h"
 #include "legacy/units/Player.h"
+#include "legacy/units/PlayerHouse.h"
 #include "legacy/units/spawners/Spawner.h"
 #include "support/game/GameTest.h"
 
@@ -39,6 +46,15 @@ protected:
         EXPECT_TRUE(RunUntil([&] { return (enemy = FindEnemy(unitKey)) != nullptr; })) << "no camp fields " << unitKey;
         player().Character().Motion().Warp(enemy->Position());
         return *enemy;
+    }
+
+    /// The skill of the first blow of the player's first combo; null when he has none.
+    std::shared_ptr<Melee::Skill> FirstStrike()
+    {
+        const auto& combos = player().combos;
+        if (combos.empty() || combos.front()->SkillHits().empty())
+            return nullptr;
+        return combos.front()->SkillHits().front()->OriginalAsset()->Skill();
     }
 
     static Scripts::Units::Enemy* FindEnemy(std::string_view unitKey)
@@ -136,6 +152,70 @@ TEST_F(LegacyFightTest, TheGroundSlamSweepsItsSectorAndStrikesTheEnemyAhead)
     EXPECT_FLOAT_EQ(sector->Angle, 60);
     EXPECT_LT(glm::distance(sector->detectTargetsPosition, stood), 0.01f);
     EXPECT_TRUE(RunUntil([&] { return enemyHits > 0; }, 4)) << "the slam did not strike the punk ahead";
+}
+
+/// A strike closes in on a target within a lunge and ends a fist away from it; one begun with its target far off
+/// leaves the player about where he stood rather than flying him across the town.
+TEST_F(LegacyFightTest, AStrikeLungesOnlyAtATargetWithinReach)
+{
+    Launch("legacy");
+    const std::shared_ptr<Melee::Skill> strike = FirstStrike();
+    ASSERT_TRUE(strike);
+    Melee::MeleeStance& stance = *player().MeleeStance();
+
+    // From the attack distance and a little beyond it the strike still lands; a few strides off it does not chase.
+    struct Case {
+        float away;
+        bool closesIn;
+    };
+    for (const Case test : {Case{3, true}, Case{4.5f, true}, Case{7, false}, Case{12, false}}) {
+        SCOPED_TRACE(test.away);
+        ASSERT_TRUE(RunUntil([&] { return stance.CurrentPhase() == Melee::MeleePhase::None; }, 3));
+        const Engine::Vec3 stood = player().Position();
+        SceneObject& mark = SceneObject::Create("Mark");
+        mark.SetPosition(stood + Engine::Vec3(test.away, 0, 0));
+        stance.PlaySkill(nullptr, strike, &mark);
+        float farthest = 0;
+        EXPECT_TRUE(RunUntil(
+            [&] {
+                farthest = std::max(farthest, Engine::Length(player().Position() - stood));
+                return stance.CurrentPhase() == Melee::MeleePhase::None;
+            },
+            3));
+        const float left = Engine::Length((player().Position() - mark.Position()) * Engine::Vec3(1, 0, 1));
+        if (test.closesIn)
+            EXPECT_NEAR(left, 0.8f, 0.3f) << "the strike did not step up to its target";
+        else
+            EXPECT_LT(farthest, 1) << "the strike carried the player towards a target far off";
+        mark.DestroyNow();
+    }
+}
+
+/// Coming back to life sends the player home even in the middle of a strike: the strike ends there, and its warp does
+/// not drag him back to where it began.
+TEST_F(LegacyFightTest, AStrikeEndsWhenThePlayerIsSentHome)
+{
+    Launch("legacy");
+    const std::shared_ptr<Melee::Skill> strike = FirstStrike();
+    ASSERT_TRUE(strike);
+    const auto* house = Scripts::Utils::Service<Scripts::Utils::PlayerHouse>::Get();
+    ASSERT_TRUE(house && house->HomeTeleport());
+    const std::optional<Engine::Vec3> away =
+        Engine::NavMesh::Sample(house->Object().Position() + Engine::Vec3(15, 0, 0), 5);
+    ASSERT_TRUE(away);
+    player().Character().Motion().Warp(*away);
+    RunFor(0.1f);
+
+    SceneObject& mark = SceneObject::Create("Mark");
+    mark.SetPosition(player().Position() + Engine::Vec3(3, 0, 0));
+    Melee::MeleeStance& stance = *player().MeleeStance();
+    stance.PlaySkill(nullptr, strike, &mark);
+    RunFor(0.05f);
+    ASSERT_NE(stance.CurrentPhase(), Melee::MeleePhase::None);
+    house->HomeTeleport()->Run(&player().Object());
+    EXPECT_EQ(stance.CurrentPhase(), Melee::MeleePhase::None);
+    RunFor(0.5f);
+    EXPECT_LT(glm::distance(player().Position(), house->Object().Position()), 1.5f);
 }
 
 } // namespace
