@@ -1,5 +1,6 @@
 #include "engine/character/CharacterMotion.h"
 #include "engine/character/Reaction.h"
+#include "engine/physics/Ragdoll.h"
 #include "legacy/core/CoreConstants.h"
 #include "legacy/core/GamePropertiesModel.h"
 #include "legacy/models/effects/TimedEffectsModel.h"
@@ -275,6 +276,23 @@ TEST_F(AttackStateTest, ADeadPlayerStartsNoStrikeWhateverAsksForOneAndFightsAgai
     EXPECT_FALSE(strikes());
     stance.InputExecute(taps->MeleeKey());
     EXPECT_TRUE(RunUntil(strikes, 0.2f));
+}
+
+TEST_F(AttackStateTest, AnEnemyThatFallsDropsTheTapItHadBufferedInsteadOfStrikingWhileDead)
+{
+    enemy.ragdoll = &enemy.Object().Add<Engine::Ragdoll>();
+    enemy.IsVisible = true;
+    Engage();
+    auto taps = Equip(enemy, "three_taps");
+    Melee::MeleeStance& stance = *enemy.MeleeStance();
+    enemy.ForceChangeState(UnitStates::Attack(), AttackOn(&player, taps));
+    ASSERT_TRUE(RunUntil([&] { return stance.CurrentPhase() == Melee::MeleePhase::Strike; }, 3));
+
+    stance.InputExecute(taps->MeleeKey());
+    enemy.ApplyDamage(enemy.Health() * 2, 1, Units::Unit::AttackTypes::Unknown, &player, {}, false);
+    ASSERT_TRUE(enemy.Character().IsDead());
+    EXPECT_EQ(stance.Attacks().CurrentSkill(), nullptr);
+    EXPECT_FALSE(stance.Input().HasExecuteInQueue());
 }
 } // namespace
 } // namespace Content::Scripts::DataModels::Testing
