@@ -92,6 +92,9 @@ bool TAttackState::HasSkill(const ComboTree& tree, int id)
 
 void TAttackState::UpdateInput(int comboId)
 {
+    // A dead owner's keys are dropped unread, so that no use of them is reported either.
+    if (attacks.RefusesAttack())
+        return;
     if (attacks.Input().HasChargeInQueue())
         UpdateCharge(comboId);
     // The charge may have changed the state; the execute reads the machine as it is now.

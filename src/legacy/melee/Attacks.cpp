@@ -47,6 +47,15 @@ void Attacks::Enter(TAttackState& state, float duration)
     EnterDuration = -1;
 }
 
+bool Attacks::RefusesAttack()
+{
+    const Engine::Character* character = stance.Character();
+    if (!character || !character->IsDead())
+        return false;
+    input.Cancel();
+    return true;
+}
+
 void Attacks::ToNone()
 {
     Weapon = nullptr;
@@ -61,6 +70,8 @@ void Attacks::ToNone()
 
 void Attacks::ToCharge(std::shared_ptr<MeleeWeapon> weapon, std::shared_ptr<ComboTree> combos, ChargeMatch match)
 {
+    if (RefusesAttack())
+        return;
     Weapon = std::move(weapon);
     Combos = std::move(combos);
     ChargeId = match.ChargeId;
@@ -73,6 +84,8 @@ void Attacks::ToCharge(std::shared_ptr<MeleeWeapon> weapon, std::shared_ptr<Comb
 
 void Attacks::ToSkill(std::shared_ptr<MeleeWeapon> weapon, std::shared_ptr<ComboTree> combos, int comboId)
 {
+    if (RefusesAttack())
+        return;
     Weapon = std::move(weapon);
     Combos = std::move(combos);
     ChargeId = ComboTree::NODE_INVALID;
@@ -85,6 +98,8 @@ void Attacks::ToSkill(std::shared_ptr<MeleeWeapon> weapon, std::shared_ptr<Combo
 
 void Attacks::ToSkill(std::shared_ptr<MeleeWeapon> weapon, std::shared_ptr<Skill> skill, Engine::SceneObject* target)
 {
+    if (RefusesAttack())
+        return;
     Weapon = std::move(weapon);
     Combos = nullptr;
     ChargeId = ComboTree::NODE_INVALID;

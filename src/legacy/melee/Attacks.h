@@ -145,6 +145,7 @@ public:
     void Update() { StateMachine::Update(); }
 
     void ToNone();
+    /// The attack entries below do nothing for a dead owner, whose buffer they empty: the dead do not strike.
     void ToCharge(std::shared_ptr<MeleeWeapon> weapon, std::shared_ptr<ComboTree> combos, ChargeMatch match);
     void ToSkill(std::shared_ptr<MeleeWeapon> weapon, std::shared_ptr<ComboTree> combos, int comboId);
     /// A skill outside any combo; a null target is the primary target.
@@ -177,6 +178,9 @@ public:
     bool ReactionFallback = false;
     /// The duration that the state being entered is given; below 0 for its own.
     float EnterDuration = -1;
+
+    /// The owner is dead; his buffered input is dropped then, so that nothing he asked for plays once he revives.
+    bool RefusesAttack();
 
 private:
     /// A skill of the item, drawn now; null without a tree or an item.

@@ -1,5 +1,6 @@
 #include "engine/character/CharacterMotion.h"
 #include "engine/character/Reaction.h"
+#include "engine/physics/Ragdoll.h"
 #include "legacy/core/CoreConstants.h"
 #include "legacy/core/GamePropertiesModel.h"
 #include "legacy/models/effects/TimedEffectsModel.h"
@@ -7,7 +8,9 @@
 #include "legacy/units/states/AttackState.h"
 #include "legacy/units/states/CombatEnemyState.h"
 #include "legacy/units/states/CombatState.h"
+#include "legacy/units/states/IdleState.h"
 #include "legacy/units/states/InterruptTargetComboState.h"
+#include "legacy/units/states/PlayerDeathState.h"
 #include "legacy/units/states/ReactionState.h"
 
 namespace Content::Scripts::DataModels::Testing {
@@ -229,5 +232,67 @@ TEST_F(AttackStateTest, AnInterruptPlaysItsSkillHoldsTheTargetInAReactionAndRetu
     EXPECT_TRUE(StateIs(player, UnitStates::Combat()));
 }
 
+TEST_F(AttackStateTest, ADeadPlayerStartsNoStrikeWhateverAsksForOneAndFightsAgainOnceRevived)
+{
+    Engage();
+    auto taps = Equip(player, "three_taps");
+    auto charged = Equip(player, "charged");
+    Melee::MeleeStance& stance = *player.MeleeStance();
+    const auto strikes = [&] { return stance.Attacks().CurrentSkill() != nullptr; };
+    player.ChangeState(UnitStates::Attack(), AttackOn(&enemy, taps));
+    ASSERT_TRUE(RunUntil([&] { return stance.CurrentPhase() == Melee::MeleePhase::Strike; }, 1));
+
+    // The next tap is buffered when the blow that kills him lands.
+    stance.InputExecute(taps->MeleeKey());
+    player.ApplyDamage(player.Health() * 2, 1, Units::Unit::AttackTypes::Unknown, &enemy, {}, false);
+    ASSERT_TRUE(StateIs(player, UnitStates::PlayerDeath()));
+    EXPECT_FALSE(strikes()) << "the buffered tap was played by the death's cancel";
+    EXPECT_EQ(stance.CurrentPhase(), Melee::MeleePhase::None);
+
+    struct Case {
+        const char* name;
+        std::function<void()> ask;
+    };
+    const Case cases[] = {
+        {"a tapped key", [&] { stance.InputExecute(taps->MeleeKey()); }},
+        {"a held key", [&] { stance.InputCharge(charged->MeleeKey()); }},
+        {"a combo slot", [&] { player.TryManualAttack(taps); }},
+        {"a skill played on the stance", [&] { stance.PlaySkill(nullptr, swing, &enemy.Object()); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        c.ask();
+        Step(3);
+        EXPECT_FALSE(strikes());
+        EXPECT_EQ(stance.CurrentPhase(), Melee::MeleePhase::None);
+        EXPECT_TRUE(StateIs(player, UnitStates::PlayerDeath()));
+    }
+
+    // Revived, he keeps nothing from his death and strikes at the next tap.
+    player.Character().SetDead(false);
+    player.ResetUnit();
+    player.ForceChangeState(UnitStates::Idle(), std::make_shared<IdleStateData>());
+    Step(3);
+    EXPECT_FALSE(strikes());
+    stance.InputExecute(taps->MeleeKey());
+    EXPECT_TRUE(RunUntil(strikes, 0.2f));
+}
+
+TEST_F(AttackStateTest, AnEnemyThatFallsDropsTheTapItHadBufferedInsteadOfStrikingWhileDead)
+{
+    enemy.ragdoll = &enemy.Object().Add<Engine::Ragdoll>();
+    enemy.IsVisible = true;
+    Engage();
+    auto taps = Equip(enemy, "three_taps");
+    Melee::MeleeStance& stance = *enemy.MeleeStance();
+    enemy.ForceChangeState(UnitStates::Attack(), AttackOn(&player, taps));
+    ASSERT_TRUE(RunUntil([&] { return stance.CurrentPhase() == Melee::MeleePhase::Strike; }, 3));
+
+    stance.InputExecute(taps->MeleeKey());
+    enemy.ApplyDamage(enemy.Health() * 2, 1, Units::Unit::AttackTypes::Unknown, &player, {}, false);
+    ASSERT_TRUE(enemy.Character().IsDead());
+    EXPECT_EQ(stance.Attacks().CurrentSkill(), nullptr);
+    EXPECT_FALSE(stance.Input().HasExecuteInQueue());
+}
 } // namespace
 } // namespace Content::Scripts::DataModels::Testing

@@ -33,10 +33,11 @@ void EnemyDeathState::OnEnter(Units::Unit& unit, EnemyDeathStateData& data)
     if (data.Attacker)
         data.Attacker->Character().Combat().Targets().RemoveCandidate(character.Object());
     character.Combat().Targets().ClearPrimary();
+    // Also without a body to fall: a dead enemy is nobody's target and cannot die again. Marked before the fall
+    // stops the attack, so that a key still in the buffer is dropped rather than played.
+    character.SetDead(true);
     if (unit.Ragdoll())
         Fall(unit, data);
-    // Also without a body to fall: a dead enemy is nobody's target and cannot die again.
-    character.SetDead(true);
     auto* loot = Utils::Service<Systems::Loot::LootSpawnSystem>::Get();
     if (loot && data.Spawner)
         loot->CreateRequest(data.Spawner->DropKey(), data.DeathPosition);

@@ -18,6 +18,8 @@ void PlayerDeathState::OnEnter(Units::Unit& unit, PlayerDeathStateData& data)
         window->OpenDeathWindow();
     Engine::Character& character = unit.Character();
     Utils::CharacterUnitCache::Cache().Unregister(Engine::Ref<Engine::Character>(&character));
+    // Dead before the cancel: the cancel's return to no attack would otherwise play a key still in the buffer.
+    character.SetDead(true);
     StanceOf(unit).ForceCancel();
     // A template without a body to fall skips the fall, not the death.
     if (Engine::Ragdoll* ragdoll = unit.Ragdoll()) {
@@ -29,7 +31,6 @@ void PlayerDeathState::OnEnter(Units::Unit& unit, PlayerDeathStateData& data)
             .strength = 1,
         });
     }
-    character.SetDead(true);
 }
 
 } // namespace Content::Scripts::States::StateVariants
