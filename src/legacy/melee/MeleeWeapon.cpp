@@ -26,7 +26,7 @@ ComboSelector ComboSelector::CreateClone() const
 {
     ComboSelector clone;
     clone.m_CombosFrom = CombosFrom::Asset;
-    clone.m_CombosAsset = std::make_shared<Melee::Combos>();
+    clone.m_CombosAsset = m_CombosAsset ? m_CombosAsset->CreateClone() : std::make_shared<Melee::Combos>();
     return clone;
 }
 

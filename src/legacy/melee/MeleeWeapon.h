@@ -29,8 +29,11 @@ public:
     explicit Combos(std::shared_ptr<ComboTree> tree) : m_Combos(std::move(tree)) {}
 
     const std::shared_ptr<ComboTree>& Get() const { return m_Combos; }
-    /// A new asset with an empty tree.
-    std::shared_ptr<Combos> CreateClone() const { return std::make_shared<Combos>(); }
+    /// A new asset with an empty tree: no item of this one is copied.
+    std::shared_ptr<Combos> CreateClone() const
+    {
+        return std::make_shared<Combos>(m_Combos ? m_Combos->CreateEmpty() : std::make_shared<ComboTree>());
+    }
 
     std::shared_ptr<ComboTree> m_Combos;
 };

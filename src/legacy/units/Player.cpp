@@ -15,6 +15,7 @@
 #include "legacy/core/CoreConstants.h"
 #include "legacy/core/GameData.h"
 #include "legacy/core/RecordGuids.h"
+#include "legacy/models/balance/Balance.h"
 #include "legacy/models/combos/CombosModel.h"
 #include "legacy/units/CharacterUnitCache.h"
 #include "legacy/units/PlayerHouse.h"
@@ -119,7 +120,7 @@ void Player::LeaveFightWhenWalkingAway()
         return;
     }
     escapeTimer += Engine::Time::Delta();
-    if (escapeTimer <= EscapeDelay)
+    if (escapeTimer <= Balance::Balance::Player::ESCAPE_TIMER_THRESHOLD_DURATION)
         return;
     escapeTimer = 0;
     ChangeState(UnitStates::Idle(), std::make_shared<States::StateVariants::IdleStateData>());

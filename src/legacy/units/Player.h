@@ -15,8 +15,6 @@ namespace Content::Scripts::Units {
 /// scales its attack-range marker and comes back to life through Revive. Stores itself in its slots when created.
 class Player final : public Unit, public IPlayer, public IPlayerCharacter {
 public:
-    /// Seconds of walking within the fight after which the player leaves it.
-    static constexpr float EscapeDelay = 1.5f;
     /// How far a marker of scale 1 reaches beyond the attack distance it shows, and how wide it is.
     static constexpr float AttackRangeOffset = 1.2f, AttackRangeSize = 10;
 

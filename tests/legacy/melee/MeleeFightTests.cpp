@@ -109,6 +109,32 @@ TEST_F(MeleeFight, AHitFromBehindTheGuardLands)
     EXPECT_EQ(defender.Combat().Block().LastBlockTime(), Engine::Guard::NoTime);
 }
 
+// Each fighter of the older scene fights with a clone of its kind's weapon: the clone keeps the gear, and combos of
+// its own start empty, so that a fighter's combos never reach the template or another fighter.
+TEST_F(MeleeFight, AClonedWeaponKeepsItsGearAndGetsANewEmptyComboAsset)
+{
+    auto shared = std::make_shared<MeleeWeapon>(*sword);
+    shared->m_Combos.m_CombosFrom = ComboSelector::CombosFrom::Asset;
+    shared->m_Combos.m_CombosAsset = std::make_shared<Combos>(sword->Combo());
+    const std::vector<int> roots = sword->Combo()->Roots();
+    for (const auto& source : {sword, guard, shared}) {
+        SCOPED_TRACE(source->name + (source == shared ? " of a shared asset" : ""));
+        const auto clone = std::dynamic_pointer_cast<MeleeWeapon>(source->Clone());
+        ASSERT_TRUE(clone);
+        EXPECT_EQ(clone->name, source->name);
+        EXPECT_EQ(clone->parriedReaction, source->parriedReaction);
+        EXPECT_EQ(clone->m_Shield, source->m_Shield);
+        EXPECT_EQ(clone->m_Combos.m_CombosFrom, ComboSelector::CombosFrom::Asset);
+        ASSERT_TRUE(clone->m_Combos.m_CombosAsset);
+        EXPECT_NE(clone->m_Combos.m_CombosAsset, source->m_Combos.m_CombosAsset);
+        ASSERT_TRUE(clone->Combo());
+        EXPECT_NE(clone->Combo(), sword->Combo());
+        EXPECT_TRUE(clone->Combo()->Roots().empty());
+    }
+    EXPECT_EQ(sword->Combo()->Roots(), roots);
+    EXPECT_FALSE(roots.empty());
+}
+
 TEST_F(MeleeFight, AnAttackingCharacterReactsOnlyOnceItsPoiseBreaks)
 {
     struct Case {

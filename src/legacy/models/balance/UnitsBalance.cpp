@@ -54,7 +54,7 @@ SeedRow Specific(double agility, double attackDistance, double nonCombatSpeed, d
 BaseStatList Balance::Units::GetUnitBaseStats(std::string_view key)
 {
     static const std::vector<std::pair<std::string_view, SeedRow>> rows{
-        {"player", HealthAndMana(4000, 100)},
+        {"player", HealthAndMana(Units::MAX_PLAYER_HEALTH, 100)},
         {"1_spawner", HealthAndMana(100, 100)},
         {"2_spawner", HealthAndMana(250, 125)},
         {"3_spawner", HealthAndMana(500, 150)},

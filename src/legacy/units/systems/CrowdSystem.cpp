@@ -167,13 +167,13 @@ float CrowdSystem::CalculateAveragePriority() const
 float CrowdSystem::CalculateReturnThreshold(float averagePriority, float distance) const
 {
     const float base = std::clamp(averagePriority * 0.5f, 0.1f, 0.3f);
-    return base * (1 + 0.4f * (1 - Farness(distance)));
+    return base * (1 + Balance::Crowd::RETURN_THRESHOLD_DISTANCE_FACTOR * (1 - Farness(distance)));
 }
 
 float CrowdSystem::CalculateAttackThreshold(float averagePriority, float distance) const
 {
     const float base = std::clamp(averagePriority * 0.9f, 0.3f, 0.6f);
-    return base * (0.8f + 0.3f * Farness(distance));
+    return base * (0.8f + Balance::Crowd::ATTACK_THRESHOLD_DISTANCE_FACTOR * Farness(distance));
 }
 
 float CrowdSystem::Farness(float distance) const
