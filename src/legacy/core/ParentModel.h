@@ -3,6 +3,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/TypeName.h"
 #include "engine/reactive/Atom.h"
+#include "foundation/util/LifetimeExtensions.h"
 #include "legacy/core/Callbacks.h"
 #include "legacy/core/ChildModel.h"
 #include "legacy/core/UserDataDict.h"
@@ -90,13 +91,20 @@ public:
     {
         for (const auto& child : std::vector(Values()))
             callback(child);
-        if (lifetime.IsDisposed())
-            return;
-        const auto id = onChildCreated.Add(callback);
-        lifetime.Register([this, id, alive = std::weak_ptr<void>(livesWith)] {
-            if (!alive.expired())
-                onChildCreated.Remove(id);
-        });
+        // The id that the subscription gets is needed to undo it; the parent may be gone before the lifetime ends.
+        struct Subscription {
+            typename Callbacks<const std::shared_ptr<TModel>&>::Handler handler;
+            typename Callbacks<const std::shared_ptr<TModel>&>::Id id = 0;
+        };
+        using Shared = std::shared_ptr<Subscription>;
+        Vardello::LifetimeExtensions::RegisterToEvent<Shared>(
+            lifetime,
+            [this](const Shared& subscription) { subscription->id = onChildCreated.Add(subscription->handler); },
+            [this, alive = std::weak_ptr<void>(livesWith)](const Shared& subscription) {
+                if (!alive.expired())
+                    onChildCreated.Remove(subscription->id);
+            },
+            std::make_shared<Subscription>(Subscription{std::move(callback)}));
     }
     /// ProcessEach of the children of one configuration key; nothing at all for an empty key.
     void ProcessEachWithKey(const Engine::Lifetime& lifetime, const std::string& key,
