@@ -3,6 +3,7 @@
 #include "OlderGame.h"
 #include "OlderScreens.h"
 #include "engine/audio/Audio.h"
+#include "support/game/LateOlderTree.h"
 
 #include <cstdio>
 #include <iostream>
@@ -22,7 +23,7 @@ void PlayStanding(BenchRun& run)
 
 void PlayLateFight(BenchRun& run, OlderGame& game)
 {
-    OlderGame::MakeLate();
+    Testing::MakeTheOlderGameLate();
     DrawFrames(run, 60);
     game.AwaitSpawn(game.AddCamp(6));
     WindowRounds rounds(FightBrowsingPause);

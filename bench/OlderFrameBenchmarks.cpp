@@ -5,6 +5,7 @@
 #include "engine/render/WorldPainter.h"
 #include "foundation/services/LegacyService.h"
 #include "legacy/core/UserDataStatics.h"
+#include "support/game/LateOlderTree.h"
 
 namespace Vardello {
 namespace {
@@ -75,7 +76,7 @@ void OlderKillFrame(benchmark::State& state)
     BenchRun run;
     Audio::OpenLoopbackDevice();
     OlderGame game(run);
-    OlderGame::MakeLate();
+    Testing::MakeTheOlderGameLate();
     DrawFrames(run, 60);
     auto& camp = game.AddCamp(6, OlderGame::OpenGround, OlderGame::Toughness::Fragile);
     game.AwaitSpawn(camp);

@@ -40,10 +40,6 @@ public:
     void Stand();
     /// Stands for the next frame, as a player who reads a window does, and still cannot die.
     void Browse();
-    /// Gives what a late game holds: every currency, combo and quest, the quests that can end ended, every kind of
-    /// item so many times over, the constructions and their upgrades raised as the wallet allows, every training run
-    /// many times and its upgrade trained, and an item worn and raised in every slot.
-    static void MakeLate(int itemRounds = 4);
     /// The older user data's root, which a save writes whole.
     static const ::Content::Scripts::DataModels::BaseUserData& UserData();
     /// Damage that reached the enemies of every camp, and the player, since the start.

@@ -19,6 +19,7 @@
 #include "legacy/ui/trainings/TrainingResultWindows.h"
 #include "legacy/units/world/Construction.h"
 #include "legacy/units/world/Npc.h"
+#include "support/game/LateOlderTree.h"
 
 namespace Vardello {
 namespace {
@@ -270,7 +271,7 @@ void OlderFirstOpening(benchmark::State& state, const Opening& opening)
     Audio::OpenLoopbackDevice();
     const OlderGame game(run);
     if (opening.late)
-        OlderGame::MakeLate();
+        Testing::MakeTheOlderGameLate();
     const OlderThumb thumb;
     bool shown = false;
     try {

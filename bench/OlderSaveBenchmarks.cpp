@@ -11,6 +11,7 @@
 #include "legacy/core/UserDataRoot.h"
 #include "legacy/core/UserDataService.h"
 #include "legacy/core/UserDataStatics.h"
+#include "support/game/LateOlderTree.h"
 
 #include <cstdio>
 
@@ -86,7 +87,7 @@ void OlderSaveAgainstBareWrite(benchmark::State& state)
     constexpr int Rounds = 200;
     BenchRun run;
     OlderGame game(run);
-    OlderGame::MakeLate();
+    Testing::MakeTheOlderGameLate();
     game.PlayFor(LatePlay);
     const auto& root = OlderGame::UserData();
     if (!UserDataFiles::Save(root))
@@ -137,7 +138,7 @@ void OlderSaveFrame(benchmark::State& state)
 {
     BenchRun run;
     const OlderGame game(run);
-    OlderGame::MakeLate();
+    Testing::MakeTheOlderGameLate();
     DrawFrames(run, 120);
     FrameTimes plain, saving, plainMainThread, savingMainThread;
     for (auto _ : state)
@@ -170,7 +171,7 @@ void OlderLoadBySize(benchmark::State& state)
     constexpr int Loads = 20;
     BenchRun run;
     const OlderGame game(run);
-    OlderGame::MakeLate(0);
+    Testing::MakeTheOlderGameLate(0);
     const auto factory = [](const Scripts::DataModels::UserDataArguments& arguments) {
         return Scripts::DataModels::MakeNode<Scripts::DataModels::GameData>(arguments);
     };

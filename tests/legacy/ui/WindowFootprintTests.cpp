@@ -3,12 +3,17 @@
 #include "engine/physics/Collider.h"
 #include "engine/scene/Scenes.h"
 #include "foundation/services/LegacyService.h"
+#include "legacy/models/balance/Balance.h"
 #include "legacy/models/energy/EnergyModel.h"
 #include "legacy/models/items/ItemsModel.h"
 #include "legacy/models/quests/NpcsModel.h"
+#include "legacy/models/quests/QuestsModel.h"
 #include "legacy/models/trainings/TrainingsModel.h"
 #include "legacy/models/units/UnitsModel.h"
+#include "legacy/ui/AnimationToTarget.h"
+#include "legacy/ui/inventory/InventoryWindow.h"
 #include "legacy/ui/quests/QuestsDialogWindow.h"
+#include "legacy/ui/quests/QuestsWindow.h"
 #include "legacy/ui/stats/TrainingWindow.h"
 #include "legacy/ui/trainings/TrainingBase.h"
 #include "legacy/ui/trainings/TrainingMiniGameView.h"
@@ -23,6 +28,7 @@
 #include "legacy/units/world/Npc.h"
 #include "support/SceneFootprint.h"
 #include "support/game/GameTest.h"
+#include "support/game/LateOlderTree.h"
 
 namespace {
 
@@ -41,13 +47,31 @@ Scripts::Units::Player& ThePlayer()
     return Require<Scripts::Units::Player>();
 }
 
-/// The older scene as a player finds it, with two items in his bag, one of which he puts on and takes off between
-/// openings, so that the bag, the item's card and the stats sheet show other contents each time.
-class WindowFootprintTest : public Testing::GameTest {
+/// A game that the windows are played in: a new one, or a late one, whose bag, quest log, buildings and trainings are
+/// full.
+struct Game {
+    std::string_view name;
+    bool late;
+    /// Whether a quest is under way whose goal the quest log can show: a late game has ended every quest.
+    bool questToLocate;
+};
+
+const Game Games[] = {{"New", false, true}, {"Late", true, false}};
+
+void PrintTo(const Game& game, std::ostream* out)
+{
+    *out << game.name;
+}
+
+/// The older scene as a player finds it in the game, with two more items in his bag, one of which he puts on and takes
+/// off between openings, so that the bag, the item's card and the stats sheet show other contents each time.
+class WindowFootprintTest : public Testing::GameTest, public testing::WithParamInterface<Game> {
 protected:
     void SetUp() override
     {
         Launch("legacy");
+        if (GetParam().late)
+            Testing::MakeTheOlderGameLate();
         auto& items = Require<Scripts::DataModels::ItemsModel>();
         items.CreateChild("footprint_helmet", "item_street_helmet");
         items.CreateChild("footprint_gloves", "item_striker_gloves");
@@ -82,9 +106,54 @@ protected:
         RunFor(0.5f);
     }
 
+    /// The open quest log's rows, in their order.
+    static std::vector<SceneObject*> QuestRows()
+    {
+        std::vector<SceneObject*> rows;
+        for (const auto& row : Require<Scripts::UI::New::Quests::QuestsWindow>().QuestRows())
+            if (row)
+                rows.push_back(&row->Object());
+        return rows;
+    }
+
+    /// Scrolls the open quest log with a finger until the row is wholly in its well, and taps it.
+    void TapQuestRow(std::size_t index)
+    {
+        const std::vector<SceneObject*> rows = QuestRows();
+        for (int drag = 0; drag < 20 && !ui.CanReach(*rows.at(index)); ++drag) {
+            const auto firstReached =
+                std::ranges::find_if(rows, [this](const SceneObject* row) { return ui.CanReach(*row); });
+            // A finger drawn up brings the rows below into the well.
+            const bool below =
+                firstReached == rows.end() || index > static_cast<std::size_t>(firstReached - rows.begin());
+            ui.Drag("LegacyQuestsWindow/QuestsWell", {0, below ? 250.f : -250.f});
+            RunFor(0.5f);
+        }
+        ui.Tap(*rows.at(index));
+        RunFor(0.4f);
+    }
+
+    /// Previews the quest log's rows from the first on, until one shows a quest whose goal the log can show; false
+    /// when none does.
+    bool PreviewALocatableQuest()
+    {
+        for (std::size_t row = 0; row < QuestRows().size(); ++row) {
+            TapQuestRow(row);
+            if (ui.IsVisible("LegacyQuestsWindow/Locate"))
+                return true;
+        }
+        return false;
+    }
+
     Vec3 home;
-    /// Talks had with an NPC, close-ups of a quest's goal, and training runs that ended on a level-up.
-    int talks = 0, focuses = 0, levelUps = 0;
+    /// Talks had with an NPC, quest log openings that read a row, close-ups of a quest's goal, and training runs that
+    /// ended on a level-up.
+    int talks = 0, readings = 0, focuses = 0, levelUps = 0;
+    /// The quest log's rows at its last opening.
+    int questRows = 0;
+    /// The whole points of each of the three shares in which the kitchen's last shift flew its pay: a flight carries
+    /// an icon for each, up to the most that a flight may.
+    int kitchenIcons = 0;
 };
 
 /// The scene's NPC that has something to say, or null.
@@ -105,25 +174,29 @@ bool CampIsUp(const Scripts::Spawners::Spawner& camp)
            });
 }
 
-/// A window as the test plays it: its rounds before its footprint is taken, and one round of it.
+/// A window as the test plays it: when its first rounds have shown all that it shows, and one round of it.
 struct WindowRound {
     std::string_view name;
-    int warmUp;
+    /// Whether so many rounds have shown every content of the window, so that its footprint has reached its most.
+    std::function<bool(int rounds)> shownAll;
     /// Opens the window the way a player does, goes through what it shows, and closes it again.
     std::function<void()> play;
 };
 
-TEST_F(WindowFootprintTest, EachWindowOpenedAndClosedAgainAndAgainTakesNoMoreThanItsFirstRoundsTook)
+TEST_P(WindowFootprintTest, EachWindowOpenedAndClosedAgainAndAgainTakesNoMoreThanItsFirstRoundsTook)
 {
     // A window leaves nothing behind when, once it has shown every content that it will, no later round takes more
     // than the most that the rounds before took: a view, reaction or object kept by each opening passes that within a
-    // round. Two rounds show each window with the helmet on and off. The training stations take longer: the gym's bar
-    // first rises on its tenth run, which floats its new level over the player, and the kitchen's rising levels fly
-    // more icons of its pay, five by its fifth shift. So does a camp, whose drops come by chance and whose reactive
-    // graph ends a fight a few nodes larger or smaller than the one before.
-    constexpr int WarmUp = 3, LongWarmUp = 12, Rounds = 10;
+    // round. Its first rounds last until it has shown each of its contents: two show most windows with the helmet on
+    // and off; the quest log reads each of its rows in turn, one a round, scrolled to, whose quests list their steps;
+    // the gym goes on until its bar has risen a level, which floats the new level over the player; the kitchen until
+    // each of its shift's three flights of pay carries as many icons as a flight can. Only a camp's fight has no such
+    // measure: its drops come by chance, and its reactive graph ends a fight a few nodes larger or smaller than the one
+    // before, so it keeps a fixed count of rounds, which covered those swings in both games.
+    constexpr int Rounds = 10, MostWarmUp = 60, ChanceRounds = 12;
+    const auto bothKits = [](int rounds) { return rounds >= 2; };
     const WindowRound windows[] = {
-        {"an NPC's bubble and dialogue", WarmUp,
+        {"an NPC's bubble and dialogue", bothKits,
          [this] {
              ++talks;
              if (Scripts::Npcs::Npc* npc = TalkativeNpc()) {
@@ -142,18 +215,31 @@ TEST_F(WindowFootprintTest, EachWindowOpenedAndClosedAgainAndAgainTakesNoMoreTha
              RunFor(0.4f);
              Tap("LegacyQuestsDialogWindow/Continue");
          }},
-        {"the bag and an item's card", WarmUp,
+        {"the bag and an item's card", bothKits,
          [this] {
              Tap("LegacyMainWindow/Inventory");
+             EXPECT_EQ(Require<Scripts::UI::New::Inventory::InventoryWindow>().ItemViews().size(),
+                       Require<Scripts::DataModels::ItemsModel>().UnequippedItems().size())
+                 << "the bag has a tile for every item not worn";
              Tap("LegacyInventoryWindow/LegacyItemView");
              Tap("LegacyItemInfoWindow/Close");
              Tap("LegacyInventoryWindow/Close");
          }},
-        {"the quest log, a quest and its focus", WarmUp,
+        {"the quest log read row by row", [this](int rounds) { return rounds >= std::max(2, questRows); },
          [this] {
              Tap("LegacyMainWindow/Quests");
-             Tap("LegacyQuestsWindow/LegacyQuestItemView");
-             if (!ui.IsVisible("LegacyQuestsWindow/Locate")) {
+             EXPECT_EQ(Require<Scripts::UI::New::Quests::QuestsWindow>().QuestRows().size(),
+                       Require<Scripts::DataModels::QuestsModel>().QuestToShow().size())
+                 << "the log has a row for every quest that it shows";
+             questRows = static_cast<int>(QuestRows().size());
+             ASSERT_GT(questRows, 0);
+             TapQuestRow(readings++ % questRows);
+             Tap("LegacyQuestsWindow/Close");
+         }},
+        {"the quest log, a quest and its focus", bothKits,
+         [this] {
+             Tap("LegacyMainWindow/Quests");
+             if (!PreviewALocatableQuest()) {
                  Tap("LegacyQuestsWindow/Close");
                  return;
              }
@@ -165,7 +251,7 @@ TEST_F(WindowFootprintTest, EachWindowOpenedAndClosedAgainAndAgainTakesNoMoreTha
              if (ui.IsVisible("LegacyQuestsWindow/Close"))
                  Tap("LegacyQuestsWindow/Close");
          }},
-        {"the buildings' popups and a building's window", WarmUp,
+        {"the buildings' popups and a building's window", bothKits,
          [this] {
              bool opened = false;
              for (const Scripts::Constructions::Construction* building :
@@ -180,7 +266,7 @@ TEST_F(WindowFootprintTest, EachWindowOpenedAndClosedAgainAndAgainTakesNoMoreTha
              EXPECT_TRUE(opened) << "a building's popup opens its window";
              WarpTo(home);
          }},
-        {"the gym's offer, its mini-game and its level-up", LongWarmUp,
+        {"the gym's offer, its mini-game and its level-up", [this](int rounds) { return rounds >= 2 && levelUps > 0; },
          [this] {
              // The bar stays the gym's offer: the runs that would master it are taken back.
              Require<Scripts::DataModels::TrainingsModel>().Get("bar").Data().AllTimeProgress->SetValue(0);
@@ -204,12 +290,18 @@ TEST_F(WindowFootprintTest, EachWindowOpenedAndClosedAgainAndAgainTakesNoMoreTha
                  Tap("LegacyTrainingLevelUpWindow/Continue");
              RunFor(0.5f);
          }},
-        {"the kitchen's offer, its shift and its pay", LongWarmUp,
+        {"the kitchen's offer, its shift and its pay",
+         [this](int rounds) { return rounds >= 2 && kitchenIcons >= Require<::AnimationToTarget>().maxItems; },
          [this] {
              auto& energy = Require<Scripts::DataModels::EnergyModel>();
              energy.Gain(energy.Capacity());
              TrainingBase::Get("business_kitchen")->OnInteract();
              RunFor(0.5f);
+             // A shift's experience flies in three shares, an icon for each whole point of a share.
+             const float pay = Scripts::Balance::Balance::Trainings::GetTrainingExpFinalValue(
+                 "business_kitchen",
+                 Require<Scripts::DataModels::TrainingsModel>().Get("business_kitchen").AllProgress());
+             kitchenIcons = static_cast<int>(pay / 3);
              Tap("LegacyTrainingsPopup/Start");
              ASSERT_TRUE(RunUntil([this] { return ui.IsVisible("LegacyBusinessWindow/Finish"); }));
              RunFor(5);
@@ -222,7 +314,8 @@ TEST_F(WindowFootprintTest, EachWindowOpenedAndClosedAgainAndAgainTakesNoMoreTha
              RunFor(0.5f);
              EXPECT_FALSE(ui.IsVisible("LegacyBusinessWindow/Finish"));
          }},
-        {"a camp's fight: its health bars, the hits' numbers and the loot's labels", LongWarmUp,
+        {"a camp's fight: its health bars, the hits' numbers and the loot's labels",
+         [](int rounds) { return rounds >= ChanceRounds; },
          [this] {
              Scripts::Spawners::Spawner& camp = *Scenes::FindAll<Scripts::Spawners::Spawner>().front();
              camp.ResetByCheat();
@@ -246,14 +339,14 @@ TEST_F(WindowFootprintTest, EachWindowOpenedAndClosedAgainAndAgainTakesNoMoreTha
                           2 * loot.visualizeTimer));
              WarpTo(home);
          }},
-        {"the death window", WarmUp,
+        {"the death window", bothKits,
          [this] {
              ThePlayer().ApplyDamage(1e9, 0, Scripts::Units::Unit::AttackTypes::Unknown, nullptr, {}, true);
              ASSERT_TRUE(RunUntil([this] { return ui.IsVisible("LegacyDeathWindow/Revive"); }));
              Tap("LegacyDeathWindow/Revive");
              RunFor(1);
          }},
-        {"the stats sheet and a stat's breakdown", WarmUp,
+        {"the stats sheet and a stat's breakdown", bothKits,
          [this] {
              Tap("LegacyMainWindow/Stats");
              Tap("LegacyUnitStatsWindow/LegacyUnitStatView/Details");
@@ -262,7 +355,7 @@ TEST_F(WindowFootprintTest, EachWindowOpenedAndClosedAgainAndAgainTakesNoMoreTha
          }},
     };
 
-    for (const auto& [name, warmUp, open] : windows) {
+    for (const auto& [name, shownAll, open] : windows) {
         SCOPED_TRACE(name);
         int round = 0;
         const auto play = [&] {
@@ -271,18 +364,24 @@ TEST_F(WindowFootprintTest, EachWindowOpenedAndClosedAgainAndAgainTakesNoMoreTha
             RunFor(0.5f);
         };
         SceneFootprint peak = Testing::MeasureSceneFootprint();
-        for (int i = 0; i < warmUp; ++i) {
+        while (!shownAll(round) && round < MostWarmUp) {
             play();
             peak = peak.Peak(Testing::MeasureSceneFootprint());
         }
+        EXPECT_TRUE(shownAll(round)) << "every content shown in " << round << " rounds";
         for (int i = 0; i < Rounds; ++i) {
             play();
             const SceneFootprint now = Testing::MeasureSceneFootprint();
             EXPECT_TRUE(now.Within(peak)) << "round " << round << ": " << now << ", at most " << peak;
         }
     }
-    EXPECT_GE(focuses, Rounds) << "the quest log shows the active quest's goal";
+    if (GetParam().questToLocate) {
+        EXPECT_GE(focuses, Rounds) << "the quest log shows the active quest's goal";
+    }
     EXPECT_GE(levelUps, 1) << "a run of the gym has ended on its level-up";
 }
+
+INSTANTIATE_TEST_SUITE_P(Games, WindowFootprintTest, testing::ValuesIn(Games),
+                         [](const testing::TestParamInfo<Game>& game) { return std::string(game.param.name); });
 
 } // namespace
