@@ -134,6 +134,7 @@ protected:
 
     void LaunchTheCamp(std::size_t punks)
     {
+        // The launch sizes the screen from the options: the phone's size is set again once it runs.
         Screen::SetSize({720, 1280});
         Launch("legacy");
         Screen::SetSize({720, 1280});
