@@ -181,7 +181,8 @@ void AddWindows(SceneObject& root)
     auto& minimap = Legacy::AddLegacyMinimapWindow(ui, DrawLegacyMap());
     auto& talk = Legacy::AddLegacyNpcTalkWindow(ui);
     auto& popups = Legacy::AddLegacyConstructionPopupWindow(ui);
-    Legacy::ArrangeLegacyWorldLabels(Legacy::LegacyHudEdges(hud, minimap), header, healthBars, talk, popups);
+    Legacy::ArrangeLegacyWorldLabels(Legacy::LegacyHudEdges(hud), Legacy::LegacyHudTop(header, minimap), healthBars,
+                                     talk, popups);
     controller.windows = {
         healthBars,
         header,

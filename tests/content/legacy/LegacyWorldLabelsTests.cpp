@@ -2,12 +2,20 @@
 #include "engine/character/CharacterMotion.h"
 #include "engine/core/Global.h"
 #include "engine/physics/Collider.h"
+#include "engine/platform/Screen.h"
+#include "engine/render/Camera.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/scene/Scenes.h"
 #include "engine/ui/CanvasStack.h"
 #include "engine/ui/RectTransform.h"
 #include "foundation/services/LegacyService.h"
 #include "legacy/models/quests/QuestsModel.h"
+#include "legacy/ui/MainCanvas.h"
+#include "legacy/ui/world/LabelPlacement.h"
+#include "legacy/ui/world/WorldUnitHealthBarWindow.h"
+#include "legacy/units/Enemy.h"
 #include "legacy/units/Player.h"
+#include "legacy/units/spawners/Spawner.h"
 #include "legacy/units/world/Construction.h"
 #include "legacy/units/world/Npc.h"
 #include "support/game/GameTest.h"
@@ -109,6 +117,179 @@ TEST_F(LegacyWorldLabelsTest, EveryLabelOverTheWorldIsDrawnUnderTheHud)
             ASSERT_GE(layerOf(labels), 0) << labels;
             EXPECT_LT(layerOf(labels), layerOf(hud)) << labels << " is drawn over " << hud;
         }
+}
+
+/// A camp of punks that the quest marks, held in a shape on open ground while the player fights among them, the
+/// camera following him as in play, on a phone's screen.
+class LegacyCrowdedCampTest : public Testing::GameTest {
+protected:
+    /// Where on the screen the crowd stands: about the player, or at the top edge, under a part of the HUD.
+    enum class Where { AboutThePlayer, UnderTheHeader, UnderTheMinimap };
+    struct Shape {
+        const char* name;
+        Where where;
+        /// Each punk's spot, in metres from the crowd's middle: x to the screen's right, y away from the camera.
+        std::vector<Vec2> spots;
+    };
+
+    void LaunchTheCamp(std::size_t punks)
+    {
+        // The launch sizes the screen from the options: the phone's size is set again once it runs.
+        Screen::SetSize({720, 1280});
+        Launch("legacy");
+        Screen::SetSize({720, 1280});
+        Scripts::Utils::Service<Scripts::DataModels::QuestsModel>::Require().Get("quest_test_kill_punk").StartQuest();
+        SceneObject& object = SceneObject::CreateInactive("Crowded Camp");
+        object.SetPosition(Spot);
+        camp = &object.Add<Scripts::Spawners::Spawner>();
+        camp->guid = "crowded-camp";
+        camp->unitsToSpawn["punks_man1"] = static_cast<int>(punks);
+        camp->fightRadius = 9;
+        camp->spawnRadius = 3;
+        camp->refreshRate = 60;
+        camp->dropKey = "drop_punk";
+        camp->units = object.AddChild("Units");
+        object.SetActive(true);
+        Player().Character().Motion().Warp(Spot);
+        ASSERT_TRUE(RunUntil([&] { return Punks().size() == punks; }));
+    }
+    std::vector<Scripts::Units::Enemy*> Punks() const
+    {
+        std::vector<Scripts::Units::Enemy*> punks;
+        for (const auto& enemy : camp->AliveEnemies())
+            if (enemy && enemy->QuestMarker)
+                punks.push_back(enemy.Get());
+        return punks;
+    }
+    static Scripts::Units::Player& Player() { return Scripts::Utils::Service<Scripts::Units::Player>::Require(); }
+    static const RectTransform& Canvas()
+    {
+        return Scripts::Utils::Service<Scripts::UI::Helpers::New::MainCanvas>::Require().RectTransform();
+    }
+    /// The rectangle's own corners on the screen canvas.
+    static Rect OnCanvas(const RectTransform& rect)
+    {
+        const Mat4 toCanvas = Canvas().Object().WorldToLocal();
+        Vec2 min(std::numeric_limits<float>::max()), max(std::numeric_limits<float>::lowest());
+        for (const Vec3& corner : rect.WorldCorners()) {
+            const Vec2 point(toCanvas * Vec4(corner, 1));
+            min = glm::min(min, point);
+            max = glm::max(max, point);
+        }
+        return Rect::FromMinMax(min, max);
+    }
+    /// The fixed parts of the HUD at the top: the header's counters and the minimap's frame.
+    std::vector<Rect> HudTop() const
+    {
+        return {OnCanvas(ui.Get("LegacyHeaderWindow/Counters").Get<RectTransform>()),
+                OnCanvas(ui.Get("LegacyMinimapWindow/Minimap").Get<RectTransform>())};
+    }
+    /// Where the glyph of the punk's marker lies on the screen canvas.
+    static Rect MarkerOnCanvas(const Scripts::Units::Enemy& punk)
+    {
+        const Bounds bounds = punk.QuestMarker->FindInChildren<MeshRenderer>()->WorldBounds();
+        Vec2 min(std::numeric_limits<float>::max()), max(std::numeric_limits<float>::lowest());
+        for (int corner = 0; corner < 8; ++corner) {
+            const Vec3 point =
+                bounds.center + bounds.extents * Vec3(corner & 1 ? 1 : -1, corner & 2 ? 1 : -1, corner & 4 ? 1 : -1);
+            const Vec2 onCanvas = Scripts::UI::Helpers::New::ScreenPointOf(*Camera::Main(), Canvas(), point);
+            min = glm::min(min, onCanvas);
+            max = glm::max(max, onCanvas);
+        }
+        return Rect::FromMinMax(min, max);
+    }
+    /// The ground point under the bar that would stand at the canvas point, for a punk of the bar's offset.
+    static Vec3 GroundUnder(Vec2 onCanvas, float offset)
+    {
+        const Camera& camera = *Camera::Main();
+        const Vec2 size = Canvas().Size();
+        const Ray ray = camera.ViewportPointToRay(onCanvas / size + Vec2(0.5f));
+        const float along = (Spot.y + offset - ray.origin.y) / ray.direction.y;
+        return ray.origin + ray.direction * along - Vec3(0, offset, 0);
+    }
+    /// Holds every punk at its spot about the middle, and the player whole, for a frame.
+    void Hold(const Shape& shape, Vec3 middle)
+    {
+        const Camera& camera = *Camera::Main();
+        const Vec3 right = Normalized(Vec3(camera.Object().Right().x, 0, camera.Object().Right().z));
+        const Vec3 away = Normalized(Vec3(camera.Object().Forward().x, 0, camera.Object().Forward().z));
+        const std::vector<Scripts::Units::Enemy*> punks = Punks();
+        for (std::size_t index = 0; index < punks.size() && index < shape.spots.size(); ++index) {
+            const Vec2 spot = shape.spots[index];
+            punks[index]->Character().Motion().Warp(middle + right * spot.x + away * spot.y);
+            punks[index]->SetHealth(punks[index]->MaxHealth());
+        }
+        Player().SetHealth(Player().MaxHealth());
+        Step();
+    }
+
+    static constexpr Vec3 Spot{0, 0, -22};
+    /// The room that a label keeps from a panel and the height of a marker's bounce, in units of the screen canvas.
+    static constexpr float RoomAndBounce = 90;
+    Scripts::Spawners::Spawner* camp = nullptr;
+};
+
+// However the punks crowd, each bar with its marker stays near its own punk: past a short stack the bars overlap
+// rather than climb away from the fight. At the top edge of the screen no bar goes under the header or the minimap,
+// which lie over the labels; it comes down below them instead, and still not far.
+TEST_F(LegacyCrowdedCampTest, EachBarOfACrowdStaysNearItsPunkAndClearOfTheHudsTop)
+{
+    const std::vector<Shape> shapes{
+        {"a row",
+         Where::AboutThePlayer,
+         {{-0.75f, -1}, {-0.5f, -1}, {-0.25f, -1}, {0, -1}, {0.25f, -1}, {0.5f, -1}, {0.75f, -1}}},
+        {"a tight bunch",
+         Where::AboutThePlayer,
+         {{0, 1.5f}, {0.3f, 1.7f}, {-0.3f, 1.8f}, {0.15f, 2}, {-0.15f, 2.2f}, {0.3f, 2.4f}, {-0.3f, 2.5f}}},
+        {"a bunch under the header",
+         Where::UnderTheHeader,
+         {{0, 0}, {0.3f, 0.2f}, {-0.3f, 0.3f}, {0.15f, 0.5f}, {-0.15f, 0.7f}, {0.3f, 0.9f}}},
+        {"a bunch under the minimap",
+         Where::UnderTheMinimap,
+         {{0, 0}, {0.3f, 0.2f}, {-0.3f, 0.3f}, {0.15f, 0.5f}, {-0.15f, 0.7f}, {0.3f, 0.9f}}},
+    };
+    LaunchTheCamp(7);
+    const auto& window = *Scenes::FindFirst<Scripts::UI::New::Unit::WorldUnitHealthBarWindow>();
+    // Every punk here carries the quest's marker, and that the markers show outweighs the bars' nearness.
+    constexpr float Bound = Scripts::UI::Helpers::New::LabelPlacement::MostMarkedShift;
+    for (const Shape& shape : shapes) {
+        const std::vector<Rect> hud = HudTop();
+        const float offset = window.ViewOf(*Punks().front())->Offset().y;
+        Vec3 middle = Player().Position();
+        if (shape.where != Where::AboutThePlayer) {
+            const Rect& over = hud[shape.where == Where::UnderTheHeader ? 0 : 1];
+            middle = GroundUnder(over.Center(), offset);
+        }
+        for (int frame = 0; frame < 30; ++frame)
+            Hold(shape, middle);
+        Screenshot(std::string("legacy_crowded_camp_") + (shape.where == Where::AboutThePlayer ? "" : "top_") +
+                   std::to_string(&shape - shapes.data()));
+
+        int shown = 0;
+        for (const Scripts::Units::Enemy* punk : Punks()) {
+            const auto* bar = window.ViewOf(*punk);
+            ASSERT_TRUE(bar) << shape.name;
+            if (!bar->content->Object().IsActiveInHierarchy())
+                continue;
+            ++shown;
+            const Rect placed = bar->content->BoundsWithChildren(Canvas().Object());
+            const Vec2 point =
+                Scripts::UI::Helpers::New::ScreenPointOf(*Camera::Main(), Canvas(), window.PointOf(*bar));
+            const Vec2 drift = bar->Rt().AnchoredPosition() - point;
+            for (const Rect& part : hud)
+                EXPECT_FALSE(placed.Overlaps(part)) << shape.name << ": a bar under the HUD";
+            EXPECT_LE(std::abs(drift.x), Bound) << shape.name;
+            if (shape.where == Where::AboutThePlayer) {
+                EXPECT_LE(std::abs(drift.y), Bound) << shape.name;
+            } else {
+                // The bar with its marker comes down just below the HUD, and stacks from there.
+                const Rect& over = hud[shape.where == Where::UnderTheHeader ? 0 : 1];
+                const float top = MarkerOnCanvas(*punk).Max().y;
+                EXPECT_LE(over.Min().y - top, Bound + RoomAndBounce) << shape.name << ": just below the HUD";
+            }
+        }
+        EXPECT_GE(shown, static_cast<int>(shape.spots.size()) - 1) << shape.name;
+    }
 }
 
 } // namespace

@@ -142,21 +142,27 @@ MainWindow& AddLegacyMainWindow(SceneObject& parent)
     return window;
 }
 
-std::vector<Ref<RectTransform>> LegacyHudEdges(const MainWindow& hud, const MinimapWindow& minimap)
+std::vector<Ref<RectTransform>> LegacyHudEdges(const MainWindow& hud)
 {
-    return {hud.questBtn->Object().Parent()->Get<RectTransform>(), hud.shieldBtn->Rt(), hud.shieldChargeRoot,
-            minimap.minimapRoot->Parent()};
+    return {hud.questBtn->Object().Parent()->Get<RectTransform>(), hud.shieldBtn->Rt(), hud.shieldChargeRoot};
 }
 
-void ArrangeLegacyWorldLabels(const std::vector<Ref<RectTransform>>& hudEdges, const HeaderWindow& header,
-                              const WorldUnitHealthBarWindow& bars, WorldNpcTalkWindow& talk,
-                              WorldConstructionPopupWindow& popups)
+std::vector<Ref<RectTransform>> LegacyHudTop(const HeaderWindow& header, const MinimapWindow& minimap)
 {
+    return {minimap.minimapRoot->Parent(), header.holder};
+}
+
+void ArrangeLegacyWorldLabels(const std::vector<Ref<RectTransform>>& hudEdges,
+                              const std::vector<Ref<RectTransform>>& hudTop, WorldUnitHealthBarWindow& bars,
+                              WorldNpcTalkWindow& talk, WorldConstructionPopupWindow& popups)
+{
+    // A bar comes down below the top rather than step aside from it, so as to stay over its unit.
+    bars.hudTop = hudTop;
     const Ref<const WorldUnitHealthBarWindow> heldBars = &bars;
     const Ref<const WorldNpcTalkWindow> heldTalk = &talk;
     const auto playerBar = [heldBars]() -> const RectTransform* { return heldBars ? heldBars->PlayerBar() : nullptr; };
     std::vector<Ref<RectTransform>> edges = hudEdges;
-    edges.push_back(header.holder);
+    edges.insert(edges.end(), hudTop.begin(), hudTop.end());
     talk.keepClearOf = edges;
     talk.keepAbove = [playerBar] { return std::vector{playerBar()}; };
     popups.keepClearOf = edges;

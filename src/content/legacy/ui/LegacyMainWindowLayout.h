@@ -35,16 +35,20 @@ Engine::Template LegacyComboSlotViewTemplate();
 Engine::Template LegacyComboSlotEmptyViewTemplate();
 /// The older HUD: the combo buttons on the right thumb's arc and the window buttons down the right edge.
 ::Content::Scripts::UI::New::MainWindow& AddLegacyMainWindow(Engine::SceneObject& parent);
-/// The panels of the older HUD at the screen's edges, which the labels over the world keep clear of: the column of
-/// window buttons, the shield button with its charges, and the minimap.
+/// The panels of the older HUD at the screen's sides, which the touchable labels over the world keep clear of: the
+/// column of window buttons and the shield button with its charges.
+std::vector<Engine::Ref<Engine::RectTransform>> LegacyHudEdges(const ::Content::Scripts::UI::New::MainWindow& hud);
+/// The fixed panels of the older HUD along the screen's top, which every label over the world keeps clear of: the
+/// minimap and the header's counters.
 std::vector<Engine::Ref<Engine::RectTransform>>
-LegacyHudEdges(const ::Content::Scripts::UI::New::MainWindow& hud,
-               const ::Content::Scripts::UI::New::Map::MinimapWindow& minimap);
-/// Keeps the touchable labels over the world clear of the HUD's edges and the header's counters, and each above what
-/// it would cover: a talk bubble above the player's health bar, a building's popup above the talk bubbles.
+LegacyHudTop(const ::Content::Scripts::UI::New::Header::HeaderWindow& header,
+             const ::Content::Scripts::UI::New::Map::MinimapWindow& minimap);
+/// Keeps the health bars below the HUD's top, the touchable labels over the world clear of the HUD's edges and top,
+/// and each above what it would cover: a talk bubble above the player's health bar, a building's popup above the talk
+/// bubbles.
 void ArrangeLegacyWorldLabels(const std::vector<Engine::Ref<Engine::RectTransform>>& hudEdges,
-                              const ::Content::Scripts::UI::New::Header::HeaderWindow& header,
-                              const ::Content::Scripts::UI::New::Unit::WorldUnitHealthBarWindow& bars,
+                              const std::vector<Engine::Ref<Engine::RectTransform>>& hudTop,
+                              ::Content::Scripts::UI::New::Unit::WorldUnitHealthBarWindow& bars,
                               ::Content::Scripts::UI::New::Npc::WorldNpcTalkWindow& talk,
                               ::Content::Scripts::UI::New::Constructions::WorldConstructionPopupWindow& popups);
 /// The sheet that lists a unit's stats, one row each with a button to its breakdown.

@@ -56,7 +56,7 @@ MinimapWindow& AddLegacyMinimapWindow(SceneObject& parent, std::shared_ptr<Textu
 {
     SceneObject& root = SceneObject::CreateInactive("LegacyMinimapWindow", &parent);
     // The live game's frame, in the other upper corner, over the labels over the world as the rest of the HUD is: a
-    // talk bubble or a popup steps aside from it, and a health bar passes under it.
+    // talk bubble or a popup steps aside from it, and a health bar comes down below it.
     const auto [frame, viewport] = AddMinimapFrame(MakeScreen(root, Order::Hud + 20));
     frame.At(Align::UpperLeft, Space::Margin, -FrameTop);
     auto& window = root.Add<MinimapWindow>();

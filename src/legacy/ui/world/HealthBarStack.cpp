@@ -8,6 +8,7 @@
 #include "legacy/ui/world/WorldLabelPlacer.h"
 
 #include <algorithm>
+#include <functional>
 #include <limits>
 
 namespace Content::Scripts::UI::New::Unit {
@@ -95,25 +96,43 @@ void HealthBarStack::Settle()
     // A marker rests just above its bar, higher than its own place if the bar would cover it there; the two stack as
     // one box.
     std::vector<Engine::Rect> boxes;
+    std::vector<std::optional<Engine::Rect>> marks;
     std::vector<float> lifts;
     for (const Bar& bar : bars) {
         Engine::Rect box = bar.rect->BoundsWithChildren(screen.Object());
         float lift = 0;
+        std::optional<Engine::Rect> mark;
         if (bar.marker) {
             const Engine::Rect& span = bar.marker->span;
             lift = std::max(0.f, box.Max().y + MarkerGap - span.Min().y);
-            box = Engine::Rect::FromMinMax(glm::min(box.Min(), span.Min() + Engine::Vec2(0, lift)),
-                                           glm::max(box.Max(), span.Max() + Engine::Vec2(0, lift)));
+            mark = Engine::Rect(span.x, span.y + lift, span.width, span.height);
+            box = Engine::Rect::FromMinMax(glm::min(box.Min(), mark->Min()), glm::max(box.Max(), mark->Max()));
         }
         boxes.push_back(box);
+        marks.push_back(mark);
         lifts.push_back(lift);
     }
-    const std::vector<float> shifts = Helpers::New::LabelPlacement::StackShifts(boxes, screen, fixed);
+    // The markers are what the quest asks for: in a crowd too dense to stack, a bar lies over other bars, not them.
+    const std::vector<Engine::Vec2> shifts =
+        Helpers::New::LabelPlacement::StackShifts(boxes, screen, fixed, walls, marks);
     for (std::size_t i = 0; i < bars.size(); ++i) {
-        bars[i].rect->SetAnchoredPosition(bars[i].rect->AnchoredPosition() + Engine::Vec2(0, shifts[i]));
+        bars[i].rect->SetAnchoredPosition(bars[i].rect->AnchoredPosition() + shifts[i]);
         if (bars[i].marker)
-            bars[i].marker->lift->Lift(lifts[i] + shifts[i], camera, screen);
+            bars[i].marker->lift->Lift(shifts[i] + Engine::Vec2(0, lifts[i]), camera, screen);
     }
+    DrawNearestOnTop();
+}
+
+void HealthBarStack::DrawNearestOnTop()
+{
+    const auto drawnLater = [](const Bar& later, const Bar& earlier) {
+        return later.rect->Object().SiblingIndex() > earlier.rect->Object().SiblingIndex();
+    };
+    // Reordered only when the order changes, for every change of the children redraws the window.
+    if (std::ranges::adjacent_find(bars, std::not_fn(drawnLater)) == bars.end())
+        return;
+    for (auto bar = bars.rbegin(); bar != bars.rend(); ++bar)
+        bar->rect->Object().SetAsLastSibling();
 }
 
 } // namespace Content::Scripts::UI::New::Unit

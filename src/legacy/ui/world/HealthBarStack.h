@@ -18,10 +18,14 @@ std::optional<Engine::Rect> BobbingSpanOnScreen(const Engine::SceneObject& marke
 /// One frame's shown bars over a crowd, stacked so that none hides another or a marker over a quest target: the
 /// player's bar first, then the nearer a unit stands to the camera, the closer its bar stays to it. A target's marker
 /// stands just over its bar and goes where the bar goes; one over a unit without a shown bar keeps its place, and the
-/// bars keep clear of it.
+/// bars keep clear of it. A bar never lies under one of the walls, and it is stacked only a short way from its unit:
+/// in a crowd too dense for that it lies over other bars, though not over their markers while it can go a little
+/// farther.
 class HealthBarStack {
 public:
-    HealthBarStack(const Engine::Camera& camera, const Engine::RectTransform& screen) : camera(camera), screen(screen)
+    /// The walls are rectangles of the screen canvas, such as the HUD's panels at the top of the screen.
+    HealthBarStack(const Engine::Camera& camera, const Engine::RectTransform& screen, std::vector<Engine::Rect> walls)
+        : camera(camera), screen(screen), walls(std::move(walls))
     {
     }
 
@@ -46,6 +50,9 @@ private:
         std::optional<Marker> marker;
     };
 
+    /// Draws the bars in the reverse of the stacking order, so that where they overlap, the player's and the nearer
+    /// units' lie on top.
+    void DrawNearestOnTop();
     /// Puts the marker's glyph back at its place, and gives its lift and its span there; none while it does not show.
     std::optional<Marker> Measure(const Engine::SceneObject& marker);
 
@@ -53,6 +60,7 @@ private:
     const Engine::RectTransform& screen;
     std::vector<Bar> bars;
     std::vector<Engine::Rect> fixed;
+    std::vector<Engine::Rect> walls;
 };
 
 } // namespace Content::Scripts::UI::New::Unit

@@ -7,6 +7,7 @@
 #include <iterator>
 #include <limits>
 #include <optional>
+#include <tuple>
 
 namespace Content::Scripts::UI::Helpers::New::LabelPlacement {
 
@@ -20,9 +21,9 @@ constexpr float Margin = 12;
 constexpr float EdgeMargin = 30;
 /// The room kept between two labels of one crowd, which stack closely.
 constexpr float StackGap = 4;
-/// How much farther than the nearest free place a label may go to stay within the safe part of the screen: at the
-/// screen's edge a crowd's labels stack back over it, but not so far as to leave their fighters.
-constexpr float MostDetour = 200;
+/// How many places across a label that finds none free straight up or down may try: in a camp of two dozen the search
+/// would otherwise take milliseconds.
+constexpr int MostSidewaysTries = 600;
 /// A label moved just clear of a box may still reach into it by a rounding error.
 constexpr float Rounding = 0.01f;
 
@@ -110,17 +111,16 @@ struct StackedLabel {
     Engine::Rect solid;
 };
 
-/// The vertical shifts that would take the label just clear of each box beside it, above and below, the nearest first
-/// and no shift at all before them.
-std::vector<float> ShiftsClear(const Engine::Rect& placed, const std::vector<StackedLabel>& beside)
+/// Adds the shifts along the axis (0 across, 1 up) that would take the label just clear of each box, to either side;
+/// along the height only of the boxes that share some of its width, the only ones it can meet moving so.
+void AddShiftsClear(const Engine::Rect& placed, const std::vector<StackedLabel>& boxes, int axis,
+                    std::vector<float>& shifts)
 {
-    std::vector<float> shifts{0};
-    for (const StackedLabel& box : beside) {
-        shifts.push_back(box.room.Max().y - placed.Min().y);
-        shifts.push_back(box.room.Min().y - placed.Max().y);
-    }
-    std::stable_sort(shifts.begin(), shifts.end(), [](float a, float b) { return std::abs(a) < std::abs(b); });
-    return shifts;
+    for (const StackedLabel& box : boxes)
+        if (axis == 0 || SideBySide(placed, box.room)) {
+            shifts.push_back(box.room.Max()[axis] - placed.Min()[axis]);
+            shifts.push_back(box.room.Min()[axis] - placed.Max()[axis]);
+        }
 }
 
 /// The horizontal shifts that would take the label just clear of each box it overlaps, the nearest first and no
@@ -135,6 +135,128 @@ std::vector<float> SidewaysClear(const Engine::Rect& placed, const std::vector<E
         }
     std::stable_sort(shifts.begin(), shifts.end(), [](float a, float b) { return std::abs(a) < std::abs(b); });
     return shifts;
+}
+
+/// The boxes that the label can meet moved by no more than so far across and so far up or down.
+std::vector<StackedLabel> InReach(const Engine::Rect& placed, float across, float height,
+                                  const std::vector<StackedLabel>& boxes)
+{
+    const Engine::Rect swept = Engine::Rect::FromMinMax(placed.Min() - Engine::Vec2(across, height),
+                                                        placed.Max() + Engine::Vec2(across, height));
+    std::vector<StackedLabel> near;
+    std::ranges::copy_if(boxes, std::back_inserter(near), [&swept](const StackedLabel& box) {
+        return SideBySide(swept, box.room) && swept.Min().y < box.room.Max().y && box.room.Min().y < swept.Max().y;
+    });
+    return near;
+}
+
+/// The mark moved along with its box, if there is one.
+std::optional<Engine::Rect> MovedMark(const std::optional<Engine::Rect>& mark, Engine::Vec2 by)
+{
+    return mark ? std::optional(Moved(*mark, by)) : std::nullopt;
+}
+
+/// How much of the boxes' solid parts the box covers, in square units of the screen canvas.
+float CoveredArea(const Engine::Rect& placed, const std::vector<StackedLabel>& boxes)
+{
+    float area = 0;
+    for (const StackedLabel& box : boxes) {
+        const Engine::Vec2 overlap = glm::max(
+            glm::min(placed.Max(), box.solid.Max()) - glm::max(placed.Min(), box.solid.Min()), Engine::Vec2(0));
+        area += overlap.x * overlap.y;
+    }
+    return area;
+}
+
+/// What a box that is being stacked meets about it: walls that it never covers if it can help it, marks that it
+/// leaves in sight next, and the boxes stacked before it.
+struct Surroundings {
+    std::vector<StackedLabel> walls;
+    std::vector<StackedLabel> marks;
+    std::vector<StackedLabel> stack;
+};
+
+/// How much a box with its mark, where it lies, hides of the marks about it or they of its own mark.
+float HiddenBy(const Engine::Rect& placed, const std::optional<Engine::Rect>& mark, const Surroundings& around)
+{
+    return CoveredArea(placed, around.marks) + (mark ? CoveredArea(*mark, around.stack) : 0);
+}
+
+/// What a place straight up or down costs a box, the least first: what it covers of the walls, what it hides of the
+/// marks or they of its own mark, what it covers of the stack, whether it leaves the area it keeps to.
+using PlaceCost = std::tuple<float, float, float, bool>;
+
+bool Covers(const Engine::Rect& placed, const std::vector<StackedLabel>& boxes)
+{
+    return std::ranges::any_of(boxes, [&placed](const StackedLabel& box) { return placed.Overlaps(box.solid); });
+}
+
+/// The shift, no longer than the reach, that takes a box off everything it meets and, when it keeps to the area,
+/// brings it wholly within it: the nearest such straight up or down, else, when it may go sideways, the nearest across
+/// with the shortest way up or down there. Where no shift does it all, the place straight up or down of least cost: so
+/// a box that cannot come clear of a crowd within the reach lies over as little of it as it can.
+Engine::Vec2 BestShift(const Engine::Rect& placed, const std::optional<Engine::Rect>& mark, const Surroundings& around,
+                       const Engine::Rect& area, bool keepsToArea, float reach, bool sideways)
+{
+    std::vector<StackedLabel> obstacles = around.stack;
+    obstacles.insert(obstacles.end(), around.walls.begin(), around.walls.end());
+    obstacles.insert(obstacles.end(), around.marks.begin(), around.marks.end());
+    // The places that bring the box, or its mark, just clear of something, within the reach: each once, the nearest
+    // first, and no shift at all before them.
+    const auto clearing = [&](Engine::Vec2 by, int axis) {
+        std::vector<float> shifts{0};
+        AddShiftsClear(Moved(placed, by), obstacles, axis, shifts);
+        if (mark)
+            AddShiftsClear(Moved(*mark, by), obstacles, axis, shifts);
+        if (axis == 1 && reach < std::numeric_limits<float>::max())
+            shifts.insert(shifts.end(), {reach, -reach});
+        std::erase_if(shifts, [reach](float shift) { return std::abs(shift) > reach; });
+        std::ranges::sort(shifts);
+        shifts.erase(std::unique(shifts.begin(), shifts.end(), [](float a, float b) { return b - a < Rounding / 2; }),
+                     shifts.end());
+        std::ranges::stable_sort(shifts, {}, [](float shift) { return std::abs(shift); });
+        return shifts;
+    };
+    // Every mark lies within a stacked box or is one.
+    const auto isClear = [&](const Engine::Rect& moved) {
+        return !Covers(moved, around.stack) && !Covers(moved, around.walls);
+    };
+    // Straight up or down first, ranked in full since there are few such places.
+    float bestDy = 0;
+    PlaceCost bestCost{std::numeric_limits<float>::max(), 0, 0, false};
+    for (const float dy : clearing({0, 0}, 1)) {
+        const Engine::Rect moved = Moved(placed, {0, dy});
+        const PlaceCost cost{CoveredArea(moved, around.walls), HiddenBy(moved, MovedMark(mark, {0, dy}), around),
+                             CoveredArea(moved, around.stack), keepsToArea && !Within(moved, area)};
+        if (cost < bestCost) {
+            bestDy = dy;
+            bestCost = cost;
+        }
+        if (bestCost == PlaceCost{0, 0, 0, false})
+            break;
+    }
+    if (!sideways || (std::get<0>(bestCost) == 0 && std::get<1>(bestCost) == 0 && std::get<2>(bestCost) == 0))
+        return {0, bestDy};
+    // Across, only clear places count: the first found, or the first within the area; the nearest columns are tried
+    // first, and no more places than a frame can spare for a label.
+    std::optional<Engine::Vec2> clearOutside;
+    int tries = 0;
+    for (const float dx : clearing({0, 0}, 0)) {
+        if (dx == 0)
+            continue;
+        if (tries > MostSidewaysTries)
+            break;
+        for (const float dy : clearing({dx, 0}, 1)) {
+            ++tries;
+            const Engine::Rect moved = Moved(placed, {dx, dy});
+            if (!isClear(moved))
+                continue;
+            if (!keepsToArea || Within(moved, area))
+                return {dx, dy};
+            clearOutside = clearOutside.value_or(Engine::Vec2(dx, dy));
+        }
+    }
+    return clearOutside.value_or(Engine::Vec2(0, bestDy));
 }
 
 } // namespace
@@ -202,40 +324,55 @@ void KeepOffFigure(Engine::RectTransform& label, const Engine::RectTransform& sc
     }
 }
 
-std::vector<float> StackShifts(const std::vector<Engine::Rect>& boxes, const Engine::RectTransform& screen,
-                               const std::vector<Engine::Rect>& fixed)
+std::vector<Engine::Rect> PanelRooms(const std::vector<Engine::Ref<Engine::RectTransform>>& panels,
+                                     const Engine::RectTransform& screen)
+{
+    return ShownBoxes(panels, screen.Object());
+}
+
+std::vector<Engine::Vec2> StackShifts(const std::vector<Engine::Rect>& boxes, const Engine::RectTransform& screen,
+                                      const std::vector<Engine::Rect>& fixed, const std::vector<Engine::Rect>& walls,
+                                      const std::vector<std::optional<Engine::Rect>>& marks)
 {
     const Engine::Rect area = SafeInner(screen);
-    std::vector<StackedLabel> stacked, beside;
-    const auto keep = [&stacked](const Engine::Rect& box) {
+    std::vector<StackedLabel> stacked, shownMarks, solidWalls;
+    const auto keep = [](std::vector<StackedLabel>& into, const Engine::Rect& box) {
         const Engine::Rect room = Grown(box, StackGap);
-        stacked.push_back({room, Grown(room, -Rounding)});
+        into.push_back({room, Grown(room, -Rounding)});
     };
-    std::ranges::for_each(fixed, keep);
-    std::vector<float> shifts;
-    for (const Engine::Rect& placed : boxes) {
-        // Moved up or down, a box meets only those beside it: a crowd's labels are tested against their column.
-        beside.clear();
-        std::ranges::copy_if(stacked, std::back_inserter(beside),
-                             [&placed](const StackedLabel& box) { return SideBySide(placed, box.room); });
-        const bool keepsToArea = Within(placed, area);
-        // Above the highest box beside it the box is always free, so some shift is found.
-        std::optional<float> chosen, nearestFree;
-        for (const float shift : ShiftsClear(placed, beside)) {
-            const Engine::Rect moved = Moved(placed, {0, shift});
-            if (std::ranges::any_of(beside, [&moved](const StackedLabel& box) { return moved.Overlaps(box.solid); }))
-                continue;
-            if (!nearestFree)
-                nearestFree = shift;
-            if (std::abs(shift) > std::abs(*nearestFree) + MostDetour)
-                break;
-            if (!keepsToArea || Within(moved, area)) {
-                chosen = shift;
-                break;
-            }
-        }
-        shifts.push_back(chosen.value_or(nearestFree.value_or(0)));
-        keep(Moved(placed, {0, shifts.back()}));
+    for (const Engine::Rect& box : fixed) {
+        keep(stacked, box);
+        keep(shownMarks, box);
+    }
+    for (const Engine::Rect& wall : walls)
+        solidWalls.push_back({wall, Grown(wall, -Rounding)});
+    std::vector<Engine::Vec2> shifts;
+    for (std::size_t i = 0; i < boxes.size(); ++i) {
+        const Engine::Rect& placed = boxes[i];
+        const std::optional<Engine::Rect> mark = i < marks.size() ? marks[i] : std::nullopt;
+        // Off the walls however far, straight up or down, and not off the screen's edge past them while any of it
+        // shows.
+        const Engine::Vec2 home =
+            BestShift(placed, std::nullopt, {InReach(placed, 0, std::numeric_limits<float>::max(), solidWalls), {}, {}},
+                      area, placed.Overlaps(area), std::numeric_limits<float>::max(), false);
+        // Then a short way off the stack, or over it rather than away from its point; a box meets only those within
+        // its reach. One that would hide a mark there, or have its own hidden, may go farther to keep the marks in
+        // sight.
+        const Engine::Rect own = Moved(placed, home);
+        const std::optional<Engine::Rect> ownMark = MovedMark(mark, home);
+        const auto stackedWithin = [&](float reach) {
+            const Surroundings around{InReach(own, reach, reach, solidWalls), InReach(own, reach, reach, shownMarks),
+                                      InReach(own, reach, reach, stacked)};
+            const Engine::Vec2 shift = BestShift(own, ownMark, around, area, Within(own, area), reach, true);
+            return std::pair(shift, HiddenBy(Moved(own, shift), MovedMark(ownMark, shift), around));
+        };
+        auto [stack, hidden] = stackedWithin(MostStackShift);
+        if (hidden > 0 && ownMark)
+            stack = stackedWithin(MostMarkedShift).first;
+        shifts.push_back(home + stack);
+        keep(stacked, Moved(placed, shifts.back()));
+        if (mark)
+            keep(shownMarks, Moved(*mark, shifts.back()));
     }
     return shifts;
 }
@@ -245,9 +382,9 @@ void KeepApart(const std::vector<Engine::RectTransform*>& labels, const Engine::
     std::vector<Engine::Rect> boxes;
     for (const Engine::RectTransform* label : labels)
         boxes.push_back(label->BoundsWithChildren(screen.Object()));
-    const std::vector<float> shifts = StackShifts(boxes, screen);
+    const std::vector<Engine::Vec2> shifts = StackShifts(boxes, screen);
     for (std::size_t i = 0; i < labels.size(); ++i)
-        Shift(*labels[i], {0, shifts[i]});
+        Shift(*labels[i], shifts[i]);
 }
 
 } // namespace Content::Scripts::UI::Helpers::New::LabelPlacement

@@ -2,9 +2,17 @@
 
 #include "engine/ui/RectTransform.h"
 
+#include <optional>
 #include <vector>
 
 namespace Content::Scripts::UI::Helpers::New::LabelPlacement {
+
+/// How far, in units of the screen canvas, StackShifts moves a label across or up or down to keep it clear of the
+/// others: past that it overlaps them rather than leave the thing it stands over.
+inline constexpr float MostStackShift = 200;
+/// How far it moves a label with a mark, such as a quest's marker over a bar, where nearer than MostStackShift the
+/// label would hide a mark or its own would be hidden: that the marks show outweighs the label's nearness.
+inline constexpr float MostMarkedShift = 2 * MostStackShift;
 
 /// Brings a label whose point lies on the screen wholly onto its safe part, a little in from the edges; a label whose
 /// point is off the screen goes with it.
@@ -27,13 +35,24 @@ void StepAside(Engine::RectTransform& label, const Engine::RectTransform& screen
 void KeepOffFigure(Engine::RectTransform& label, const Engine::RectTransform& screen, const Engine::Rect& figure,
                    const std::vector<Engine::Ref<Engine::RectTransform>>& panels);
 
-/// The vertical shifts that stack boxes of the screen canvas, in order: each goes the shorter way up or down until it
-/// covers none of the boxes before it nor any of the fixed ones, so that the labels of a crowd stack instead of hiding
-/// each other and leave the fixed boxes in sight. A box that lies within the safe part of the screen, a little in from
-/// its edges, stays there while some free place there is not much farther than the nearest. The first keeps its place
-/// unless it covers a fixed box.
-std::vector<float> StackShifts(const std::vector<Engine::Rect>& boxes, const Engine::RectTransform& screen,
-                               const std::vector<Engine::Rect>& fixed = {});
+/// The shown panels' own rectangles on the screen canvas, each grown by the room that labels keep from a panel; the
+/// walls of StackShifts.
+std::vector<Engine::Rect> PanelRooms(const std::vector<Engine::Ref<Engine::RectTransform>>& panels,
+                                     const Engine::RectTransform& screen);
+
+/// The shifts that stack boxes of the screen canvas, in order, so that the labels of a crowd stack instead of hiding
+/// each other, leave the fixed boxes and the marks in sight and never lie under a wall. Each box first goes the
+/// shorter way straight up or down off the walls about it, however far; from there it goes no farther than
+/// MostStackShift to cover none of the boxes before it nor any of the fixed ones: the shorter way up or down, or if
+/// there is no such place, sideways as well. Where that is not possible it lies over them, hiding as little as it can
+/// of their marks, then of them. A box that lies within the safe part of the screen, a little in from its edges, stays
+/// there when it can. The first keeps its place unless it covers a wall or a fixed box. marks[i], when there is one,
+/// is the part of box i, such as a marker over a bar, that the boxes after it leave in sight before all else but the
+/// walls; the fixed boxes are marks too.
+std::vector<Engine::Vec2> StackShifts(const std::vector<Engine::Rect>& boxes, const Engine::RectTransform& screen,
+                                      const std::vector<Engine::Rect>& fixed = {},
+                                      const std::vector<Engine::Rect>& walls = {},
+                                      const std::vector<std::optional<Engine::Rect>>& marks = {});
 
 /// Moves each label by its shift of StackShifts over the labels' boxes. The caller passes shown labels.
 void KeepApart(const std::vector<Engine::RectTransform*>& labels, const Engine::RectTransform& screen);

@@ -4,14 +4,14 @@
 
 namespace Content::Scripts::UI::New::Unit {
 
-void ScreenLift::Lift(float by, const Engine::Camera& camera, const Engine::RectTransform& screen)
+void ScreenLift::Lift(Engine::Vec2 by, const Engine::Camera& camera, const Engine::RectTransform& screen)
 {
     Lower();
-    if (by == 0)
+    if (by == Engine::Vec2(0))
         return;
     rest = Object().LocalPosition();
     Engine::Vec3 viewport = camera.WorldToViewportPoint(Object().Position());
-    viewport.y += by / screen.Size().y;
+    viewport += Engine::Vec3(by / screen.Size(), 0);
     Object().SetPosition(camera.ViewportToWorldPoint(viewport));
 }
 

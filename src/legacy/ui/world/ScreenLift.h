@@ -8,13 +8,13 @@
 
 namespace Content::Scripts::UI::New::Unit {
 
-/// Raises or lowers its object on the screen, at the depth at which it stands, from its place in its parent; switched
-/// off, it goes back to that place. A world sign that a label must not hide is moved so by the label's window.
+/// Moves its object about the screen, at the depth at which it stands, from its place in its parent; switched off, it
+/// goes back to that place. A world sign that a label must not hide is moved so by the label's window.
 class ScreenLift final : public Engine::Component {
 public:
-    /// Stands the object so many units of the screen canvas higher than its place, or lower for a negative amount; 0
-    /// puts it back.
-    void Lift(float by, const Engine::Camera& camera, const Engine::RectTransform& screen);
+    /// Stands the object so many units of the screen canvas to the right of and higher than its place, or left and
+    /// lower for negative amounts; none puts it back.
+    void Lift(Engine::Vec2 by, const Engine::Camera& camera, const Engine::RectTransform& screen);
     /// Puts the object back at its place.
     void Lower();
 

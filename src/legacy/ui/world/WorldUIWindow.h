@@ -46,6 +46,8 @@ public:
     const std::vector<Engine::Ref<View>>& Views() const { return views.All(); }
     /// The view bound to the object's record, or none while it is not tracked or not yet bound.
     const View* ViewOf(const Element& element) const { return views.Of(tracked.RecordOf(element)); }
+    /// The world point that the view stands over: its record's position with its offset, unless a kind moves it.
+    virtual Engine::Vec3 PointOf(const View& view) const { return view.Data()->Position.Value() + view.Offset(); }
 
     void OnAwake() override
     {
@@ -87,8 +89,6 @@ protected:
     virtual void FillData(Element& element, Data& record) { RefreshData(element, record); }
     /// Writes the object's current state into the kind's own properties of its record, every frame.
     virtual void RefreshData(Element& element, Data& record) = 0;
-    /// The world point that the view stands over: its record's position with its offset, unless a kind moves it.
-    virtual Engine::Vec3 PointOf(const View& view) const { return view.Data()->Position.Value() + view.Offset(); }
     /// The object that the view's record belongs to, or none.
     Element* ElementOf(const View& view) const { return tracked.ElementOf(view.Data()); }
     /// Settles the labels among themselves once each stands at its point; a kind whose labels crowd overrides it.

@@ -6,6 +6,7 @@
 #include "legacy/core/GamePropertiesModel.h"
 #include "legacy/core/MathExtension.h"
 #include "legacy/ui/world/HealthBarStack.h"
+#include "legacy/ui/world/LabelPlacement.h"
 #include "legacy/units/CharacterUnitCache.h"
 #include "legacy/units/Player.h"
 
@@ -117,7 +118,7 @@ void WorldUnitHealthBarWindow::ArrangeViews(const Engine::RectTransform& screen)
     if (!camera)
         return;
     const Engine::RectTransform* playerBar = PlayerBar();
-    HealthBarStack stack(*camera, screen);
+    HealthBarStack stack(*camera, screen, Helpers::New::LabelPlacement::PanelRooms(hudTop, screen));
     for (WorldUIUnitHealthBarView* view : Views()) {
         if (!view || !view->Data())
             continue;

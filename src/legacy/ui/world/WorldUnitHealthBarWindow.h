@@ -51,6 +51,10 @@ class WorldUnitHealthBarWindow
     : public Helpers::New::WorldUIWindow<WorldUnitHealthBarWindow, Units::Unit, WorldUIUnitHealthBarData,
                                          WorldUIUnitHealthBarView> {
 public:
+    /// The HUD's panels along the top of the screen, such as the header and the minimap, that no bar goes under: a
+    /// bar there comes down below them, over its unit still. None unless the scene names them.
+    std::vector<Engine::Ref<Engine::RectTransform>> hudTop;
+
     void OnAwake() override;
     /// Refreshes every bar, then drops the units whose character died.
     void OnUpdate(ByController) override;
@@ -58,14 +62,14 @@ public:
     /// The shown part of the bar over the player, for labels that must not cover it; none while he has no bar.
     const Engine::RectTransform* PlayerBar() const;
 
+    /// Over a unit taller than the bar's offset is set for, the bar rises to stay clear of its head.
+    Engine::Vec3 PointOf(const WorldUIUnitHealthBarView& view) const override;
     /// The developer lines of a unit: its state, its nearest cooldown and mana, its crowd role and its alert delay.
     static std::string DebugText(const Units::Unit& unit);
 
 protected:
     void FillData(Units::Unit& unit, WorldUIUnitHealthBarData& record) override;
     void RefreshData(Units::Unit& unit, WorldUIUnitHealthBarData& record) override;
-    /// Over a unit taller than the bar's offset is set for, the bar rises to stay clear of its head.
-    Engine::Vec3 PointOf(const WorldUIUnitHealthBarView& view) const override;
     /// Stacks the shown bars of a crowd clear of the markers over the quest's targets: the player's bar first, then
     /// the nearer a unit stands to the camera, the closer its bar stays to it.
     void ArrangeViews(const Engine::RectTransform& screen) override;

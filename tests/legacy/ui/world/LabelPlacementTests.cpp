@@ -3,6 +3,8 @@
 #include "legacy/ui/world/LabelPlacement.h"
 #include "support/EngineTest.h"
 
+#include <ranges>
+
 namespace Content::Scripts::UI::Helpers::New::LabelPlacement {
 namespace {
 
@@ -131,19 +133,57 @@ TEST_F(LabelPlacementTest, ACrowdsLabelsStackWithinTheSafePartOfTheScreenAndClea
     const std::vector<Rect> boxes{box(-120, top - 130, 120, top - 60), box(-120, top - 120, 120, top - 50),
                                   box(-360, 340, -120, 410),           box(260, top - 130, 500, top - 60),
                                   box(260, top - 350, 500, top - 134), box(260, top - 110, 500, top - 40)};
-    const std::vector<float> shifts = StackShifts(boxes, screen.Rt(), {marker});
+    const std::vector<Vec2> shifts = StackShifts(boxes, screen.Rt(), {marker});
     const auto moved = [&](std::size_t i) {
-        return Rect(boxes[i].x, boxes[i].y + shifts[i], boxes[i].width, boxes[i].height);
+        return Rect(boxes[i].x + shifts[i].x, boxes[i].y + shifts[i].y, boxes[i].width, boxes[i].height);
     };
 
-    EXPECT_EQ(shifts[0], 0) << "the first keeps its place";
-    EXPECT_LT(shifts[1], 0) << "up would reach into the notch";
+    EXPECT_EQ(shifts[0], Vec2(0)) << "the first keeps its place";
+    EXPECT_LT(shifts[1].y, 0) << "up would reach into the notch";
     EXPECT_LE(moved(1).Max().y, top);
     EXPECT_FALSE(moved(2).Overlaps(marker));
-    EXPECT_GT(shifts[5], 0) << "below its column would be far from its point";
+    EXPECT_GT(shifts[5].y, 0) << "below its column would be far from its point";
     for (std::size_t one = 0; one < boxes.size(); ++one)
         for (std::size_t other = one + 1; other < boxes.size(); ++other)
             EXPECT_FALSE(moved(one).Overlaps(moved(other))) << one << " and " << other;
+}
+
+// However a crowd's labels bunch, none is stacked farther than the bound from its place: past it they lie over each
+// other, and the nearer ones keep the free places. A wall at the top edge, such as the HUD's header, is never covered;
+// the labels under it come down below it and stack from there.
+TEST_F(LabelPlacementTest, ACrowdsLabelsStayWithinTheBoundOfTheirPlacesAndOffTheWalls)
+{
+    const Rect header = Rect::FromMinMax({-300, 700}, {300, 930});
+    const struct {
+        const char* name;
+        Vec2 first, step;
+        bool underTheHeader;
+    } crowds[] = {
+        {"a row", {-180, 0}, {60, 0}, false},
+        {"a tight bunch", {0, -100}, {6, 8}, false},
+        {"a bunch at the top edge", {-30, 780}, {10, 6}, true},
+    };
+    for (const auto& [name, first, step, underTheHeader] : crowds) {
+        std::vector<Rect> boxes;
+        for (int i = 0; i < 9; ++i) {
+            const Vec2 at = first + step * static_cast<float>(i);
+            boxes.push_back(Rect::FromMinMax(at - Vec2(120, 35), at + Vec2(120, 35)));
+        }
+        const std::vector<Vec2> shifts = StackShifts(boxes, screen.Rt(), {}, {header});
+        const float below = underTheHeader ? boxes[0].Max().y - header.Min().y : 0;
+        int apart = 0;
+        for (std::size_t i = 0; i < boxes.size(); ++i) {
+            const Rect moved(boxes[i].x + shifts[i].x, boxes[i].y + shifts[i].y, boxes[i].width, boxes[i].height);
+            EXPECT_FALSE(moved.Overlaps(header)) << name << " " << i;
+            EXPECT_LE(std::abs(shifts[i].x), MostStackShift) << name << " " << i;
+            EXPECT_LE(std::abs(shifts[i].y), MostStackShift + below + 60) << name << " " << i;
+            apart += std::ranges::none_of(std::views::iota(std::size_t(0), i), [&](std::size_t other) {
+                return moved.Overlaps(Rect(boxes[other].x + shifts[other].x, boxes[other].y + shifts[other].y,
+                                           boxes[other].width, boxes[other].height));
+            });
+        }
+        EXPECT_GE(apart, 3) << name << ": the nearer ones stack apart";
+    }
 }
 
 } // namespace
