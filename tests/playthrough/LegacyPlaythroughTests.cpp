@@ -182,6 +182,7 @@ protected:
         lowestHealth = std::min(lowestHealth, LegacySurroundings::Sight().Health());
         WatchForCatches();
         WatchTheFight();
+        WatchForFalls();
         if (Player().StateIs("Attack"))
             firstFight = std::min(firstFight, clock.Now());
         const std::string step = LegacySurroundings::Sight().StepKey();
@@ -202,6 +203,18 @@ protected:
             caughtSince = clock.Now();
         }
         longestCaught = std::max(longestCaught, clock.Now() - caughtSince);
+    }
+
+    /// Notes when and where the player fell, and what the playtester was doing as he did.
+    void WatchForFalls()
+    {
+        const bool dead = LegacySurroundings::Sight().PlayerIsDead();
+        if (dead && !wasDead) {
+            const std::string step = LegacySurroundings::Sight().StepKey();
+            falls.push_back(fmt::format("minute {:.1f} at \"{}\" while {}", clock.Now() / Minute,
+                                        step.empty() ? "between quests" : step, playtester.Activity()));
+        }
+        wasDead = dead;
     }
 
     /// Counts the blows that the player's guard parried or blocked, the times that a blow stunned him, the fighters
@@ -228,6 +241,8 @@ protected:
                         firstFight, clock.Now() / Minute, lowestHealth * 100, longestCaught);
         for (const auto& [step, from] : steps)
             text += fmt::format("{:32} from minute {:5.1f}\n", step, from / Minute);
+        for (const std::string& fall : falls)
+            text += "Fell at " + fall + "\n";
         const auto& done = playtester.Done();
         return text + fmt::format("shields {}, guarded blows {}, stuns {}, reactions {}, interrupts {}, doctor {}, "
                                   "home upgrades {}, naps {}, mini-games {}, business runs {}, items {}, revivals {}\n",
@@ -247,12 +262,13 @@ protected:
 
 private:
     std::vector<std::pair<std::string, double>> steps;
+    std::vector<std::string> falls;
     const char* pictureSeconds = std::getenv("VARDELLO_PICTURES");
     double nextPicture = 0;
     Vec3 caughtAt;
     double caughtSince = 0;
     float lastBlock = Guard::NoTime, lastParry = Guard::NoTime;
-    bool wasStunned = false;
+    bool wasStunned = false, wasDead = false;
 };
 
 TEST_F(LegacyPlaythrough, TheFirstQuestIsTakenFromTheSisterByStickAndTapAndOutlivesARestart)
