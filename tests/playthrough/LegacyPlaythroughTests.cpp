@@ -1,9 +1,11 @@
+#include "content/legacy/QuestGate.h"
 #include "devtools/autoplay/PlayClock.h"
 #include "devtools/autoplay/Thumbs.h"
 #include "devtools/legacybot/LegacyPlaytester.h"
 #include "devtools/legacybot/LegacySurroundings.h"
 #include "engine/character/Character.h"
 #include "engine/character/CharacterCombat.h"
+#include "engine/character/CharacterMotion.h"
 #include "engine/character/Guard.h"
 #include "engine/scene/Scenes.h"
 #include "engine/ui/Button.h"
@@ -46,6 +48,13 @@ constexpr float ComboSeconds = 1.5f;
 constexpr int MostPresses = 4;
 /// How near a punk who winds up must stand for his blow to be the one that the shield is raised against.
 constexpr float WindUpDistance = 3.2f;
+/// How near a heavy who winds up may stand for his blow to reach the player, the share of the bar that it takes where
+/// it lands (a punk's takes a hundredth), and how often the player steps back from it.
+constexpr float HeavyReach = 4.5f;
+constexpr float HeavyBlow = 0.5f;
+constexpr int StepsBack = 3;
+/// How long a heavy's wind-up lasts at most.
+constexpr float WindUpSeconds = 3;
 constexpr double Minute = 60;
 /// No step of the older game should keep a player longer.
 constexpr double LongestStep = 10 * Minute;
@@ -173,6 +182,7 @@ protected:
         lowestHealth = std::min(lowestHealth, LegacySurroundings::Sight().Health());
         WatchForCatches();
         WatchTheFight();
+        WatchForFalls();
         if (Player().StateIs("Attack"))
             firstFight = std::min(firstFight, clock.Now());
         const std::string step = LegacySurroundings::Sight().StepKey();
@@ -193,6 +203,18 @@ protected:
             caughtSince = clock.Now();
         }
         longestCaught = std::max(longestCaught, clock.Now() - caughtSince);
+    }
+
+    /// Notes when and where the player fell, and what the playtester was doing as he did.
+    void WatchForFalls()
+    {
+        const bool dead = LegacySurroundings::Sight().PlayerIsDead();
+        if (dead && !wasDead) {
+            const std::string step = LegacySurroundings::Sight().StepKey();
+            falls.push_back(fmt::format("minute {:.1f} at \"{}\" while {}", clock.Now() / Minute,
+                                        step.empty() ? "between quests" : step, playtester.Activity()));
+        }
+        wasDead = dead;
     }
 
     /// Counts the blows that the player's guard parried or blocked, the times that a blow stunned him, the fighters
@@ -219,6 +241,8 @@ protected:
                         firstFight, clock.Now() / Minute, lowestHealth * 100, longestCaught);
         for (const auto& [step, from] : steps)
             text += fmt::format("{:32} from minute {:5.1f}\n", step, from / Minute);
+        for (const std::string& fall : falls)
+            text += "Fell at " + fall + "\n";
         const auto& done = playtester.Done();
         return text + fmt::format("shields {}, guarded blows {}, stuns {}, reactions {}, interrupts {}, doctor {}, "
                                   "home upgrades {}, naps {}, mini-games {}, business runs {}, items {}, revivals {}\n",
@@ -238,12 +262,13 @@ protected:
 
 private:
     std::vector<std::pair<std::string, double>> steps;
+    std::vector<std::string> falls;
     const char* pictureSeconds = std::getenv("VARDELLO_PICTURES");
     double nextPicture = 0;
     Vec3 caughtAt;
     double caughtSince = 0;
     float lastBlock = Guard::NoTime, lastParry = Guard::NoTime;
-    bool wasStunned = false;
+    bool wasStunned = false, wasDead = false;
 };
 
 TEST_F(LegacyPlaythrough, TheFirstQuestIsTakenFromTheSisterByStickAndTapAndOutlivesARestart)
@@ -324,6 +349,47 @@ TEST_F(LegacyPlaythrough, TheShieldRaisedAsAPunkWindsUpTakesHisBlow)
     }
     ASSERT_TRUE(defended()) << "no blow met the guard; see " << Screenshot("legacy-unguarded").string();
     EXPECT_GE(Player().Health(), healthAtRaise) << "the guarded blow hurt";
+}
+
+// A fat bruiser's blow takes most of the bar where it lands, but one who steps back as he sees him wind up is out of
+// its reach when it comes down.
+TEST_F(LegacyPlaythrough, OneWhoStepsBackAsAHeavyWindsUpIsOutOfHisBlowsReach)
+{
+    Launch("legacy");
+    // The yard out, as if the story had reached it.
+    for (Vardello::Content::QuestGate* gate : Scenes::FindAll<Vardello::Content::QuestGate>())
+        if (gate->gated)
+            gate->gated->SetActive(true);
+    Scripts::Units::Enemy* bruiser = nullptr;
+    ASSERT_TRUE(RunUntil([&] {
+        for (Scripts::Units::Enemy* enemy : Scenes::FindAll<Scripts::Units::Enemy>())
+            if (enemy->Object().IsActiveInHierarchy() && enemy->model && enemy->model->Key() == "punks_fatman")
+                bruiser = enemy;
+        return bruiser != nullptr;
+    })) << "the bruisers' yard fields no bruiser";
+    Player().Character().Motion().Warp(bruiser->Position() + Vec3(CampReach, 0, 0));
+    const auto windingUp = [] {
+        return LegacySurroundings::Enemy([](const LegacyBot::SeenEnemy& enemy) {
+            return enemy.heavy && enemy.attacking && LegacySurroundings::DistanceTo(enemy.position) < HeavyReach;
+        });
+    };
+    for (int step = 0; step < StepsBack; ++step) {
+        SCOPED_TRACE(step);
+        Player().SetHealth(Player().MaxHealth());
+        // Beside him, the player waits for his wind-up.
+        for (const float start = Time::UnscaledNow(); !windingUp() && Time::UnscaledNow() < start + StruckWithin;)
+            Length(Flat(bruiser->Position() - Player().Position())) > CampReach
+                ? thumbs.SteerAlongPath(Player().Position(), bruiser->Position())
+                : thumbs.Rest();
+        ASSERT_TRUE(windingUp()) << "the bruiser never wound up; see " << Screenshot("legacy-bruiser").string();
+        const double whole = Player().Health();
+        for (const float start = Time::UnscaledNow(); Time::UnscaledNow() < start + WindUpSeconds;)
+            if (const auto striker = windingUp())
+                thumbs.Steer(Flat(Player().Position() - striker->position));
+            else
+                thumbs.Rest();
+        EXPECT_GT(Player().Health(), whole * (1 - HeavyBlow)) << "his blow caught the player stepping back";
+    }
 }
 
 // The journey that a new player makes, on which everything that the older game offers is tried: twenty to forty

@@ -114,7 +114,8 @@ std::vector<LegacyBot::SeenEnemy> LegacyGameSight::LivingEnemies() const
     std::vector<LegacyBot::SeenEnemy> enemies;
     for (const Unit* unit : Scripts::Utils::CharacterUnitCache::Cache().Values())
         if (unit->UnitType() == Unit::UnitTypes::Enemy && !unit->IsDead())
-            enemies.push_back({unit->Position(), unit->StateIs("Attack")});
+            enemies.push_back({unit->Position(), unit->StateIs("Attack"),
+                               unit->model && unit->model->IsInGroup(Scripts::Units::UnitGroupFlags::Heavy)});
     return enemies;
 }
 

@@ -13,6 +13,8 @@ struct SeenEnemy {
     Vec3 position;
     /// Whether a blow of his is under way.
     bool attacking = false;
+    /// Whether he is one of the big fighters, as his build shows.
+    bool heavy = false;
 };
 
 /// A tile of the inventory as the bot sees it: the item that it shows, and the button that opens its card.

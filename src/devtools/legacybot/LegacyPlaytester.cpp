@@ -42,6 +42,8 @@ constexpr float StepOffDistance = 2.5f;
 constexpr int CrowdSize = 2;
 /// How long the guard stays up once raised, as one learns from the first raise.
 constexpr float GuardSeconds = 1;
+/// How near a big fighter who winds up may stand before it steps back out of his reach.
+constexpr float HeavyReach = 4.5f;
 
 } // namespace
 
@@ -57,8 +59,8 @@ void LegacyPlaytester::Act()
         return thumbs.Rest(TapSeconds);
     if (Retreat())
         return;
-    // One who means to see how strong a heavy is does not hide behind the shield.
-    if ((!IsLosing() && Defend()) || Errand() || LoseOnce())
+    // One who means to see how strong a heavy is neither steps back from him nor hides behind the shield.
+    if ((!IsLosing() && (Evade() || Defend())) || Errand() || LoseOnce())
         return;
     FollowStory();
 }
@@ -130,12 +132,31 @@ bool LegacyPlaytester::Defend()
     return true;
 }
 
+bool LegacyPlaytester::Evade()
+{
+    // Its own combo runs to its end.
+    if (Sight().PlayerIsAttacking())
+        return false;
+    const auto heavy = Enemy([](const SeenEnemy& enemy) {
+        return enemy.heavy && enemy.attacking && DistanceTo(enemy.position) < HeavyReach;
+    });
+    if (!heavy)
+        return false;
+    activity = "stepping back from a heavy";
+    const Vec3 away = Flat(Sight().PlayerPosition() - heavy->position);
+    thumbs.Steer(Length(away) > 0.01f ? away : Vec3(0, 0, 1));
+    return true;
+}
+
 bool LegacyPlaytester::Errand()
 {
     if (Enemy([](const SeenEnemy& enemy) { return DistanceTo(enemy.position) < SafeDistance; }))
         fightingUntil = Now() + KeepFightingSeconds;
-    if (Now() < fightingUntil)
+    // Turned to a fight, it is no longer on its way to a station, and shuts the offer of one that it walks over.
+    if (Now() < fightingUntil) {
+        isTraining = false;
         return false;
+    }
     // The first fight comes first; the town waits until the first quest is done.
     if (Nap())
         return true;
@@ -319,13 +340,14 @@ bool LegacyPlaytester::LoseOnce()
     if (!IsLosing())
         return false;
     const std::optional<Vec3> camp = Sight().HeavyCamp();
-    activity = "looking into the camp of a heavy";
     if (!lostFrom)
         lostFrom = Now();
     // A player who is still standing after a long while there has won, and goes back to the story.
     hasLost = Sight().PlayerIsDead() || Now() > *lostFrom + LongestLoss;
     const auto enemy = Enemy([&](const SeenEnemy& unit) { return Length(Flat(unit.position - *camp)) < CampReach; });
     enemy ? Fight(enemy->position) : (void)walk.Reach(*camp, 1);
+    // Said after the fight's own word, so that a fall there tells where it came from.
+    activity = "looking into the camp of a heavy";
     return true;
 }
 

@@ -12,9 +12,10 @@ using Autoplay::PlayClock;
 using Autoplay::Thumbs;
 
 /// Plays the older game as a new player would: it takes the quests in their order from the one who offers the next,
-/// follows each step to its target, fights with the combo buttons and raises the shield against a blow, and between
-/// fights buys energy at the doctor, heals in bed, trains at the stations, builds up the home and puts on what it
-/// finds. Once, curious, it walks into the strongest camp before it is ready, and loses. It takes up any saved game.
+/// follows each step to its target, fights with the combo buttons, raises the shield against a blow and steps back from
+/// a big fighter's, and between fights buys energy at the doctor, heals in bed, trains at the stations, builds up the
+/// home and puts on what it finds. Once, curious, it walks into the strongest camp before it is ready, and loses. It
+/// takes up any saved game.
 class LegacyPlaytester {
 public:
     explicit LegacyPlaytester(UiDriver& ui) : ui(ui), thumbs(ui), walk(thumbs, clock) {}
@@ -40,6 +41,8 @@ public:
 private:
     /// Each is false, and has done nothing, when there is no call for it.
     bool Retreat();
+    /// Steps back out of the reach of a big fighter who winds up, whose blow takes most of the bar where it lands.
+    bool Evade();
     bool Defend();
     bool Errand();
     bool BuyEnergy();
