@@ -5,6 +5,7 @@
 #include "support/EngineTest.h"
 
 #include <GLES3/gl3.h>
+#include <map>
 
 namespace Engine {
 namespace {
@@ -103,6 +104,101 @@ TEST_F(AtlasTest, AFrameThatPaintsNothingIsAdvisedToGrowOnceALargeIconWouldFindN
         atlas.IconRegion(icon + more, Large);
     EXPECT_EQ(atlas.Height(), grownHeight) << "the frames that paint next need not grow";
     EXPECT_FALSE(atlas.IsFull());
+}
+
+/// A window of three large icons, one of them new each frame, shown over the whole height until the atlas has been
+/// full for a while.
+class FullAtlasTest : public AtlasTest {
+protected:
+    static constexpr float Large = 254;
+    static constexpr int Shown = 3;
+
+    FullAtlasTest() { atlas.ReserveWholeHeight(); }
+
+    /// The regions that a frame showed, by icon.
+    using Frame = std::map<int, Rect>;
+
+    /// Shows the next frame of the window.
+    Frame ShowNext()
+    {
+        atlas.BeginFrame();
+        Frame frame;
+        for (int icon = std::max(next - Shown + 1, 0); icon <= next; ++icon)
+            frame[icon] = atlas.IconRegion(icon, Large).uv;
+        ++next;
+        return frame;
+    }
+
+    /// Shows frames until so many icons have given their places up; the last frame shown.
+    Frame ShowUntilReplaced(int count)
+    {
+        Frame last = ShowNext();
+        while (atlas.Replaced() < count && next < Global<IconTable>().Count()) {
+            Frame frame = ShowNext();
+            EXPECT_FALSE(atlas.IsFull()) << "at icon " << next;
+            for (const auto& [icon, region] : frame)
+                EXPECT_EQ(region, last.contains(icon) ? last[icon] : region)
+                    << "icon " << icon << " moved from one frame to the next";
+            for (auto one = frame.begin(); one != frame.end(); ++one)
+                for (auto other = std::next(one); other != frame.end(); ++other)
+                    EXPECT_FALSE(one->second.Overlaps(other->second)) << one->first << " and " << other->first;
+            last = std::move(frame);
+        }
+        EXPECT_EQ(atlas.Replaced(), count) << "the icon table is too short to fill the atlas";
+        return last;
+    }
+
+    /// What a fresh atlas paints for the icon.
+    std::vector<std::uint8_t> Painted(int icon, float side)
+    {
+        Atlas fresh;
+        return Read(fresh.IconRegion(icon, side).uv, fresh);
+    }
+
+    int next = 0;
+};
+
+TEST_F(FullAtlasTest, ANewIconTakesThePlaceOfTheOneUnshownLongestAndNothingShownMoves)
+{
+    const Frame last = ShowUntilReplaced(10);
+    for (const auto& [icon, region] : last)
+        EXPECT_EQ(Read(region), Painted(icon, Large)) << icon;
+
+    atlas.BeginFrame();
+    atlas.IconRegion(last.rbegin()->first, Large);
+    EXPECT_EQ(atlas.IconPixelsThisFrame(), 0) << "what the last frame showed is held";
+    const int replaced = atlas.Replaced();
+    const Rect again = atlas.IconRegion(0, Large).uv;
+    EXPECT_GT(atlas.IconPixelsThisFrame(), 0) << "the first icon, unshown longest, was replaced";
+    EXPECT_EQ(atlas.Replaced(), replaced + 1);
+    EXPECT_EQ(Read(again), Painted(0, Large));
+}
+
+TEST_F(FullAtlasTest, WhatIsLeftOfAReplacedPlaceHoldsSmallerPicturesWithoutOverlapping)
+{
+    constexpr float Small = 40;
+    const Frame last = ShowUntilReplaced(1);
+    atlas.BeginFrame();
+    std::vector<Rect> shown;
+    for (const auto& [icon, region] : last)
+        shown.push_back(atlas.IconRegion(icon, Large).uv);
+    // About as many small icons and glyphs as one large place holds, of icons that no other size stands in for.
+    constexpr int SmallIcons = 20;
+    const int firstSmall = next;
+    ASSERT_LT(firstSmall + SmallIcons, Global<IconTable>().Count());
+    for (int icon = firstSmall; icon < firstSmall + SmallIcons; ++icon)
+        shown.push_back(atlas.IconRegion(icon, Small).uv);
+    for (char32_t character = U'A'; character <= U'J'; ++character)
+        shown.push_back(atlas.GlyphRegion(Global<Typeface>().Find(character, true).id));
+    EXPECT_FALSE(atlas.IsFull());
+    EXPECT_THAT(atlas.Replaced(), ::testing::AllOf(::testing::Gt(1), ::testing::Le(3)))
+        << "what a place leaves over is taken before another is freed";
+
+    for (std::size_t one = 0; one < shown.size(); ++one)
+        for (std::size_t other = one + 1; other < shown.size(); ++other)
+            EXPECT_FALSE(shown[one].Overlaps(shown[other])) << one << " and " << other;
+    for (const int icon : {0, SmallIcons - 1})
+        EXPECT_EQ(Read(shown[last.size() + icon]), Painted(firstSmall + icon, Small)) << icon;
 }
 
 TEST_F(AtlasTest, AnIconsInkedPartHoldsEveryTexelThatIsNotClearAndATexelMore)

@@ -36,7 +36,8 @@ Rect Atlas::GlyphRegion(int glyphId)
         entry->second = Store(GlyphPicture(glyphId));
         paintedThisFrame = true;
     }
-    return InTexture(entry->second.pixels);
+    entry->second.lastShown = frame;
+    return InTexture(entry->second.stored.pixels);
 }
 
 Picture Atlas::GlyphPicture(int glyphId)
@@ -64,16 +65,21 @@ std::size_t Atlas::IconLevel(float pixelSize)
 Atlas::Place Atlas::IconRegion(int index, float pixelSize)
 {
     const std::size_t level = IconLevel(pixelSize);
+    const auto shown = [&](Held& held) {
+        held.lastShown = frame;
+        return PlaceOf(held.stored);
+    };
     const auto find = [&](std::size_t wanted) { return icons.find(IconKey(index, wanted)); };
     if (const auto exact = find(level); exact != icons.end())
-        return PlaceOf(exact->second);
+        return shown(exact->second);
     if (iconPixelsThisFrame >= IconPixelsPerFrame)
         for (std::size_t other = IconSides.size(); other-- > 0;)
             if (const auto standIn = find(other); standIn != icons.end())
-                return PlaceOf(standIn->second);
+                return shown(standIn->second);
     iconPixelsThisFrame += IconSides[level] * IconSides[level];
     paintedThisFrame = true;
-    return PlaceOf(icons[IconKey(index, level)] = Store(PaintIcon(index, IconSides[level])));
+    Held painted = Store(PaintIcon(index, IconSides[level]));
+    return shown(icons[IconKey(index, level)] = painted);
 }
 
 Atlas::Place Atlas::PlaceOf(const Stored& stored) const
@@ -83,6 +89,7 @@ Atlas::Place Atlas::PlaceOf(const Stored& stored) const
 
 void Atlas::BeginFrame()
 {
+    ++frame;
     for (PaintedAhead& painted : std::exchange(paintedAhead, {}))
         if (!painted.regions->contains(painted.key))
             (*painted.regions)[painted.key] = Store(painted.picture);
@@ -147,6 +154,7 @@ void Atlas::Clear()
     skyline = {{0, 0, Width}};
     glyphs.clear();
     icons.clear();
+    freeCells.clear();
     full = false;
 }
 
@@ -204,14 +212,68 @@ Rect Atlas::InTexture(const Rect& pixels) const
     return Rect::FromMinMax(pixels.Min() / size, (pixels.Min() + pixels.Size()) / size);
 }
 
-Atlas::Stored Atlas::Store(const Picture& picture)
+Atlas::Held Atlas::Store(const Picture& picture)
 {
-    const std::optional<Vec2i> origin = Allocate(picture.size + 2);
+    const Vec2i size = picture.size + 2;
+    std::optional<Vec2i> origin = TakeFreeCell(size);
+    if (!origin)
+        origin = Allocate(size);
+    if (!origin && FreeStaleCell(size))
+        origin = TakeFreeCell(size);
     if (!origin) {
         full = true;
         return {};
     }
-    return StoreAt(picture, *origin);
+    return {StoreAt(picture, *origin), {*origin, size}, frame};
+}
+
+std::optional<Vec2i> Atlas::TakeFreeCell(Vec2i size)
+{
+    const auto area = [](Vec2i sides) { return sides.x * sides.y; };
+    auto best = freeCells.end();
+    for (auto cell = freeCells.begin(); cell != freeCells.end(); ++cell)
+        if (cell->size.x >= size.x && cell->size.y >= size.y &&
+            (best == freeCells.end() || area(cell->size) < area(best->size)))
+            best = cell;
+    if (best == freeCells.end())
+        return std::nullopt;
+    const Cell taken = *best;
+    freeCells.erase(best);
+    // What is left is cut in two rectangles, along the side of the picture that leaves the larger of them larger.
+    const Vec2i left = taken.size - size;
+    const Vec2i right = taken.origin + Vec2i(size.x, 0), above = taken.origin + Vec2i(0, size.y);
+    const bool tallRight =
+        std::max(left.x * taken.size.y, size.x * left.y) >= std::max(taken.size.x * left.y, left.x * size.y);
+    const std::array<Cell, 2> pieces =
+        tallRight ? std::array{Cell{right, {left.x, taken.size.y}}, Cell{above, {size.x, left.y}}}
+                  : std::array{Cell{above, {taken.size.x, left.y}}, Cell{right, {left.x, size.y}}};
+    // A sliver holds no glyph.
+    constexpr int LeastSide = 8;
+    for (const Cell& piece : pieces)
+        if (piece.size.x >= LeastSide && piece.size.y >= LeastSide)
+            freeCells.push_back(piece);
+    return taken.origin;
+}
+
+bool Atlas::FreeStaleCell(Vec2i size)
+{
+    Table* table = nullptr;
+    Table::iterator stalest;
+    for (Table* candidates : {&glyphs, &icons})
+        for (auto entry = candidates->begin(); entry != candidates->end(); ++entry) {
+            const Held& held = entry->second;
+            if (held.lastShown < frame - 1 && held.cell.size.x >= size.x && held.cell.size.y >= size.y &&
+                (!table || held.lastShown < stalest->second.lastShown)) {
+                table = candidates;
+                stalest = entry;
+            }
+        }
+    if (!table)
+        return false;
+    freeCells.push_back(stalest->second.cell);
+    table->erase(stalest);
+    ++replaced;
+    return true;
 }
 
 std::optional<Atlas::Stored> Atlas::StoreInRoom(const Picture& picture)
