@@ -106,6 +106,32 @@ TEST_F(AtlasTest, AFrameThatPaintsNothingIsAdvisedToGrowOnceALargeIconWouldFindN
     EXPECT_FALSE(atlas.IsFull());
 }
 
+TEST_F(AtlasTest, GrowingAheadMakesTheTextureInOneFrameAndCopiesWhatIsHeldInALaterOne)
+{
+    constexpr float Large = 254;
+    const int startHeight = atlas.Height();
+    const Rect first = atlas.IconRegion(0, Large).uv;
+    const std::vector<std::uint8_t> painted = Read(first);
+    ASSERT_THAT(painted, ::testing::Contains(::testing::Gt(0)));
+
+    atlas.BeginFrame();
+    atlas.GrowAhead();
+    EXPECT_EQ(atlas.Height(), startHeight) << "the first step only makes the texture";
+    EXPECT_EQ(atlas.IconRegion(0, Large).uv, first);
+    EXPECT_TRUE(atlas.WillGrowAhead()) << "the next frame that paints nothing takes the second step";
+    // Stored between the steps, in the rows held, which the copy takes along.
+    atlas.BeginFrame();
+    const std::vector<std::uint8_t> paintedBetween = Read(atlas.IconRegion(1, Large).uv);
+    EXPECT_FALSE(atlas.WillGrowAhead()) << "a frame that painted leaves the step to a later one";
+
+    atlas.BeginFrame();
+    atlas.GrowAhead();
+    ASSERT_GT(atlas.Height(), startHeight);
+    EXPECT_FALSE(atlas.WillGrowAhead());
+    EXPECT_EQ(Read(atlas.IconRegion(0, Large).uv), painted);
+    EXPECT_EQ(Read(atlas.IconRegion(1, Large).uv), paintedBetween);
+}
+
 /// A window of three large icons, one of them new each frame, shown over the whole height until the atlas has been
 /// full for a while.
 class FullAtlasTest : public AtlasTest {

@@ -164,13 +164,7 @@ void Atlas::Bind()
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, texture.Id());
     if (isNew)
-        MakeStorage(texture);
-}
-
-void Atlas::MakeStorage(Gl::Name& name) const
-{
-    glBindTexture(GL_TEXTURE_2D, name.Id());
-    Gl::MakeClampedStorage(Width, height);
+        Gl::MakeClampedStorage(Width, height);
 }
 
 void Atlas::ReserveWholeHeight()
@@ -181,7 +175,26 @@ void Atlas::ReserveWholeHeight()
 
 bool Atlas::WillGrowAhead() const
 {
-    return height < MostRows && !paintedThisFrame && !FindSpot(Vec2i(RoomKeptSide), height);
+    return height < MostRows && !paintedThisFrame && (larger.Exists() || !FindSpot(Vec2i(RoomKeptSide), height));
+}
+
+void Atlas::GrowAhead()
+{
+    if (height == MostRows)
+        return;
+    if (texture.Exists() && !larger.Exists())
+        MakeLarger();
+    else
+        Grow();
+}
+
+void Atlas::MakeLarger()
+{
+    larger.Create();
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, larger.Id());
+    Gl::MakeClampedStorage(Width, MostRows);
+    glBindTexture(GL_TEXTURE_2D, texture.Id());
 }
 
 void Atlas::Grow()
@@ -190,10 +203,10 @@ void Atlas::Grow()
     height = MostRows;
     if (!texture.Exists())
         return;
-    Gl::Name larger{Gl::Name::Kind::Texture};
-    larger.Create();
+    if (!larger.Exists())
+        MakeLarger();
     glActiveTexture(GL_TEXTURE0);
-    MakeStorage(larger);
+    glBindTexture(GL_TEXTURE_2D, larger.Id());
     // The driver copies between textures of one format without drawing.
     Gl::Name reader{Gl::Name::Kind::Framebuffer};
     reader.Create();
@@ -204,6 +217,7 @@ void Atlas::Grow()
     glCopyTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, 0, 0, Width, heldRows);
     glBindFramebuffer(GL_READ_FRAMEBUFFER, static_cast<GLuint>(boundReader));
     texture.Swap(larger);
+    larger.Release();
 }
 
 Rect Atlas::InTexture(const Rect& pixels) const

@@ -49,12 +49,17 @@ public:
     void Foresee(int index, float pixelSize);
 
     /// Gives the atlas its whole height now: before the first frame, for a scene whose screens fill more than its first
-    /// rows, so that the texture is made whole with that frame; or at the end of a frame, as WillGrowAhead advises. A
-    /// growth in play makes the texture in the frame that needs it (about 10-15 ms).
+    /// rows, so that the texture is made whole with that frame. A growth in play makes the texture in the frame that
+    /// needs it (about 10-15 ms).
     void ReserveWholeHeight();
     /// For the end of a frame whose drawing has been sent: whether the frame painted nothing while the rows held have
-    /// no room left for a large icon, so that this frame had better take the growth than a busy one that needs it.
+    /// no room left for a large icon, or a growth has begun, so that this frame had better take a step of the growth
+    /// than a busy one that needs it.
     bool WillGrowAhead() const;
+    /// For the end of a frame whose drawing has been sent, as WillGrowAhead advises: the next step of the growth. One
+    /// frame makes the texture of the whole height, whose zeroed storage is most of the cost, and a later one copies
+    /// what is held into it.
+    void GrowAhead();
 
     /// The pixels of the icons that this frame has painted as it asked for them, without what was painted ahead.
     int IconPixelsThisFrame() const { return iconPixelsThisFrame; }
@@ -139,11 +144,14 @@ private:
     std::optional<Vec2i> Allocate(Vec2i size, int topRow = MostRows);
     /// Raises the skyline over a picture placed at the start of a span.
     void Take(std::size_t first, Vec2i origin, Vec2i size);
-    /// Copies what it holds into a texture of the whole height.
+    /// Copies what it holds into a texture of the whole height, made now unless it was made ahead.
     void Grow();
-    void MakeStorage(Gl::Name& name) const;
+    /// Makes `larger`, leaving the atlas bound.
+    void MakeLarger();
 
     Gl::Name texture{Gl::Name::Kind::Texture};
+    /// The texture of the whole height while a growth is half done.
+    Gl::Name larger{Gl::Name::Kind::Texture};
     /// The top of what is taken, from left to right.
     std::vector<Span> skyline;
     int height;
