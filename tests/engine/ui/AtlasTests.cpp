@@ -227,6 +227,40 @@ TEST_F(FullAtlasTest, WhatIsLeftOfAReplacedPlaceHoldsSmallerPicturesWithoutOverl
         EXPECT_EQ(Read(shown[last.size() + icon]), Painted(firstSmall + icon, Small)) << icon;
 }
 
+TEST_F(FullAtlasTest, WhereNoPlaceIsStaleAnIconShowsAtAnotherSizeAndWhatIsPaintedAheadIsLetGo)
+{
+    constexpr float Small = 40;
+    // Every icon, at both sizes, is shown in every frame, so that none is stale.
+    const auto showAll = [&](int upTo) {
+        for (int icon = 0; icon < upTo; ++icon) {
+            atlas.IconRegion(icon, Small);
+            atlas.IconRegion(icon, Large);
+        }
+    };
+    int icon = 0;
+    Atlas::Place large;
+    for (; icon < Global<IconTable>().Count(); ++icon) {
+        atlas.BeginFrame();
+        showAll(icon);
+        const Atlas::Place small = atlas.IconRegion(icon, Small);
+        large = atlas.IconRegion(icon, Large);
+        ASSERT_FALSE(atlas.IsFull()) << "at icon " << icon;
+        if (large.uv == small.uv)
+            break;
+    }
+    ASSERT_LT(icon, Global<IconTable>().Count()) << "the icon table is too short to fill the atlas";
+    EXPECT_EQ(large.texels, Vec2(Small));
+    EXPECT_EQ(atlas.Replaced(), 0);
+
+    atlas.Foresee(icon + 1, Large);
+    for (int frame = 0; frame < 40; ++frame) {
+        atlas.PaintAhead();
+        atlas.BeginFrame();
+        showAll(icon + 1);
+    }
+    EXPECT_FALSE(atlas.IsFull()) << "what found no place was let go";
+}
+
 TEST_F(AtlasTest, AnIconsInkedPartHoldsEveryTexelThatIsNotClearAndATexelMore)
 {
     for (int icon = 0; icon < Global<IconTable>().Count(); icon += 7)

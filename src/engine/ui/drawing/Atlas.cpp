@@ -72,7 +72,9 @@ Atlas::Place Atlas::IconRegion(int index, float pixelSize)
     const auto find = [&](std::size_t wanted) { return icons.find(IconKey(index, wanted)); };
     if (const auto exact = find(level); exact != icons.end())
         return shown(exact->second);
-    if (iconPixelsThisFrame >= IconPixelsPerFrame)
+    // Where it would find no place without emptying the atlas, another size of it is better than painting the screen
+    // again.
+    if (iconPixelsThisFrame >= IconPixelsPerFrame || !HasRoomFor(Vec2i(IconSides[level] + 2)))
         for (std::size_t other = IconSides.size(); other-- > 0;)
             if (const auto standIn = find(other); standIn != icons.end())
                 return shown(standIn->second);
@@ -90,8 +92,9 @@ Atlas::Place Atlas::PlaceOf(const Stored& stored) const
 void Atlas::BeginFrame()
 {
     ++frame;
+    // What was painted ahead is let go rather than empty the atlas.
     for (PaintedAhead& painted : std::exchange(paintedAhead, {}))
-        if (!painted.regions->contains(painted.key))
+        if (!painted.regions->contains(painted.key) && HasRoomFor(painted.picture.size + 2))
             (*painted.regions)[painted.key] = Store(painted.picture);
     iconPixelsThisFrame = 0;
     paintedThisFrame = false;
@@ -269,25 +272,35 @@ std::optional<Vec2i> Atlas::TakeFreeCell(Vec2i size)
     return taken.origin;
 }
 
-bool Atlas::FreeStaleCell(Vec2i size)
+std::optional<Atlas::Stale> Atlas::FindStale(Vec2i size)
 {
-    Table* table = nullptr;
-    Table::iterator stalest;
-    for (Table* candidates : {&glyphs, &icons})
-        for (auto entry = candidates->begin(); entry != candidates->end(); ++entry) {
+    std::optional<Stale> stalest;
+    for (Table* table : {&glyphs, &icons})
+        for (auto entry = table->begin(); entry != table->end(); ++entry) {
             const Held& held = entry->second;
             if (held.lastShown < frame - 1 && held.cell.size.x >= size.x && held.cell.size.y >= size.y &&
-                (!table || held.lastShown < stalest->second.lastShown)) {
-                table = candidates;
-                stalest = entry;
-            }
+                (!stalest || held.lastShown < stalest->entry->second.lastShown))
+                stalest = Stale{table, entry};
         }
-    if (!table)
+    return stalest;
+}
+
+bool Atlas::FreeStaleCell(Vec2i size)
+{
+    const std::optional<Stale> stalest = FindStale(size);
+    if (!stalest)
         return false;
-    freeCells.push_back(stalest->second.cell);
-    table->erase(stalest);
+    freeCells.push_back(stalest->entry->second.cell);
+    stalest->table->erase(stalest->entry);
     ++replaced;
     return true;
+}
+
+bool Atlas::HasRoomFor(Vec2i size)
+{
+    return std::ranges::any_of(freeCells,
+                               [&](const Cell& cell) { return cell.size.x >= size.x && cell.size.y >= size.y; }) ||
+           FindSpot(size, MostRows) || FindStale(size);
 }
 
 std::optional<Atlas::Stored> Atlas::StoreInRoom(const Picture& picture)

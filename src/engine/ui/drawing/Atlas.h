@@ -127,10 +127,18 @@ private:
     Held Store(const Picture& picture);
     /// Takes the smallest free cell that the size fits in, and frees what is left of it; nothing if none fits.
     std::optional<Vec2i> TakeFreeCell(Vec2i size);
-    /// Frees the cell, of those that fit the size, of the glyph or icon unshown longest, unless this frame or the one
-    /// before showed it: what this frame has drawn so far keeps its texels, and so does what it is likely to draw yet.
-    /// False when there is none.
+    /// A glyph or icon in its table.
+    struct Stale {
+        Table* table;
+        Table::iterator entry;
+    };
+    /// Of the glyphs and icons whose cells fit the size, the one unshown longest, unless this frame or the one before
+    /// showed it: what this frame has drawn so far keeps its texels, and so does what it is likely to draw yet.
+    std::optional<Stale> FindStale(Vec2i size);
+    /// Frees the cell of the one that FindStale finds; false when there is none.
     bool FreeStaleCell(Vec2i size);
+    /// Whether a picture of the size would find a place without emptying the atlas.
+    bool HasRoomFor(Vec2i size);
     /// Lays the picture with a clear border at the place.
     Stored StoreAt(const Picture& picture, Vec2i origin);
     /// Where a picture lies on the skyline, and the first span under it.
