@@ -5,6 +5,7 @@
 #include "support/EngineTest.h"
 
 #include <GLES3/gl3.h>
+#include <map>
 
 namespace Engine {
 namespace {
@@ -103,6 +104,161 @@ TEST_F(AtlasTest, AFrameThatPaintsNothingIsAdvisedToGrowOnceALargeIconWouldFindN
         atlas.IconRegion(icon + more, Large);
     EXPECT_EQ(atlas.Height(), grownHeight) << "the frames that paint next need not grow";
     EXPECT_FALSE(atlas.IsFull());
+}
+
+TEST_F(AtlasTest, GrowingAheadMakesTheTextureInOneFrameAndCopiesWhatIsHeldInALaterOne)
+{
+    constexpr float Large = 254;
+    const int startHeight = atlas.Height();
+    const Rect first = atlas.IconRegion(0, Large).uv;
+    const std::vector<std::uint8_t> painted = Read(first);
+    ASSERT_THAT(painted, ::testing::Contains(::testing::Gt(0)));
+
+    atlas.BeginFrame();
+    atlas.GrowAhead();
+    EXPECT_EQ(atlas.Height(), startHeight) << "the first step only makes the texture";
+    EXPECT_EQ(atlas.IconRegion(0, Large).uv, first);
+    EXPECT_TRUE(atlas.WillGrowAhead()) << "the next frame that paints nothing takes the second step";
+    // Stored between the steps, in the rows held, which the copy takes along.
+    atlas.BeginFrame();
+    const std::vector<std::uint8_t> paintedBetween = Read(atlas.IconRegion(1, Large).uv);
+    EXPECT_FALSE(atlas.WillGrowAhead()) << "a frame that painted leaves the step to a later one";
+
+    atlas.BeginFrame();
+    atlas.GrowAhead();
+    ASSERT_GT(atlas.Height(), startHeight);
+    EXPECT_FALSE(atlas.WillGrowAhead());
+    EXPECT_EQ(Read(atlas.IconRegion(0, Large).uv), painted);
+    EXPECT_EQ(Read(atlas.IconRegion(1, Large).uv), paintedBetween);
+}
+
+/// A window of three large icons, one of them new each frame, shown over the whole height until the atlas has been
+/// full for a while.
+class FullAtlasTest : public AtlasTest {
+protected:
+    static constexpr float Large = 254;
+    static constexpr int Shown = 3;
+
+    FullAtlasTest() { atlas.ReserveWholeHeight(); }
+
+    /// The regions that a frame showed, by icon.
+    using Frame = std::map<int, Rect>;
+
+    /// Shows the next frame of the window.
+    Frame ShowNext()
+    {
+        atlas.BeginFrame();
+        Frame frame;
+        for (int icon = std::max(next - Shown + 1, 0); icon <= next; ++icon)
+            frame[icon] = atlas.IconRegion(icon, Large).uv;
+        ++next;
+        return frame;
+    }
+
+    /// Shows frames until so many icons have given their places up; the last frame shown.
+    Frame ShowUntilReplaced(int count)
+    {
+        Frame last = ShowNext();
+        while (atlas.Replaced() < count && next < Global<IconTable>().Count()) {
+            Frame frame = ShowNext();
+            EXPECT_FALSE(atlas.IsFull()) << "at icon " << next;
+            for (const auto& [icon, region] : frame)
+                EXPECT_EQ(region, last.contains(icon) ? last[icon] : region)
+                    << "icon " << icon << " moved from one frame to the next";
+            for (auto one = frame.begin(); one != frame.end(); ++one)
+                for (auto other = std::next(one); other != frame.end(); ++other)
+                    EXPECT_FALSE(one->second.Overlaps(other->second)) << one->first << " and " << other->first;
+            last = std::move(frame);
+        }
+        EXPECT_EQ(atlas.Replaced(), count) << "the icon table is too short to fill the atlas";
+        return last;
+    }
+
+    /// What a fresh atlas paints for the icon.
+    std::vector<std::uint8_t> Painted(int icon, float side)
+    {
+        Atlas fresh;
+        return Read(fresh.IconRegion(icon, side).uv, fresh);
+    }
+
+    int next = 0;
+};
+
+TEST_F(FullAtlasTest, ANewIconTakesThePlaceOfTheOneUnshownLongestAndNothingShownMoves)
+{
+    const Frame last = ShowUntilReplaced(10);
+    for (const auto& [icon, region] : last)
+        EXPECT_EQ(Read(region), Painted(icon, Large)) << icon;
+
+    atlas.BeginFrame();
+    atlas.IconRegion(last.rbegin()->first, Large);
+    EXPECT_EQ(atlas.IconPixelsThisFrame(), 0) << "what the last frame showed is held";
+    const int replaced = atlas.Replaced();
+    const Rect again = atlas.IconRegion(0, Large).uv;
+    EXPECT_GT(atlas.IconPixelsThisFrame(), 0) << "the first icon, unshown longest, was replaced";
+    EXPECT_EQ(atlas.Replaced(), replaced + 1);
+    EXPECT_EQ(Read(again), Painted(0, Large));
+}
+
+TEST_F(FullAtlasTest, WhatIsLeftOfAReplacedPlaceHoldsSmallerPicturesWithoutOverlapping)
+{
+    constexpr float Small = 40;
+    const Frame last = ShowUntilReplaced(1);
+    atlas.BeginFrame();
+    std::vector<Rect> shown;
+    for (const auto& [icon, region] : last)
+        shown.push_back(atlas.IconRegion(icon, Large).uv);
+    // About as many small icons and glyphs as one large place holds, of icons that no other size stands in for.
+    constexpr int SmallIcons = 20;
+    const int firstSmall = next;
+    ASSERT_LT(firstSmall + SmallIcons, Global<IconTable>().Count());
+    for (int icon = firstSmall; icon < firstSmall + SmallIcons; ++icon)
+        shown.push_back(atlas.IconRegion(icon, Small).uv);
+    for (char32_t character = U'A'; character <= U'J'; ++character)
+        shown.push_back(atlas.GlyphRegion(Global<Typeface>().Find(character, true).id));
+    EXPECT_FALSE(atlas.IsFull());
+    EXPECT_THAT(atlas.Replaced(), ::testing::AllOf(::testing::Gt(1), ::testing::Le(3)))
+        << "what a place leaves over is taken before another is freed";
+
+    for (std::size_t one = 0; one < shown.size(); ++one)
+        for (std::size_t other = one + 1; other < shown.size(); ++other)
+            EXPECT_FALSE(shown[one].Overlaps(shown[other])) << one << " and " << other;
+    for (const int icon : {0, SmallIcons - 1})
+        EXPECT_EQ(Read(shown[last.size() + icon]), Painted(firstSmall + icon, Small)) << icon;
+}
+
+TEST_F(FullAtlasTest, WhereNoPlaceIsStaleAnIconShowsAtAnotherSizeAndWhatIsPaintedAheadIsLetGo)
+{
+    constexpr float Small = 40;
+    // Every icon, at both sizes, is shown in every frame, so that none is stale.
+    const auto showAll = [&](int upTo) {
+        for (int icon = 0; icon < upTo; ++icon) {
+            atlas.IconRegion(icon, Small);
+            atlas.IconRegion(icon, Large);
+        }
+    };
+    int icon = 0;
+    Atlas::Place large;
+    for (; icon < Global<IconTable>().Count(); ++icon) {
+        atlas.BeginFrame();
+        showAll(icon);
+        const Atlas::Place small = atlas.IconRegion(icon, Small);
+        large = atlas.IconRegion(icon, Large);
+        ASSERT_FALSE(atlas.IsFull()) << "at icon " << icon;
+        if (large.uv == small.uv)
+            break;
+    }
+    ASSERT_LT(icon, Global<IconTable>().Count()) << "the icon table is too short to fill the atlas";
+    EXPECT_EQ(large.texels, Vec2(Small));
+    EXPECT_EQ(atlas.Replaced(), 0);
+
+    atlas.Foresee(icon + 1, Large);
+    for (int frame = 0; frame < 40; ++frame) {
+        atlas.PaintAhead();
+        atlas.BeginFrame();
+        showAll(icon + 1);
+    }
+    EXPECT_FALSE(atlas.IsFull()) << "what found no place was let go";
 }
 
 TEST_F(AtlasTest, AnIconsInkedPartHoldsEveryTexelThatIsNotClearAndATexelMore)

@@ -36,7 +36,8 @@ Rect Atlas::GlyphRegion(int glyphId)
         entry->second = Store(GlyphPicture(glyphId));
         paintedThisFrame = true;
     }
-    return InTexture(entry->second.pixels);
+    entry->second.lastShown = frame;
+    return InTexture(entry->second.stored.pixels);
 }
 
 Picture Atlas::GlyphPicture(int glyphId)
@@ -64,16 +65,23 @@ std::size_t Atlas::IconLevel(float pixelSize)
 Atlas::Place Atlas::IconRegion(int index, float pixelSize)
 {
     const std::size_t level = IconLevel(pixelSize);
+    const auto shown = [&](Held& held) {
+        held.lastShown = frame;
+        return PlaceOf(held.stored);
+    };
     const auto find = [&](std::size_t wanted) { return icons.find(IconKey(index, wanted)); };
     if (const auto exact = find(level); exact != icons.end())
-        return PlaceOf(exact->second);
-    if (iconPixelsThisFrame >= IconPixelsPerFrame)
+        return shown(exact->second);
+    // Where it would find no place without emptying the atlas, another size of it is better than painting the screen
+    // again.
+    if (iconPixelsThisFrame >= IconPixelsPerFrame || !HasRoomFor(Vec2i(IconSides[level] + 2)))
         for (std::size_t other = IconSides.size(); other-- > 0;)
             if (const auto standIn = find(other); standIn != icons.end())
-                return PlaceOf(standIn->second);
+                return shown(standIn->second);
     iconPixelsThisFrame += IconSides[level] * IconSides[level];
     paintedThisFrame = true;
-    return PlaceOf(icons[IconKey(index, level)] = Store(PaintIcon(index, IconSides[level])));
+    Held painted = Store(PaintIcon(index, IconSides[level]));
+    return shown(icons[IconKey(index, level)] = painted);
 }
 
 Atlas::Place Atlas::PlaceOf(const Stored& stored) const
@@ -83,8 +91,10 @@ Atlas::Place Atlas::PlaceOf(const Stored& stored) const
 
 void Atlas::BeginFrame()
 {
+    ++frame;
+    // What was painted ahead is let go rather than empty the atlas.
     for (PaintedAhead& painted : std::exchange(paintedAhead, {}))
-        if (!painted.regions->contains(painted.key))
+        if (!painted.regions->contains(painted.key) && HasRoomFor(painted.picture.size + 2))
             (*painted.regions)[painted.key] = Store(painted.picture);
     iconPixelsThisFrame = 0;
     paintedThisFrame = false;
@@ -147,6 +157,7 @@ void Atlas::Clear()
     skyline = {{0, 0, Width}};
     glyphs.clear();
     icons.clear();
+    freeCells.clear();
     full = false;
 }
 
@@ -156,13 +167,7 @@ void Atlas::Bind()
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, texture.Id());
     if (isNew)
-        MakeStorage(texture);
-}
-
-void Atlas::MakeStorage(Gl::Name& name) const
-{
-    glBindTexture(GL_TEXTURE_2D, name.Id());
-    Gl::MakeClampedStorage(Width, height);
+        Gl::MakeClampedStorage(Width, height);
 }
 
 void Atlas::ReserveWholeHeight()
@@ -173,7 +178,26 @@ void Atlas::ReserveWholeHeight()
 
 bool Atlas::WillGrowAhead() const
 {
-    return height < MostRows && !paintedThisFrame && !FindSpot(Vec2i(RoomKeptSide), height);
+    return height < MostRows && !paintedThisFrame && (larger.Exists() || !FindSpot(Vec2i(RoomKeptSide), height));
+}
+
+void Atlas::GrowAhead()
+{
+    if (height == MostRows)
+        return;
+    if (texture.Exists() && !larger.Exists())
+        MakeLarger();
+    else
+        Grow();
+}
+
+void Atlas::MakeLarger()
+{
+    larger.Create();
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, larger.Id());
+    Gl::MakeClampedStorage(Width, MostRows);
+    glBindTexture(GL_TEXTURE_2D, texture.Id());
 }
 
 void Atlas::Grow()
@@ -182,10 +206,10 @@ void Atlas::Grow()
     height = MostRows;
     if (!texture.Exists())
         return;
-    Gl::Name larger{Gl::Name::Kind::Texture};
-    larger.Create();
+    if (!larger.Exists())
+        MakeLarger();
     glActiveTexture(GL_TEXTURE0);
-    MakeStorage(larger);
+    glBindTexture(GL_TEXTURE_2D, larger.Id());
     // The driver copies between textures of one format without drawing.
     Gl::Name reader{Gl::Name::Kind::Framebuffer};
     reader.Create();
@@ -196,6 +220,7 @@ void Atlas::Grow()
     glCopyTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, 0, 0, Width, heldRows);
     glBindFramebuffer(GL_READ_FRAMEBUFFER, static_cast<GLuint>(boundReader));
     texture.Swap(larger);
+    larger.Release();
 }
 
 Rect Atlas::InTexture(const Rect& pixels) const
@@ -204,14 +229,78 @@ Rect Atlas::InTexture(const Rect& pixels) const
     return Rect::FromMinMax(pixels.Min() / size, (pixels.Min() + pixels.Size()) / size);
 }
 
-Atlas::Stored Atlas::Store(const Picture& picture)
+Atlas::Held Atlas::Store(const Picture& picture)
 {
-    const std::optional<Vec2i> origin = Allocate(picture.size + 2);
+    const Vec2i size = picture.size + 2;
+    std::optional<Vec2i> origin = TakeFreeCell(size);
+    if (!origin)
+        origin = Allocate(size);
+    if (!origin && FreeStaleCell(size))
+        origin = TakeFreeCell(size);
     if (!origin) {
         full = true;
         return {};
     }
-    return StoreAt(picture, *origin);
+    return {StoreAt(picture, *origin), {*origin, size}, frame};
+}
+
+std::optional<Vec2i> Atlas::TakeFreeCell(Vec2i size)
+{
+    const auto area = [](Vec2i sides) { return sides.x * sides.y; };
+    auto best = freeCells.end();
+    for (auto cell = freeCells.begin(); cell != freeCells.end(); ++cell)
+        if (cell->size.x >= size.x && cell->size.y >= size.y &&
+            (best == freeCells.end() || area(cell->size) < area(best->size)))
+            best = cell;
+    if (best == freeCells.end())
+        return std::nullopt;
+    const Cell taken = *best;
+    freeCells.erase(best);
+    // What is left is cut in two rectangles, along the side of the picture that leaves the larger of them larger.
+    const Vec2i left = taken.size - size;
+    const Vec2i right = taken.origin + Vec2i(size.x, 0), above = taken.origin + Vec2i(0, size.y);
+    const bool tallRight =
+        std::max(left.x * taken.size.y, size.x * left.y) >= std::max(taken.size.x * left.y, left.x * size.y);
+    const std::array<Cell, 2> pieces =
+        tallRight ? std::array{Cell{right, {left.x, taken.size.y}}, Cell{above, {size.x, left.y}}}
+                  : std::array{Cell{above, {taken.size.x, left.y}}, Cell{right, {left.x, size.y}}};
+    // A sliver holds no glyph.
+    constexpr int LeastSide = 8;
+    for (const Cell& piece : pieces)
+        if (piece.size.x >= LeastSide && piece.size.y >= LeastSide)
+            freeCells.push_back(piece);
+    return taken.origin;
+}
+
+std::optional<Atlas::Stale> Atlas::FindStale(Vec2i size)
+{
+    std::optional<Stale> stalest;
+    for (Table* table : {&glyphs, &icons})
+        for (auto entry = table->begin(); entry != table->end(); ++entry) {
+            const Held& held = entry->second;
+            if (held.lastShown < frame - 1 && held.cell.size.x >= size.x && held.cell.size.y >= size.y &&
+                (!stalest || held.lastShown < stalest->entry->second.lastShown))
+                stalest = Stale{table, entry};
+        }
+    return stalest;
+}
+
+bool Atlas::FreeStaleCell(Vec2i size)
+{
+    const std::optional<Stale> stalest = FindStale(size);
+    if (!stalest)
+        return false;
+    freeCells.push_back(stalest->entry->second.cell);
+    stalest->table->erase(stalest->entry);
+    ++replaced;
+    return true;
+}
+
+bool Atlas::HasRoomFor(Vec2i size)
+{
+    return std::ranges::any_of(freeCells,
+                               [&](const Cell& cell) { return cell.size.x >= size.x && cell.size.y >= size.y; }) ||
+           FindSpot(size, MostRows) || FindStale(size);
 }
 
 std::optional<Atlas::Stored> Atlas::StoreInRoom(const Picture& picture)

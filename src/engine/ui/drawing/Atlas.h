@@ -11,7 +11,8 @@ namespace Engine {
 
 /// The one texture of glyphs and icons, each painted into it when first drawn. Its alpha is premultiplied, and it keeps
 /// no copy in memory. It starts at half its height and grows once, when it nearly fills, since the driver holds all of
-/// its pixels. Every call belongs in a drawing phase.
+/// its pixels. Once its whole height is taken, a new glyph or icon takes the place of the one that has gone unshown
+/// longest, so that what a frame shows stays where it is. Every call belongs in a drawing phase.
 class Atlas {
 public:
     Atlas();
@@ -48,12 +49,17 @@ public:
     void Foresee(int index, float pixelSize);
 
     /// Gives the atlas its whole height now: before the first frame, for a scene whose screens fill more than its first
-    /// rows, so that the texture is made whole with that frame; or at the end of a frame, as WillGrowAhead advises. A
-    /// growth in play makes the texture in the frame that needs it (about 10-15 ms).
+    /// rows, so that the texture is made whole with that frame. A growth in play makes the texture in the frame that
+    /// needs it (about 10-15 ms).
     void ReserveWholeHeight();
     /// For the end of a frame whose drawing has been sent: whether the frame painted nothing while the rows held have
-    /// no room left for a large icon, so that this frame had better take the growth than a busy one that needs it.
+    /// no room left for a large icon, or a growth has begun, so that this frame had better take a step of the growth
+    /// than a busy one that needs it.
     bool WillGrowAhead() const;
+    /// For the end of a frame whose drawing has been sent, as WillGrowAhead advises: the next step of the growth. One
+    /// frame makes the texture of the whole height, whose zeroed storage is most of the cost, and a later one copies
+    /// what is held into it.
+    void GrowAhead();
 
     /// The pixels of the icons that this frame has painted as it asked for them, without what was painted ahead.
     int IconPixelsThisFrame() const { return iconPixelsThisFrame; }
@@ -72,7 +78,11 @@ public:
     /// The place in the texture of a stored picture, for the atlas's present height.
     Place PlaceOf(const Stored& stored) const;
 
-    /// True once something has found no room; the regions given since are worthless until Clear.
+    /// How many glyphs and icons have given their places up to newer ones, since the start.
+    int Replaced() const { return replaced; }
+
+    /// True once something has found no room, not even in the place of a picture unshown since the frame before; the
+    /// regions given since are worthless until Clear.
     bool IsFull() const { return full; }
     /// The rows of the texture. When they grow, the regions given before are wrong, and are to be asked for again.
     int Height() const { return height; }
@@ -88,9 +98,22 @@ private:
         int x = 0, y = 0, width = 0;
     };
 
+    /// A rectangle of the texture for a picture with its border.
+    struct Cell {
+        Vec2i origin{0}, size{0};
+    };
+
+    /// A glyph or an icon where it lies, and the last frame that showed it.
+    struct Held {
+        Stored stored;
+        Cell cell;
+        int lastShown = 0;
+    };
+    using Table = std::unordered_map<int, Held>;
+
     /// A picture painted ahead, and the place in `glyphs` or `icons` that it will fill.
     struct PaintedAhead {
-        std::unordered_map<int, Stored>* regions;
+        Table* regions;
         int key;
         Picture picture;
     };
@@ -100,7 +123,22 @@ private:
     static std::size_t IconLevel(float pixelSize);
     /// Takes a step of the foreseen icon that is not held yet; false when none is left.
     bool PaintForeseen();
-    Stored Store(const Picture& picture);
+    /// In a free cell, in the rows' room, or in the place of the picture unshown longest, in that order.
+    Held Store(const Picture& picture);
+    /// Takes the smallest free cell that the size fits in, and frees what is left of it; nothing if none fits.
+    std::optional<Vec2i> TakeFreeCell(Vec2i size);
+    /// A glyph or icon in its table.
+    struct Stale {
+        Table* table;
+        Table::iterator entry;
+    };
+    /// Of the glyphs and icons whose cells fit the size, the one unshown longest, unless this frame or the one before
+    /// showed it: what this frame has drawn so far keeps its texels, and so does what it is likely to draw yet.
+    std::optional<Stale> FindStale(Vec2i size);
+    /// Frees the cell of the one that FindStale finds; false when there is none.
+    bool FreeStaleCell(Vec2i size);
+    /// Whether a picture of the size would find a place without emptying the atlas.
+    bool HasRoomFor(Vec2i size);
     /// Lays the picture with a clear border at the place.
     Stored StoreAt(const Picture& picture, Vec2i origin);
     /// Where a picture lies on the skyline, and the first span under it.
@@ -114,15 +152,23 @@ private:
     std::optional<Vec2i> Allocate(Vec2i size, int topRow = MostRows);
     /// Raises the skyline over a picture placed at the start of a span.
     void Take(std::size_t first, Vec2i origin, Vec2i size);
-    /// Copies what it holds into a texture of the whole height.
+    /// Copies what it holds into a texture of the whole height, made now unless it was made ahead.
     void Grow();
-    void MakeStorage(Gl::Name& name) const;
+    /// Makes `larger`, leaving the atlas bound.
+    void MakeLarger();
 
     Gl::Name texture{Gl::Name::Kind::Texture};
+    /// The texture of the whole height while a growth is half done.
+    Gl::Name larger{Gl::Name::Kind::Texture};
     /// The top of what is taken, from left to right.
     std::vector<Span> skyline;
     int height;
-    std::unordered_map<int, Stored> glyphs, icons;
+    Table glyphs, icons;
+    /// Cells that pictures have given up, for pictures of their size or smaller.
+    std::vector<Cell> freeCells;
+    /// Counts the frames begun, for what they show.
+    int frame = 0;
+    int replaced = 0;
     /// The next icon and character to paint ahead.
     int aheadStep = 0;
     /// Keys in `icons` of the icons foreseen and not yet begun, in the order they were foreseen.

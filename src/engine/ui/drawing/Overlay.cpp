@@ -101,10 +101,10 @@ Overlay::Overlay()
     AddFrameSystem(FramePhase::DrawOverlay, [this] {
         batcher.Draw();
         // The driver fills the frame while the atlas grows or paints; what it paints is stored at the start of the next
-        // one. A frame that painted nothing takes the growth, which would make a window's first frame a hitch.
+        // one. Frames that painted nothing take the growth's steps, which would make a window's first frame a hitch.
         if (batcher.atlas.WillGrowAhead()) {
             glFlush();
-            batcher.atlas.ReserveWholeHeight();
+            batcher.atlas.GrowAhead();
         } else if (batcher.WillPaintAhead()) {
             glFlush();
             batcher.PaintAhead();
