@@ -11,23 +11,40 @@
 
 namespace Testing {
 
-/// While it lives, nothing can be made or renamed in the folder, even by root.
-class ReadOnlyFolder {
+/// While it lives, the folder lacks the owner's permission, even for root.
+class FolderWithout {
 public:
-    explicit ReadOnlyFolder(std::filesystem::path path) : folder(std::move(path))
+    FolderWithout(std::filesystem::path path, std::filesystem::perms permission)
+        : folder(std::move(path)), permission(permission)
     {
-        std::filesystem::permissions(folder, std::filesystem::perms::owner_write,
-                                     std::filesystem::perm_options::remove);
+        std::filesystem::permissions(folder, permission, std::filesystem::perm_options::remove);
     }
 
-    ~ReadOnlyFolder()
-    {
-        std::filesystem::permissions(folder, std::filesystem::perms::owner_write, std::filesystem::perm_options::add);
-    }
+    ~FolderWithout() { std::filesystem::permissions(folder, permission, std::filesystem::perm_options::add); }
 
 private:
     std::filesystem::path folder;
+    std::filesystem::perms permission;
     PermissionsBindRoot bound;
+};
+
+/// While it lives, nothing can be made or renamed in the folder, even by root.
+class ReadOnlyFolder : public FolderWithout {
+public:
+    explicit ReadOnlyFolder(std::filesystem::path path)
+        : FolderWithout(std::move(path), std::filesystem::perms::owner_write)
+    {
+    }
+};
+
+/// While it lives, the folder itself cannot be opened, nor its names listed, even by root; its files are still made,
+/// renamed and opened by their names.
+class UnreadableFolder : public FolderWithout {
+public:
+    explicit UnreadableFolder(std::filesystem::path path)
+        : FolderWithout(std::move(path), std::filesystem::perms::owner_read)
+    {
+    }
 };
 
 /// While it lives, a write fails once its file has reached that size.

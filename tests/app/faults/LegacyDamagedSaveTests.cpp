@@ -110,6 +110,9 @@ Bytes DeeplyNested(std::uint8_t opening, std::span<const std::uint8_t> key)
     return nest;
 }
 
+/// What the game logs when a file's hash does not match its data.
+constexpr std::string_view HashMismatch = "UdRoot - Hash mismatch";
+
 /// Far longer than each takes, on a loaded machine and under the sanitizers too: a load of the tree alone, a start of
 /// the older root, and a start of the whole older game that is then played a little.
 const Watchdog::Seconds LoadLimit(UnderSanitizers ? 60 : 10), RootStartLimit(UnderSanitizers ? 120 : 20),
@@ -259,14 +262,23 @@ TEST_F(LegacySave, DamagedFilesNeitherCrashNorHangAndTheGameStillStarts)
             EXPECT_TRUE(watchdog.Watch(GameStartLimit, copyName(copy), damaged[copy].how, file,
                                        [this] { return StartsPlayable(); }))
                 << copyName(copy) << ", " << damaged[copy].how;
-            if (!TryLoad(file) && withBackup) {
+            if (withBackup && !TryLoad(file)) {
                 EXPECT_EQ(Coins(*TryLoad(ReadBytes(Main()))), Coins(*TryLoad(sound))) << "the backup loads";
             }
         };
         for (int trial = 0; trial < (isLate && UnderSanitizers ? 1 : 4) * rounds && !HasFailure(); ++trial)
             startGameFrom(random.Range(0, static_cast<int>(damaged.size())), trial % 2 == 0);
-        for (std::size_t last = 1; last <= 3; ++last)
+        for (std::size_t last = 2; last <= 3; ++last)
             startGameFrom(damaged.size() - last, false);
+        // The wrong hash is noticed, and the data is kept: the start saves it again with a good hash, but makes no
+        // backup of data whose hash did not hold.
+        const int mismatches = CountLogged(HashMismatch);
+        startGameFrom(damaged.size() - 1, false);
+        EXPECT_EQ(CountLogged(HashMismatch), mismatches + 1) << "the start does not tell of the wrong hash";
+        const std::shared_ptr<Root> resaved = TryLoad(ReadBytes(Main()));
+        ASSERT_TRUE(resaved && resaved->HashMatched()) << "the start does not save the data again whole";
+        EXPECT_EQ(Coins(*resaved), Coins(*TryLoad(sound))) << "the start does not keep the data";
+        EXPECT_FALSE(fs::exists(Backup())) << "data whose hash did not hold became the backup";
     }
 }
 
@@ -281,7 +293,7 @@ const Bytes Extremes[] = {
 
 TEST_F(LegacySave, AbsurdNumbersInAnyValueStillGiveAPlayableGame)
 {
-    ExpectError("UdRoot - Hash mismatch");
+    ExpectError(std::string(HashMismatch));
     // A float where an integer belongs fails the file, and the game starts afresh.
     ExpectError("Failed to load UserData");
     // A saved place far off the map leaves the player where the scene puts him, and says so.

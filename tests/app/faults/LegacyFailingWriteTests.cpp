@@ -14,12 +14,14 @@ protected:
     /// Where the obstacle stands in the way: of the saves that play makes, or from the start on, of the save that the
     /// start makes of what it loaded and of the backup's refresh.
     enum class Meets { Play, Start };
+    /// Whether the saves themselves fail while the obstacle stands, or go on and only a step around them fails.
+    enum class Saves { Fail, GoOn };
 
     /// Plays while the obstacle that the function makes is in the way of saving, and again once it is gone. The game
     /// logs the complaint; the files named stay as they were meanwhile, and every camp stays in the preference store.
     template <class MakeObstacle>
     void PlayThrough(MakeObstacle makeObstacle, Meets meets, const std::vector<fs::path>& unchanged,
-                     const std::string& complaint = "Failed to save UserData")
+                     const std::string& complaint = "Failed to save UserData", Saves saves = Saves::Fail)
     {
         ExpectError(complaint);
         Launch("legacy");
@@ -42,6 +44,12 @@ protected:
             // Long enough for the play time to move on, which the pause writes to the live game's save.
             RunFor(1.5f);
             runtime->SetFocused(false);
+            // Paused, where a phone may kill it: saves that go on leave the latest in the main file, whole.
+            if (saves == Saves::GoOn) {
+                const auto saved = TryLoad(ReadBytes(Main()));
+                EXPECT_TRUE(saved && saved->HashMatched() && Coins(*saved) == Coin().Amount())
+                    << "the pause's save is not whole in the main file";
+            }
             runtime->SetFocused(true);
             // Its pauses save again, and fail again. The walk that follows is made with no finger of its left down.
             Monkey monkey(*runtime, random.NextBits());
@@ -170,6 +178,14 @@ TEST_F(LegacyFailingSaves, WhenAFileStandsWhereTheFolderGoes)
     PlayThrough([this] { return FileInPlaceOfFolder(Folder()); }, Meets::Play, {}, "Failed to create UserData folder");
 }
 
+TEST_F(LegacyFailingSaves, WhenThePauseCannotSyncTheFile)
+{
+    // The saves themselves go on working, each renaming a whole file over the main one; only the folder, which holds
+    // the new name, cannot be opened to be synced.
+    PlayThrough([this] { return UnreadableFolder(Folder()); }, Meets::Play, {Backup()}, "Failed to sync UserData",
+                Saves::GoOn);
+}
+
 TEST_F(LegacyFailingSaves, WhenTheStartCannotSaveWhatItLoaded)
 {
     PlayThrough([this] { return ReadOnlyFolder(Folder()); }, Meets::Start, {Main(), Backup()});
@@ -182,7 +198,7 @@ TEST_F(LegacyFailingSaves, WhenAFolderStandsWhereTheBackupOrItsCopyGoes)
         // The saves themselves go on working; only the backup stays as it was.
         PlayThrough([&] { return FoldersInPlace({blocked}); }, Meets::Start,
                     blocked == Backup() ? std::vector<fs::path>{} : std::vector{Backup()},
-                    "Failed to create UserData backup");
+                    "Failed to create UserData backup", Saves::GoOn);
         Quit();
     }
 }

@@ -17,64 +17,91 @@ using namespace std::chrono_literals;
 namespace fs = std::filesystem;
 namespace Scripts = ::Content::Scripts;
 
-/// What play only adds to: the quests' starts and steps and each step's progress, the buildings' levels, the upgrades'
-/// levels, the trainings' progress, the combos gained and their rarity, which merging raises, and the items gained and
-/// their levels. The coins come and go, and only tell that something was played.
+/// What play only adds to, by its kind: the quests' starts and steps and each step's progress, the buildings' levels,
+/// the upgrades' levels, the trainings' progress, the combos gained and their rarity, which merging raises, and the
+/// items gained and their levels. The coins come and go, and only tell that something was played.
 struct Progress {
     /// An amount that play only raises, as its parts from the weightiest down; they compare in that order, since an
     /// upgrade's experience starts again at each level that it gains.
     using Amount = std::vector<double>;
-    std::map<std::string, Amount> amounts;
-    std::set<std::string> records;
+    /// What play has reached of one kind: its amounts, and the records that it has gained.
+    struct Reached {
+        std::map<std::string, Amount> amounts;
+        std::set<std::string> records;
+
+        bool operator==(const Reached&) const = default;
+    };
+    std::map<std::string, Reached> kinds;
     double coins;
 
     explicit Progress(const Root& root) : coins(Coins(root))
     {
         const Scripts::DataModels::GameData& data = root.Value();
         for (const auto& [key, quest] : data.Quests->Lookup()) {
-            amounts["started " + key] = {double(quest->Started->Value())};
-            amounts["step of " + key] = {double(quest->StepIndex->Value())};
+            kinds["quest"].amounts["started " + key] = {double(quest->Started->Value())};
+            kinds["quest"].amounts["step of " + key] = {double(quest->StepIndex->Value())};
         }
         // Each step of a quest has a record of its own from the quest's start on, so its progress never starts again.
         for (const auto& [guid, step] : data.QuestSteps->Lookup())
-            amounts["progress of step " + step->QuestStepKey->Value().value_or("") + " " + guid] = {
+            kinds["quest"].amounts["progress of step " + step->QuestStepKey->Value().value_or("") + " " + guid] = {
                 step->Progress->Value()};
         for (const auto& [key, construction] : data.Constructions->Lookup())
-            amounts["level of building " + key] = {double(construction->Level->Value())};
+            kinds["building"].amounts["level of building " + key] = {double(construction->Level->Value())};
         for (const auto& [key, upgrade] : data.Upgrades->Lookup())
-            amounts["level of " + key] = {double(upgrade->Level->Value()), upgrade->Exp->Value()};
+            kinds["upgrade"].amounts["level of " + key] = {double(upgrade->Level->Value()), upgrade->Exp->Value()};
         for (const auto& [key, training] : data.Trainings->Lookup())
-            amounts["progress of " + key] = {training->AllTimeProgress->Value()};
+            kinds["training"].amounts["progress of " + key] = {training->AllTimeProgress->Value()};
         for (const auto& [key, combo] : data.Combos->Lookup()) {
-            records.insert("combo " + key);
-            amounts["rarity of combo " + key] = {double(combo->Rarity->Value())};
+            kinds["combo"].records.insert("combo " + key);
+            kinds["combo"].amounts["rarity of combo " + key] = {double(combo->Rarity->Value())};
         }
         for (const auto& [key, item] : data.Items->Lookup()) {
-            records.insert("item " + key);
-            amounts["level of item " + key] = {double(item->Level->Value())};
+            kinds["item"].records.insert("item " + key);
+            kinds["item"].amounts["level of item " + key] = {double(item->Level->Value())};
         }
     }
 
     /// Whether the other holds at least all of this.
     ::testing::AssertionResult ReachedBy(const Progress& other) const
     {
-        for (const auto& [key, amount] : amounts)
-            if (const auto found = other.amounts.find(key); found == other.amounts.end() || found->second < amount)
-                return ::testing::AssertionFailure()
-                       << key << " went back from " << fmt::format("{}", fmt::join(amount, ", ")) << " to "
-                       << (found == other.amounts.end() ? std::string("nothing")
-                                                        : fmt::format("{}", fmt::join(found->second, ", ")));
-        for (const std::string& record : records)
-            if (!other.records.contains(record))
-                return ::testing::AssertionFailure() << record << " is gone";
+        for (const auto& [kind, reached] : kinds) {
+            const Reached& now = other.Of(kind);
+            for (const auto& [key, amount] : reached.amounts)
+                if (const auto found = now.amounts.find(key); found == now.amounts.end() || found->second < amount)
+                    return ::testing::AssertionFailure()
+                           << key << " went back from " << fmt::format("{}", fmt::join(amount, ", ")) << " to "
+                           << (found == now.amounts.end() ? std::string("nothing")
+                                                          : fmt::format("{}", fmt::join(found->second, ", ")));
+            for (const std::string& record : reached.records)
+                if (!now.records.contains(record))
+                    return ::testing::AssertionFailure() << record << " is gone";
+        }
         return ::testing::AssertionSuccess();
     }
 
     /// Whether anything was played between this and the other, coins and all.
     bool DiffersFrom(const Progress& other) const { return AdvancedFrom(other) || coins != other.coins; }
 
-    /// Whether a quest, an upgrade, a training, a combo or an item moved on between this and the other.
-    bool AdvancedFrom(const Progress& other) const { return amounts != other.amounts || records != other.records; }
+    /// Whether a quest, a building, an upgrade, a training, a combo or an item moved on between this and the other.
+    bool AdvancedFrom(const Progress& other) const { return kinds != other.kinds; }
+
+    /// The kinds of which something moved on between this and the other.
+    std::set<std::string> KindsMovedFrom(const Progress& other) const
+    {
+        std::set<std::string> moved;
+        for (const auto& [kind, reached] : kinds)
+            if (reached != other.Of(kind))
+                moved.insert(kind);
+        return moved;
+    }
+
+    /// What it holds of the kind, which is nothing when it holds none.
+    const Reached& Of(const std::string& kind) const
+    {
+        static const Reached None;
+        const auto found = kinds.find(kind);
+        return found == kinds.end() ? None : found->second;
+    }
 };
 
 /// What one camp keeps in the preference store: how many of each of its enemies are left, and when it refills.
@@ -85,6 +112,7 @@ struct CampState {
     std::optional<std::int64_t> refill;
 
     bool RefillPending() const { return refill.value_or(NoRefill) != NoRefill; }
+    bool operator==(const CampState&) const = default;
 
     /// Why this state cannot follow the earlier one, or nothing when it can. Enemies come back only in a refill, a
     /// refill comes only while one is pending, and each new refill moment lies past the one before.
@@ -128,6 +156,23 @@ CampStates CampsIn(const std::string& preferences)
     return camps;
 }
 
+/// The camps of the preference store in the file; none when there is no file.
+CampStates CampsInFile(const fs::path& preferences)
+{
+    const auto text = Files::Read(preferences);
+    return text ? CampsIn(*text) : CampStates{};
+}
+
+/// Whether a camp of the earlier ones lost an enemy or was refilled by the later ones; a camp that the later ones
+/// first hold is none.
+bool AnyCampMoved(const CampStates& earlier, const CampStates& later)
+{
+    return std::ranges::any_of(earlier, [&](const auto& camp) {
+        const auto now = later.find(camp.first);
+        return now != later.end() && now->second != camp.second;
+    });
+}
+
 /// Why the later camps cannot follow the earlier ones, or nothing when they can.
 std::optional<std::string> WhyCampsNotAfter(const CampStates& earlier, const CampStates& later)
 {
@@ -158,9 +203,14 @@ public:
     void Look()
     {
         const bool logged = ReadLog();
-        for (File& file : files)
-            if (file.Look() && file.path == preferences)
+        for (File& file : files) {
+            if (!file.Look())
+                continue;
+            if (file.path == preferences)
                 FollowCamps(file.last);
+            else
+                CheckWhole(file.last);
+        }
         if (logged)
             if (const std::shared_ptr<Root> saved = TryLoad(ReadBytes(main)))
                 lastLogged.emplace(*saved);
@@ -203,6 +253,15 @@ public:
         return ::testing::AssertionSuccess();
     }
 
+    /// Whether every version of the main file seen so far loaded whole, its hash and all: each save is written beside
+    /// it and renamed over it.
+    ::testing::AssertionResult MainWasAlwaysWhole() const
+    {
+        if (tornMain)
+            return ::testing::AssertionFailure() << *tornMain;
+        return ::testing::AssertionSuccess();
+    }
+
     /// Whether every version of the preference store seen so far held each camp as it was last written, or newer.
     ::testing::AssertionResult CampsNeverWentBack() const
     {
@@ -241,6 +300,17 @@ private:
         return true;
     }
 
+    void CheckWhole(const std::string& version)
+    {
+        if (tornMain)
+            return;
+        const std::shared_ptr<Root> root =
+            TryLoad({reinterpret_cast<const std::uint8_t*>(version.data()), version.size()});
+        if (!root || !root->HashMatched())
+            tornMain = fmt::format("a version of {} bytes of the main file {}", version.size(),
+                                   root ? "has a hash that does not match" : "does not load");
+    }
+
     void FollowCamps(const std::string& text)
     {
         CampStates now;
@@ -272,21 +342,33 @@ private:
     int savesLogged = 0;
     std::optional<Progress> lastLogged;
     std::optional<CampStates> camps;
-    std::optional<std::string> campsWentBack;
+    std::optional<std::string> campsWentBack, tornMain;
 };
 
 TEST_F(LegacySave, KilledAgainAndAgainInPlayLeavesAFileThatLoadsWithEverythingSaved)
 {
-    // A story under way, with a quest, a combo, an item, an upgrade and a training behind it.
-    Launch("legacy");
-    PlayABit();
-    Quit();
     const fs::path preferences = options.dataFolder / "preferences.json";
+    // A new game, in which the player gets on before each kill from the file that the last one left.
+    Launch("legacy");
+    Quit();
+    // What a kill must not take back. Each kind of it moves on before the kills, in the player's play and in the
+    // program's, and must be seen in the file that loads after one; else the checks of that kind hold of nothing.
+    std::map<std::string, int> movesKept;
+    for (const char* kind : {"quest", "camp", "combo", "item", "upgrade", "training"})
+        movesKept[kind] = 0;
+    const LoadedFile newGame = LoadAsTheGameDoes();
+    ASSERT_TRUE(newGame.root);
+    Progress lastKept(*newGame.root);
+    CampStates campsKept = CampsInFile(preferences);
     int killsInPlay = 0, playedBeforeTheKill = 0, advancedBeforeTheKill = 0;
     for (int kill = 0; kill < 6 * rounds && !HasFailure(); ++kill) {
-        const std::shared_ptr<Root> atStart = LoadAsTheGameDoes();
-        ASSERT_TRUE(atStart);
-        const Progress before(*atStart);
+        // A quest, a combo, an item, an upgrade, a training and a camp move on.
+        Launch("legacy");
+        PlayABit();
+        Quit();
+        const LoadedFile played = LoadAsTheGameDoes();
+        ASSERT_TRUE(played.root && played.root->HashMatched()) << played.path.filename() << " after the play";
+        const Progress before(*played.root);
         Program game({"--headless", "--scene", "legacy-autoplay", "--data-dir", options.dataFolder, "--seed",
                       std::to_string(random.NextBits())},
                      options.dataFolder / "log");
@@ -312,10 +394,14 @@ TEST_F(LegacySave, KilledAgainAndAgainInPlayLeavesAFileThatLoadsWithEverythingSa
         game.Signal(SIGKILL);
         ASSERT_EQ(game.Wait(), 128 + SIGKILL) << game.Output();
         EXPECT_THAT(game.Output(), ::testing::Not(::testing::HasSubstr("error: "))) << "at kill " << kill;
+        EXPECT_TRUE(watch.MainWasAlwaysWhole()) << "before kill " << kill;
 
-        const std::shared_ptr<Root> loaded = LoadAsTheGameDoes();
-        ASSERT_TRUE(loaded) << "no file loads after kill " << kill;
-        const Progress after(*loaded);
+        // Each save is written whole beside the main file and renamed over it, so whichever file loads is whole.
+        const LoadedFile loaded = LoadAsTheGameDoes();
+        ASSERT_TRUE(loaded.root) << "no file loads after kill " << kill;
+        ASSERT_TRUE(loaded.root->HashMatched())
+            << loaded.path.filename() << " loads after kill " << kill << ", but its hash does not match";
+        const Progress after(*loaded.root);
         EXPECT_TRUE(before.ReachedBy(after)) << "at kill " << kill;
         if (watch.AtLastLoggedSave()) {
             EXPECT_TRUE(watch.AtLastLoggedSave()->ReachedBy(after)) << "since the last save logged, at kill " << kill;
@@ -326,11 +412,21 @@ TEST_F(LegacySave, KilledAgainAndAgainInPlayLeavesAFileThatLoadsWithEverythingSa
         EXPECT_TRUE(watch.CampsNeverWentBack()) << "at kill " << kill;
         playedBeforeTheKill += after.DiffersFrom(before);
         advancedBeforeTheKill += after.AdvancedFrom(before);
+        std::set<std::string> moved = after.KindsMovedFrom(lastKept);
+        const CampStates camps = CampsInFile(preferences);
+        if (AnyCampMoved(campsKept, camps))
+            moved.insert("camp");
+        for (auto& [kind, moves] : movesKept)
+            moves += moved.contains(kind);
+        lastKept = after;
+        campsKept = camps;
     }
     // Most of the kills come in the middle of play, not in a game that stands still, and half of them after more
     // than coins moved on.
     EXPECT_GE(playedBeforeTheKill, (killsInPlay + 1) / 2);
     EXPECT_GE(advancedBeforeTheKill, killsInPlay / 2);
+    for (const auto& [kind, moves] : movesKept)
+        EXPECT_GE(moves, 1) << "no " << kind << " moved on and was kept through a kill";
     EXPECT_TRUE(StartsPlayable());
 }
 

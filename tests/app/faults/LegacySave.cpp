@@ -12,6 +12,7 @@
 #include "legacy/models/combos/CombosModel.h"
 #include "legacy/models/energy/EnergyModel.h"
 #include "legacy/models/items/ItemsModel.h"
+#include "legacy/models/quests/QuestsModel.h"
 #include "legacy/models/trainings/TrainingsModel.h"
 #include "legacy/models/upgrades/UpgradesModel.h"
 #include "legacy/units/Enemy.h"
@@ -159,6 +160,7 @@ void LegacySave::PlayABit()
 {
     namespace Models = Scripts::DataModels;
     const auto pick = [this](const auto& all) { return all[random.Range(0, static_cast<int>(all.size()))]; };
+    FollowTheStory();
     auto& combos = Scripts::Utils::Service<Models::CombosModel>::Require();
     combos.CreateComboCheat(pick(combos.GetConfig().Entries()).key, true);
     auto& items = Scripts::Utils::Service<Models::ItemsModel>::Require();
@@ -166,12 +168,30 @@ void LegacySave::PlayABit()
     pick(Scripts::Utils::Service<Models::UpgradesModel>::Require().All())->DoLevelUp(false);
     auto& energy = Scripts::Utils::Service<Models::EnergyModel>::Require();
     energy.Gain(energy.Capacity());
-    const auto& training = pick(Scripts::Utils::Service<Models::TrainingsModel>::Require().All());
+    // One whose count of runs still rises: a capped one stays at its cap.
+    std::vector<std::shared_ptr<Models::TrainingModel>> trainings;
+    std::ranges::copy_if(Scripts::Utils::Service<Models::TrainingsModel>::Require().All(),
+                         std::back_inserter(trainings),
+                         [](const auto& training) { return !training->AtMaxProgress(); });
+    const auto& training = pick(trainings);
     training->StartTraining();
     training->SetManualProgress(random.Range(0.1f, 1.f));
     training->FinishTraining();
     Coin().AddCurrency(random.Range(1, 100), true);
     FellAnEnemy();
+}
+
+void LegacySave::FollowTheStory()
+{
+    namespace Models = Scripts::DataModels;
+    const auto& quests = Scripts::Utils::Service<Models::QuestsModel>::Require();
+    if (!quests.ActiveQuests().empty()) {
+        quests.ActiveQuests().front()->AddProgress(1);
+        return;
+    }
+    const auto next = std::ranges::find_if(quests.All(), [](const auto& quest) { return !quest->Started(); });
+    if (next != quests.All().end())
+        (*next)->StartQuest();
 }
 
 void LegacySave::FellAnEnemy()
@@ -200,13 +220,13 @@ std::map<std::string, Json> LegacySave::Camps() const
     return camps;
 }
 
-std::shared_ptr<Root> LegacySave::LoadAsTheGameDoes() const
+LoadedFile LegacySave::LoadAsTheGameDoes() const
 {
     for (const fs::path& file : {Main(), Temp(), Backup()})
         if (fs::exists(file))
             if (std::shared_ptr<Root> loaded = TryLoad(ReadBytes(file)))
-                return loaded;
-    return nullptr;
+                return {file, std::move(loaded)};
+    return {};
 }
 
 } // namespace Testing

@@ -34,6 +34,13 @@ double Coins(const Root& root);
 /// The running older game's coins.
 ::Content::Scripts::DataModels::CurrencyModel& Coin();
 
+/// A save file that loads, and the tree that it holds.
+struct LoadedFile {
+    std::filesystem::path path;
+    /// Null when none of the files loads.
+    std::shared_ptr<Root> root;
+};
+
 /// The older game under rough treatment: its one save file, killed, blocked and damaged.
 class LegacySave : public FaultTest {
 protected:
@@ -53,15 +60,18 @@ protected:
     /// the backup, when one is given) as the start does, and its models and helpers read the tree and run a frame.
     /// Whatever it loaded, it then saves whole.
     ::testing::AssertionResult RootStartsFrom(std::span<const std::uint8_t> file, const Bytes* backup = nullptr);
-    /// The player gets on: a combo, an item, an upgrade's level and a training's run, and coins, which the wallet saves
-    /// at once with all the rest.
+    /// The player gets on: his quest, a combo, an item, an upgrade's level, a training's run and a camp's enemy, and
+    /// coins, which the wallet saves at once with all the rest.
     void PlayABit();
+    /// The story goes on: the first quest under way gains one unit of its step's progress, or, with none under way, the
+    /// first that has not started starts.
+    void FollowTheStory();
     /// A camp loses one of its enemies, which it keeps in the preference store until the next save.
     void FellAnEnemy();
     /// What the camps keep in the preference store: the enemies left in each and its refill time.
     std::map<std::string, Engine::Json> Camps() const;
-    /// The first of the main, the temporary and the backup file that loads, as the game picks them; null for none.
-    std::shared_ptr<Root> LoadAsTheGameDoes() const;
+    /// The first of the main, the temporary and the backup file that loads, as the game picks them.
+    LoadedFile LoadAsTheGameDoes() const;
 
     /// The older game's save folder, and its main, temporary and backup files in it.
     std::filesystem::path Folder() const { return options.dataFolder / "user_data_storage"; }

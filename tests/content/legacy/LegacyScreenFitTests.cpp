@@ -8,6 +8,7 @@
 #include "legacy/models/energy/EnergyModel.h"
 #include "legacy/models/items/ItemsModel.h"
 #include "legacy/models/quests/QuestsModel.h"
+#include "legacy/models/trainings/TrainingsModel.h"
 #include "legacy/ui/AWindow.h"
 #include "legacy/ui/DeathWindow.h"
 #include "legacy/ui/WindowsController.h"
@@ -165,6 +166,16 @@ TEST_F(LegacyScreenFitTest, EveryWindowAndTheHudFitEveryShapeOfScreen)
              reward.Open();
          })},
          {"LegacyBusinessRewardWindow"}},
+        {"reward",
+         {open([] {
+             // What a kitchen's shift pays, over the paused game.
+             const auto& kitchen = Service<Scripts::DataModels::TrainingsModel>::Require().Get("business_kitchen");
+             const auto [currency, amount] = kitchen.Reward().Values().at(0);
+             auto& reward = Service<RewardWindow>::Require();
+             reward.SetRewardInfo(currency, amount);
+             reward.Open();
+         })},
+         {"LegacyRewardWindow"}},
         {"death", {open([] { Service<Scripts::UI::New::DeathWindow>::Require().Open(); })}, {"LegacyDeathWindow"}},
     };
     for (const Shape& shape : Shapes) {
