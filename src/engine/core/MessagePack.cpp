@@ -68,6 +68,31 @@ void StoreBigEndian(std::uint8_t* at, std::uint64_t value, std::size_t width)
     std::memcpy(at, &shifted, sizeof shifted);
 }
 
+/// Copies count bytes, at least Width and at most twice as many, as its first and its last Width bytes, which may
+/// overlap: two moves of a fixed size.
+template <std::size_t Width>
+void CopyEnds(std::uint8_t* to, const char* from, std::size_t count)
+{
+    std::memcpy(to, from, Width);
+    std::memcpy(to + count - Width, from + count - Width, Width);
+}
+
+/// Copies count bytes, at most 32: a key or a short text costs a few moves rather than a call.
+void CopyShort(std::uint8_t* to, const char* from, std::size_t count)
+{
+    if (count >= 16)
+        CopyEnds<16>(to, from, count);
+    else if (count >= 8)
+        CopyEnds<8>(to, from, count);
+    else if (count >= 4)
+        CopyEnds<4>(to, from, count);
+    else if (count > 0) {
+        to[0] = static_cast<std::uint8_t>(from[0]);
+        to[count / 2] = static_cast<std::uint8_t>(from[count / 2]);
+        to[count - 1] = static_cast<std::uint8_t>(from[count - 1]);
+    }
+}
+
 std::int64_t SignExtend(std::uint64_t bits, int width)
 {
     const int unused = 64 - 8 * width;
@@ -131,7 +156,7 @@ void Writer::WriteString(std::string_view text)
     if (text.size() <= FixedStringLongest) {
         std::uint8_t* at = RoomFor(1 + text.size());
         *at = static_cast<std::uint8_t>(FixedString | text.size());
-        std::memcpy(at + 1, text.data(), text.size());
+        CopyShort(at + 1, text.data(), text.size());
         runLength += 1 + text.size();
         return;
     }

@@ -113,6 +113,14 @@ TEST(MessagePack, ALongStreamHoldsEachValueAsItWouldAlone)
             ASSERT_EQ(stream.Bytes(), expected) << "after value " << i;
         }
     }
+    // Every length of the fixed form, whose characters are copied by sizes of their own.
+    const std::string alphabet = "abcdefghijklmnopqrstuvwxyz012345";
+    for (std::size_t length = 0; length < alphabet.size(); ++length) {
+        stream.WriteString(std::string_view(alphabet).substr(0, length));
+        expected.push_back(static_cast<std::uint8_t>(0xa0 | length));
+        expected.insert(expected.end(), alphabet.begin(), alphabet.begin() + static_cast<std::ptrdiff_t>(length));
+    }
+    ASSERT_EQ(stream.Bytes(), expected);
     stream.WriteNil();
     const Writer copy = stream;
     EXPECT_EQ(copy.Bytes(), Concat(expected, {0xc0}));
