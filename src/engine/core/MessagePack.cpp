@@ -1,6 +1,7 @@
 #include "engine/core/MessagePack.h"
 
 #include <bit>
+#include <cstring>
 #include <limits>
 
 namespace Engine::MessagePack {
@@ -38,6 +39,8 @@ enum Code : std::uint8_t {
 };
 
 constexpr int LongTimestampLength = 12;
+/// The longest text written in the fixed form, its length in the code.
+constexpr std::size_t FixedStringLongest = 31;
 /// The eight-byte timestamp keeps its seconds in so many low bits, and the nanoseconds above them.
 constexpr int PackedSecondsBits = 34;
 constexpr std::uint32_t NanosecondsPerSecond = 1'000'000'000;
@@ -53,6 +56,41 @@ const char* NameOf(Type type)
     constexpr const char* names[] = {"nil",    "boolean", "integer", "float",    "string",
                                      "binary", "array",   "map",     "extension"};
     return names[static_cast<int>(type)];
+}
+
+/// Stores the value's low width bytes (1 to 8) at the address, most significant first. All eight bytes are stored at
+/// once, the wanted ones first, so the address needs room for eight.
+void StoreBigEndian(std::uint8_t* at, std::uint64_t value, std::size_t width)
+{
+    std::uint64_t shifted = value << (64 - 8 * width);
+    if constexpr (std::endian::native == std::endian::little)
+        shifted = __builtin_bswap64(shifted);
+    std::memcpy(at, &shifted, sizeof shifted);
+}
+
+/// Copies count bytes, at least Width and at most twice as many, as its first and its last Width bytes, which may
+/// overlap: two moves of a fixed size.
+template <std::size_t Width>
+void CopyEnds(std::uint8_t* to, const char* from, std::size_t count)
+{
+    std::memcpy(to, from, Width);
+    std::memcpy(to + count - Width, from + count - Width, Width);
+}
+
+/// Copies count bytes, at most 32: a key or a short text costs a few moves rather than a call.
+void CopyShort(std::uint8_t* to, const char* from, std::size_t count)
+{
+    if (count >= 16)
+        CopyEnds<16>(to, from, count);
+    else if (count >= 8)
+        CopyEnds<8>(to, from, count);
+    else if (count >= 4)
+        CopyEnds<4>(to, from, count);
+    else if (count > 0) {
+        to[0] = static_cast<std::uint8_t>(from[0]);
+        to[count / 2] = static_cast<std::uint8_t>(from[count / 2]);
+        to[count - 1] = static_cast<std::uint8_t>(from[count - 1]);
+    }
 }
 
 std::int64_t SignExtend(std::uint64_t bits, int width)
@@ -114,8 +152,15 @@ void Writer::WriteDouble(double value)
 
 void Writer::WriteString(std::string_view text)
 {
-    PutLength(text.size(), FixedString, 31, String8, 1);
-    // As bytes, so that the insert is one copy rather than a conversion of each character.
+    // Most texts are keys and short values: their code and characters go into the run together.
+    if (text.size() <= FixedStringLongest) {
+        std::uint8_t* at = RoomFor(1 + text.size());
+        *at = static_cast<std::uint8_t>(FixedString | text.size());
+        CopyShort(at + 1, text.data(), text.size());
+        runLength += 1 + text.size();
+        return;
+    }
+    PutLength(text.size(), FixedString, FixedStringLongest, String8, 1);
     WriteRaw({reinterpret_cast<const std::uint8_t*>(text.data()), text.size()});
 }
 
@@ -154,7 +199,8 @@ void Writer::WriteTimestamp(Timestamp time)
     if (unsignedSeconds >> PackedSecondsBits != 0) {
         Put(Extension8, LongTimestampLength, 1);
         Put(static_cast<std::uint8_t>(TimestampType), nanoseconds, 4);
-        PutBigEndian(unsignedSeconds, 8);
+        StoreBigEndian(RoomFor(sizeof unsignedSeconds), unsignedSeconds, sizeof unsignedSeconds);
+        runLength += sizeof unsignedSeconds;
         return;
     }
     const std::uint64_t packed = std::uint64_t{nanoseconds} << PackedSecondsBits | unsignedSeconds;
@@ -165,38 +211,62 @@ void Writer::WriteTimestamp(Timestamp time)
 
 void Writer::WriteRaw(std::span<const std::uint8_t> raw)
 {
+    if (raw.size() <= RunRoom) {
+        std::memcpy(RoomFor(raw.size()), raw.data(), raw.size());
+        runLength += raw.size();
+        return;
+    }
+    AppendRun();
     bytes.insert(bytes.end(), raw.begin(), raw.end());
+}
+
+const std::vector<std::uint8_t>& Writer::Bytes() const
+{
+    AppendRun();
+    return bytes;
+}
+
+void Writer::Put(std::uint8_t code)
+{
+    *RoomFor(1) = code;
+    ++runLength;
 }
 
 void Writer::Put(std::uint8_t code, std::uint64_t value, int width)
 {
-    bytes.push_back(code);
-    if (width > 0)
-        PutBigEndian(value, width);
-}
-
-void Writer::PutBigEndian(std::uint64_t value, int width)
-{
-    // One growth for the whole number rather than one for each of its bytes.
-    const std::size_t at = bytes.size();
-    bytes.resize(at + static_cast<std::size_t>(width));
-    for (std::uint8_t* byte = bytes.data() + at; width-- > 0; ++byte)
-        *byte = static_cast<std::uint8_t>(value >> 8 * width);
+    std::uint8_t* at = RoomFor(WidestPut);
+    *at = code;
+    StoreBigEndian(at + 1, value, static_cast<std::size_t>(width));
+    runLength += 1 + static_cast<std::size_t>(width);
 }
 
 void Writer::PutLength(std::size_t length, std::uint8_t fixedCode, int fixedLimit, std::uint8_t firstCode,
                        int firstWidth)
 {
+    if (static_cast<std::int64_t>(length) <= fixedLimit) {
+        Put(static_cast<std::uint8_t>(fixedCode | length));
+        return;
+    }
     if (length > UINT32_MAX)
         throw Error("a value too long for MessagePack");
-    if (static_cast<std::int64_t>(length) <= fixedLimit)
-        Put(static_cast<std::uint8_t>(fixedCode | length));
-    else
-        for (int width = firstWidth, code = firstCode;; width *= 2, ++code)
-            if (width == 4 || length >> 8 * width == 0) {
-                Put(static_cast<std::uint8_t>(code), length, width);
-                return;
-            }
+    for (int width = firstWidth, code = firstCode;; width *= 2, ++code)
+        if (width == 4 || length >> 8 * width == 0) {
+            Put(static_cast<std::uint8_t>(code), length, width);
+            return;
+        }
+}
+
+std::uint8_t* Writer::RoomFor(std::size_t count)
+{
+    if (RunRoom - runLength < count)
+        AppendRun();
+    return run.data() + runLength;
+}
+
+void Writer::AppendRun() const
+{
+    bytes.insert(bytes.end(), run.begin(), run.begin() + static_cast<std::ptrdiff_t>(runLength));
+    runLength = 0;
 }
 
 NestingStep::NestingStep(Reader& reader) : reader(reader)

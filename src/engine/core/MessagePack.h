@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <chrono>
 #include <cstdint>
 #include <span>
@@ -52,7 +53,8 @@ struct Extension {
     std::span<const std::uint8_t> body;
 };
 
-/// Writes values one after another into a growing buffer.
+/// Writes values one after another into a growing buffer. Values are gathered in a short run of the writer's own and
+/// appended to the buffer a run at a time: a value costs a few stores rather than a growth of the buffer.
 class Writer {
 public:
     void WriteNil();
@@ -76,16 +78,36 @@ public:
     /// Bytes that already hold whole values, as they are.
     void WriteRaw(std::span<const std::uint8_t> bytes);
 
-    const std::vector<std::uint8_t>& Bytes() const { return bytes; }
+    /// Everything written so far. The vector stays the writer's: what is written later shows in it at the next call.
+    const std::vector<std::uint8_t>& Bytes() const;
+    /// How many bytes have been written.
+    std::size_t Size() const { return bytes.size() + runLength; }
     /// Empties the buffer and keeps its room.
-    void Clear() { bytes.clear(); }
+    void Clear()
+    {
+        bytes.clear();
+        runLength = 0;
+    }
 
 private:
-    void Put(std::uint8_t code, std::uint64_t value = 0, int width = 0);
-    void PutBigEndian(std::uint64_t value, int width);
-    void PutLength(std::size_t length, std::uint8_t fixedCode, int fixedLimit, std::uint8_t firstCode, int firstWidth);
+    /// The longest run gathered before it is appended; longer bodies go to the buffer directly.
+    static constexpr std::size_t RunRoom = 1024;
+    /// The widest value that Put writes: its code and eight bytes.
+    static constexpr std::size_t WidestPut = 9;
 
-    std::vector<std::uint8_t> bytes;
+    void Put(std::uint8_t code);
+    /// The code, then the value's low width bytes (1, 2, 4 or 8), most significant first.
+    void Put(std::uint8_t code, std::uint64_t value, int width);
+    void PutLength(std::size_t length, std::uint8_t fixedCode, int fixedLimit, std::uint8_t firstCode, int firstWidth);
+    /// Where the next count bytes of the run go, after the run has been appended if it has no room for them.
+    std::uint8_t* RoomFor(std::size_t count);
+    /// Appends the run to the buffer and starts a new one.
+    void AppendRun() const;
+
+    mutable std::vector<std::uint8_t> bytes;
+    mutable std::size_t runLength = 0;
+    /// Not initialised: only its first runLength bytes are ever read.
+    mutable std::array<std::uint8_t, RunRoom> run;
 };
 
 class Reader;

@@ -24,12 +24,4 @@ std::string BaseUserData::ToString() const
     return MessagePack::Dump(buffer->Bytes());
 }
 
-void WriteKey(MessagePack::Writer& writer, const Text& key)
-{
-    if (key)
-        writer.WriteString(*key);
-    else
-        writer.WriteNil();
-}
-
 } // namespace Content::Scripts::DataModels

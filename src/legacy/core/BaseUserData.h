@@ -70,7 +70,13 @@ std::shared_ptr<T> MakeNode(const UserDataArguments& arguments, Rest&&... rest)
     return node;
 }
 
-/// Writes a node's key: a string, or nil for none.
-void WriteKey(MessagePack::Writer& writer, const Text& key);
+/// Writes a node's key: a string, or nil for none. Inline: a save writes one for every node.
+inline void WriteKey(MessagePack::Writer& writer, const Text& key)
+{
+    if (key)
+        writer.WriteString(*key);
+    else
+        writer.WriteNil();
+}
 
 } // namespace Content::Scripts::DataModels

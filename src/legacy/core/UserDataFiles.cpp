@@ -5,6 +5,10 @@
 #include "legacy/core/UserDataRoot.h"
 #include "legacy/core/UserDataStatics.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <chrono>
 #include <filesystem>
 #include <utility>
@@ -35,7 +39,7 @@ const char* NameOf(UserDataFiles::Candidate candidate)
     return candidate == Main ? "Main" : candidate == Temp ? "Temp" : "Backup";
 }
 
-fs::path PathOf(UserDataFiles::Candidate candidate)
+const fs::path& PathOf(UserDataFiles::Candidate candidate)
 {
     using enum UserDataFiles::Candidate;
     return candidate == Main   ? UserDataStatics::UserDataFilePath()
@@ -43,16 +47,43 @@ fs::path PathOf(UserDataFiles::Candidate candidate)
                                : UserDataStatics::UserDataBackupFilePath();
 }
 
-/// Writes the bytes to the path, truncating what was there.
+[[noreturn]] void Fail(const char* what, const fs::path& path, int error)
+{
+    throw fs::filesystem_error(what, path, std::error_code(error, std::generic_category()));
+}
+
+/// The file opened for writing, made or emptied; the folder is made when it is missing.
+int OpenEmptied(const fs::path& path)
+{
+    constexpr int Flags = O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC;
+    constexpr mode_t Mode = 0666;
+    int file = open(path.c_str(), Flags, Mode);
+    // The folder is looked at only when the file cannot be made without it, rather than before every save.
+    if (file < 0 && errno == ENOENT) {
+        UserDataFiles::CreateFolder();
+        file = open(path.c_str(), Flags, Mode);
+    }
+    if (file < 0)
+        Fail("cannot open", path, errno);
+    return file;
+}
+
+/// Writes the bytes to the path, truncating what was there: one call for the whole buffer, which it already is.
 void WriteFile(const fs::path& path, std::span<const std::uint8_t> bytes)
 {
-    std::FILE* file = std::fopen(path.c_str(), "wb");
-    if (!file)
-        throw fs::filesystem_error("cannot open", path, std::error_code(errno, std::generic_category()));
-    const bool written = std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size();
-    const bool closed = std::fclose(file) == 0;
-    if (!written || !closed)
-        throw fs::filesystem_error("cannot write", path, std::error_code(errno, std::generic_category()));
+    const int file = OpenEmptied(path);
+    int error = 0;
+    while (!bytes.empty() && error == 0) {
+        const ssize_t written = write(file, bytes.data(), bytes.size());
+        if (written >= 0)
+            bytes = bytes.subspan(static_cast<std::size_t>(written));
+        else if (errno != EINTR)
+            error = errno;
+    }
+    if (close(file) != 0 && error == 0)
+        error = errno;
+    if (error != 0)
+        Fail("cannot write", path, error);
 }
 
 } // namespace
@@ -97,7 +128,6 @@ void UserDataFiles::PromoteTemp()
 bool UserDataFiles::Save(const BaseUserData& root)
 {
     try {
-        CreateFolder();
         Stopwatch stopwatch;
         const auto buffer = DataVariants::UserDataRoot<>::ArrayBufferWriterPool().Rent();
         DataVariants::UserDataRoot<>::Serialize(root, *buffer);

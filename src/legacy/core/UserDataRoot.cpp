@@ -66,7 +66,7 @@ void UserDataRoot<>::Serialize(MessagePack::Writer& writer, const SerializerOpti
     writer.WriteTimestamp(MessagePack::Timestamp::From(Engine::Time::UtcNow()));
     writer.WriteString("data");
     // The data is written in its place in the envelope and hashed there, with no buffer of its own to copy.
-    const std::size_t dataStart = writer.Bytes().size();
+    const std::size_t dataStart = writer.Size();
     RootValue().Serialize(writer, options);
     const std::string hash = ComputeHash(std::span(writer.Bytes()).subspan(dataStart), salt);
     writer.WriteString("hash");

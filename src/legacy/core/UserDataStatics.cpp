@@ -1,27 +1,52 @@
 #include "legacy/core/UserDataStatics.h"
 
+#include "engine/core/Global.h"
 #include "engine/platform/Platform.h"
 
 namespace Content::Scripts::DataModels::UserDataStatics {
 
-std::filesystem::path UserDataFolder()
+namespace {
+
+/// The folder's and the files' paths in one data folder. A save names two of them, and joining paths takes thousands
+/// of instructions each time, so they are joined once for each data folder.
+struct Paths {
+    std::filesystem::path dataFolder, folder, main, temporary, backup;
+};
+
+const Paths& CurrentPaths()
 {
-    return Engine::Platform::DataFolder() / "user_data_storage";
+    Paths& paths = Engine::Global<Paths>();
+    const std::filesystem::path& dataFolder = Engine::Platform::DataFolder();
+    if (paths.dataFolder.native() != dataFolder.native()) {
+        paths.dataFolder = dataFolder;
+        paths.folder = dataFolder / "user_data_storage";
+        paths.main = paths.folder / "ud_data.dat";
+        paths.temporary = paths.folder / "ud_data.tmp";
+        paths.backup = paths.folder / "ud_data.bak";
+    }
+    return paths;
 }
 
-std::filesystem::path UserDataFilePath()
+} // namespace
+
+const std::filesystem::path& UserDataFolder()
 {
-    return UserDataFolder() / "ud_data.dat";
+    return CurrentPaths().folder;
 }
 
-std::filesystem::path UserDataTempFilePath()
+const std::filesystem::path& UserDataFilePath()
 {
-    return UserDataFolder() / "ud_data.tmp";
+    return CurrentPaths().main;
 }
 
-std::filesystem::path UserDataBackupFilePath()
+const std::filesystem::path& UserDataTempFilePath()
 {
-    return UserDataFolder() / "ud_data.bak";
+    return CurrentPaths().temporary;
+}
+
+const std::filesystem::path& UserDataBackupFilePath()
+{
+    return CurrentPaths().backup;
 }
 
 void CreateUserDataDirectory()

@@ -4,13 +4,18 @@
 
 namespace Content::Scripts::DataModels {
 
-/// Where the older user data lives: one folder in the data folder, with the main, temporary and backup files.
+/// Where the older user data lives: one folder in the data folder, with the main, temporary and backup files. A path
+/// given out stays valid until the data folder changes or the run ends.
 namespace UserDataStatics {
 
-std::filesystem::path UserDataFolder();
-std::filesystem::path UserDataFilePath();
-std::filesystem::path UserDataTempFilePath();
-std::filesystem::path UserDataBackupFilePath();
+/// The folder of the three files.
+const std::filesystem::path& UserDataFolder();
+/// The main file, the latest whole save.
+const std::filesystem::path& UserDataFilePath();
+/// Where a save is written before it replaces the main file.
+const std::filesystem::path& UserDataTempFilePath();
+/// The copy of a main file that loaded well.
+const std::filesystem::path& UserDataBackupFilePath();
 
 /// Makes the folder when it is missing; throws std::filesystem::filesystem_error when it cannot.
 void CreateUserDataDirectory();

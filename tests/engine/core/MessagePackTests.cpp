@@ -87,6 +87,48 @@ TEST(MessagePack, EachFormHasItsExactBytes)
     EXPECT_THROW(Writer().WriteInteger(INT32_MAX + 1LL, IntegerForm::Int32), Error);
 }
 
+TEST(MessagePack, ALongStreamHoldsEachValueAsItWouldAlone)
+{
+    // Far past the run of bytes that the writer gathers, with bodies too long for it, and looked at between writes.
+    const std::string longText(3000, 'q');
+    const std::vector<std::function<void(Writer&)>> values{
+        [](Writer& w) { w.WriteString("progress"); },
+        [](Writer& w) { w.WriteFloat(0.25f); },
+        [](Writer& w) { w.WriteInteger(-70000); },
+        [&](Writer& w) { w.WriteString(longText); },
+        [](Writer& w) {
+            w.WriteTimestamp({-62135596800, 0});
+        },
+        [](Writer& w) { w.WriteMapHeader(3); },
+        [](Writer& w) { w.WriteString(std::string(200, 'w')); },
+    };
+    Writer stream;
+    Bytes expected;
+    for (std::size_t i = 0; i < 2000; ++i) {
+        const auto& write = values[i % values.size()];
+        write(stream);
+        expected = Concat(std::move(expected), Written(write));
+        ASSERT_EQ(stream.Size(), expected.size()) << "after value " << i;
+        if (i % 333 == 0) {
+            ASSERT_EQ(stream.Bytes(), expected) << "after value " << i;
+        }
+    }
+    // Every length of the fixed form, whose characters are copied by sizes of their own.
+    const std::string alphabet = "abcdefghijklmnopqrstuvwxyz012345";
+    for (std::size_t length = 0; length < alphabet.size(); ++length) {
+        stream.WriteString(std::string_view(alphabet).substr(0, length));
+        expected.push_back(static_cast<std::uint8_t>(0xa0 | length));
+        expected.insert(expected.end(), alphabet.begin(), alphabet.begin() + static_cast<std::ptrdiff_t>(length));
+    }
+    ASSERT_EQ(stream.Bytes(), expected);
+    stream.WriteNil();
+    const Writer copy = stream;
+    EXPECT_EQ(copy.Bytes(), Concat(expected, {0xc0}));
+    stream.Clear();
+    stream.WriteBool(true);
+    EXPECT_EQ(stream.Bytes(), Bytes{0xc3});
+}
+
 TEST(MessagePack, EveryFormReadsBack)
 {
     const std::vector<std::int64_t> integers{0,  127, 128, 255,  256,  65535,  65536,  1LL << 40, INT64_MAX,
