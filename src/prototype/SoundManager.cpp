@@ -44,10 +44,4 @@ void SoundManager::RestartMusic()
     SoundSynth::RestartAnthemLoop80s(musicSource, musicParams, musicVolume);
 }
 
-void SoundManager::OnValidate()
-{
-    if (autoRestartOnValidate)
-        RestartMusic();
-}
-
 } // namespace Vardello::Prototype
