@@ -44,4 +44,10 @@ void SoundManager::RestartMusic()
     SoundSynth::RestartAnthemLoop80s(musicSource, musicParams, musicVolume);
 }
 
+void SoundManager::OnValidate()
+{
+    if (autoRestartOnValidate)
+        RestartMusic();
+}
+
 } // namespace Vardello::Prototype

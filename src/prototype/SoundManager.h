@@ -13,8 +13,7 @@ public:
     SoundSynth::Anthem80sParams musicParams;
     /// Clamped to [0, 1] where it is applied.
     float musicVolume = 0.28f;
-    /// Whether an edit of the fields while the music plays restarts it. The program has no editor that edits a
-    /// component's fields as it runs, so nothing reads it; the console's "Music: Restart" renders the fields anew.
+    /// Whether an edit of the fields while the scene runs renders and restarts the music.
     bool autoRestartOnValidate = true;
     Ref<AudioSource> musicSource;
 
@@ -23,6 +22,9 @@ public:
     void StopMusic();
     /// Renders the music again from the fields and restarts it.
     void RestartMusic();
+    /// For whoever has just edited the fields (the workshop's console): restarts the music if autoRestartOnValidate
+    /// is set.
+    void OnValidate();
 
 private:
     void OnCreate() override;
