@@ -35,7 +35,7 @@ public:
     /// One coloured primitive at a local position and scale, unturned.
     SceneObject& P(PrimitiveType shape, SceneObject& parent, std::string name, Vec3 localPosition, Vec3 localScale,
                    Color color);
-    /// A new lit material of the colour; the name is not kept.
+    /// A new lit material of the colour, at every call. Despite the name nothing is saved, and the name is not used.
     static std::shared_ptr<Material> EnsureSavedMaterial(std::string_view materialName, Color color);
     /// Turns the object's local y axis onto the direction; nothing for a zero one.
     static void OrientAlong(SceneObject& t, Vec3 direction);

@@ -124,6 +124,8 @@ void LootMarkerBuilder::BuildGoldCoinPiles()
     CreateGoldPile("SmallGoldPile", 3, 0.15f, {0, 0, 0}, gold, sparkle);
     CreateGoldPile("MediumGoldPile", 7, 0.18f, {3, 0, 0}, gold, sparkle);
     CreateGoldPile("LargeGoldPile", 12, 0.22f, {6, 0, 0}, gold, sparkle);
+    // The builder's fixed line. The piles are plain children of this object, and their two shared materials live
+    // only as long as the piles: none of it is written to a file.
     Log::Info("[LootMarkerBuilder] Created 3 gold coin pile prefabs as children with persistent materials");
 }
 

@@ -27,7 +27,10 @@ public:
     static std::shared_ptr<Material> CreateEmissiveMaterial(Color color, float intensity);
     /// A material that adds the colour of soft glowing particles.
     static std::shared_ptr<Material> CreateParticleAdditiveMaterial(Color color);
+    /// The piles' gold: a new emissive material. Despite the name nothing is written anywhere: the sandbox saves
+    /// nothing, and the material lives as long as the coins that hold it.
     static std::shared_ptr<Material> CreateAndSaveGoldMaterial();
+    /// The piles' sparkle: a new additive particle material of the gold colour; like the gold, it is not saved.
     static std::shared_ptr<Material> CreateAndSaveParticleMaterial();
     /// Layers of coins under a new object at the local position, with a sparkle.
     void CreateGoldPile(std::string name, int coins, float coinSize, Vec3 position,

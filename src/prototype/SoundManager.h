@@ -13,7 +13,7 @@ public:
     SoundSynth::Anthem80sParams musicParams;
     /// Clamped to [0, 1] where it is applied.
     float musicVolume = 0.28f;
-    /// Whether an edit of the fields restarts the music.
+    /// Whether an edit of the fields while the scene runs renders and restarts the music.
     bool autoRestartOnValidate = true;
     Ref<AudioSource> musicSource;
 
@@ -22,7 +22,8 @@ public:
     void StopMusic();
     /// Renders the music again from the fields and restarts it.
     void RestartMusic();
-    /// For whoever edits the fields while the scene runs: restarts the music if autoRestartOnValidate is set.
+    /// For whoever has just edited the fields (the workshop's console): restarts the music if autoRestartOnValidate
+    /// is set.
     void OnValidate();
 
 private:

@@ -157,8 +157,13 @@ TEST_F(SandboxToolsTest, EveryWorkshopToolRunsFromItsButton)
         ClickButton(c.button);
         EXPECT_TRUE(c.done()) << c.button;
     }
-    const auto& entries = Service<DevConsole>::Require().Entries();
-    EXPECT_EQ(entries.size(), cases.size() + 2) << "every button is pressed here, but for Hit1 and Hit3";
+    DevConsole& console = Service<DevConsole>::Require();
+    console.Variable("music_bpm").Set(140.f);
+    const Ref<AudioSource> music = Scenes::FindFirst<SoundManager>()->musicSource;
+    ASSERT_TRUE(music) << "an edit of the music's fields renders it anew";
+    EXPECT_NEAR(music->clip->Length(), 16 * 60 / 140.f, 1e-3);
+    EXPECT_EQ(console.Entries().size(), cases.size() + 4)
+        << "every button is pressed here, but for Hit1 and Hit3; and the music's two fields";
     Screenshot("workshop_sandbox_tools");
 }
 

@@ -93,6 +93,14 @@ TEST_F(SoundSynthTest, TheMusicKeepsOneSourceUntilItStops)
     manager.RestartMusic();
     EXPECT_EQ(manager.musicSource, second) << "a restart renders again on the same source";
     EXPECT_NEAR(manager.musicSource->clip->Length(), 16 * 60 / 140.f, 1e-3);
+
+    manager.autoRestartOnValidate = false;
+    manager.musicParams.bpm = 100;
+    manager.OnValidate();
+    EXPECT_NEAR(manager.musicSource->clip->Length(), 16 * 60 / 140.f, 1e-3) << "an edit is kept for later";
+    manager.autoRestartOnValidate = true;
+    manager.OnValidate();
+    EXPECT_NEAR(manager.musicSource->clip->Length(), 16 * 60 / 100.f, 1e-3);
 }
 
 } // namespace

@@ -121,6 +121,18 @@ void AddWorldTools(SceneObject& tools, DevConsole& console)
     });
 }
 
+/// A console variable that edits one of the music's fields as the scene runs, as an editor would: each edit is
+/// followed by the manager's OnValidate.
+void AddMusicField(DevConsole& console, SoundManager& music, std::string name, float& field)
+{
+    const auto variable = std::make_shared<ConsoleVariable>(std::move(name), field);
+    variable->OnChanged.Subscribe(music, [&music, &field, &edited = *variable] {
+        field = edited.Get<float>();
+        music.OnValidate();
+    });
+    console.RegisterVariable(variable);
+}
+
 void AddSounds(SceneObject& tools, DevConsole& console)
 {
     auto& music = AddTool<SoundManager>(tools, "SoundManager");
@@ -128,6 +140,8 @@ void AddSounds(SceneObject& tools, DevConsole& console)
     console.RegisterAction("Music: Start", [&music] { music.StartMusic(); });
     console.RegisterAction("Music: Stop", [&music] { music.StopMusic(); });
     console.RegisterAction("Music: Restart", [&music] { music.RestartMusic(); });
+    AddMusicField(console, music, "music_volume", music.musicVolume);
+    AddMusicField(console, music, "music_bpm", music.musicParams.bpm);
     console.RegisterAction("Play Loot Chime", [] { SoundSynth::PlayLootChime(Yard, 3); });
     console.RegisterAction("Play Chime", [] { SoundSynth::PlayChimeAt(Yard, {660, 990}, 0.6f, 0.8f); });
     console.RegisterAction("Ambient Loop On Or Off", [ambient = std::make_shared<Ref<AudioSource>>()] {

@@ -44,8 +44,9 @@ void Initializer::CheckAssetCacheVersion() const
     if (AssetBundlesCacheVersion() == addressablesCacheVersion)
         return;
     SetAssetBundlesCacheVersion(addressablesCacheVersion);
-    // Every asset is built into the program, so there is no downloaded bundle to clear.
-    Engine::Log::Info("Asset bundle cache version is now {}; the cache is cleared", addressablesCacheVersion);
+    // Every asset is built into the program, so the new version is only recorded: there is no downloaded bundle.
+    Engine::Log::Info("Asset bundle cache version is now {}; every asset is built in, so there is no cache to clear",
+                      addressablesCacheVersion);
 }
 
 void Initializer::OnCreate()

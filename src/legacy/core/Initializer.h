@@ -25,7 +25,8 @@ public:
     Engine::Template defaultFloatingText;
     /// The developer console, or null where it is not enabled.
     Engine::Ref<Engine::Component> developerConsole;
-    /// The version of the downloaded asset-bundle cache that this build expects.
+    /// The version of the downloaded asset-bundle cache that this build expects. A change is only recorded in the
+    /// preferences: every asset is built into the program, so there is no downloaded cache to clear.
     std::int32_t addressablesCacheVersion = 0;
 
     /// The version under "AssetBundlesCacheVersion" in the preferences; 0 when absent.
@@ -54,6 +55,7 @@ private:
     void OnQuit() override;
     void OnDestroy() override;
 
+    /// Records a changed cache version and logs it; an equal one changes nothing.
     void CheckAssetCacheVersion() const;
     void CreateModels(const Engine::Lifetime& nested);
     void CreateHelpers(const Engine::Lifetime& nested);

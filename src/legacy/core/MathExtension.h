@@ -22,7 +22,7 @@ using Vardello::FormatUtils::RoundToFloatUnsafe;
 using Vardello::FormatUtils::RoundToIntUnsafe;
 using Vardello::FormatUtils::TotalSeconds;
 
-/// The suffix of each power of 1000, "" for 1 up to "qq" for 10^63.
+/// The suffix of each power of 1000, "" for 1 up to "qq" for 10^63: the names that the number texts above append.
 inline constexpr std::array<std::string_view, 22> digits{"",   "K",  "M",  "B",  "T",  "aa", "bb", "cc",
                                                          "dd", "ee", "ff", "gg", "hh", "ii", "jj", "kk",
                                                          "ll", "mm", "nn", "oo", "pp", "qq"};

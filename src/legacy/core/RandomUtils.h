@@ -4,6 +4,7 @@
 #include "foundation/services/BigDouble.h"
 
 #include <functional>
+#include <stdexcept>
 #include <vector>
 
 /// Chance rolls and weighted picks from the engine's uniform random value in [0, 1].
@@ -14,22 +15,13 @@ bool Roll(const Quillmore::Numerics::BigDouble& chance);
 /// True when the random value is below the chance.
 bool Roll(float chance);
 
-template <class T>
-const T& PickWithIntervals(const std::vector<T>& array, const std::function<float(const T&)>& weightGetter,
-                           float share);
-
 /// Each element owns the closed interval of its weight on a running sum; a draw in [0, total] picks the first
 /// element whose interval holds it, so a boundary goes to the lower index. The first element when none holds it.
-/// Throws std::invalid_argument for an empty list.
+/// The draw is this share of the total weight, by default the engine's random value. Throws std::invalid_argument
+/// for an empty list.
 template <class T>
-const T& GetRandomElementWithIntervals(const std::vector<T>& array, const std::function<float(const T&)>& weightGetter)
-{
-    return PickWithIntervals(array, weightGetter, Engine::Random().Value());
-}
-
-/// The pick of GetRandomElementWithIntervals for a draw that is this share of the total weight.
-template <class T>
-const T& PickWithIntervals(const std::vector<T>& array, const std::function<float(const T&)>& weightGetter, float share)
+const T& GetRandomElementWithIntervals(const std::vector<T>& array, const std::function<float(const T&)>& weightGetter,
+                                       float share = Engine::Random().Value())
 {
     if (array.empty())
         throw std::invalid_argument("GetRandomElementWithIntervals needs at least one element");

@@ -62,7 +62,7 @@ public:
     Engine::Scripting::PropertyGetLocation m_Target;
 };
 
-/// A track that holds at most one clip of its kind.
+/// A track made with one clip of its kind: the default one, or the one given.
 template <class C>
 class TrackMelee : public Engine::Scripting::Track {
 public:
@@ -74,8 +74,6 @@ public:
         if (clip)
             Add(std::move(clip));
     }
-    /// The editor may add a clip only to an empty track.
-    bool CanAddClip() const { return Clips().empty(); }
 };
 
 class TrackMeleePhases final : public TrackMelee<ClipMeleePhases> {

@@ -98,7 +98,6 @@ public:
     bool ShowDebugView = false;
     /// Shown while collecting when ShowDebugView is set.
     Engine::Ref<Engine::SceneObject> m_DebugView;
-    bool IsCollecting() const { return m_IsCollecting; }
 
 protected:
     /// The colliders at one pose, in the shared buffer; returns how many.

@@ -40,7 +40,7 @@ struct UnitParameters {
         Additive Combine(const Additive& other) const;
     };
 
-    /// The buffs' multipliers, which carry no values yet.
+    /// The buffs' multipliers, which carry no values: a combination of them is always empty.
     struct Multiplier {
         static Multiplier FromUnitBuff(const DataModels::BuffModel&) { return {}; }
         Multiplier Combine(const Multiplier&) const { return {}; }

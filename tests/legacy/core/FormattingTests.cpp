@@ -1,3 +1,4 @@
+#include "foundation/services/BigString.h"
 #include "legacy/core/MathExtension.h"
 #include "legacy/core/Price.h"
 
@@ -29,6 +30,11 @@ TEST(MathExtensionTest, ShortNumbersAreCutAndDurationsHaveBlanks)
         EXPECT_EQ(TimeString(seconds), text);
     EXPECT_EQ(TimeString(2.1), "3 s");
     EXPECT_EQ(Extensions::MathExtension::TimeStringS(90061), "01:01:01");
+    // The older table of suffixes and the live game's one, which the number texts use, name each power alike.
+    for (std::size_t power = 0; power < Extensions::MathExtension::digits.size(); ++power)
+        EXPECT_EQ(Extensions::MathExtension::digits[power],
+                  Quillmore::Numerics::BigString::Suffix(static_cast<std::int64_t>(power) * 3))
+            << power;
     EXPECT_EQ(Extensions::MathExtension::digits[21], "qq");
 
     // Rounding narrows to a float first, so a double just below a half rounds as the half, to even.

@@ -147,7 +147,7 @@ TEST_F(InitializerTest, AConfigurationThatTheRootLacksIsLoggedAndItsModelHasNoEn
 TEST_F(InitializerTest, TheAssetCacheVersionIsStoredOnceWhenItChanges)
 {
     StartRoot(0);
-    EXPECT_FALSE(WasLogged("cache is cleared"));
+    EXPECT_FALSE(WasLogged("Asset bundle cache version is now")) << "an absent key reads as the version 0";
     EndRoot();
     StartRoot(3);
     EXPECT_EQ(Initializer::AssetBundlesCacheVersion(), 3);

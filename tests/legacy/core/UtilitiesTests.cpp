@@ -63,13 +63,13 @@ TEST(LegacyUtilitiesTest, WeightedPicksGiveBoundariesToTheLowerIndex)
 {
     const std::vector<float> weights = {1, 0, 1};
     const std::function<float(const float&)> weight = [](const float& w) { return w; };
-    EXPECT_EQ(&RandomUtils::PickWithIntervals(weights, weight, 0.5f), &weights[0]);
-    EXPECT_EQ(&RandomUtils::PickWithIntervals(weights, weight, 0.75f), &weights[2]);
+    EXPECT_EQ(&RandomUtils::GetRandomElementWithIntervals(weights, weight, 0.5f), &weights[0]);
+    EXPECT_EQ(&RandomUtils::GetRandomElementWithIntervals(weights, weight, 0.75f), &weights[2]);
     const std::vector<float> zeros = {0, 0};
-    EXPECT_EQ(&RandomUtils::PickWithIntervals(zeros, weight, 0.3f), &zeros[0]);
+    EXPECT_EQ(&RandomUtils::GetRandomElementWithIntervals(zeros, weight, 0.3f), &zeros[0]);
     const std::vector<float> negative = {-1, -2};
-    EXPECT_EQ(&RandomUtils::PickWithIntervals(negative, weight, 0.5f), &negative[0]);
-    EXPECT_THROW(RandomUtils::PickWithIntervals(std::vector<float>{}, weight, 0.5f), std::invalid_argument);
+    EXPECT_EQ(&RandomUtils::GetRandomElementWithIntervals(negative, weight, 0.5f), &negative[0]);
+    EXPECT_THROW(RandomUtils::GetRandomElementWithIntervals(std::vector<float>{}, weight, 0.5f), std::invalid_argument);
     for (int i = 0; i < 50; ++i) {
         EXPECT_FALSE(RandomUtils::Roll(0.f));
         EXPECT_FALSE(RandomUtils::Roll(Quillmore::Numerics::BigDouble(0)));
