@@ -2,6 +2,7 @@
 #include "content/prototype/SandboxRigs.h"
 #include "devtools/console/DevConsole.h"
 #include "devtools/gui/GuiText.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/input/Inputs.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/scene/Scenes.h"

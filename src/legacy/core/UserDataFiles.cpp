@@ -52,14 +52,16 @@ const fs::path& PathOf(UserDataFiles::Candidate candidate)
     throw fs::filesystem_error(what, path, std::error_code(error, std::generic_category()));
 }
 
-/// The file opened for writing, made or emptied; the folder is made when it is missing.
+/// The file opened for writing, made or emptied; the folder is made when it is missing, and a failure to make it is
+/// logged as such.
 int OpenEmptied(const fs::path& path)
 {
     constexpr int Flags = O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC;
     constexpr mode_t Mode = 0666;
     int file = open(path.c_str(), Flags, Mode);
-    // The folder is looked at only when the file cannot be made without it, rather than before every save.
-    if (file < 0 && errno == ENOENT) {
+    // The folder is looked at only when the file cannot be made without it, rather than before every save: when it
+    // is missing, or when something that is not a folder stands in its place.
+    if (file < 0 && (errno == ENOENT || errno == ENOTDIR)) {
         UserDataFiles::CreateFolder();
         file = open(path.c_str(), Flags, Mode);
     }
