@@ -30,7 +30,7 @@ void Controller::AuthorCaptureKey()
 {
     AnimKeyframe frame{.t = std::clamp(authorCaptureT, 0.f, 1.f)};
     for (const BoneEntry& bone : bones)
-        if (bone.tf)
+        if (bone.IsUsable())
             frame.bones.push_back({.key = bone.key,
                                    .deltaPos = bone.tf->LocalPosition() - bone.defaultPos,
                                    .deltaRot = glm::conjugate(bone.defaultRot) * bone.tf->LocalRotation(),
@@ -88,7 +88,8 @@ std::optional<BoneDeltas> Controller::EvalAuthored(const AuthoredAnim& a, float 
     std::set<std::string> used;
     for (const AnimKeyframe& frame : keys)
         for (const BoneDeltaEntry& entry : frame.bones)
-            used.insert(entry.key);
+            if (!entry.key.empty())
+                used.insert(entry.key);
     if (keys.front().t > 0) {
         // The animation starts from the rest pose.
         AnimKeyframe rest{.t = 0};
@@ -109,7 +110,8 @@ std::optional<BoneDeltas> Controller::EvalAuthored(const AuthoredAnim& a, float 
     std::set<std::string> keysOfPair;
     for (const AnimKeyframe* frame : {&from, &to})
         for (const BoneDeltaEntry& entry : frame->bones)
-            keysOfPair.insert(entry.key);
+            if (!entry.key.empty())
+                keysOfPair.insert(entry.key);
     BoneDeltas pose;
     for (const std::string& key : keysOfPair) {
         const BoneDelta a0 = EntryOf(from, key);

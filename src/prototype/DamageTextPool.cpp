@@ -13,7 +13,7 @@ struct CurrentPool {
 /// What the pool makes when it is given no template.
 const Template& BareText()
 {
-    static const Template bare("PrototypeDamageText", [](SceneObject& root) { root.Add<DamageText>(); });
+    static const Template bare("DamageText", [](SceneObject& root) { root.Add<DamageText>(); });
     return bare;
 }
 

@@ -40,7 +40,7 @@ void ProgrammaticAnimationController::InitDefaults()
 void ProgrammaticAnimationController::CaptureDefaultsFromCurrent()
 {
     for (BoneEntry& bone : bones)
-        if (bone.tf) {
+        if (bone.IsUsable()) {
             bone.defaultPos = bone.tf->LocalPosition();
             bone.defaultRot = bone.tf->LocalRotation();
             bone.defaultScale = bone.tf->LocalScale();
@@ -51,7 +51,7 @@ void ProgrammaticAnimationController::CaptureDefaultsFromCurrent()
 void ProgrammaticAnimationController::ResetToDefaults()
 {
     for (const BoneEntry& bone : bones)
-        if (bone.tf) {
+        if (bone.IsUsable()) {
             bone.tf->SetLocalPosition(bone.defaultPos);
             bone.tf->SetLocalRotation(bone.defaultRot);
             bone.tf->SetLocalScale(bone.defaultScale);
@@ -60,7 +60,7 @@ void ProgrammaticAnimationController::ResetToDefaults()
 
 bool ProgrammaticAnimationController::HasBone(std::string_view key) const
 {
-    return std::ranges::any_of(bones, [key](const BoneEntry& bone) { return bone.key == key && bone.tf; });
+    return std::ranges::any_of(bones, [key](const BoneEntry& bone) { return bone.key == key && bone.IsUsable(); });
 }
 
 PlayHandle ProgrammaticAnimationController::Play(TrackEvaluator eval, float duration)
@@ -167,7 +167,7 @@ BoneDeltas ProgrammaticAnimationController::AnimHookRight(float p) const
 
 void ProgrammaticAnimationController::EnsureCaptured(BoneEntry& bone) const
 {
-    if (bone.defaultsCaptured || !bone.tf)
+    if (bone.defaultsCaptured || !bone.IsUsable())
         return;
     bone.defaultPos = bone.tf->LocalPosition();
     bone.defaultRot = bone.tf->LocalRotation();
@@ -179,7 +179,7 @@ void ProgrammaticAnimationController::OnUpdate()
 {
     BoneDeltas pose;
     for (BoneEntry& bone : bones)
-        if (bone.tf) {
+        if (bone.IsUsable()) {
             EnsureCaptured(bone);
             pose[bone.key] = {.deltaPos = bone.defaultPos, .deltaScale = bone.defaultScale};
         }
@@ -187,7 +187,7 @@ void ProgrammaticAnimationController::OnUpdate()
     for (std::size_t i = activeTracks.size(); i-- > 0;)
         AdvanceTrack(activeTracks[i], dt, pose);
     for (const BoneEntry& bone : bones)
-        if (bone.tf)
+        if (bone.IsUsable())
             if (const auto found = pose.find(bone.key); found != pose.end()) {
                 bone.tf->SetLocalPosition(found->second.deltaPos);
                 bone.tf->SetLocalRotation(bone.defaultRot * found->second.deltaRot);

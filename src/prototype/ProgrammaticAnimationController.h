@@ -19,6 +19,9 @@ public:
         Vec3 defaultScale{0};
         /// A rest pose that was never captured is captured on the bone's first use.
         bool defaultsCaptured = false;
+
+        /// Only a bone with a key and a transform takes part; the others are left alone.
+        bool IsUsable() const { return tf && !key.empty(); }
     };
     /// One bone's offset inside a keyframe.
     struct BoneDeltaEntry {

@@ -61,6 +61,7 @@ TEST_F(DamageTextTest, ANumberRisesShrinksFadesAndGoesBackToItsPool)
     ASSERT_TRUE(pool);
     DamageText* text = pool->Object().FindInChildren<DamageText>();
     ASSERT_TRUE(text && text->label);
+    EXPECT_EQ(text->Object().Name(), "DamageText") << "a pool without a template makes bare texts";
     EXPECT_EQ(text->worldPos, Vec3(2, 1.8f, 0));
     EXPECT_EQ(text->label->GetText(), "1K");
     EXPECT_EQ(text->label->GetColor(), (Color{1, 0, 0, 1}));

@@ -91,6 +91,15 @@ TEST_F(AnimationControllerTest, StrikesNeedTheirBoneAndARestPoseIsCapturedOnFirs
     controller.bones.push_back({.key = "Extra", .tf = extra});
     Step();
     EXPECT_EQ(extra.LocalScale(), Vec3(2)) << "not squashed to a never-captured zero";
+
+    SceneObject& keyless = rig.AddChild("Keyless");
+    keyless.SetLocalScale(3);
+    controller.bones.push_back({.tf = keyless});
+    controller.Play([](float) { return BoneDeltas{{"", {.deltaScale = {0, 1, 0}}}}; }, 0.1f);
+    Step();
+    EXPECT_EQ(keyless.LocalScale(), Vec3(3)) << "a bone without a key is left alone";
+    controller.AuthorCaptureKey();
+    EXPECT_EQ(controller.authoring.keys.at(0).bones.size(), 2U) << "and is not captured";
 }
 
 TEST_F(AnimationControllerTest, AuthoredKeysInterpolateFromRestAndHoldTheirLastPose)
@@ -107,6 +116,8 @@ TEST_F(AnimationControllerTest, AuthoredKeysInterpolateFromRestAndHoldTheirLastP
     EXPECT_NEAR(Controller::EvalAuthored(two, 0.9f)->at("Left").deltaPos.y, 2, 1e-5);
     EXPECT_NEAR(Controller::EvalAuthored(two, 0.4f)->at("Left").deltaPos.y, 1.5f, 1e-5);
     EXPECT_FALSE(Controller::EvalAuthored({}, 0.5f));
+    const Controller::AuthoredAnim keyless{.keys = {Keyframe{.t = 0.5f, .bones = {{.deltaPos = {1, 0, 0}}}}}};
+    EXPECT_FALSE(Controller::EvalAuthored(keyless, 0.7f)->contains("")) << "an entry without a key is ignored";
 
     const Controller::AuthoredAnim onlyOne{
         .keys = {at(0, {1, 0, 0}), Keyframe{.t = 1, .bones = {{.key = "Right", .deltaPos = {0, 0, 4}}}}}};

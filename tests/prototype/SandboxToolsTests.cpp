@@ -109,6 +109,8 @@ TEST_F(SandboxToolsTest, EveryWorkshopToolRunsFromItsButton)
     auto* rig = Scenes::FindFirst<ProgrammaticAnimationController>();
     auto* preview = Scenes::FindFirst<TestAnim>();
     ASSERT_TRUE(rig && preview);
+    // A strike played as a game plays it is eased; the tracks that the test buttons start are not.
+    const auto eased = [&] { return !rig->activeTracks.empty() && rig->activeTracks.back().ease; };
     struct Case {
         std::string button;
         std::function<bool()> done;
@@ -130,6 +132,11 @@ TEST_F(SandboxToolsTest, EveryWorkshopToolRunsFromItsButton)
         {"Strikes: Test Spin", [&] { return !rig->activeTracks.empty(); }},
         {"Strikes: Test Uppercut Right", [&] { return !rig->activeTracks.empty(); }},
         {"Strikes: Test Hook Right", [&] { return !rig->activeTracks.empty(); }},
+        {"Strikes: Play Punch Left", [&] { return eased(); }},
+        {"Strikes: Play Punch Right", [&] { return eased(); }},
+        {"Strikes: Play Spin", [&] { return eased(); }},
+        {"Strikes: Play Uppercut Right", [&] { return eased(); }},
+        {"Strikes: Play Hook Right", [&] { return eased(); }},
         {"Strikes: Author Capture Key", [&] { return rig->authoring.keys.size() == 1; }},
         {"Strikes: Author Test Play", [&] { return !rig->activeTracks.empty(); }},
         {"Strikes: Author Save", [&] { return rig->library.size() == 1; }},
@@ -152,6 +159,11 @@ TEST_F(SandboxToolsTest, EveryWorkshopToolRunsFromItsButton)
         {"Play Loot Chime", [&] { return exists("OneShotAudio"); }},
         {"Play Chime", [&] { return exists("OneShotAudio"); }},
         {"Ambient Loop On Or Off", [&] { return exists("AmbientMusic"); }},
+        {"Fixed Anthem On Or Off",
+         [&] {
+             const SceneObject* anthem = Scenes::FindByName("AnthemMusic80s");
+             return anthem && anthem->Get<AudioSource>().clip->Name() == "Anthem80sSynth";
+         }},
         {"Melee Script Nodes", logged("[MeleeNodes] \u23f1 Time since Last Block [Melee/Time since Last Block]")},
     };
     for (const Case& c : cases) {

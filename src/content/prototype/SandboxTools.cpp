@@ -71,6 +71,12 @@ void AddAnimationTools(SceneObject& tools, DevConsole& console)
     console.RegisterAction("Strikes: Test Spin", [&rig] { rig.TestSpin(); });
     console.RegisterAction("Strikes: Test Uppercut Right", [&rig] { rig.TestUppercutRight(); });
     console.RegisterAction("Strikes: Test Hook Right", [&rig] { rig.TestHookRight(); });
+    // The strikes as a game would play them: eased in, at the test lengths.
+    console.RegisterAction("Strikes: Play Punch Left", [&rig] { rig.PlayPunchLeft(0.3f); });
+    console.RegisterAction("Strikes: Play Punch Right", [&rig] { rig.PlayPunchRight(0.3f); });
+    console.RegisterAction("Strikes: Play Spin", [&rig] { rig.PlaySpin(0.4f); });
+    console.RegisterAction("Strikes: Play Uppercut Right", [&rig] { rig.PlayUppercutRight(0.35f); });
+    console.RegisterAction("Strikes: Play Hook Right", [&rig] { rig.PlayHookRight(0.35f); });
     console.RegisterAction("Strikes: Author Capture Key", [&rig] { rig.AuthorCaptureKey(); });
     console.RegisterAction("Strikes: Author Test Play", [&rig] { rig.AuthorTestPlay(); });
     console.RegisterAction("Strikes: Author Save", [&rig] { rig.AuthorSave(); });
@@ -133,6 +139,19 @@ void AddMusicField(DevConsole& console, SoundManager& music, std::string name, f
     console.RegisterVariable(variable);
 }
 
+/// A button that starts a loop, and stops it again at the next press.
+void AddLoopSwitch(DevConsole& console, std::string name, std::function<Ref<AudioSource>()> start)
+{
+    console.RegisterAction(std::move(name), [start = std::move(start), loop = std::make_shared<Ref<AudioSource>>()] {
+        if (*loop) {
+            SoundSynth::StopAmbientLoop(*loop);
+            *loop = nullptr;
+        } else {
+            *loop = start();
+        }
+    });
+}
+
 void AddSounds(SceneObject& tools, DevConsole& console)
 {
     auto& music = AddTool<SoundManager>(tools, "SoundManager");
@@ -144,14 +163,9 @@ void AddSounds(SceneObject& tools, DevConsole& console)
     AddMusicField(console, music, "music_bpm", music.musicParams.bpm);
     console.RegisterAction("Play Loot Chime", [] { SoundSynth::PlayLootChime(Yard, 3); });
     console.RegisterAction("Play Chime", [] { SoundSynth::PlayChimeAt(Yard, {660, 990}, 0.6f, 0.8f); });
-    console.RegisterAction("Ambient Loop On Or Off", [ambient = std::make_shared<Ref<AudioSource>>()] {
-        if (*ambient) {
-            SoundSynth::StopAmbientLoop(*ambient);
-            *ambient = nullptr;
-        } else {
-            *ambient = SoundSynth::PlayAmbientLoop(96, 4, 0.3f);
-        }
-    });
+    AddLoopSwitch(console, "Ambient Loop On Or Off", [] { return SoundSynth::PlayAmbientLoop(96, 4, 0.3f); });
+    // The anthem with its fixed sound, at the music's own tempo, length and volume.
+    AddLoopSwitch(console, "Fixed Anthem On Or Off", [] { return SoundSynth::PlayAnthemLoop80s(118, 4, 0.28f); });
 }
 
 } // namespace
