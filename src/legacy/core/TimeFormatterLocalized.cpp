@@ -24,6 +24,7 @@ std::string TimeFormatterLocalized::GetLocalizedTime(Quillmore::Numerics::TimeSp
     if (days > 0 && showDays) {
         hours = span.Hours();
         minutes = span.Minutes();
+        seconds = span.Seconds();
         if (hours == 0)
             return LocalizationUtils::Localize(formatDays, Arguments{Unit("d", days)});
         if (minutes == 0)

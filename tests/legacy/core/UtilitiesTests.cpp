@@ -195,6 +195,11 @@ TEST_F(SavedVarTest, LocalisedDurationsLeadWithTheLargestAllowedUnit)
     formatter.showDays = true;
     formatter.showHours = true;
     EXPECT_EQ(formatter.GetLocalizedTime(dayAndFive), "1d");
+    // The day forms leave every component of the span in the scratch values, not those of the call before.
+    EXPECT_EQ(formatter.seconds, 0);
+    EXPECT_EQ(formatter.GetLocalizedTime(TimeSpan::FromDays(2) + TimeSpan::FromHours(3) + TimeSpan::FromSeconds(7)),
+              "2d 3h");
+    EXPECT_EQ(formatter.seconds, 7);
     formatter.showDays = false;
     EXPECT_EQ(formatter.GetLocalizedTime(dayAndFive), "24h 5m");
     EXPECT_EQ(formatter.hours, 24);
