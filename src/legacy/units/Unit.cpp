@@ -40,6 +40,10 @@ Unit* StanceTargetUnit(Melee::MeleeStance& stance)
     return target ? Utils::CharacterUnitCache::GetUnit(Engine::Character::Owning(*target)) : nullptr;
 }
 
+/// What a buff's tick hands to the death of the unit that it kills.
+constexpr float TickRagdollForceMultiplier = 1;
+constexpr Engine::Vec3 TickImpactVelocity{0, 1, 0};
+
 } // namespace
 
 Unit::Unit()
@@ -91,7 +95,8 @@ bool Unit::IsDead() const
 
 void Unit::ApplyTickDamage(double damage, AttackTypes attackType)
 {
-    ApplyDamage(damage, 0, attackType, nullptr, {}, false);
+    // Nobody struck it: a body that a tick fells is only lifted a little as it drops.
+    ApplyDamage(damage, TickRagdollForceMultiplier, attackType, nullptr, TickImpactVelocity, false);
 }
 
 void Unit::SpawnText(std::string_view text, Engine::Color color, Engine::Vec3 position) const

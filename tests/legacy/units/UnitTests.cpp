@@ -3,7 +3,9 @@
 #include "legacy/units/CharacterUnitCache.h"
 #include "legacy/units/LegacyUnitTest.h"
 #include "legacy/units/TrainingUnit.h"
+#include "legacy/units/states/EnemyDeathState.h"
 #include "legacy/units/states/StateMachineExtensions.h"
+#include "legacy/units/states/UnitStates.h"
 
 namespace Content::Scripts::DataModels::Testing {
 namespace {
@@ -101,6 +103,17 @@ TEST_F(UnitTest, TheKindOfTheUnitDecidesWhatItsDeathIs)
         unit.Object().DestroyNow();
         Step();
     }
+}
+
+TEST_F(UnitTest, AnEnemyThatATickKillsDiesFromNobodyWithAnUpwardPush)
+{
+    PlainUnit& unit = SetUpEnemy();
+    unit.ApplyTickDamage(unit.Health() + 1, AttackTypes::Unknown);
+    const auto death = States::UnitStates::EnemyDeath().DataOf(unit);
+    ASSERT_NE(death, nullptr);
+    EXPECT_FALSE(death->Attacker);
+    EXPECT_FLOAT_EQ(death->RagdollForceMultiplier, 1);
+    EXPECT_EQ(death->ImpactVelocity, Engine::Vec3(0, 1, 0));
 }
 
 TEST_F(UnitTest, APracticeDummyFacesItsTargetAndHidesItsIndicatorFromTheStart)
