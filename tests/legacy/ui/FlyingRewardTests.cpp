@@ -5,6 +5,7 @@
 #include "legacy/ui/AnimationToTarget.h"
 #include "legacy/ui/StatWidget.h"
 #include "legacy/ui/TargetEffectView.h"
+#include "legacy/ui/trainings/TrainingWidgets.h"
 #include "support/EngineTest.h"
 
 namespace {
@@ -125,6 +126,18 @@ TEST_F(FlyingRewardTest, StatWidgetShowsAtMostTwoDecimalsAndRunsItsFillAcrossALe
     EXPECT_EQ(widget.valueText->GetText(), "8");
     widget.AddAmount(1.25);
     EXPECT_EQ(widget.valueText->GetText(), "9.25");
+}
+
+TEST_F(FlyingRewardTest, RewardWidgetShowsTheWholeAmountInPlainNumbers)
+{
+    RewardWidget& widget = canvas.AddChild("Reward").Add<RewardWidget>();
+    widget.itemIcon = widget.Object().AddChild("Icon").Add<Image>();
+    widget.amount = widget.Object().AddChild("Amount").Add<Text>();
+    for (const auto& [value, shown] :
+         std::vector<std::pair<double, std::string>>{{50, "50"}, {1500, "1500"}, {2.5, "2.5"}, {1250000, "1250000"}}) {
+        widget.SetData("coin", value);
+        EXPECT_EQ(widget.amount->GetText(), shown) << value;
+    }
 }
 
 } // namespace

@@ -1,7 +1,6 @@
 #include "legacy/ui/trainings/TrainingWidgets.h"
 
 #include "engine/core/Strings.h"
-#include "legacy/core/MathExtension.h"
 #include "legacy/core/RawImageExtensions.h"
 #include "legacy/models/trainings/TrainingsModel.h"
 #include "legacy/models/upgrades/UpgradesModel.h"
@@ -77,5 +76,5 @@ void BusinessStatWidget::SetData(const TrainingModel& model)
 void RewardWidget::SetData(const std::string& templateKey, double rewardAmount)
 {
     Content::Scripts::Utils::RawImageExtensions::ApplyIconByKey(*itemIcon, templateKey);
-    amount->SetText(Content::Scripts::Extensions::MathExtension::Format(rewardAmount));
+    amount->SetText(Engine::Compose("{0}", {rewardAmount}));
 }

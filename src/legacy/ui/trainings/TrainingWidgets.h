@@ -53,6 +53,6 @@ public:
     Engine::Ref<Engine::Image> itemBg;
     Engine::Ref<Engine::Text> amount;
 
-    /// The icon of the key and the amount in the short number form.
+    /// The icon of the key and the whole amount in the plain number text: a reward reads as what it pays, not "1.5K".
     void SetData(const std::string& templateKey, double rewardAmount);
 };
