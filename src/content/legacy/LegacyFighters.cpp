@@ -17,6 +17,7 @@
 #include "engine/scripting/Condition.h"
 #include "engine/scripting/Kinds.h"
 #include "engine/scripting/Location.h"
+#include "foundation/util/FloatingNumber.h"
 #include "legacy/melee/ComboItem.h"
 #include "legacy/melee/MeleeSequence.h"
 #include "legacy/melee/MeleeWeapon.h"
@@ -281,14 +282,17 @@ Template EnemyTemplate(const std::string& key, std::string look)
     });
 }
 
-/// Every unit kind fights with fists; an enemy kind has the body of its look, and one without a look stops the start.
+/// Every unit kind fights with fists and floats its damage and messages over itself; an enemy kind has the body of
+/// its look, and one without a look stops the start.
 std::shared_ptr<const Data::ConfigAsset> WireUnits(const Data::UnitsModelConfig& units, const AssetNode& looks)
 {
     auto wired = std::make_shared<Data::UnitsModelConfig>(units);
     const std::shared_ptr<Melee::MeleeReaction> stagger = Stagger();
+    const Template numbers = FloatingNumber::DefaultTemplate();
     for (Data::UnitEntry& entry : wired->entries) {
         entry.weapon = entry.unitType == Data::UnitEntry::UnitTypes::Player ? GuardedFists() : Fists();
         entry.stunReaction = stagger;
+        entry.damageNumber = numbers;
         if (entry.unitType != Data::UnitEntry::UnitTypes::Enemy)
             continue;
         const std::optional<AssetNode> look = looks.Find(entry.key);

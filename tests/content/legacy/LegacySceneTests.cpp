@@ -58,12 +58,12 @@
 #include "support/MessagePackFiles.h"
 #include "support/game/GameTest.h"
 
+#include <cctype>
+
 namespace Vardello::Content {
 namespace {
 
 namespace Scripts = ::Content::Scripts;
-
-using LegacySceneTest = Testing::GameTest;
 
 /// Brings on every NPC and camp that waits for a quest, as if the story had reached them.
 void OpenEveryQuestGate()
@@ -80,6 +80,25 @@ std::vector<std::string> NpcsInTheWorld()
         keys.push_back(npc->npcKey);
     return keys;
 }
+
+class LegacySceneTest : public Testing::GameTest {
+protected:
+    /// Opens every gate and stands the player before the first camp that the filter accepts, immortal, so that no
+    /// blow floors him however long the fight; null when no camp is accepted.
+    Scripts::Spawners::Spawner* StandBeforeCamp(const std::function<bool(const Scripts::Spawners::Spawner&)>& accepts)
+    {
+        OpenEveryQuestGate();
+        Service<DevConsole>::Get()->Run("Immortality");
+        RunFor(0.5f);
+        for (Scripts::Spawners::Spawner* camp : Scenes::FindAll<Scripts::Spawners::Spawner>())
+            if (accepts(*camp)) {
+                auto& player = Scripts::Utils::Service<Scripts::Units::Player>::Require();
+                player.Character().Motion().Warp(camp->Object().Position() + Vec3(0, 0, -1.5f));
+                return camp;
+            }
+        return nullptr;
+    }
+};
 
 TEST_F(LegacySceneTest, StartsFromAnEmptyFolderAndComesBackToTheTreeThatItSaved)
 {
@@ -597,20 +616,13 @@ TEST_F(LegacySceneTest, AHeavyWhoShrugsOffTheSlamAnswersIt)
     constexpr int MostSlams = 20;
     constexpr float SlamSeconds = 8, Glance = 0.1f;
     Launch("legacy");
-    OpenEveryQuestGate();
-    // The heavy's blows would floor the player long before the slams are through.
-    Service<DevConsole>::Get()->Run("Immortality");
-    RunFor(0.5f);
-    const auto camps = Scenes::FindAll<Scripts::Spawners::Spawner>();
-    const auto camp = std::ranges::find_if(camps, [](const Scripts::Spawners::Spawner* each) {
-        return each->unitsToSpawn.size() == 1 && each->unitsToSpawn.begin()->first == "punks_fatman";
+    Scripts::Spawners::Spawner* camp = StandBeforeCamp([](const Scripts::Spawners::Spawner& each) {
+        return each.unitsToSpawn.size() == 1 && each.unitsToSpawn.begin()->first == "punks_fatman";
     });
-    ASSERT_NE(camp, camps.end());
-    auto& player = Scripts::Utils::Service<Scripts::Units::Player>::Require();
-    player.Character().Motion().Warp((*camp)->Object().Position() + Vec3(0, 0, -1.5f));
+    ASSERT_TRUE(camp);
     RunFor(3);
-    ASSERT_EQ((*camp)->AliveEnemies().size(), 1u);
-    const Scripts::Units::Enemy& heavy = *(*camp)->AliveEnemies().front();
+    ASSERT_EQ(camp->AliveEnemies().size(), 1u);
+    const Scripts::Units::Enemy& heavy = *camp->AliveEnemies().front();
 
     bool answered = false;
     for (int slam = 0; slam < MostSlams && !answered; ++slam) {
@@ -660,6 +672,30 @@ TEST_F(LegacySceneTest, AnUpgradesLevelUpFloatsItsTextOverThePlayer)
     Scripts::Utils::Service<Scripts::DataModels::UpgradesModel>::Require().All().front()->DoLevelUp(true);
     RunFor(0.1f);
     EXPECT_TRUE(Scenes::FindFirst<FloatingNumber>());
+}
+
+// A fight floats its numbers: the player's blow shows its damage over the enemy, and the enemy's over the player.
+TEST_F(LegacySceneTest, TheBlowsOfAFightFloatTheirDamageOverWhoeverTookThem)
+{
+    constexpr int MostTaps = 20;
+    constexpr float Glance = 0.1f, TapSeconds = 2;
+    Launch("legacy");
+    ASSERT_TRUE(StandBeforeCamp([](const Scripts::Spawners::Spawner&) { return true; }));
+
+    bool overEnemy = false, overPlayer = false;
+    for (int tap = 0; tap < MostTaps && !(overEnemy && overPlayer); ++tap) {
+        ui.Tap(ui.Get("SlotA"));
+        for (float watched = 0; watched < TapSeconds && !(overEnemy && overPlayer); watched += Glance) {
+            RunFor(Glance);
+            for (const FloatingNumber* number : Scenes::FindAll<FloatingNumber>()) {
+                const std::string& text = number->label->GetText();
+                overEnemy |= text.starts_with("Combo ");
+                overPlayer |= !text.empty() && std::isdigit(static_cast<unsigned char>(text.front()));
+            }
+        }
+    }
+    EXPECT_TRUE(overEnemy) << "no blow of the player floated its damage";
+    EXPECT_TRUE(overPlayer) << "no blow at the player floated its damage";
 }
 
 /// Swaps the configuration of one type for another read from inline JSON, or only drops it.

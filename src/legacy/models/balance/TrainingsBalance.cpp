@@ -100,7 +100,8 @@ float Balance::Trainings::GetTrainingExpFinalValue(std::string_view key, float a
 
 double Balance::Trainings::GetTestTrainingReward(float level, std::string_view key)
 {
-    return static_cast<double>(level) * Row(key).rewardPerLevel;
+    // The product is taken in single precision and only then widened, as the rewards were tuned.
+    return static_cast<double>(level * Row(key).rewardPerLevel);
 }
 
 std::string Balance::Trainings::GetKitchenRankByLevel(std::int32_t /*level*/)

@@ -183,6 +183,8 @@ TEST_F(BalanceTest, TrainingsTuneTimePriceExperienceAndReward)
     EXPECT_EQ(Balance::Trainings::GetTestTrainingReward(3, "business_restaurant"), 300);
     EXPECT_EQ(Balance::Trainings::GetTestTrainingReward(2, "bar"), 20);
     EXPECT_EQ(Balance::Trainings::GetTestTrainingReward(3, "weight"), 0);
+    // 0.1f x 10 rounds to 1 in single precision; widened first, it would be 1.0000000149.
+    EXPECT_EQ(Balance::Trainings::GetTestTrainingReward(0.1f, "bar"), 1.0);
     EXPECT_EQ(Balance::Trainings::GetKitchenRankByLevel(7), "grand master chef");
     const BaseStatList stats = Balance::Trainings::GetBaseTrainingStats("bar");
     EXPECT_EQ(stats[0].parameter, P::EnergyDiscount);
