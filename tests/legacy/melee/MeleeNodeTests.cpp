@@ -256,9 +256,15 @@ TEST_F(MeleeNodes, TheCatalogueDescribesEveryNodeUnderTheNameThatScriptsUse)
             EXPECT_TRUE(Registered(entry)) << entry.node << " as " << entry.name;
         }
         const std::string_view node = entry.node;
-        if (node.starts_with("Condition") || node.starts_with("Event") || node.starts_with("Instruction")) {
-            EXPECT_FALSE(entry.description.empty()) << entry.node;
+        const bool scripted =
+            node.starts_with("Condition") || node.starts_with("Event") || node.starts_with("Instruction");
+        if (scripted) {
             EXPECT_FALSE(entry.keywords.empty()) << entry.node;
+        }
+        // Every node, the shot and the shapes that fix their detection point say what they do; the capsule and the
+        // sphere are told by their titles alone.
+        if (scripted || node.starts_with("Striker") || node.starts_with("Shot")) {
+            EXPECT_EQ(entry.description.empty(), node == "StrikerCapsule" || node == "StrikerSphere") << entry.node;
         }
         if (node.starts_with("Condition") || node.starts_with("Instruction")) {
             EXPECT_FALSE(entry.inputs.empty() || entry.summary.empty()) << entry.node;
