@@ -61,7 +61,7 @@ TEST_F(MeleeNodes, ConditionsReadTheCharactersStanceAndGuard)
     EXPECT_FALSE(blocking->Run(Args(&attacker.Object())));
 }
 
-TEST_F(MeleeNodes, InputEventsRunForTheirOwnKey)
+TEST_F(MeleeNodes, AChargeEventRunsForEveryKeyButItsOwnAndAnExecuteEventForItsOwnOnly)
 {
     std::vector<std::string> runs;
     const auto record = [&](std::string what) {
@@ -69,20 +69,30 @@ TEST_F(MeleeNodes, InputEventsRunForTheirOwnKey)
             what, [&runs, what](Engine::Character&, const Args&) { runs.push_back(what); })});
     };
     attacker.Object().Add<Engine::Scripting::Trigger>(std::make_shared<EventMeleeOnInputCharge>(MeleeKey::C),
-                                                      record("charge C"));
+                                                      record("charge but C"));
     attacker.Object().Add<Engine::Scripting::Trigger>(std::make_shared<EventMeleeOnInputExecute>(MeleeKey::A),
                                                       record("execute A"));
     int chain = -1;
     sword->Combo()->ReplaceOrAdd({Item(MeleeKey::B, jab, MeleeMode::Charge)}, -1, chain);
-    attackerStance.InputCharge(MeleeKey::B);
-    Step(2);
-    attackerStance.ForceCancel();
-    attackerStance.InputCharge(MeleeKey::C);
-    Step(2);
-    attackerStance.ForceCancel();
-    attackerStance.InputExecute(MeleeKey::A);
-    Step(2);
-    EXPECT_EQ(runs, (std::vector<std::string>{"charge C", "execute A"}));
+    struct Case {
+        bool charge;
+        MeleeKey key;
+        std::vector<std::string> runs;
+    };
+    const Case cases[] = {{true, MeleeKey::B, {"charge but C"}},
+                          {true, MeleeKey::C, {}},
+                          {false, MeleeKey::A, {"execute A"}},
+                          {false, MeleeKey::B, {}}};
+    for (const Case& test : cases) {
+        runs.clear();
+        if (test.charge)
+            attackerStance.InputCharge(test.key);
+        else
+            attackerStance.InputExecute(test.key);
+        Step(2);
+        attackerStance.ForceCancel();
+        EXPECT_EQ(runs, test.runs) << (test.charge ? "charge " : "execute ") << static_cast<int>(test.key);
+    }
 }
 
 TEST_F(MeleeNodes, EquipEventsRunOnlyForMeleeWeaponsAndOnlyWhileEnabled)
@@ -256,9 +266,15 @@ TEST_F(MeleeNodes, TheCatalogueDescribesEveryNodeUnderTheNameThatScriptsUse)
             EXPECT_TRUE(Registered(entry)) << entry.node << " as " << entry.name;
         }
         const std::string_view node = entry.node;
-        if (node.starts_with("Condition") || node.starts_with("Event") || node.starts_with("Instruction")) {
-            EXPECT_FALSE(entry.description.empty()) << entry.node;
+        const bool scripted =
+            node.starts_with("Condition") || node.starts_with("Event") || node.starts_with("Instruction");
+        if (scripted) {
             EXPECT_FALSE(entry.keywords.empty()) << entry.node;
+        }
+        // Every node, the shot and the shapes that fix their detection point say what they do; the capsule and the
+        // sphere are told by their titles alone.
+        if (scripted || node.starts_with("Striker") || node.starts_with("Shot")) {
+            EXPECT_EQ(entry.description.empty(), node == "StrikerCapsule" || node == "StrikerSphere") << entry.node;
         }
         if (node.starts_with("Condition") || node.starts_with("Instruction")) {
             EXPECT_FALSE(entry.inputs.empty() || entry.summary.empty()) << entry.node;

@@ -30,6 +30,15 @@ protected:
         object.SetActive(true);
         return striker;
     }
+    /// A striker whose shape is configured at the origin, then moved away: a shape that detects around the point fixed
+    /// by its configuration must not follow it.
+    static Striker& ConfiguredAtOrigin(std::shared_ptr<TStrikerShape> shape, const TStrikerShapeConfig& config)
+    {
+        Striker& striker = MakeStriker(std::move(shape));
+        striker.Configure(config);
+        striker.Object().SetPosition({0, 0, 10});
+        return striker;
+    }
 };
 
 TEST_F(StrikerTest, TheSweepFindsWhatAFastBlowPassesOnce)
@@ -84,20 +93,78 @@ TEST_F(StrikerTest, AConeAcceptsWhatLiesWithinItsWholeAngleAroundTheFixedPoint)
     };
     for (const Case& test : {Case{55, true}, Case{70, false}}) {
         auto cone = std::make_shared<StrikerCone>();
-        Striker& striker = MakeStriker(cone);
         ConeStrikerShapeConfig config;
         config.angle = 60;
         config.length = 3;
-        striker.Configure(config);
+        Striker& striker = ConfiguredAtOrigin(cone, config);
         const float radians = test.degreesOff * Engine::DegToRad;
         SceneObject& post = Post({2 * std::sin(radians), 0, 2 * std::cos(radians)});
-        // Moving the striker after the configuration leaves the detection where it was.
-        striker.Object().SetPosition({0, 0, 10});
         cone->Start(striker.Object());
         EXPECT_EQ(striker.OnUpdate(1).size(), test.found ? 1U : 0U) << test.degreesOff;
         post.DestroyNow();
         striker.Object().DestroyNow();
     }
+}
+
+TEST_F(StrikerTest, ACapsuleFindsWhatLiesAlongItsTurnedAxisAndNamesTheNearestPointOfIt)
+{
+    auto capsule = std::make_shared<StrikerCapsule>();
+    capsule->m_Height = 2;
+    capsule->m_Radius = 0.2f;
+    Striker& striker = MakeStriker(capsule);
+    striker.Object().SetRotation(Engine::Euler(0, 90, 0));
+    const Vec3 axis = striker.Object().Rotation() * Engine::Axis::Right;
+    struct Case {
+        Vec3 at;
+        bool found;
+        Vec3 point;
+    };
+    // Beside the axis, just past its end (the point stops at the end), and beyond the cap.
+    const Case cases[] = {{axis * 0.8f + Vec3(0, 0.1f, 0), true, axis * 0.8f},
+                          {axis * -1.15f + Vec3(0, 0.1f, 0), true, axis * -1.f},
+                          {axis * 1.5f, false, {}}};
+    for (const Case& test : cases) {
+        SceneObject& post = Post(test.at);
+        capsule->Start(striker.Object());
+        const std::vector<StrikeOutput> found = striker.OnUpdate(1);
+        ASSERT_EQ(found.size(), test.found ? 1U : 0U) << test.at.x << " " << test.at.z;
+        if (test.found) {
+            EXPECT_NEAR(Engine::Distance(found[0].Point, test.point), 0, 1e-4f);
+        }
+        post.DestroyNow();
+    }
+    // Along the striker's own right the capsule no longer reaches.
+    SceneObject& aside = Post(Engine::Axis::Right * 0.8f);
+    capsule->Start(striker.Object());
+    EXPECT_TRUE(striker.OnUpdate(1).empty());
+    aside.DestroyNow();
+}
+
+TEST_F(StrikerTest, ARectangleReachesAheadOfItsFixedPointWithTheConfiguredSizeUntilItStops)
+{
+    auto box = std::make_shared<StrikerRectangleNonTarget>();
+    RectangleNonTargetStrikerShapeConfig config;
+    config.width = 2;
+    config.length = 4;
+    Striker& striker = ConfiguredAtOrigin(box, config);
+    SceneObject& far = Post({0.9f, 0.5f, 3.5f});
+    SceneObject& behind = Post({0, 0.5f, -0.5f});
+    box->Start(striker.Object());
+    std::vector<StrikeOutput> found = striker.OnUpdate(1);
+    ASSERT_EQ(found.size(), 1U);
+    EXPECT_EQ(found[0].Object.Get(), &far);
+    // The section's turn turns the box about the fixed point: now it reaches back.
+    striker.Object().SetRotation(Engine::Euler(0, 180, 0));
+    found = striker.OnUpdate(0);
+    ASSERT_EQ(found.size(), 1U);
+    EXPECT_EQ(found[0].Object.Get(), &behind);
+    // Stopped, it is its editor size again, 1 by 2, which no longer reaches the far post.
+    striker.OnStop();
+    striker.Object().SetRotation(Engine::Euler(0, 0, 0));
+    box->Start(striker.Object());
+    EXPECT_FLOAT_EQ(box->Width, 1);
+    EXPECT_FLOAT_EQ(box->Length, 2);
+    EXPECT_TRUE(striker.OnUpdate(0).empty());
 }
 
 TEST_F(StrikerTest, ATelegraphFillsOverItsTimeAndThenLeavesTheVisualizePhase)

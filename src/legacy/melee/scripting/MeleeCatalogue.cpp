@@ -343,14 +343,17 @@ constexpr std::array entries{
         .image = Fist},
 
     // The camera shot and the striker shapes.
-    CatalogueEntry{.node = "ShotTypeSoftLock", .title = "Soft Lock", .category = "Soft Lock", .image = Aim},
+    CatalogueEntry{.node = "ShotTypeSoftLock", .title = "Soft Lock", .category = "Soft Lock",
+        .description = "Follows the mid point between the character and the targeted one while allowing to orbit",
+        .image = Aim},
     CatalogueEntry{.node = "StrikerCapsule", .title = "Capsule", .category = "Capsule", .image = Fist},
     CatalogueEntry{.node = "StrikerSphere", .title = "Sphere", .category = "Sphere", .image = Fist},
-    CatalogueEntry{.node = "StrikerCone", .title = "Cone", .category = "Cone", .image = Fist},
+    CatalogueEntry{.node = "StrikerCone", .title = "Cone", .category = "Cone",
+        .description = "A cone shape that detects objects within a conical area", .image = Fist},
     CatalogueEntry{.node = "StrikerRectangleNonTarget", .title = "3D Rectangle Non-Target", .category = "Rectangle",
-        .image = Aim},
+        .description = "3D rectangle detection with flat XZ visualization", .image = Aim},
     CatalogueEntry{.node = "StrikerSphereNonTarget", .title = "Sphere Non-Target", .category = "Sphere Non-Target",
-        .image = Aim},
+        .description = "Simple sphere overlap detection without angle checks", .image = Aim},
 };
 // clang-format on
 

@@ -44,7 +44,8 @@ void EventMeleeOnInputCharge::Listen(Engine::Scripting::Trigger& trigger, Engine
     const MeleeKey key = m_Key;
     character.Combat().RequestStance<MeleeStance>().EventInputCharge.Subscribe(
         trigger.WhileEnabled(), [&trigger, key, held = Engine::Ref<Engine::Character>(&character)](MeleeKey charged) {
-            if (held && charged == key)
+            // Not a slip: unlike the execute event, a charge event answers every key but its own.
+            if (held && charged != key)
                 trigger.Run(&held->Object());
         });
 }

@@ -37,7 +37,7 @@ private:
     void Listen(Engine::Scripting::Trigger& trigger, Engine::Character& character) const override;
 };
 
-/// The character's stance took a charge of the key.
+/// The character's stance took a charge of any key but this one.
 class EventMeleeOnInputCharge final : public TEventMeleeCharacter {
 public:
     explicit EventMeleeOnInputCharge(MeleeKey key = MeleeKey::A) : m_Key(key) {}
