@@ -86,6 +86,21 @@ TEST_F(PresentationTest, FloatingTextRisesAndReturnsToThePool)
     EXPECT_FALSE(number->Object().IsActiveSelf());
 }
 
+TEST_F(PresentationTest, ALargerNumberLeavesItsPooledInstanceAtItsTemplatesSize)
+{
+    const Template source = FloatingNumber::DefaultTemplate();
+    const auto sizeAfterPopping = [&](float sizeFactor) {
+        FloatingNumber& number = FloatingNumber::Spawn(source, {0, 0, 8}, "12", Colors::White, sizeFactor);
+        RunFor(0.5f);
+        const float size = number.Object().LocalScale().x;
+        RunFor(1);
+        return size;
+    };
+    const float plain = sizeAfterPopping(1);
+    EXPECT_NEAR(sizeAfterPopping(1.35f), 1.35f * plain, 1e-6f);
+    EXPECT_NEAR(sizeAfterPopping(1), plain, 1e-6f) << "the instance kept the larger size";
+}
+
 TEST_F(PresentationTest, FittedWorldCanvasCoversTheView)
 {
     SceneObject& canvas = SceneObject::Create("Canvas");

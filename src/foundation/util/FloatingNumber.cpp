@@ -26,11 +26,13 @@ Template FloatingNumber::DefaultTemplate()
             }};
 }
 
-FloatingNumber& FloatingNumber::Spawn(const Template& source, Vec3 position, std::string_view text, Color color)
+FloatingNumber& FloatingNumber::Spawn(const Template& source, Vec3 position, std::string_view text, Color color,
+                                      float sizeFactor)
 {
     auto& number = SceneObjectPool::Instantiate(source, position, {}).Get<FloatingNumber>();
     number.origin = position;
     number.age = 0;
+    number.sizeFactor = sizeFactor;
     number.label->SetText(text);
     number.label->SetColor(color);
     number.Pose();
@@ -52,7 +54,7 @@ void FloatingNumber::Pose()
     const Camera* camera = Camera::Main();
     Object().SetPositionAndRotation(origin + Axis::Up * (rise * Evaluate(Ease::OutCubic, progress)),
                                     camera ? camera->Object().Rotation() : Quat());
-    Object().SetLocalScale(scale * LerpUnclamped(0.4f, 1.f, Evaluate(Ease::OutBack, progress / PoppedAt)));
+    Object().SetLocalScale(sizeFactor * scale * LerpUnclamped(0.4f, 1.f, Evaluate(Ease::OutBack, progress / PoppedAt)));
     label->SetAlpha(1 - InverseLerp(FadesFrom, 1, progress));
 }
 

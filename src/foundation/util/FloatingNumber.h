@@ -20,8 +20,10 @@ public:
 
     /// Bold, outlined type on a world canvas.
     static Template DefaultTemplate();
-    /// Shows a text with an instance of the template, whose root carries a FloatingNumber.
-    static FloatingNumber& Spawn(const Template& source, Vec3 position, std::string_view text, Color color);
+    /// Shows a text with an instance of the template, whose root carries a FloatingNumber, at so many times its
+    /// template's size (a critical blow's number is larger). Nothing of an earlier showing of a pooled instance stays.
+    static FloatingNumber& Spawn(const Template& source, Vec3 position, std::string_view text, Color color,
+                                 float sizeFactor = 1);
 
 private:
     void OnAfterCamera() override;
@@ -30,6 +32,7 @@ private:
 
     Vec3 origin;
     float age = 0;
+    float sizeFactor = 1;
 };
 
 } // namespace Vardello::Utils

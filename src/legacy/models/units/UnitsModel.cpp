@@ -39,9 +39,7 @@ void UnitModel::SpawnDamageNumber(double damage, bool isCritical, Engine::Vec3 p
     std::string text = Extensions::MathExtension::Format(damage);
     if (isCritical)
         text += "<sprite=\"CritSign\" index=0>";
-    auto& number = Vardello::FloatingNumber::Spawn(DamageNumber(), position, text, Engine::Colors::White);
-    if (isCritical)
-        number.scale *= 1.35f;
+    Vardello::FloatingNumber::Spawn(DamageNumber(), position, text, Engine::Colors::White, isCritical ? 1.35f : 1.f);
 }
 
 void UnitModel::SpawnText(std::string_view text, Engine::Color color, Engine::Vec3 position) const
