@@ -247,13 +247,13 @@ Ref<AudioSource> PlayAnthemLoop80s(float bpm, int bars, float volume)
 
 void RestartAnthemLoop80s(Ref<AudioSource>& src, const Anthem80sParams& p, float volume)
 {
-    AudioClipPtr clip = CreateAnthemLoop80s(p, DeviceRate);
+    // Without a source the new one renders the clip itself: rendering it here too would cost a second render.
     if (!src) {
         src = PlayAnthemLoop80s(p, volume);
         return;
     }
     src->Stop();
-    src->clip = std::move(clip);
+    src->clip = CreateAnthemLoop80s(p, DeviceRate);
     src->loop = true;
     src->volume = std::clamp(volume, 0.f, 1.f);
     src->spatial = false;
