@@ -211,6 +211,9 @@ void Writer::WriteTimestamp(Timestamp time)
 
 void Writer::WriteRaw(std::span<const std::uint8_t> raw)
 {
+    // An empty span may have no address, which memcpy must not be given.
+    if (raw.empty())
+        return;
     if (raw.size() <= RunRoom) {
         std::memcpy(RoomFor(raw.size()), raw.data(), raw.size());
         runLength += raw.size();
