@@ -1,9 +1,12 @@
 #include "engine/scene/Scenes.h"
 #include "foundation/core/EventStream.h"
 #include "foundation/core/Services.h"
+#include "foundation/util/DebugTimer.h"
 #include "foundation/util/LifetimeExtensions.h"
 #include "foundation/util/PreloadedAssetCache.h"
 #include "support/EngineTest.h"
+
+#include <thread>
 
 namespace Quillmore {
 namespace {
@@ -156,6 +159,27 @@ TEST_F(CoreTest, AssetCacheLoadsOnDemandAndRefusesASecondPreload)
     EXPECT_THAT(cache.EnumerateCachedPaths(), ElementsAre("two", "one"));
     EXPECT_THAT([&] { cache.Get("half"); }, ThrowsMessage<std::runtime_error>("Asset 'half' not preloaded"));
     StartTask(scope, cache.Preload("numbers"));
+}
+
+TEST_F(CoreTest, DebugTimerLeavesOutItsPausesAndLogsOnceThenDoesNothing)
+{
+    using namespace std::chrono_literals;
+    auto timer = Diagnostics::DebugTimer::Create("save", "write");
+    timer.Pause();
+    const auto paused = timer.Elapsed();
+    std::this_thread::sleep_for(5ms);
+    EXPECT_EQ(timer.Elapsed(), paused);
+    timer.Resume();
+    std::this_thread::sleep_for(5ms);
+    EXPECT_GE(timer.Elapsed(), paused + 5ms);
+
+    timer.Dispose();
+    timer.Dispose();
+    timer.Resume();
+    EXPECT_EQ(CountLogged("[DT] save/write done in "), 1);
+    EXPECT_EQ(timer.Elapsed(), Diagnostics::DebugTimer::Duration{});
+    Diagnostics::DebugTimer::Create("save", "quiet").Dispose(false);
+    EXPECT_FALSE(WasLogged("[DT] save/quiet"));
 }
 
 TEST_F(CoreTest, SceneKeyMustStandForExactlyOneScene)

@@ -4,10 +4,8 @@
 
 namespace Quillmore::Diagnostics {
 
-using std::chrono::steady_clock;
-
 DebugTimer::DebugTimer(std::string category, std::string name)
-    : category(std::move(category)), name(std::move(name)), runningSince(steady_clock::now())
+    : category(std::move(category)), name(std::move(name)), sw(std::in_place)
 {
 }
 
@@ -18,30 +16,28 @@ DebugTimer DebugTimer::Create(std::string category, std::string name)
 
 DebugTimer::Duration DebugTimer::Elapsed() const
 {
-    return runningSince ? beforePause + (steady_clock::now() - *runningSince) : beforePause;
+    return sw ? sw->Elapsed() : Duration{};
 }
 
 void DebugTimer::Pause()
 {
-    beforePause = Elapsed();
-    runningSince.reset();
+    if (sw)
+        sw->Stop();
 }
 
 void DebugTimer::Resume()
 {
-    if (!disposed && !runningSince)
-        runningSince = steady_clock::now();
+    if (sw)
+        sw->Start();
 }
 
 void DebugTimer::Dispose(bool logResults)
 {
-    if (disposed)
+    if (!sw)
         return;
     if (logResults)
-        Engine::Log::Info("[DT] {}/{} done in {} ms", category, name, Elapsed() / std::chrono::milliseconds(1));
-    disposed = true;
-    beforePause = {};
-    runningSince.reset();
+        Engine::Log::Info("[DT] {}/{} done in {} ms", category, name, sw->Elapsed() / std::chrono::milliseconds(1));
+    sw.reset();
 }
 
 } // namespace Quillmore::Diagnostics

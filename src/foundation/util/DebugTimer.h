@@ -1,6 +1,7 @@
 #pragma once
 
-#include <chrono>
+#include "engine/core/Stopwatch.h"
+
 #include <optional>
 #include <string>
 
@@ -9,7 +10,7 @@ namespace Quillmore::Diagnostics {
 /// Measures how long an operation really takes, and logs that when it is disposed or destroyed.
 class DebugTimer {
 public:
-    using Duration = std::chrono::steady_clock::duration;
+    using Duration = Engine::Stopwatch::Duration;
 
     /// A timer that is running.
     static DebugTimer Create(std::string category, std::string name);
@@ -29,9 +30,8 @@ private:
 
     std::string category;
     std::string name;
-    Duration beforePause{};
-    std::optional<std::chrono::steady_clock::time_point> runningSince;
-    bool disposed = false;
+    /// None once disposed.
+    std::optional<Engine::Stopwatch> sw;
 };
 
 } // namespace Quillmore::Diagnostics

@@ -21,6 +21,7 @@ using Vardello::FormatUtils::NiceNumber;
 using Vardello::FormatUtils::RoundToFloatUnsafe;
 using Vardello::FormatUtils::RoundToIntUnsafe;
 using Vardello::FormatUtils::TotalSeconds;
+using Vardello::FormatUtils::Wrap;
 
 /// The suffix of each power of 1000, "" for 1 up to "qq" for 10^63: the names that the number texts above append.
 inline constexpr std::array<std::string_view, 22> digits{"",   "K",  "M",  "B",  "T",  "aa", "bb", "cc",
@@ -32,11 +33,6 @@ inline double TotalMilliseconds(Quillmore::Numerics::GameTime::DateTime dateTime
                                 bool /*withEventRewind*/ = false)
 {
     return Vardello::FormatUtils::TotalMilliseconds(dateTime);
-}
-/// A text to append to.
-inline std::string Wrap(std::string_view text)
-{
-    return std::string(text);
 }
 /// "1 d 1 h", "1 h", "1 h 1 m", "1 m 0 s", "59 s".
 inline std::string TimeString(std::int64_t seconds)

@@ -9,6 +9,8 @@ namespace Content::Scripts::Utils::RawImageExtensions {
 using Vardello::RawImageExtensions::ApplyIconByKey;
 
 /// A glyph's rectangle in pixels as fractions of its sheet, for an image's texture coordinates.
+// ApplyIconByKey has no use for it: an icon here is an entry of the icon tables, which the engine paints into its own
+// atlas and places there itself, so no view of ours holds a sheet and a glyph rectangle to convert.
 inline Engine::Rect GetUvRect(const glm::ivec4& glyph, Engine::Vec2i sheetSize)
 {
     const auto width = static_cast<float>(sheetSize.x);

@@ -1,13 +1,12 @@
 #include "legacy/core/SavedVar.h"
 
+#include "engine/core/Strings.h"
 #include "engine/platform/Preferences.h"
 #include "legacy/core/SerializableCollections.h"
 
 #include <fmt/format.h>
 
-#include <algorithm>
-#include <cctype>
-#include <charconv>
+#include <optional>
 #include <stdexcept>
 
 namespace Content::Scripts::Utils {
@@ -37,24 +36,14 @@ namespace {
     throw std::invalid_argument("The saved value of '" + key + "' is not in a correct format");
 }
 
-std::string Trimmed(std::string text)
-{
-    const auto notBlank = [](unsigned char character) { return !std::isspace(character); };
-    text.erase(text.begin(), std::ranges::find_if(text, notBlank));
-    text.erase(std::find_if(text.rbegin(), text.rend(), notBlank).base(), text.end());
-    return text;
-}
-
-/// The whole text as a number of that type.
+/// The stored text as a number, blanks around it ignored, through one of the engine's whole-text parsers.
 template <class Number>
-Number Parse(const std::string& key)
+Number Parse(const std::string& key, std::optional<Number> (*parse)(std::string_view))
 {
-    const std::string text = Trimmed(Preferences::GetString(key));
-    Number number{};
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
-    if (text.empty() || error != std::errc() || end != text.data() + text.size())
+    const std::optional<Number> number = parse(Preferences::GetString(key));
+    if (!number)
         ThrowFormat(key);
-    return number;
+    return *number;
 }
 
 Engine::Json ParseJson(const std::string& key)
@@ -100,11 +89,11 @@ void Text::Write(const std::string& key, const std::string& value)
 
 bool Bool::Read(const std::string& key)
 {
-    std::string text = Trimmed(Preferences::GetString(key));
-    std::ranges::transform(text, text.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    if (text == "true")
+    const std::string stored = Preferences::GetString(key);
+    const std::string_view text = Engine::Trim(stored);
+    if (Engine::EqualsIgnoreCase(text, "true"))
         return true;
-    if (text == "false")
+    if (Engine::EqualsIgnoreCase(text, "false"))
         return false;
     ThrowFormat(key);
 }
@@ -116,7 +105,7 @@ void Bool::Write(const std::string& key, bool value)
 
 std::int64_t Long::Read(const std::string& key)
 {
-    return Parse<std::int64_t>(key);
+    return Parse<long long>(key, Engine::ParseInteger);
 }
 
 void Long::Write(const std::string& key, std::int64_t value)
@@ -126,7 +115,7 @@ void Long::Write(const std::string& key, std::int64_t value)
 
 double Double::Read(const std::string& key)
 {
-    return Parse<double>(key);
+    return Parse<double>(key, Engine::ParseDouble);
 }
 
 void Double::Write(const std::string& key, double value)

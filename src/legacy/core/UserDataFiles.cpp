@@ -1,6 +1,7 @@
 #include "legacy/core/UserDataFiles.h"
 
 #include "engine/core/Log.h"
+#include "engine/core/Stopwatch.h"
 #include "engine/platform/Files.h"
 #include "legacy/core/UserDataRoot.h"
 #include "legacy/core/UserDataStatics.h"
@@ -9,9 +10,7 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <chrono>
 #include <filesystem>
-#include <utility>
 
 namespace Content::Scripts::DataModels {
 
@@ -19,19 +18,7 @@ namespace {
 
 namespace fs = std::filesystem;
 /// Times the steps of a load or a save for their logs.
-class Stopwatch {
-public:
-    /// Whole milliseconds since the start or the last lap, and starts the next lap.
-    long long Lap()
-    {
-        const auto now = Clock::now();
-        return std::chrono::duration_cast<std::chrono::milliseconds>(now - std::exchange(start, now)).count();
-    }
-
-private:
-    using Clock = std::chrono::steady_clock;
-    Clock::time_point start = Clock::now();
-};
+using Engine::Stopwatch;
 
 const char* NameOf(UserDataFiles::Candidate candidate)
 {

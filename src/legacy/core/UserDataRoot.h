@@ -10,6 +10,9 @@ namespace Content::Scripts::DataModels::DataVariants {
 
 /// Objects reused from save to save; each is reset by Reset when it comes back. A lease gives its object back when it
 /// ends, so that none is returned twice.
+// Neither pool of the layers below fits here: ArrayPool hands out arrays by a power-of-two length, just as they were
+// given back, with no bound and no guard against a second return, and ObjectPool keeps scene objects. A save writes
+// into the buffer that it takes as if it were new, so the reset on return is what the save relies on.
 template <class T, class Reset>
 class Pool {
 public:
