@@ -38,18 +38,21 @@ constexpr int WordOf(int step)
     return round == 0 ? step : round == 1 ? (5 * step + 1) % 16 : round == 2 ? (3 * step + 5) % 16 : 7 * step % 16;
 }
 
-/// The round's function of three of the four state words.
+/// The round's function of three of the four state words, added to the sum of the step's other terms. Each is
+/// written so that as little as possible waits for b, the word that the step before has just made: that chain of
+/// steps is the whole cost of the hash. The second round's two halves never share a bit, so they are added rather
+/// than joined, and the half without b joins the sum early.
 template <int Round>
-std::uint32_t Mixed(std::uint32_t b, std::uint32_t c, std::uint32_t d)
+std::uint32_t AddMixed(std::uint32_t sum, std::uint32_t b, std::uint32_t c, std::uint32_t d)
 {
     if constexpr (Round == 0)
-        return (b & c) | (~b & d);
+        return sum + (d ^ (b & (c ^ d)));
     else if constexpr (Round == 1)
-        return (d & b) | (~d & c);
+        return sum + (c & ~d) + (d & b);
     else if constexpr (Round == 2)
-        return b ^ c ^ d;
+        return sum + (b ^ (c ^ d));
     else
-        return c ^ (b | ~d);
+        return sum + (c ^ (b | ~d));
 }
 
 template <int Step>
@@ -57,8 +60,8 @@ void MixStep(std::array<std::uint32_t, 4>& v, const std::array<std::uint32_t, 16
 {
     constexpr int Round = Step / 16;
     auto& [a, b, c, d] = v;
-    const std::uint32_t rotated =
-        std::rotl(a + Mixed<Round>(b, c, d) + Sines[Step] + words[WordOf(Step)], Shifts[4 * Round + Step % 4]);
+    const std::uint32_t sum = AddMixed<Round>(a + Sines[Step] + words[WordOf(Step)], b, c, d);
+    const std::uint32_t rotated = std::rotl(sum, Shifts[4 * Round + Step % 4]);
     a = d;
     d = c;
     c = b;

@@ -3,6 +3,7 @@
 #include "engine/platform/FileDescriptor.h"
 
 #include <cerrno>
+#include <optional>
 #include <system_error>
 
 namespace Engine::Files {
@@ -20,22 +21,46 @@ using std::filesystem::path;
 /// As many links as the system itself follows before it calls the chain a loop.
 constexpr int MostLinksInAChain = 40;
 
-/// Makes the file anew: whatever was in its place, a link included, is removed first and never written through.
+path FolderOf(const path& file)
+{
+    return file.has_parent_path() ? file.parent_path() : ".";
+}
+
+/// After an open of a new file failed: makes room for it when that was the cause, and tells whether it did. What
+/// stands in its place, a link included, is removed; a missing folder is made.
+bool MadeRoomFor(const path& file)
+{
+    if (errno == EEXIST) {
+        if (unlink(file.c_str()) != 0 && errno != ENOENT)
+            Fail("write", file);
+        return true;
+    }
+    if (errno == ENOENT || errno == ENOTDIR) {
+        std::filesystem::create_directories(FolderOf(file));
+        return true;
+    }
+    return false;
+}
+
+/// Makes the file anew: whatever was in its place, a link included, is removed first and never written through. The
+/// place and its folder are looked at only when the file cannot be made without that, rather than before every
+/// write: a file written again and again finds its folder there and nothing in its place.
 void WriteNew(const path& file, std::string_view contents, bool sync)
 {
-    if (unlink(file.c_str()) != 0 && errno != ENOENT)
-        Fail("write", file);
-    const FileDescriptor output(file, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW);
-    if (!output.IsOpen())
+    constexpr int Flags = O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW;
+    std::optional<FileDescriptor> output(std::in_place, file, Flags);
+    if (!output->IsOpen() && MadeRoomFor(file))
+        output.emplace(file, Flags);
+    if (!output->IsOpen())
         Fail("write", file);
     while (!contents.empty()) {
-        const ssize_t written = write(output.Number(), contents.data(), contents.size());
+        const ssize_t written = write(output->Number(), contents.data(), contents.size());
         if (written >= 0)
             contents.remove_prefix(written);
         else if (errno != EINTR)
             Fail("write", file);
     }
-    if (sync && fsync(output.Number()) != 0)
+    if (sync && fsync(output->Number()) != 0)
         Fail("sync", file);
 }
 
@@ -48,15 +73,9 @@ path UnusedAsideName(const path& file)
     return aside;
 }
 
-path FolderOf(const path& file)
-{
-    return file.has_parent_path() ? file.parent_path() : ".";
-}
-
 void ReplaceThroughLinks(const path& link, std::string_view contents, bool sync)
 {
     const path file = ResolveLinks(link);
-    std::filesystem::create_directories(FolderOf(file));
     const path temporary = path(file) += ".tmp";
     try {
         WriteNew(temporary, contents, sync);

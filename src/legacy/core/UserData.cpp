@@ -20,15 +20,13 @@ void UserData::AddChild(const Text& key, std::shared_ptr<BaseUserData> child)
         if (existing->Key() == key)
             throw std::logic_error(
                 fmt::format("Duplicated key '{}' in {}", key.value_or(""), Engine::FullTypeName(typeid(*this))));
+    savedChildren += child->ShouldBeSerialized();
     children.push_back(std::move(child));
 }
 
 void UserData::Serialize(MessagePack::Writer& writer, const SerializerOptions& options) const
 {
-    std::uint32_t count = 0;
-    for (const auto& child : children)
-        count += child->ShouldBeSerialized();
-    writer.WriteMapHeader(count);
+    writer.WriteMapHeader(savedChildren);
     for (const auto& child : children)
         if (child->ShouldBeSerialized()) {
             WriteKey(writer, child->Key());

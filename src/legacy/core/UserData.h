@@ -32,6 +32,8 @@ public:
 
 private:
     std::vector<std::shared_ptr<BaseUserData>> children;
+    /// How many of the children are saved, counted as they are added: a save writes it before it walks them.
+    std::uint32_t savedChildren = 0;
 };
 
 } // namespace Content::Scripts::DataModels

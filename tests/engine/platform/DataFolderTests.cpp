@@ -60,6 +60,17 @@ TEST_F(DataFolder, AFailedReplaceLeavesTheOldFile)
     EXPECT_EQ(Files::Read(file), "old");
 }
 
+TEST_F(DataFolder, AReplaceMakesItsFolderAndTakesThePlaceOfATemporaryFileThatAKilledOneLeft)
+{
+    const auto file = options.dataFolder / "not yet made" / "file";
+    const auto temporary = std::filesystem::path(file) += ".tmp";
+    Files::Replace(file, "old");
+    Files::Replace(temporary, "half written");
+    Files::Replace(file, "new");
+    EXPECT_EQ(Files::Read(file), "new");
+    EXPECT_FALSE(std::filesystem::exists(temporary));
+}
+
 TEST_F(DataFolder, AHeadlessClockStartsOnAWholeSecondAndNeverRunsBackAcrossARestart)
 {
     // So that the stamps that a save keeps in whole seconds fall on the same frames in every run of a seed.
