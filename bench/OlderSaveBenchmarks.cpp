@@ -67,7 +67,9 @@ std::pair<std::string, int> FirstCampCount()
     const auto text = Files::Read(PreferencesFile());
     if (!text)
         throw std::runtime_error("the camps wrote no preferences");
-    for (const auto& [key, value] : Json::Parse(*text).AsObject())
+    // Named, since a loop over a member of the parsed temporary would walk it after it is destroyed.
+    const Json preferences = Json::Parse(*text);
+    for (const auto& [key, value] : preferences.AsObject())
         if (value.IsInteger())
             return {key, static_cast<int>(value.AsDouble())};
     throw std::runtime_error("the preferences hold no camp's count");
