@@ -181,8 +181,11 @@ void AddWindows(SceneObject& root)
     auto& minimap = Legacy::AddLegacyMinimapWindow(ui, DrawLegacyMap());
     auto& talk = Legacy::AddLegacyNpcTalkWindow(ui);
     auto& popups = Legacy::AddLegacyConstructionPopupWindow(ui);
-    Legacy::ArrangeLegacyWorldLabels(Legacy::LegacyHudEdges(hud), Legacy::LegacyHudTop(header, minimap), healthBars,
-                                     talk, popups);
+    SceneObject& stick = ui.AddChild("Stick");
+    AddStick(Kit::MakeScreen(stick, Kit::Order::Hud));
+    std::vector<Ref<RectTransform>> hudEdges = Legacy::LegacyHudEdges(hud);
+    hudEdges.push_back(stick.FindDescendant("Stick")->Get<RectTransform>());
+    Legacy::ArrangeLegacyWorldLabels(hudEdges, Legacy::LegacyHudTop(header, minimap), healthBars, talk, popups);
     controller.windows = {
         healthBars,
         header,
@@ -213,8 +216,6 @@ void AddWindows(SceneObject& root)
         if (!window->IsConstant())
             window->CanvasGroup().SetAlpha(0);
     controller.hudObjects = {header.Object(), hud.Object(), minimap.Object()};
-    SceneObject& stick = ui.AddChild("Stick");
-    AddStick(Kit::MakeScreen(stick, Kit::Order::Hud));
     controller.joystick = stick;
 }
 

@@ -1,3 +1,4 @@
+#include "engine/camera/VirtualCamera.h"
 #include "engine/character/Character.h"
 #include "engine/character/CharacterMotion.h"
 #include "engine/physics/Collider.h"
@@ -10,6 +11,7 @@
 #include "legacy/ui/trainings/TrainingBase.h"
 #include "legacy/ui/trainings/TrainingsPopup.h"
 #include "legacy/ui/world/WorldUnitHealthBarWindow.h"
+#include "legacy/units/systems/CameraRig.h"
 #include "legacy/units/world/Construction.h"
 #include "support/game/GameTest.h"
 
@@ -27,13 +29,15 @@ Vec3 DoorOf(std::string_view key)
     throw std::logic_error("no such building");
 }
 
-/// Sets the scene's player down at the spot, where he notices the doors as he would on foot.
+/// Sets the scene's player down at the spot, where he notices the doors as he would on foot, and the camera with him as
+/// after any teleport.
 void MovePlayerTo(Vec3 position)
 {
     Character* player = Character::Player();
     if (!player)
         throw std::logic_error("the scene has no player");
     player->Motion().Warp(position);
+    ::Content::Scripts::Utils::Service<::Content::Scripts::Cameras::MainCamera>::Require().virtualCamera->Snap();
 }
 
 TEST_F(LegacyBuildingScreensTest, AtTheHomesDoorItsPopupOpensTheHomesWindowByTouchAndItsCloseButtonShutsIt)
@@ -103,6 +107,53 @@ TEST_F(LegacyBuildingScreensTest, ABuildingsPopupLeavesThePlayerInSightOnEverySc
             EXPECT_TRUE(ui.CanReach(ui.Get(button))) << where;
         }
         Screenshot(fmt::format("legacy_yard_doctor_{}x{}", size.x, size.y));
+    }
+}
+
+// Walking up to a door, the player lets the stick go and reaches for the popup's button while the camera still glides
+// to rest: the popup has opened clear of the HUD and its button stays under the finger, on a phone, a tablet and a
+// wide window.
+TEST_F(LegacyBuildingScreensTest, APopupReachedOnFootOpensClearOfTheHudAndHoldsStillWhileTheCameraComesToRest)
+{
+    const struct {
+        const char* building;
+        const char* card;
+        const char* button;
+        float from;
+    } walks[] = {{"doctor", "LegacyDoctorPopup/Content", "LegacyDoctorPopup/Content/Exchange", -9},
+                 {"bed", "LegacyBedPopup/Content", "LegacyBedPopup/Content/Sleep", -5}};
+    const char* hud[] = {"LegacyMainWindow/Menu",       "LegacyMainWindow/Shield",     "LegacyMainWindow/ThumbRest",
+                         "LegacyMinimapWindow/Minimap", "LegacyHeaderWindow/Counters", "StickArea/Stick"};
+    for (Vec2i size : {Vec2i(720, 1280), Vec2i(960, 1280), Vec2i(1920, 1080)}) {
+        Screen::SetSize(size);
+        Launch("legacy");
+        Screen::SetSize(size);
+        RunFor(0.5f);
+        for (const auto& walk : walks) {
+            const std::string where = fmt::format("{} at {}x{}", walk.building, size.x, size.y);
+            MovePlayerTo(DoorOf(walk.building) + Vec3(walk.from, 0, 0));
+            RunFor(2.5f);
+            const Vec2 stick = ui.Press("StickArea/Stick");
+            ui.MoveTo(stick + Vec2(walk.from < 0 ? 150 : -150, 0));
+            for (int frame = 0; frame < 600 && !ui.IsVisible(walk.button); ++frame)
+                ui.Run(1 / 60.f);
+            ui.Run(0.25f);
+            ui.Release();
+            ASSERT_TRUE(ui.IsVisible(walk.button)) << where;
+            const Vec2 opened = ui.Get(walk.button).Get<RectTransform>().ScreenRect().Center();
+            for (int frame = 0; frame < 90; ++frame) {
+                Step();
+                const Vec2 now = ui.Get(walk.button).Get<RectTransform>().ScreenRect().Center();
+                ASSERT_LT(glm::length(now - opened), 1.f) << where << ": the button moved at frame " << frame;
+            }
+            const Rect card = ui.Get(walk.card).Get<RectTransform>().ScreenRect();
+            for (const char* part : hud)
+                EXPECT_FALSE(card.Overlaps(ui.Get(part).Get<RectTransform>().ScreenRect()))
+                    << where << " under " << part;
+            EXPECT_TRUE(ui.CanReach(ui.Get(walk.button))) << where;
+            Screenshot(fmt::format("legacy_popup_on_foot_{}_{}x{}", walk.building, size.x, size.y));
+        }
+        Quit();
     }
 }
 

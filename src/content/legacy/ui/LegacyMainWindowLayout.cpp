@@ -144,7 +144,9 @@ MainWindow& AddLegacyMainWindow(SceneObject& parent)
 
 std::vector<Ref<RectTransform>> LegacyHudEdges(const MainWindow& hud)
 {
-    return {hud.questBtn->Object().Parent()->Get<RectTransform>(), hud.shieldBtn->Rt(), hud.shieldChargeRoot};
+    const SceneObject& screen = *hud.aSlotRoot->Object().Parent();
+    return {hud.questBtn->Object().Parent()->Get<RectTransform>(), hud.shieldBtn->Rt(), hud.shieldChargeRoot,
+            screen.FindChild("ThumbRest")->Get<RectTransform>()};
 }
 
 std::vector<Ref<RectTransform>> LegacyHudTop(const HeaderWindow& header, const MinimapWindow& minimap)
@@ -165,6 +167,14 @@ void ArrangeLegacyWorldLabels(const std::vector<Ref<RectTransform>>& hudEdges,
     edges.insert(edges.end(), hudTop.begin(), hudTop.end());
     talk.keepClearOf = edges;
     talk.keepAbove = [playerBar] { return std::vector{playerBar()}; };
+    // Once the stick is let go the camera still glides for a moment: a bubble or popup that has opened stays under
+    // the finger going for its button meanwhile, and follows its building again as the player walks on.
+    const auto playerStands = [] {
+        const auto* player = ::Content::Scripts::Utils::Service<::Content::Scripts::Units::Player>::Get();
+        return player && !player->HasInput();
+    };
+    talk.holdStill = playerStands;
+    popups.holdStill = playerStands;
     popups.keepClearOf = edges;
     // A popup at a door would otherwise stand over the player who comes to it.
     popups.keepOffFigure = [playerBar]() -> std::optional<ScreenFigure> {

@@ -35,8 +35,8 @@ Engine::Template LegacyComboSlotViewTemplate();
 Engine::Template LegacyComboSlotEmptyViewTemplate();
 /// The older HUD: the combo buttons on the right thumb's arc and the window buttons down the right edge.
 ::Content::Scripts::UI::New::MainWindow& AddLegacyMainWindow(Engine::SceneObject& parent);
-/// The panels of the older HUD at the screen's sides, which the touchable labels over the world keep clear of: the
-/// column of window buttons and the shield button with its charges.
+/// The panels of the older HUD at the screen's sides and foot, which the touchable labels over the world keep clear
+/// of: the column of window buttons, the shield button with its charges and the combo buttons under the right thumb.
 std::vector<Engine::Ref<Engine::RectTransform>> LegacyHudEdges(const ::Content::Scripts::UI::New::MainWindow& hud);
 /// The fixed panels of the older HUD along the screen's top, which every label over the world keeps clear of: the
 /// minimap and the header's counters.

@@ -259,6 +259,45 @@ Engine::Vec2 BestShift(const Engine::Rect& placed, const std::optional<Engine::R
     return clearOutside.value_or(Engine::Vec2(0, bestDy));
 }
 
+/// The shortest shift that brings the box wholly within the area and clear of every other box, if there is one: it
+/// lies among the shifts that take the box's edges to the area's edges or just past an edge of another box.
+std::optional<Engine::Vec2> NearestClear(const Engine::Rect& placed, const Engine::Rect& area,
+                                         const std::vector<Engine::Rect>& boxes)
+{
+    const auto edgeShifts = [&](int axis) {
+        std::vector<float> shifts{0, area.Min()[axis] - placed.Min()[axis], area.Max()[axis] - placed.Max()[axis]};
+        for (const Engine::Rect& box : boxes) {
+            shifts.push_back(box.Min()[axis] - Rounding - placed.Max()[axis]);
+            shifts.push_back(box.Max()[axis] + Rounding - placed.Min()[axis]);
+        }
+        return shifts;
+    };
+    std::optional<Engine::Vec2> nearest;
+    for (const float dx : edgeShifts(0))
+        for (const float dy : edgeShifts(1)) {
+            const Engine::Vec2 shift(dx, dy);
+            if ((!nearest || glm::length(shift) < glm::length(*nearest)) && Free(Moved(placed, shift), area, boxes))
+                nearest = shift;
+        }
+    return nearest;
+}
+
+/// Moves the label off each box in turn: sideways towards the middle of the area, or up or down where that is not free.
+void StepOffEach(Engine::RectTransform& label, const Engine::SceneObject& space, const Engine::Rect& area,
+                 const std::vector<Engine::Rect>& boxes)
+{
+    for (const Engine::Rect& box : boxes) {
+        const Engine::Rect placed = label.BoundsWithChildren(space);
+        if (!placed.Overlaps(box))
+            continue;
+        const Engine::Vec2 sideways(
+            box.Center().x > area.Center().x ? box.Min().x - placed.Max().x : box.Max().x - placed.Min().x, 0);
+        const Engine::Vec2 upOrDown(0, box.Center().y > area.Center().y ? box.Min().y - placed.Max().y
+                                                                        : box.Max().y - placed.Min().y);
+        Shift(label, Free(Moved(placed, sideways), area, boxes) ? sideways : upOrDown);
+    }
+}
+
 } // namespace
 
 void KeepOnScreen(Engine::RectTransform& label, const Engine::RectTransform& screen)
@@ -290,16 +329,18 @@ void StepAside(Engine::RectTransform& label, const Engine::RectTransform& screen
     const Engine::SceneObject& space = screen.Object();
     const Engine::Rect area = screen.LocalRect();
     const std::vector<Engine::Rect> boxes = ShownBoxes(panels, space);
-    for (const Engine::Rect& box : boxes) {
-        const Engine::Rect placed = label.BoundsWithChildren(space);
-        if (!placed.Overlaps(box))
-            continue;
-        const Engine::Vec2 sideways(
-            box.Center().x > area.Center().x ? box.Min().x - placed.Max().x : box.Max().x - placed.Min().x, 0);
-        const Engine::Vec2 upOrDown(0, box.Center().y > area.Center().y ? box.Min().y - placed.Max().y
-                                                                        : box.Max().y - placed.Min().y);
-        Shift(label, Free(Moved(placed, sideways), area, boxes) ? sideways : upOrDown);
-    }
+    if (boxes.empty())
+        return;
+    const Engine::Rect before = label.BoundsWithChildren(space);
+    StepOffEach(label, space, area, boxes);
+    // Stepping off one panel can bring a label as wide as the doctor's popup onto the next, or off the screen: then it
+    // goes the shortest way to where it meets none and shows whole.
+    const Engine::Rect stepped = label.BoundsWithChildren(space);
+    const Engine::Rect inner = SafeInner(screen);
+    const bool shows = stepped.width > 0 && stepped.height > 0 && stepped.Overlaps(area);
+    if (shows && !Free(stepped, inner, boxes))
+        if (const std::optional<Engine::Vec2> clear = NearestClear(before, inner, boxes))
+            Shift(label, before.Min() + *clear - stepped.Min());
 }
 
 void KeepOffFigure(Engine::RectTransform& label, const Engine::RectTransform& screen, const Engine::Rect& figure,
@@ -322,6 +363,15 @@ void KeepOffFigure(Engine::RectTransform& label, const Engine::RectTransform& sc
                 return;
             }
     }
+}
+
+bool StandsClear(const Engine::RectTransform& label, const Engine::RectTransform& screen,
+                 const std::vector<Engine::Ref<Engine::RectTransform>>& panels, const std::vector<Engine::Rect>& others)
+{
+    const Engine::Rect placed = label.BoundsWithChildren(screen.Object());
+    std::vector<Engine::Rect> boxes = ShownBoxes(panels, screen.Object());
+    boxes.insert(boxes.end(), others.begin(), others.end());
+    return Free(placed, SafeInner(screen), boxes);
 }
 
 std::vector<Engine::Rect> PanelRooms(const std::vector<Engine::Ref<Engine::RectTransform>>& panels,

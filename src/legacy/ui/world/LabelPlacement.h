@@ -25,7 +25,9 @@ void RiseAbove(Engine::RectTransform& label, const Engine::RectTransform& screen
 /// Moves a label off every panel that it comes close to, measured on the screen canvas: sideways towards the middle
 /// of the screen (a panel on the right half pushes it to the panel's left, one on the left half to its right), or,
 /// when there it would leave the screen or meet another panel, up or down away from the panel's edge of the screen.
-/// Inactive panels are passed over.
+/// Where that still leaves a shown label on a panel or partly off the safe part of the screen, it goes instead the
+/// shortest way to where it lies wholly on that part and clear of every panel, if there is such a place. Inactive
+/// panels are passed over; without a shown panel the label stays.
 void StepAside(Engine::RectTransform& label, const Engine::RectTransform& screen,
                const std::vector<Engine::Ref<Engine::RectTransform>>& panels);
 
@@ -34,6 +36,12 @@ void StepAside(Engine::RectTransform& label, const Engine::RectTransform& screen
 /// sideways if need be, clear of the panels. Nothing when no such place is free.
 void KeepOffFigure(Engine::RectTransform& label, const Engine::RectTransform& screen, const Engine::Rect& figure,
                    const std::vector<Engine::Ref<Engine::RectTransform>>& panels);
+
+/// Whether a shown label lies wholly on the safe part of the screen, clear of the shown panels with the room kept from
+/// them and of the other rectangles of the screen canvas: where the functions above would leave it.
+bool StandsClear(const Engine::RectTransform& label, const Engine::RectTransform& screen,
+                 const std::vector<Engine::Ref<Engine::RectTransform>>& panels,
+                 const std::vector<Engine::Rect>& others);
 
 /// The shown panels' own rectangles on the screen canvas, each grown by the room that labels keep from a panel; the
 /// walls of StackShifts.

@@ -33,6 +33,15 @@ void WorldLabelPlacer::Place(Engine::RectTransform& label, Engine::Vec3 point) c
         LabelPlacement::KeepOffFigure(label, screen, *figure, rules.keepClearOf);
 }
 
+bool WorldLabelPlacer::StandsClear(const Engine::RectTransform& label) const
+{
+    std::vector<Engine::Rect> others;
+    for (const Engine::RectTransform* below : lower)
+        if (below && below != &label && below->Object().IsActiveInHierarchy())
+            others.push_back(below->BoundsWithChildren(screen.Object()));
+    return LabelPlacement::StandsClear(label, screen, rules.keepClearOf, others);
+}
+
 std::optional<Engine::Rect> WorldLabelPlacer::FigureOnScreen() const
 {
     const std::optional<ScreenFigure> shown = rules.keepOffFigure ? rules.keepOffFigure() : std::nullopt;

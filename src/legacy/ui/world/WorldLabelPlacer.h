@@ -26,6 +26,10 @@ struct WorldLabelRules {
     /// The fighter whom these labels never cover, such as the player, found afresh each frame: a label over him moves
     /// just above or below him. None unless the scene names him.
     std::function<std::optional<ScreenFigure>()> keepOffFigure;
+    /// Whether the shown labels stay where they stand now instead of following their points, as while the player
+    /// stands still and the camera still glides: a button that has opened does not move from under the finger. A label
+    /// that opens meanwhile is placed once, then holds too. Never unless the scene says when.
+    std::function<bool()> holdStill;
 };
 
 /// The point of the screen canvas at which a world point shows through the camera, from the canvas's centre.
@@ -39,6 +43,10 @@ public:
 
     /// Stands the label over the world point, then brings it onto the screen and clear of what the rules name.
     void Place(Engine::RectTransform& label, Engine::Vec3 point) const;
+    /// Whether the label, where it stands, lies wholly on the screen, off the panels and over none of the labels that
+    /// the rules keep it above. The figure is left out: the camera coming to rest brings him nearer to a popup that has
+    /// opened beside him, which need not move from under the finger for that.
+    bool StandsClear(const Engine::RectTransform& label) const;
 
 private:
     /// On the screen canvas, the span of the figure from its feet to the top of its label.

@@ -6,6 +6,7 @@
 #include "legacy/ui/CameraPreRender.h"
 #include "legacy/ui/MainCanvas.h"
 #include "legacy/ui/ServiceWindow.h"
+#include "legacy/ui/world/LabelHold.h"
 #include "legacy/ui/world/WorldLabelPlacer.h"
 #include "legacy/ui/world/WorldLabelViews.h"
 #include "legacy/ui/world/WorldUIBaseView.h"
@@ -110,10 +111,34 @@ private:
         wasUpdatedThisFrame = true;
         const Engine::RectTransform& screen = Utils::Service<MainCanvas>::Get()->RectTransform();
         const WorldLabelPlacer placer(*this, *main, screen);
+        const bool still = holdStill && holdStill();
         for (View* view : views.All())
             if (view && view->Data())
-                placer.Place(view->Rt(), PointOf(*view));
+                Place(*view, placer, screen, still);
         ArrangeViews(screen);
+    }
+    /// Places the view at its point by the rules, unless it holds its place, still clear of what the rules name; only a
+    /// window whose labels may hold still remembers where they stand.
+    void Place(View& view, const WorldLabelPlacer& placer, const Engine::RectTransform& screen, bool still)
+    {
+        Engine::RectTransform& label = view.Rt();
+        if (!holdStill) {
+            placer.Place(label, PointOf(view));
+            return;
+        }
+        auto& hold = label.Object().template GetOrAdd<LabelHold>();
+        // One that shows only in part, as over a building that the camera is still coming to, is placed afresh.
+        const Engine::Rect bounds = label.BoundsWithChildren(screen.Object());
+        const Engine::Rect area = screen.LocalRect();
+        const bool shown = bounds.width > 0 && bounds.height > 0 && bounds.Min().x >= area.Min().x &&
+                           bounds.Min().y >= area.Min().y && bounds.Max().x <= area.Max().x &&
+                           bounds.Max().y <= area.Max().y;
+        // A held label that something has come over since, such as a talk bubble that has opened, moves off it.
+        const bool holds =
+            still && hold.Holds(view.Data(), screen.Size(), shown) && (!hold.WasClear() || placer.StandsClear(label));
+        if (!holds)
+            placer.Place(label, PointOf(view));
+        hold.Note(view.Data(), screen.Size(), shown, holds ? hold.WasClear() : placer.StandsClear(label));
     }
     void EndData()
     {
