@@ -35,12 +35,17 @@ TEST_F(BuildingTest, TheBedTradesEnergyForHealthUntilThePlayerWalksAway)
     ASSERT_TRUE(window.IsOpen());
     EXPECT_EQ(window.costText->GetText(), "-3 Energy");
     EXPECT_FALSE(window.restButton->IsInteractable());
+    Press(*window.restButton);
+    RunFor(0.3f);
+    EXPECT_TRUE(ui.Shows("You are already at full health")) << "a refused rest says why";
 
     Player().SetHp(Player().hpMax.Value() - 15);
     Press(*window.restButton);
     EXPECT_EQ(Player().Hp(), Player().hpMax.Value() - 5);
     EXPECT_EQ(Player().Energy(), 2);
     EXPECT_FALSE(window.restButton->IsInteractable());
+    Press(*window.restButton);
+    EXPECT_TRUE(RunUntil([this] { return ui.Shows("Not enough energy to rest"); }, 5));
 
     MovePlayerTo({});
     EXPECT_FALSE(window.IsOpen());

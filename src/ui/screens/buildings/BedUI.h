@@ -17,8 +17,10 @@ public:
     Bed* CurrentBed() const { return CurrentBuilding(); }
 
 private:
-    void OnOpen() override { OnClick(*restButton, &Bed::TryRest); }
+    void OnOpen() override;
     void Refresh(Bed& bed, const PlayerController* player) override;
+    /// Why the bed refuses a rest now: full health before missing energy, since resting would not help then.
+    static const char* RefusalLocKey(const PlayerController& player);
 };
 
 } // namespace Vardello
