@@ -66,6 +66,8 @@ TEST_F(BuildingTest, DrinksGetDearerUntilTheNextRun)
     EXPECT_EQ(Gold(), 930);
     EXPECT_EQ(Player().Energy(), 100);
     EXPECT_FALSE(window.buyButton->IsInteractable());
+    Press(*window.buyButton);
+    EXPECT_TRUE(RunUntil([this] { return ui.Shows("Your energy is already full"); }, 1));
 
     Relaunch();
     EXPECT_EQ(The<VendingMachine>().GetCurrentPrice().Get("GOLD"), 5);

@@ -1,23 +1,22 @@
 #include "ui/screens/buildings/BedUI.h"
 
 #include "foundation/text/LocalizationUtils.h"
-#include "ui/screens/notifications/NotificationWindow.h"
 
 namespace Vardello {
 
-void BedUI::OnOpen()
-{
-    OnClick(*restButton, &Bed::TryRest);
-    restButton->OnRefusedClick.Subscribe(WhileOpen(), [this] {
-        const PlayerController* player = Service<PlayerController>::Get();
-        if (CurrentBed() && player && player->IsAlive())
-            UI::Notifications::Notify(RefusalLocKey(*player));
-    });
-}
+namespace {
 
-const char* BedUI::RefusalLocKey(const PlayerController& player)
+/// Full health first, since more energy would not help then.
+const char* RestRefusal(const PlayerController& player)
 {
     return player.Hp() >= player.hpMax.Value() ? "BED_FULL_HEALTH" : "BED_NOT_ENOUGH_ENERGY";
+}
+
+} // namespace
+
+void BedUI::OnOpen()
+{
+    OnClick(*restButton, &Bed::TryRest, RestRefusal);
 }
 
 void BedUI::Refresh(Bed& bed, const PlayerController* player)

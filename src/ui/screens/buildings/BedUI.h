@@ -19,8 +19,6 @@ public:
 private:
     void OnOpen() override;
     void Refresh(Bed& bed, const PlayerController* player) override;
-    /// Why the bed refuses a rest now: full health before missing energy, since resting would not help then.
-    static const char* RefusalLocKey(const PlayerController& player);
 };
 
 } // namespace Vardello
