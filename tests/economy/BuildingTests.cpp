@@ -35,12 +35,17 @@ TEST_F(BuildingTest, TheBedTradesEnergyForHealthUntilThePlayerWalksAway)
     ASSERT_TRUE(window.IsOpen());
     EXPECT_EQ(window.costText->GetText(), "-3 Energy");
     EXPECT_FALSE(window.restButton->IsInteractable());
+    Press(*window.restButton);
+    RunFor(0.3f);
+    EXPECT_TRUE(ui.Shows("You are already at full health")) << "a refused rest says why";
 
     Player().SetHp(Player().hpMax.Value() - 15);
     Press(*window.restButton);
     EXPECT_EQ(Player().Hp(), Player().hpMax.Value() - 5);
     EXPECT_EQ(Player().Energy(), 2);
     EXPECT_FALSE(window.restButton->IsInteractable());
+    Press(*window.restButton);
+    EXPECT_TRUE(RunUntil([this] { return ui.Shows("Not enough energy to rest"); }, 5));
 
     MovePlayerTo({});
     EXPECT_FALSE(window.IsOpen());
@@ -61,6 +66,8 @@ TEST_F(BuildingTest, DrinksGetDearerUntilTheNextRun)
     EXPECT_EQ(Gold(), 930);
     EXPECT_EQ(Player().Energy(), 100);
     EXPECT_FALSE(window.buyButton->IsInteractable());
+    Press(*window.buyButton);
+    EXPECT_TRUE(RunUntil([this] { return ui.Shows("Your energy is already full"); }, 1));
 
     Relaunch();
     EXPECT_EQ(The<VendingMachine>().GetCurrentPrice().Get("GOLD"), 5);

@@ -5,6 +5,7 @@
 #include "content/economy/GymEquipment.h"
 #include "content/economy/Trinkets.h"
 #include "content/fighters/FighterModel.h"
+#include "content/world/Volumes.h"
 #include "economy/buildings/Bed.h"
 #include "economy/buildings/EnergyExchanger.h"
 #include "economy/buildings/GoldMine.h"
@@ -36,17 +37,16 @@ struct StationKind {
     Renderer& (*build)(const GymRig&);
     /// Turns the equipment, so that the front sees the exercise from its best side.
     float yaw;
-    Vec2 footprint;
     /// The height that the preview looks at.
     float focusHeight;
 };
 
 // clang-format off
 constexpr StationKind Stations[] = {
-    {SlotStationNames::PUNCHING_BAG, SlotSymbolNames::HANDS, "train_map_icon",     Color::Hex(0xF0445A), BuildPunchingBag, 70,  {0.8f, 2.2f}, 1.3f},
-    {SlotStationNames::TREADMILL,    SlotSymbolNames::LEGS,  "Treadmill_map_icon", Color::Hex(0x35C76A), BuildTreadmill,   62,  {1.1f, 2.3f}, 1.15f},
-    {SlotStationNames::PULL_UP_BAR,  SlotSymbolNames::HANDS, "PullUpBar_map_icon", Color::Hex(0xFF9F1C), BuildPullUpBar,   18,  {2.1f, 0.6f}, 1.75f},
-    {SlotStationNames::BENCH_PRESS,  SlotSymbolNames::JUMP,  "BenchPress",         Color::Hex(0xA864FF), BuildBenchPress,  -38, {1.4f, 1.9f}, 0.75f},
+    {SlotStationNames::PUNCHING_BAG, SlotSymbolNames::HANDS, "train_map_icon",     Color::Hex(0xF0445A), BuildPunchingBag, 70,  1.3f},
+    {SlotStationNames::TREADMILL,    SlotSymbolNames::LEGS,  "Treadmill_map_icon", Color::Hex(0x35C76A), BuildTreadmill,   62,  1.15f},
+    {SlotStationNames::PULL_UP_BAR,  SlotSymbolNames::HANDS, "PullUpBar_map_icon", Color::Hex(0xFF9F1C), BuildPullUpBar,   18,  1.75f},
+    {SlotStationNames::BENCH_PRESS,  SlotSymbolNames::JUMP,  "BenchPress",         Color::Hex(0xA864FF), BuildBenchPress,  -38, 0.75f},
 };
 // clang-format on
 
@@ -149,8 +149,6 @@ Renderer& AddEquipment(SlotTrainerStation& station, const StationKind& kind)
     SceneObject& root = station.Object();
     SceneObject& floor = root.AddChild("Equipment", Axis::Up * MatHeight);
     floor.SetLocalRotation(Euler(0, kind.yaw, 0));
-    AddStandingBox(floor, {kind.footprint.x, 1, kind.footprint.y}).isStatic = true;
-
     SceneObject& scene = floor.AddChild("TrainingScene");
     auto& dummy = scene.AddChild("Dummy").Add<Training::PlayerTrainingDummy>();
     const FighterModel model = AddFighterModel(dummy.Object(), Units::UnitNames::PLAYER);
@@ -167,7 +165,13 @@ Renderer& AddEquipment(SlotTrainerStation& station, const StationKind& kind)
     stage.timelineConfigurator = timeline;
     stage.hitReaction = root.Add<StationHitReaction>();
     station.stage = stage;
-    return kind.build({floor, stage, *stage.hitReaction, dummy, model, kind.accent});
+    Renderer& outlined = kind.build({floor, stage, *stage.hitReaction, dummy, model, kind.accent});
+
+    // The equipment blocks walking where it is drawn; the figure that trains on it is only shown during a run.
+    const Bounds drawn = DrawnFootprint(floor, &scene);
+    floor.Add<BoxCollider>(Vec3(drawn.Size().x, 1, drawn.Size().z), Vec3(drawn.center.x, 0.5f, drawn.center.z))
+        .isStatic = true;
+    return outlined;
 }
 
 } // namespace

@@ -43,8 +43,11 @@ void AddNpcBody(Npc& npc, std::string_view look)
     const FighterModel model = AddFighterModel(root, look);
     npc.animator = model.animator;
     npc.interactableOutline = AddOutline(root, model.renderer);
-    // As wide as the shoulders, so that the hero stops at the body rather than inside it.
-    AddFootprint(root, Vec2(2 * model.radius));
+    // As wide as the body stands, arms and all, and at least as deep as the shoulders are wide, so that the hero
+    // stops at it rather than inside it.
+    Bounds body = DrawnFootprint(root);
+    body.Encapsulate(Bounds{{}, Vec3(model.radius)});
+    AddFootprint(root, Vec2(body.Size().x, body.Size().z), Vec2(body.center.x, body.center.z));
 }
 
 ZoneSpawnSegment ReadWave(const AssetNode& node)

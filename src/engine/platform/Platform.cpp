@@ -105,15 +105,20 @@ double SecondsSinceLaunch()
     return static_cast<double>(now.tv_sec) + now.tv_nsec / 1e9 - startTicks / static_cast<double>(sysconf(_SC_CLK_TCK));
 }
 
-void OpenUrl(std::string_view url)
+bool OpenUrl(std::string_view url)
 {
     if (url.empty())
-        return;
-    if (!url.starts_with("https://") && !url.starts_with("http://"))
-        return Log::Warning("[Platform] Not a web address: {}", url);
-    if (!IsHeadless() && SDL_OpenURL(std::string(url).c_str()) != 0)
-        return Log::Warning("[Platform] Cannot open {}: {}", url, SDL_GetError());
+        return false;
+    if (!url.starts_with("https://") && !url.starts_with("http://")) {
+        Log::Warning("[Platform] Not a web address: {}", url);
+        return false;
+    }
+    if (!IsHeadless() && SDL_OpenURL(std::string(url).c_str()) != 0) {
+        Log::Warning("[Platform] Cannot open {}: {}", url, SDL_GetError());
+        return false;
+    }
     OnUrlOpened().Raise(url);
+    return true;
 }
 
 Event<std::string_view>& OnUrlOpened()

@@ -35,7 +35,8 @@ MemoryUse Memory();
 double SecondsSinceLaunch();
 
 /// Opens an http or https address in the user's browser; an empty one opens nothing. A headless run only tells of it.
-void OpenUrl(std::string_view url);
+/// False when the address was not handed on, so that the caller can show it instead.
+bool OpenUrl(std::string_view url);
 Event<std::string_view>& OnUrlOpened();
 void SetClipboard(std::string_view text);
 std::string Clipboard();

@@ -40,7 +40,11 @@ void Button::OnPointerExit(const PointerEvent& /*event*/)
 
 void Button::OnPointerClick(const PointerEvent& /*event*/)
 {
-    Click();
+    // Only its own flag refuses with an answer: a window that forbids every tap below it is not listening.
+    if (!interactable && IsActiveAndEnabled() && CanvasGroup::AllowsInteraction(Object()))
+        OnRefusedClick.Raise();
+    else
+        Click();
 }
 
 void Button::OnDisable()

@@ -14,6 +14,8 @@ class Button : public UiComponent,
                public IPointerClickHandler {
 public:
     Event<> OnClick;
+    /// Raised instead of OnClick by a tap while its own flag forbids clicks, so that the game can say why.
+    Event<> OnRefusedClick;
     /// How small it is drawn while held.
     float pressedScale = 0.93f;
     bool greyWhenDisabled = true;

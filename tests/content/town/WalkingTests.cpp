@@ -1,7 +1,11 @@
 #include "combat/units/PlayerController.h"
+#include "content/world/Volumes.h"
 #include "economy/buildings/ABuilding.h"
+#include "economy/slot_trainer/SlotTrainerStation.h"
 #include "engine/input/Inputs.h"
 #include "engine/navigation/NavMesh.h"
+#include "engine/navigation/NavObstacle.h"
+#include "engine/physics/Collider.h"
 #include "engine/scene/Scenes.h"
 #include "support/game/GameTest.h"
 #include "world/npc/Npc.h"
@@ -116,6 +120,65 @@ TEST_F(Walking, EverySpotAroundABuildingAStationOrAPropHasTwoStraightWaysOut)
         for (const Vec3& pocket : Pockets(place->Position(), spots))
             ADD_FAILURE() << place->Path() << " at " << pocket.x << ", " << pocket.z;
     EXPECT_GT(spots, 2000);
+}
+
+/// How far a side of what blocks walking may lie from the side of what is drawn there.
+constexpr float FootprintSlack = 0.15f;
+
+/// A blocker's box in its own space, beside the box around what it draws there.
+struct Blocker {
+    std::string name;
+    Bounds blocks;
+    Bounds drawn;
+    /// A slim figure is kept at arm's length front and back even where less is drawn.
+    bool mayBeDeeper = false;
+};
+
+Bounds BoxOf(const BoxCollider& box)
+{
+    return {box.center, box.size / 2.f};
+}
+
+/// What stands in the hero's way in the town, once everyone has stood and moved for a while.
+std::vector<Blocker> TownBlockers()
+{
+    std::vector<Blocker> blockers;
+    for (const Npc* npc : Scenes::FindAll<Npc>())
+        if (const auto* footprint = npc->Object().Find<NavObstacle>()) {
+            const Bounds blocks{footprint->center, footprint->size / 2.f};
+            blockers.push_back({npc->Object().Path(), blocks, Content::DrawnFootprint(npc->Object()), true});
+        }
+    for (const auto* station : Scenes::FindAll<SlotTrainer::SlotTrainerStation>()) {
+        const SceneObject& equipment = *station->Object().FindChild("Equipment");
+        blockers.push_back({equipment.Path(), BoxOf(equipment.Get<BoxCollider>()),
+                            Content::DrawnFootprint(equipment, equipment.FindChild("TrainingScene"))});
+    }
+    // A station is a building too, with its own box.
+    for (const ABuilding* building : Scenes::FindAll<ABuilding>())
+        if (const SceneObject* model = building->Object().FindChild("Model"))
+            blockers.push_back({model->Path(), BoxOf(model->Get<BoxCollider>()), Content::DrawnFootprint(*model)});
+    return blockers;
+}
+
+TEST_F(Walking, WhatStopsTheHeroIsWhereEachPersonAndThingIsDrawn)
+{
+    Launch();
+    RunFor(2);
+    const std::vector<Blocker> blockers = TownBlockers();
+    ASSERT_GT(blockers.size(), 10u);
+
+    for (const auto& [name, blocks, drawn, mayBeDeeper] : blockers)
+        for (const int axis : {0, 2}) {
+            const std::string side = name + (axis ? " z" : " x");
+            // Nothing drawn stands outside what blocks, and, but for a slim figure's depth, nothing blocks far outside
+            // what is drawn.
+            EXPECT_LE(blocks.Min()[axis], drawn.Min()[axis] + FootprintSlack) << side;
+            EXPECT_GE(blocks.Max()[axis], drawn.Max()[axis] - FootprintSlack) << side;
+            if (!mayBeDeeper || axis == 0) {
+                EXPECT_GE(blocks.Min()[axis], drawn.Min()[axis] - FootprintSlack) << side;
+                EXPECT_LE(blocks.Max()[axis], drawn.Max()[axis] + FootprintSlack) << side;
+            }
+        }
 }
 
 } // namespace

@@ -18,8 +18,10 @@ TEST_F(WidgetTest, AGroupFadesOnUnscaledTimeAndSwitchesOffTouchWhileStillBlockin
 {
     SceneObject& window = AddImage(*canvas, "Window", {0, 0, 400, 400}).Object();
     auto& group = window.Add<CanvasGroup>();
-    int clicks = 0;
-    AddImage(window, "Button", {0, 0, 200, 200}).Object().Add<Button>().OnClick.Subscribe(scope, [&] { ++clicks; });
+    int clicks = 0, refusals = 0;
+    auto& button = AddImage(window, "Button", {0, 0, 200, 200}).Object().Add<Button>();
+    button.OnClick.Subscribe(scope, [&] { ++clicks; });
+    button.OnRefusedClick.Subscribe(scope, [&] { ++refusals; });
 
     group.interactable = false;
     ui.Tap("Button");
@@ -28,6 +30,12 @@ TEST_F(WidgetTest, AGroupFadesOnUnscaledTimeAndSwitchesOffTouchWhileStillBlockin
     group.interactable = true;
     ui.Tap("Button");
     EXPECT_EQ(clicks, 1);
+    EXPECT_EQ(refusals, 0) << "a group that forbids touch gives no answer";
+    button.SetInteractable(false);
+    ui.Tap("Button");
+    EXPECT_EQ(clicks, 1);
+    EXPECT_EQ(refusals, 1) << "a greyed button answers, so that the game can say why";
+    button.SetInteractable(true);
 
     Time::SetPaused(true);
     Tweens::Fade(group, 0, 0.125f).SetEase(Ease::OutQuad).Unscaled();

@@ -76,6 +76,7 @@ TEST_F(ComboWindowTest, AComboIsUnlockedUpgradedAndEquippedByTouchAlone)
     EXPECT_EQ(ui.TextOf("Unlock/Price"), "0/1");
     Tap("Unlock");
     EXPECT_FALSE(Owned(Fists).IsUnlocked());
+    EXPECT_TRUE(ui.Shows("Collect a shard of this combo to unlock it")) << "a refused unlock says why";
 
     AddShards(Fists, 9);
     Tap("Unlock");

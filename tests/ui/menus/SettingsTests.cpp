@@ -56,8 +56,11 @@ TEST_F(SettingsTest, RowsEditTheSavedSettings)
     ui.Drag("Music/Slider", {-400, 0});
     ui.Tap("Switch");
     ui.Tap("Privacy/Open");
+    RunFor(0.3f);
+    EXPECT_TRUE(ui.Shows("Opening https://example.com/privacy")) << "the page opens outside the game";
     ui.Tap("Terms/Open");
     EXPECT_THAT(opened, ElementsAre("https://example.com/privacy")) << "an empty address opens nothing";
+    EXPECT_TRUE(RunUntil([this] { return ui.Shows("Terms of Use is not available in this build"); }, 5));
     EXPECT_TRUE(ui.Get("Music/Icon").Get<Image>().GetSprite() == Icons::Get("icon_music_off"));
 
     ui.Tap("SettingsWindow/Close");

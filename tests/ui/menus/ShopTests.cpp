@@ -76,6 +76,7 @@ TEST_F(ShopTest, PacksCostGemsAndPayWhatTheyShow)
     Tap("Menu/Shop");
     Tap("GoldPack/Buy");
     EXPECT_EQ(Wallet().Get("GEMS"), 49);
+    EXPECT_TRUE(ui.Shows("Not enough gems")) << "a refused price says why";
 
     Wallet().Add("GEMS", 51);
     const double goldShown = std::stod(ui.TextOf("GoldPack/Amount"));

@@ -151,10 +151,17 @@ TEST_F(SlotMachineTest, AnUpgradeNeedsGoldAndReelsAtRest)
     ui.Tap("Station/Upgrade");
     EXPECT_EQ(Station().Level(), 1);
     FinishSpin();
+    std::vector<std::string> shown;
+    for (int reel = 0; reel < SlotReels::SlotCount; ++reel)
+        shown.push_back(Reel(reel).CenterSymbol());
+    const std::string banner = ui.TextOf("Marquee/Result");
 
     for (int level = 2; level <= Station().GetMaxLevel(); ++level) {
         ui.Tap("Station/Upgrade");
         EXPECT_EQ(ui.TextOf("Station/Level"), fmt::format("<size=1.5em>{}</size> lvl", level));
+        for (int reel = 0; reel < SlotReels::SlotCount; ++reel)
+            EXPECT_EQ(Reel(reel).CenterSymbol(), shown[reel]) << "the new reels show the spin that the banner tells of";
+        EXPECT_EQ(ui.TextOf("Marquee/Result"), banner);
     }
     EXPECT_EQ(ui.TextOf("Upgrade/Price"), "Max level");
     EXPECT_EQ(ui.TextOf("Rewards/Value"), FormatUtils::Format(double{Station().CurrentReward().Hands}));

@@ -3,6 +3,7 @@
 #include "combat/units/PlayerController.h"
 #include "economy/wallet/CurrenciesModel.h"
 #include "engine/ui/CanvasGroup.h"
+#include "ui/screens/notifications/NotificationWindow.h"
 #include "world/sound/SoundManager.h"
 #include "world/sound/SoundNames.h"
 
@@ -56,6 +57,7 @@ void ComboWindow::ListenWhileOpen()
 {
     Scope& opening = WhileOpen();
     details.unlockButton->OnClick.Subscribe(opening, [this] { OnUnlock(); });
+    details.unlockButton->OnRefusedClick.Subscribe(opening, [] { Notifications::Notify("COMBO_UNLOCK_NEEDS_SHARD"); });
     details.upgradeButton->OnClick.Subscribe(opening, [this] { OnUpgrade(); });
     details.equipButton->OnClick.Subscribe(opening, [this] { OnEquipButtonClick(); });
     cancelEquipButton->OnClick.Subscribe(opening, [this] { OnCancelEquipSelection(); });

@@ -16,7 +16,7 @@ public:
     CostFormatting energyCostFormat;
 
 private:
-    void OnOpen() override { OnClick(*exchangeButton, &EnergyExchanger::TryPurchase); }
+    void OnOpen() override { OnClick(*exchangeButton, &EnergyExchanger::TryPurchase, EnergyPurchaseRefusal); }
     void Refresh(EnergyExchanger& exchanger, const PlayerController* player) override;
 };
 

@@ -17,7 +17,7 @@ public:
     Bed* CurrentBed() const { return CurrentBuilding(); }
 
 private:
-    void OnOpen() override { OnClick(*restButton, &Bed::TryRest); }
+    void OnOpen() override;
     void Refresh(Bed& bed, const PlayerController* player) override;
 };
 

@@ -4,6 +4,7 @@
 #include "economy/buildings/IBuildingWindow.h"
 #include "engine/ui/Button.h"
 #include "foundation/ui/SimWindowBase.h"
+#include "ui/screens/notifications/NotificationWindow.h"
 
 namespace Vardello {
 
@@ -37,14 +38,30 @@ protected:
     /// The player may be missing.
     virtual void Refresh(Building& target, const PlayerController* player) = 0;
 
-    /// From OnOpen: until the window closes, the button calls action(building, player).
+    /// Why a building refuses a living player now: the text key of the banner.
+    using Refusal = const char* (*)(const PlayerController& player);
+
+    /// From OnOpen: until the window closes, the button calls action(building, player), and a tap that the greyed
+    /// button refuses shows the banner that refusal names, when there is one.
     template <class Action>
-    void OnClick(Button& button, Action action)
+    void OnClick(Button& button, Action action, Refusal refusal = nullptr)
     {
         button.OnClick.Subscribe(this->WhileOpen(), [this, action] {
             if (building)
                 std::invoke(action, *building, Service<PlayerController>::Get());
         });
+        if (refusal)
+            button.OnRefusedClick.Subscribe(this->WhileOpen(), [this, refusal] {
+                const PlayerController* player = Service<PlayerController>::Get();
+                if (building && player && player->IsAlive())
+                    UI::Notifications::Notify(refusal(*player));
+            });
+    }
+
+    /// The refusal of a building that sells energy for gold.
+    static const char* EnergyPurchaseRefusal(const PlayerController& player)
+    {
+        return player.IsEnergyFull() ? "BUILDING_ENERGY_FULL" : "BUILDING_NOT_ENOUGH_GOLD";
     }
 
 private:

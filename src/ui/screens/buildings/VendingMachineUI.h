@@ -18,7 +18,7 @@ public:
 
 private:
     void OnCreate() override;
-    void OnOpen() override { OnClick(*buyButton, &VendingMachine::TryPurchase); }
+    void OnOpen() override { OnClick(*buyButton, &VendingMachine::TryPurchase, EnergyPurchaseRefusal); }
     void Refresh(VendingMachine& machine, const PlayerController* player) override;
 };
 

@@ -17,6 +17,8 @@ struct NotificationData {
     std::string titleLocKey;
     /// Carries a NotificationView; empty for the window's own.
     Template viewTemplate;
+    /// Fill the title's "{0}", "{1}"...
+    std::vector<std::string> arguments;
 };
 
 struct SimpleNotificationData final : NotificationData {

@@ -8,7 +8,10 @@ namespace Vardello::UI::Notifications {
 
 void NotificationView::Show(const NotificationData& data)
 {
-    titleLabel->SetText(LocalizationUtils::Localize(data.titleLocKey));
+    std::vector<LocalizationUtils::Argument> arguments;
+    for (const std::string& argument : data.arguments)
+        arguments.push_back({argument});
+    titleLabel->SetText(LocalizationUtils::LocalizeWith(data.titleLocKey, arguments));
     anim->Play([this] { NotifyAnimationComplete(); });
 }
 

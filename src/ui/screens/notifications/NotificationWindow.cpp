@@ -75,10 +75,14 @@ void NotificationWindow::DestroyCurrentView()
     ReleaseView(currentView);
 }
 
-void Notify(std::string titleLocKey)
+void Notify(std::string titleLocKey, std::vector<std::string> arguments)
 {
-    if (NotificationWindow* window = Service<NotificationWindow>::Get())
-        window->Enqueue(std::make_shared<SimpleNotificationData>(std::move(titleLocKey)));
+    NotificationWindow* window = Service<NotificationWindow>::Get();
+    if (!window)
+        return;
+    auto data = std::make_shared<SimpleNotificationData>(std::move(titleLocKey));
+    data->arguments = std::move(arguments);
+    window->Enqueue(std::move(data));
 }
 
 } // namespace Vardello::UI::Notifications

@@ -48,7 +48,7 @@ private:
     float nextShowTime = 0;
 };
 
-/// Queues a plain banner with the text of that key, if the scene has a banner window.
-void Notify(std::string titleLocKey);
+/// Queues a plain banner with the text of that key, its placeholders filled, if the scene has a banner window.
+void Notify(std::string titleLocKey, std::vector<std::string> arguments = {});
 
 } // namespace Vardello::UI::Notifications

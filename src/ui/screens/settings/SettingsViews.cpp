@@ -4,6 +4,7 @@
 #include "engine/platform/Platform.h"
 #include "foundation/text/IconUtils.h"
 #include "foundation/text/LocalizationUtils.h"
+#include "ui/screens/notifications/NotificationWindow.h"
 #include "world/sound/SettingNames.h"
 #include "world/sound/SoundManager.h"
 
@@ -123,10 +124,14 @@ void SettingsUrlButtonView::Bind(std::string rowKey)
 
 void SettingsUrlButtonView::OnClick() const
 {
-    if (key == SettingNames::PRIVACY)
-        Platform::OpenUrl(PRIVACY_POLICY_URL());
-    else if (key == SettingNames::TERMS)
-        Platform::OpenUrl(TERMS_OF_USE_URL());
+    if (key != SettingNames::PRIVACY && key != SettingNames::TERMS)
+        return;
+    // The browser opens over the game, or not at all: the banner tells which, and where the page is.
+    const std::string& url = key == SettingNames::PRIVACY ? PRIVACY_POLICY_URL() : TERMS_OF_USE_URL();
+    if (url.empty())
+        Notifications::Notify("SETTINGS_LINK_MISSING", {Title(key)});
+    else
+        Notifications::Notify(Platform::OpenUrl(url) ? "SETTINGS_LINK_OPENING" : "SETTINGS_LINK_ELSEWHERE", {url});
 }
 
 } // namespace Vardello::UI::Settings

@@ -11,6 +11,7 @@
 #include "foundation/text/IconUtils.h"
 #include "foundation/text/LocalizationUtils.h"
 #include "foundation/ui/PooledViews.h"
+#include "ui/screens/notifications/NotificationWindow.h"
 #include "ui/screens/shop/ShopWindow.h"
 #include "world/sound/SoundManager.h"
 #include "world/sound/SoundNames.h"
@@ -48,6 +49,7 @@ void ShopItemViewBase::OnBind(const std::shared_ptr<ShopItemDef>& record)
 
     binding.Reset();
     actionButton->OnClick.Subscribe(binding, [this] { HandleClick(); });
+    actionButton->OnRefusedClick.Subscribe(binding, [this] { Notifications::Notify(RefusalLocKey()); });
     Wallet().OnChanged.Subscribe(binding, [this] { OnWalletChanged(); });
     UpdateVisual();
 }
@@ -160,6 +162,11 @@ std::string ShopStatItemView::GetAmountText() const
 {
     const double amount = Def<StatShopItemDef>().resolvedAmount;
     return amount > 0 ? FormatRewardAmount(amount) : "—";
+}
+
+const char* ShopStatItemView::RefusalLocKey() const
+{
+    return Def<StatShopItemDef>().resolvedAmount > 0 ? NotEnoughGemsLocKey : "SHOP_PACK_EMPTY";
 }
 
 std::string ShopStatItemView::GetPriceText() const

@@ -16,6 +16,8 @@ using namespace Vardello::Shop;
 /// One entry of the shop. What it sells goes to the queue of pending rewards.
 class ShopItemViewBase : public GridItemView<std::shared_ptr<ShopItemDef>> {
 public:
+    static constexpr const char* NotEnoughGemsLocKey = "SHOP_NOT_ENOUGH_GEMS";
+
     Ref<Image> icon;
     Ref<Button> actionButton;
     Ref<Text> amountText;
@@ -34,6 +36,8 @@ protected:
     virtual void Buy() = 0;
     virtual std::string GetAmountText() const = 0;
     virtual std::string GetPriceText() const = 0;
+    /// The text key of what a player is told on a tap that CanBuy refuses.
+    virtual const char* RefusalLocKey() const { return NotEnoughGemsLocKey; }
     virtual const char* BackgroundStyle() const { return ShopSectionNames::CURRENCIES; }
     virtual void UpdateVisual();
 
@@ -78,6 +82,7 @@ private:
     void Buy() override;
     std::string GetAmountText() const override;
     std::string GetPriceText() const override;
+    const char* RefusalLocKey() const override { return "SHOP_GIFT_NOT_READY"; }
     void UpdateVisual() override;
 };
 
@@ -87,6 +92,7 @@ class ShopStatItemView final : public ShopItemViewBase {
     void Buy() override;
     std::string GetAmountText() const override;
     std::string GetPriceText() const override;
+    const char* RefusalLocKey() const override;
     const char* BackgroundStyle() const override;
 };
 

@@ -5,14 +5,26 @@
 
 namespace Vardello::UI::SlotTrainer {
 
-void SlotReels::Spawn(const std::vector<std::string>& symbols)
+namespace {
+
+std::optional<int> IndexIn(const std::vector<std::string>& symbols, const SlotSpinResult* shown, int reel)
+{
+    if (!shown)
+        return std::nullopt;
+    const auto found = std::ranges::find(symbols, shown->symbols[reel]);
+    return found == symbols.end() ? std::nullopt : std::optional<int>(static_cast<int>(found - symbols.begin()));
+}
+
+} // namespace
+
+void SlotReels::Spawn(const std::vector<std::string>& symbols, const SlotSpinResult* shown)
 {
     Cleanup();
     for (int i = 0; i < SlotCount; ++i) {
         auto& reel = SpawnView<SlotSpinView>(slotSpinViewTemplate, Rt(), ViewSize::Intrinsic());
         // It swells about its middle when it wins.
         reel.Rt().SetPivot(Vec2(0.5f));
-        reel.Setup(symbols);
+        reel.Setup(symbols, IndexIn(symbols, shown, i));
         reel.OnSpinComplete.Subscribe(*this, &SlotReels::OnSlotSpinComplete);
         slotViews.emplace_back(reel);
     }

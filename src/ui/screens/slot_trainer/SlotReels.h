@@ -16,8 +16,9 @@ public:
     /// Raised when the last reel has come to rest.
     Event<> OnAllSpinsComplete;
 
-    /// Replaces the reels with ones that carry these symbols.
-    void Spawn(const std::vector<std::string>& symbols);
+    /// Replaces the reels with ones that carry these symbols, each resting on its symbol of the result shown, where
+    /// it carries that, or else on a random one.
+    void Spawn(const std::vector<std::string>& symbols, const SlotSpinResult* shown = nullptr);
     /// Gives the reels back; a running spin never completes.
     void Cleanup();
     /// Starts them one after the other, from the left.

@@ -82,6 +82,7 @@ void SlotTrainerWindow::OnClose()
     DismissHint(tutorialHint);
     StopAutoSpin();
     currentResult.reset();
+    shownResult.reset();
     panel->Cleanup();
     celebration->Cleanup();
     reels->Cleanup();
@@ -108,7 +109,8 @@ void SlotTrainerWindow::BindStation()
 {
     const std::vector<std::string> symbols = CurrentBuilding()->GetUnlockedSymbols();
     panel->Refresh(*CurrentBuilding());
-    reels->Spawn(symbols);
+    // An upgrade makes new reels, which must not contradict the banner.
+    reels->Spawn(symbols, shownResult ? &*shownResult : nullptr);
     counters->Spawn(*player, symbols);
 }
 
@@ -199,6 +201,7 @@ void SlotTrainerWindow::OnAllSpinsComplete()
         return;
 
     celebration->DisplayComboResult(*result);
+    shownResult = result;
     celebration->PlayComboCelebration(*result);
     counters->PlayRewardAnimations(*result, *reels);
     lights->SetLightBulbsAllOn();

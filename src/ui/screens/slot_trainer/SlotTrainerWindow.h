@@ -69,6 +69,8 @@ private:
 
     Ref<PlayerController> player;
     std::optional<SlotSpinResult> currentResult;
+    /// The result that the banner announces, which the reels go on showing until the next spin.
+    std::optional<SlotSpinResult> shownResult;
     bool autoSpinActive = false;
     Tween autoSpinDelay;
     Ref<SlotTrainerTutorialHint> tutorialHint;
