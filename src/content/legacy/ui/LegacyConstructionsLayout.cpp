@@ -1,5 +1,6 @@
 #include "content/legacy/ui/LegacyConstructionsLayout.h"
 
+#include "content/legacy/ui/LegacyRefusals.h"
 #include "content/legacy/ui/LegacyWorldLabels.h"
 #include "content/ui/kit/Kit.h"
 #include "legacy/ui/WindowCloseBtn.h"
@@ -20,7 +21,7 @@ using ::Content::Scripts::UI::New::World::Constructions::WorldUIConstructionHome
 
 namespace {
 
-constexpr Vec2 UpgradeRowSize{856, 170};
+constexpr Vec2 UpgradeRowSize{856, 200};
 /// Over the middle of a building's front, a little above the player's head.
 constexpr Vec3 PopupOffset{0, 2.1f, -3.2f};
 
@@ -31,9 +32,11 @@ void AddBuildingCard(Node body, ConstructionWindow& window)
     Node tile = AddImage(card, "Tile", Looks::Tile(Tones::Orange)).Size(200);
     window.icon = AddIcon(tile, {}, 160).At(Align::MiddleCenter);
     Node facts = AddColumn(card, Space::Tight, Align::MiddleLeft).FillWidth();
+    window.description = AddParagraph(facts, {}, Type::Note).Named("Description").FillWidth().Tint(Palette::Muted);
     AddLabel(facts, Loc("CONSTRUCTION_WINDOW_LEVEL_TITLE"), Type::Small).Tint(Palette::Muted);
     window.levelText = AddLabel(facts, {}, Type::Heading).Named("Level").Tint(Palette::Gold);
     Node upgrade = AddPriceButton(card, "Upgrade", Loc("CONSTRUCTION_WINDOW_UPGRADE")).Width(300);
+    AddRefusedTapNote(upgrade);
     window.upgradeBtn = upgrade;
     window.upgradePrice = upgrade["Price"];
 }
@@ -86,8 +89,11 @@ Template LegacyConstructionUpgradeViewTemplate()
         AddIcon(card, "ui_up", 96);
         Node texts = AddColumn(card, Space::Tight, Align::MiddleLeft).FillWidth();
         view.upgradeName = AddLabel(texts, {}, Type::Label).Named("Name").FillWidth().AlignText(Align::MiddleLeft);
+        view.upgradeDescription =
+            AddParagraph(texts, {}, Type::Note).Named("Description").FillWidth().Tint(Palette::Muted);
         view.levelText = AddLabel(texts, {}, Type::Small).Named("Level").Tint(Palette::Gold);
         Node upgrade = AddPriceButton(card, "Upgrade", Loc("UPGRADE_BUY")).Width(280);
+        AddRefusedTapNote(upgrade);
         view.upgradeBtn = upgrade;
         view.upgradePrice = upgrade["Price"];
         view.lockRoot = AddLock(Node(root), view);
@@ -119,6 +125,7 @@ Template LegacyBedPopupTemplate()
         view.header = AddPopupHeader(card, "bed");
         view.desc = AddParagraph(card, {}, Type::Note).Named("Desc").FillWidth();
         Node sleep = AddButton(card, "Sleep", {}, Tones::Primary, "energy").FillWidth();
+        AddRefusedTapNote(sleep);
         view.sleepBtn = sleep;
         view.sleepPrice = sleep["Label"];
     });
@@ -137,6 +144,7 @@ Template LegacyDoctorPopupTemplate()
         Node upgradeRow = AddRow(card, Space::Gap).FillWidth();
         view.upgradeDesc = AddParagraph(upgradeRow, {}, Type::Note).Named("UpgradeDesc").FillWidth();
         Node upgrade = AddPriceButton(upgradeRow, "Upgrade", Loc("CONSTRUCTION_POPUP_UPGRADE")).Width(260);
+        AddRefusedTapNote(upgrade);
         view.upgradeBtn = upgrade;
         view.upgradePrice = upgrade["Price"];
 
@@ -145,6 +153,7 @@ Template LegacyDoctorPopupTemplate()
         view.exchangeInfo = AddLabel(AddWell(exchangeRow).FillWidth().Pad(Space::Gap, Space::Tight), {}, Type::Label)
                                 .Named("ExchangeInfo");
         Node exchange = AddPriceButton(exchangeRow, "Exchange", Loc("CONSTRUCTION_POPUP_EXCHANGE")).Width(260);
+        AddRefusedTapNote(exchange);
         view.exchangeBtn = exchange;
         view.exchangePrice = exchange["Price"];
     });
