@@ -100,6 +100,18 @@ void NavWalker::Slide(Vec3 delta)
     measured = false;
 }
 
+Vec3 NavWalker::SlideEnd(Vec3 delta) const
+{
+    const Vec3 wanted = Position() + Flat(delta);
+    std::array<dtPolyRef, MaxCrossed> crossed;
+    int count = 0;
+    Vec3 reached = Position();
+    const dtStatus walked =
+        world.Query().moveAlongSurface(corridor.getFirstPoly(), corridor.getPos(), &wanted.x, &world.Filter(),
+                                       &reached.x, crossed.data(), &count, MaxCrossed);
+    return dtStatusFailed(walked) ? Position() : reached;
+}
+
 void NavWalker::Enter(std::span<const dtPolyRef> crossed, Vec3 reached)
 {
     if (crossed.empty())

@@ -21,6 +21,8 @@ public:
     /// Starts afresh at the nearest point, without a path.
     bool Place(Vec3 position);
     void Slide(Vec3 delta);
+    /// Where Slide would end, without going there.
+    Vec3 SlideEnd(Vec3 delta) const;
     Vec3 Position() const;
     /// Tells it where its object now is, so that Sync does not take that for a move by something else.
     void NoteObjectPosition(Vec3 position) { lastObjectPosition = position; }

@@ -139,9 +139,12 @@ TEST_F(LegacyPlayerAnswersTest, TheHealthBreakdownCountsNoUpgradeThatTheHomeShow
         ui.Tap("LegacyUnitStatsWindow/LegacyUnitStatView/Details");
         RunFor(0.3f);
         ASSERT_EQ(ui.TextOf("LegacyStatDetailsWindow/TitlePlate/Title"), "Health");
+        std::vector<std::string> lines;
         for (SceneObject* line : ui.FindAll("LegacyStatDetailsWindow/LegacyStatDetailView/Name"))
-            for (const char* locked : {"Heavy Bag", "Footwork Drills", "Guard Drills"})
-                EXPECT_THAT(line->Get<Text>().GetText(), ::testing::Not(::testing::HasSubstr(locked)));
+            lines.push_back(line->Get<Text>().GetText());
+        // Each line says where its bonus comes from; the Home's drills are locked and give nothing yet.
+        EXPECT_THAT(lines,
+                    ::testing::ElementsAre("Base - Initial", "Bed - Soft Mattress", "Fighting - Left Arm Training"));
         Shoot(size, "health_breakdown");
         ui.Tap("LegacyStatDetailsWindow/Close");
         RunFor(0.3f);

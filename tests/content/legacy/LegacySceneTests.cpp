@@ -492,6 +492,9 @@ TEST_F(LegacySceneTest, EveryKeyThatAWindowShowsHasItsTextAndIcon)
           Vardello::Stats::StatInfos::Item("")})
         texts.insert(Scripts::UI::New::Stats::StatCategoryKey(label.category));
     texts.insert(Vardello::Stats::StatInfos::Initial().localizationKey);
+    // A breakdown names each upgrade under the place that it comes from.
+    for (const auto& upgrade : Scripts::Utils::Service<Scripts::DataModels::UpgradesModel>::Require().All())
+        texts.insert(Scripts::UI::New::Stats::StatCategoryKey(upgrade->BonusLabel().category));
     for (const auto& [name, stat] : Scripts::Utils::EnumNames<Scripts::Stats::StatParameters>::Values())
         texts.insert("STAT_" + name);
     // The stats sheet shows the player's stats with their icons.

@@ -21,7 +21,9 @@ using ::Content::Scripts::UI::New::World::Constructions::WorldUIConstructionHome
 
 namespace {
 
-constexpr Vec2 UpgradeRowSize{856, 200};
+constexpr Vec2 UpgradeRowSize{856, 170};
+/// A line that says what a building or an upgrade does, small enough to keep to one line in its row.
+constexpr TextFormat DescriptionType{.size = 27, .shadow = 0.07f, .outlineColor = Palette::Ink.WithAlpha(0.7f)};
 /// Over the middle of a building's front, a little above the player's head.
 constexpr Vec3 PopupOffset{0, 2.1f, -3.2f};
 
@@ -32,13 +34,14 @@ void AddBuildingCard(Node body, ConstructionWindow& window)
     Node tile = AddImage(card, "Tile", Looks::Tile(Tones::Orange)).Size(200);
     window.icon = AddIcon(tile, {}, 160).At(Align::MiddleCenter);
     Node facts = AddColumn(card, Space::Tight, Align::MiddleLeft).FillWidth();
-    window.description = AddParagraph(facts, {}, Type::Note).Named("Description").FillWidth().Tint(Palette::Muted);
     AddLabel(facts, Loc("CONSTRUCTION_WINDOW_LEVEL_TITLE"), Type::Small).Tint(Palette::Muted);
     window.levelText = AddLabel(facts, {}, Type::Heading).Named("Level").Tint(Palette::Gold);
     Node upgrade = AddPriceButton(card, "Upgrade", Loc("CONSTRUCTION_WINDOW_UPGRADE")).Width(300);
     AddRefusedTapNote(upgrade);
     window.upgradeBtn = upgrade;
     window.upgradePrice = upgrade["Price"];
+    // Under the card, across the whole dialog, where it fits on one line.
+    window.description = AddLabel(body, {}, DescriptionType).Named("Description").FillWidth().Tint(Palette::Muted);
 }
 
 /// What a locked upgrade shows instead of its level and button: the note of the building level that it waits for,
@@ -53,7 +56,7 @@ Node AddLock(Node card, ConstructionUpgradesItemView& view)
                         .Named("LockText")
                         .Tint(Palette::Muted)
                         .StretchX(158, 340)
-                        .StretchY(90, 30)
+                        .StretchY(116, 14)
                         .AlignText(Align::MiddleLeft);
     return lock;
 }
@@ -89,8 +92,11 @@ Template LegacyConstructionUpgradeViewTemplate()
         AddIcon(card, "ui_up", 96);
         Node texts = AddColumn(card, Space::Tight, Align::MiddleLeft).FillWidth();
         view.upgradeName = AddLabel(texts, {}, Type::Label).Named("Name").FillWidth().AlignText(Align::MiddleLeft);
-        view.upgradeDescription =
-            AddParagraph(texts, {}, Type::Note).Named("Description").FillWidth().Tint(Palette::Muted);
+        view.upgradeDescription = AddLabel(texts, {}, DescriptionType)
+                                      .Named("Description")
+                                      .FillWidth()
+                                      .AlignText(Align::MiddleLeft)
+                                      .Tint(Palette::Muted);
         view.levelText = AddLabel(texts, {}, Type::Small).Named("Level").Tint(Palette::Gold);
         Node upgrade = AddPriceButton(card, "Upgrade", Loc("UPGRADE_BUY")).Width(280);
         AddRefusedTapNote(upgrade);

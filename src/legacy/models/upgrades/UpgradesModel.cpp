@@ -76,9 +76,19 @@ void UpgradeModel::OnInitialize()
     });
 }
 
+Stats::StatInfo UpgradeModel::BonusLabel() const
+{
+    Stats::StatInfo label = Stats::StatInfos::Upgrade(Key());
+    if (!ConstructionKey().empty())
+        label.category = "CONSTRUCTION_" + ConstructionKey();
+    else if (!UnitUpgradeKey().empty())
+        label.category = "FIGHTING";
+    return label;
+}
+
 void UpgradeModel::ApplyBonuses(const Engine::Lifetime& lifetime, const Bonuses& bonuses) const
 {
-    const auto info = Stats::StatInfos::Upgrade(Key());
+    const auto info = BonusLabel();
     if (!UnitUpgradeKey().empty())
         Utils::Service<UnitsModel>::Require().ApplyParametersByKey(lifetime, UnitUpgradeKey(), bonuses.unit, info);
     if (const auto& combo = Entry().comboUpgradeKey; !combo.empty())

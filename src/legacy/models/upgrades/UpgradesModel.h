@@ -62,6 +62,9 @@ public:
     /// Registers the bonuses of the level that the upgrade has now, which they keep; they count while the upgrade is
     /// unlocked, as the screens show it.
     void OnInitialize() override;
+    /// How a stat's breakdown names the bonuses: by the upgrade's name, under the building that sells it, or under
+    /// the fighting that raises it when it belongs to none, so that the player can find where each comes from.
+    Stats::StatInfo BonusLabel() const;
 
 private:
     /// The bonuses, fixed to a level, on the targets for as long as the lifetime lasts.
