@@ -8,7 +8,9 @@
 #include "engine/ui/Text.h"
 #include "foundation/services/LegacyService.h"
 #include "legacy/models/energy/EnergyModel.h"
+#include "legacy/models/items/ItemsModel.h"
 #include "legacy/models/shield/ShieldModel.h"
+#include "legacy/ui/inventory/ItemInfoWindow.h"
 #include "legacy/ui/trainings/TrainingBase.h"
 #include "legacy/units/Enemy.h"
 #include "legacy/units/Player.h"
@@ -85,6 +87,28 @@ TEST_F(LegacyPlayerAnswersTest, TheDoctorsExchangeAtTheEnergyCapRefusesAndSaysWh
         EXPECT_FALSE(ui.IsVisible("LegacyHeaderEnergyView/Countdown")) << "no countdown stands still at the cap";
         Shoot(size, "doctor_refused");
     }
+}
+
+TEST_F(LegacyPlayerAnswersTest, AnItemsUpgradeShowsItsPriceAndATapThatTheWalletCannotPaySaysWhy)
+{
+    Launch("legacy");
+    auto& items = Scripts::Utils::Service<Scripts::DataModels::ItemsModel>::Require();
+    items.CreateChild("answers-helmet", "item_street_helmet");
+    auto& window = Scripts::Utils::Service<Scripts::UI::New::Inventory::ItemInfoWindow>::Require();
+    window.SetData(
+        std::static_pointer_cast<Scripts::DataModels::ItemModel>(items.GetByGuid("answers-helmet").shared_from_this()));
+    window.Open();
+    for (Vec2i size : Sizes) {
+        Screen::SetSize(size);
+        RunFor(1.5f);
+        // 50 coins at the start, 100 for the second level.
+        EXPECT_EQ(ui.TextOf("LegacyItemInfoWindow/Upgrade/Price"), "100<sprite name=coin>");
+        ui.Tap("LegacyItemInfoWindow/Upgrade");
+        RunFor(0.3f);
+        EXPECT_EQ(ui.TextOf("LegacyItemInfoWindow/Upgrade/Refusal"), "Not enough coins");
+        Shoot(size, "item_refused");
+    }
+    EXPECT_EQ(window.Item->Level(), 1);
 }
 
 TEST_F(LegacyPlayerAnswersTest, AnEmptiedCampShowsTheTimeUntilItFillsAgain)
