@@ -5,6 +5,7 @@
 
 #include <recastnavigation/DetourPathCorridor.h>
 
+#include <array>
 #include <span>
 #include <utility>
 
@@ -38,6 +39,18 @@ public:
     float RemainingDistance();
 
 private:
+    /// The polygons that one slide keeps track of. The corridor's own move keeps sixteen: past them, as when a swing
+    /// carries a fighter down a street in one frame, its position would lie beyond its first polygon, and every later
+    /// move would search from the wrong one and go nowhere, or jump back.
+    static constexpr int MaxCrossed = 256;
+    /// A walk along the surface from where it stands, found but not taken.
+    struct SurfaceWalk {
+        dtStatus status = 0;
+        Vec3 reached;
+        std::array<dtPolyRef, MaxCrossed> crossed{};
+        int count = 0;
+    };
+    SurfaceWalk WalkSurface(Vec3 delta) const;
     bool Land(Vec3 position, float reach);
     /// Stands where a walk ended that crossed these polygons, from its own to the one that it ended in.
     void Enter(std::span<const dtPolyRef> crossed, Vec3 reached);
