@@ -13,12 +13,12 @@ void RefusedTapNote::OnCreate()
         panel = note->Object().Get<Engine::RectTransform>();
     restingPosition = panel->AnchoredPosition();
     panel->Object().SetActive(false);
+    button->OnRefusedClick.Subscribe(*this, &RefusedTapNote::OnRefusedClick);
 }
 
-void RefusedTapNote::OnPointerClick(const Engine::PointerEvent& /*event*/)
+void RefusedTapNote::OnRefusedClick()
 {
-    // A button that takes the tap answers it itself; a hidden window's button hears nothing at all.
-    if (button->IsInteractable() || !Engine::CanvasGroup::AllowsInteraction(Object()) || !reason)
+    if (!reason)
         return;
     if (const std::string key = reason(); !key.empty())
         Show(key);

@@ -11,8 +11,8 @@
 namespace Content::Scripts::UI::Helpers {
 
 /// Tells why its button refuses a tap: a greyed price button that is tapped shows a short note that rises from it and
-/// fades. Sits on the button's own object.
-class RefusedTapNote final : public Engine::UiComponent, public Engine::IPointerClickHandler {
+/// fades. Sits on the button's own object, and answers the button's refused clicks.
+class RefusedTapNote final : public Engine::UiComponent {
 public:
     /// Found on the same object when not set.
     Engine::Ref<Engine::Button> button;
@@ -27,7 +27,6 @@ public:
     float rise = 60;
     float seconds = 1.4f;
 
-    void OnPointerClick(const Engine::PointerEvent& event) override;
     /// Shows the reason now, whether or not a finger asked.
     void Show(const std::string& reasonKey);
     /// Whether a note shows now.
@@ -36,6 +35,7 @@ public:
 private:
     void OnCreate() override;
     void OnDisable() override;
+    void OnRefusedClick();
 
     Engine::Vec2 restingPosition{};
     Engine::Tween showing;
