@@ -349,6 +349,9 @@ TEST_F(LegacyPlaythrough, TheShieldRaisedAsAPunkWindsUpTakesHisBlow)
     }
     ASSERT_TRUE(defended()) << "no blow met the guard; see " << Screenshot("legacy-unguarded").string();
     EXPECT_GE(Player().Health(), healthAtRaise) << "the guarded blow hurt";
+    EXPECT_TRUE(ui.IsVisible("LegacyMainWindow/ShieldOnHero/Parry") ||
+                ui.IsVisible("LegacyMainWindow/ShieldOnHero/Block"))
+        << "the hero shows how his guard met the blow; see " << Screenshot("legacy-guarded").string();
 }
 
 // A fat bruiser's blow takes most of the bar where it lands, but one who steps back as he sees him wind up is out of

@@ -9,6 +9,7 @@
 #include "content/legacy/LegacySystems.h"
 #include "content/legacy/LegacyWorld.h"
 #include "content/legacy/LegacyYard.h"
+#include "content/legacy/ui/LegacyCampTimers.h"
 #include "content/legacy/ui/LegacyConstructionsLayout.h"
 #include "content/legacy/ui/LegacyDialogsLayout.h"
 #include "content/legacy/ui/LegacyHudLayout.h"
@@ -30,7 +31,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Lighting.h"
 #include "foundation/util/FloatingNumber.h"
-#include "legacy/core/Initializer.h"
+#include "legacy//core/Initializer.h"
 #include "legacy/ui/AnimationToTarget.h"
 #include "legacy/ui/DeathWindow.h"
 #include "legacy/ui/FocusCameraWindow.h"
@@ -67,6 +68,10 @@
 #include "legacy/units/systems/UnitsSpawnSystem.h"
 #include "legacy/units/systems/UnitsVisibilitySystem.h"
 
+#include <algorithm>
+#include <iterator>
+#include <vector>
+
 namespace Vardello::Content {
 
 namespace {
@@ -102,7 +107,8 @@ LegacyConfigs& AddRoot(SceneObject& root, DevConsole& console)
 }
 
 /// The ground with the home's yard, where the player starts; the cameras look at it until the player stands there.
-void AddGround(SceneObject& root, LegacyConfigs& configs)
+/// Returns the level, which holds the camps.
+SceneObject& AddGround(SceneObject& root, LegacyConfigs& configs)
 {
     SceneObject& level = root.AddChild("Level");
     // The navigation mesh bakes the ground below it when the scene starts.
@@ -118,6 +124,7 @@ void AddGround(SceneObject& root, LegacyConfigs& configs)
     light.color = Color::Hex(0xFFD9A0);
     light.intensity = 1.4f;
     light.range = 9;
+    return level;
 }
 
 /// One reward icon on its way to the header.
@@ -164,7 +171,8 @@ void AddCameras(SceneObject& root, SceneObject& target)
 }
 
 /// The screen canvas that world-space windows measure, and the windows, driven in the order of the controller's list.
-void AddWindows(SceneObject& root)
+/// Returns the panels of the HUD that labels over the world keep clear of.
+std::vector<Ref<RectTransform>> AddWindows(SceneObject& root)
 {
     SceneObject& ui = root.AddChild("UI");
     SceneObject& canvas = ui.AddChild("MainCanvas");
@@ -186,6 +194,8 @@ void AddWindows(SceneObject& root)
     std::vector<Ref<RectTransform>> hudEdges = Legacy::LegacyHudEdges(hud);
     hudEdges.push_back(stick.FindDescendant("Stick")->Get<RectTransform>());
     Legacy::ArrangeLegacyWorldLabels(hudEdges, Legacy::LegacyHudTop(header, minimap), healthBars, talk, popups);
+    std::vector<Ref<RectTransform>> walls = hudEdges;
+    std::ranges::copy(Legacy::LegacyHudTop(header, minimap), std::back_inserter(walls));
     controller.windows = {
         healthBars,
         header,
@@ -217,6 +227,7 @@ void AddWindows(SceneObject& root)
             window->CanvasGroup().SetAlpha(0);
     controller.hudObjects = {header.Object(), hud.Object(), minimap.Object()};
     controller.joystick = stick;
+    return walls;
 }
 
 /// The scene systems that watch the older units. They come before every unit of the scene: the flash starts listening
@@ -241,7 +252,7 @@ void AddUnitSystems(SceneObject& root)
 void BuildLegacyScene(SceneObject& root)
 {
     DevConsole& console = AddConsole(root);
-    AddWindows(root);
+    const std::vector<Ref<RectTransform>> walls = AddWindows(root);
     // The units as the quests see them, before the root: a saved quest whose step waits for a kill starts listening to
     // them as the root starts, before any unit is set up.
     ::Content::Scripts::Systems::UnitQuestTargets::Install();
@@ -250,7 +261,7 @@ void BuildLegacyScene(SceneObject& root)
     LegacyConfigs& configs = AddRoot(root, console);
     AddUnitSystems(root);
     AddLegacySystems(root);
-    AddGround(root, configs);
+    Legacy::AddLegacyCampTimers(root, AddGround(root, configs), walls);
     AddCameras(root, AddLegacyPlayer(root));
 }
 

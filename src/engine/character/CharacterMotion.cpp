@@ -6,6 +6,7 @@
 #include "engine/render/Camera.h"
 #include "engine/scene/SceneObject.h"
 
+#include <array>
 #include <utility>
 
 namespace Engine {
@@ -14,6 +15,10 @@ namespace {
 
 /// How much further than its stop distance a walk may end: a little more than the agent's own sense of arrival.
 constexpr float ArrivalTolerance = 0.05f;
+/// A step of the stick that gets less than this share of its length is stopped by something; it is then turned aside
+/// by each of these angles in turn, either way, and the one that gets furthest is taken.
+constexpr float FreeStepShare = 0.35f;
+constexpr std::array<float, 3> SidestepDegrees{30, 55, 80};
 
 } // namespace
 
@@ -140,7 +145,37 @@ bool CharacterMotion::IsDrivenByInput() const
 void CharacterMotion::WalkByInput(float dt)
 {
     if (const Vec3 direction = InputDirection(); SqrLength(direction) > 0)
-        Move(direction * linearSpeed * dt);
+        Move(AroundObstacles(direction * linearSpeed * dt));
+}
+
+Vec3 CharacterMotion::AroundObstacles(Vec3 step) const
+{
+    NavAgent* agent = owner.Agent();
+    if (!agent || !agent->IsOnNavMesh() || SqrLength(Flat(step)) < 1e-12f)
+        return step;
+    const Vec3 from = Position();
+    const Vec3 wanted = Normalized(Flat(step));
+    const float length = Length(Flat(step));
+    // How far a step gets, if it does not take the character back against the stick.
+    const auto reach = [&](Vec3 tried) {
+        const Vec3 moved = Flat(agent->MoveEnd(tried) - from);
+        return glm::dot(moved, wanted) < -0.01f * length ? 0.f : Length(moved);
+    };
+    // The mesh already slides a step along a wall that it meets at a slant; one that meets it head-on, as a player
+    // walking straight at a cone or a bystander does, gets nowhere, where a finger would steer round it.
+    float best = reach(step);
+    if (best >= length * FreeStepShare)
+        return step;
+    Vec3 chosen = step;
+    for (const float degrees : SidestepDegrees)
+        for (const float side : {1.f, -1.f}) {
+            const Vec3 turned = glm::angleAxis(glm::radians(side * degrees), Axis::Up) * step;
+            if (const float made = reach(turned); made > best + length * 0.05f) {
+                best = made;
+                chosen = turned;
+            }
+        }
+    return chosen;
 }
 
 void CharacterMotion::FollowWalk(float dt)

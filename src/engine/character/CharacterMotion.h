@@ -83,6 +83,8 @@ private:
 
     bool IsDrivenByInput() const;
     void WalkByInput(float dt);
+    /// The step, or, when something stands in its way, the step turned aside as little as gets the character past it.
+    Vec3 AroundObstacles(Vec3 step) const;
     void FollowWalk(float dt);
     void Finish(bool success);
     void Turn(float dt);

@@ -73,6 +73,11 @@ void NavAgent::Move(Vec3 delta)
     CarryObject();
 }
 
+Vec3 NavAgent::MoveEnd(Vec3 delta) const
+{
+    return IsOnNavMesh() ? walker->SlideEnd(delta) : Object().Position();
+}
+
 bool NavAgent::SetDestination(Vec3 target)
 {
     return IsOnNavMesh() && walker->HeadFor(target);

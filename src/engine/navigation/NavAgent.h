@@ -40,6 +40,8 @@ public:
     bool Warp(Vec3 position);
     /// Slides along the mesh by the offset, now, also while stopped.
     void Move(Vec3 delta);
+    /// Where Move would take it, on the ground plane's terms, without moving; its position off the mesh.
+    Vec3 MoveEnd(Vec3 delta) const;
 
     /// Finds the path at once, and is cheap to repeat every frame for a moving goal. False when there is no path.
     bool SetDestination(Vec3 target);

@@ -21,10 +21,6 @@ constexpr float EvictionReach = 12;
 constexpr double ReplanSeconds = 0.5;
 constexpr float ReplanDistance = 3;
 constexpr int MeasuredCorners = 32;
-/// The polygons that one slide keeps track of. The corridor's own move keeps sixteen: past them, as when a swing
-/// carries a fighter down a street in one frame, its position would lie beyond its first polygon, and every later move
-/// would search from the wrong one and go nowhere, or jump back.
-constexpr int MaxCrossed = 256;
 constexpr float ShortcutRange = 25;
 
 } // namespace
@@ -78,26 +74,35 @@ bool NavWalker::Sync(Vec3 objectPosition)
     return onMesh;
 }
 
-void NavWalker::Slide(Vec3 delta)
+NavWalker::SurfaceWalk NavWalker::WalkSurface(Vec3 delta) const
 {
     const Vec3 wanted = Position() + Flat(delta);
-    std::array<dtPolyRef, MaxCrossed> crossed;
-    int count = 0;
-    Vec3 reached;
-    const dtStatus walked =
-        world.Query().moveAlongSurface(corridor.getFirstPoly(), corridor.getPos(), &wanted.x, &world.Filter(),
-                                       &reached.x, crossed.data(), &count, MaxCrossed);
-    if (dtStatusFailed(walked))
+    SurfaceWalk walk{.reached = Position()};
+    walk.status = world.Query().moveAlongSurface(corridor.getFirstPoly(), corridor.getPos(), &wanted.x, &world.Filter(),
+                                                 &walk.reached.x, walk.crossed.data(), &walk.count, MaxCrossed);
+    return walk;
+}
+
+void NavWalker::Slide(Vec3 delta)
+{
+    const SurfaceWalk walk = WalkSurface(delta);
+    if (dtStatusFailed(walk.status))
         return;
     // A walk longer than it can record is taken up afresh where it ended.
-    if (dtStatusDetail(walked, DT_BUFFER_TOO_SMALL))
-        Land(reached, NavWorld::StartReach);
+    if (dtStatusDetail(walk.status, DT_BUFFER_TOO_SMALL))
+        Land(walk.reached, NavWorld::StartReach);
     else
-        Enter(std::span(crossed.data(), count), reached);
+        Enter(std::span(walk.crossed.data(), walk.count), walk.reached);
     if (!HasPath())
         ResetPath();
     moved = true;
     measured = false;
+}
+
+Vec3 NavWalker::SlideEnd(Vec3 delta) const
+{
+    const SurfaceWalk walk = WalkSurface(delta);
+    return dtStatusFailed(walk.status) ? Position() : walk.reached;
 }
 
 void NavWalker::Enter(std::span<const dtPolyRef> crossed, Vec3 reached)

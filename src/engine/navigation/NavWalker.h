@@ -5,6 +5,7 @@
 
 #include <recastnavigation/DetourPathCorridor.h>
 
+#include <array>
 #include <span>
 #include <utility>
 
@@ -21,6 +22,8 @@ public:
     /// Starts afresh at the nearest point, without a path.
     bool Place(Vec3 position);
     void Slide(Vec3 delta);
+    /// Where Slide would end, without going there.
+    Vec3 SlideEnd(Vec3 delta) const;
     Vec3 Position() const;
     /// Tells it where its object now is, so that Sync does not take that for a move by something else.
     void NoteObjectPosition(Vec3 position) { lastObjectPosition = position; }
@@ -36,6 +39,18 @@ public:
     float RemainingDistance();
 
 private:
+    /// The polygons that one slide keeps track of. The corridor's own move keeps sixteen: past them, as when a swing
+    /// carries a fighter down a street in one frame, its position would lie beyond its first polygon, and every later
+    /// move would search from the wrong one and go nowhere, or jump back.
+    static constexpr int MaxCrossed = 256;
+    /// A walk along the surface from where it stands, found but not taken.
+    struct SurfaceWalk {
+        dtStatus status = 0;
+        Vec3 reached;
+        std::array<dtPolyRef, MaxCrossed> crossed{};
+        int count = 0;
+    };
+    SurfaceWalk WalkSurface(Vec3 delta) const;
     bool Land(Vec3 position, float reach);
     /// Stands where a walk ended that crossed these polygons, from its own to the one that it ended in.
     void Enter(std::span<const dtPolyRef> crossed, Vec3 reached);

@@ -82,6 +82,8 @@ void MainWindow::UpdateContent()
     }
     auto& shield = Utils::Service<DataModels::ShieldModel>::Require();
     Engine::React(WindowLifetime(), [this, &shield] { shieldBtn->SetInteractable(shield.CanActivate()); });
+    if (shieldView)
+        shieldView->UpdateData(Helpers::SharedModel(shield));
     Engine::React(WindowLifetime(), [this, &shield] {
         UpdateListBaseViews<Shield::ShieldChargeView>(shield.Charges(), shieldChargeViews, shieldChargeViewTemplate,
                                                       *shieldChargeRoot, 5, 1);

@@ -25,6 +25,8 @@ public:
     Engine::Ref<Engine::Button> shieldBtn;
     Engine::Ref<Engine::RectTransform> shieldChargeRoot;
     Engine::Template shieldChargeViewTemplate;
+    /// Shows the shield on the hero; may be missing.
+    Engine::Ref<Shield::ShieldView> shieldView;
     Engine::Ref<Engine::RectTransform> aSlotRoot, bSlotRoot, cSlotRoot, dSlotRoot;
     Engine::Template comboSlotViewTemplate;
     Engine::Template comboSlotEmptyViewTemplate;

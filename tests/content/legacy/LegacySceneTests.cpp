@@ -35,6 +35,7 @@
 #include "legacy/models/trainings/TrainingsModel.h"
 #include "legacy/models/units/UnitsModel.h"
 #include "legacy/models/upgrades/UpgradesModel.h"
+#include "legacy/ui/RefusedTapNote.h"
 #include "legacy/ui/WindowsController.h"
 #include "legacy/ui/stats/StatViewBases.h"
 #include "legacy/ui/stats/TrainingWindow.h"
@@ -472,18 +473,28 @@ TEST_F(LegacySceneTest, EveryKeyThatAWindowShowsHasItsTextAndIcon)
     for (const std::string& map : entries(std::type_identity<Data::MapsModelConfig>{}))
         icons.insert(map);
     for (const std::string& construction : entries(std::type_identity<Data::ConstructionsModelConfig>{})) {
-        texts.insert("CONSTRUCTION_NAME_" + construction);
+        texts.insert({"CONSTRUCTION_NAME_" + construction, "CONSTRUCTION_DESC_" + construction});
         icons.insert(construction);
     }
     for (const std::string& upgrade : entries(std::type_identity<Data::UpgradesModelConfig>{}))
-        texts.insert("UPGRADE_NAME_" + upgrade);
-    texts.insert({"CONSTRUCTION_DESC_bed", "CONSTRUCTION_DESC_doctor", "CONSTRUCTION_UPGRADE_DESC_doctor"});
+        texts.insert({"UPGRADE_NAME_" + upgrade, "UPGRADE_DESC_" + upgrade});
+    for (const std::string& training : entries(std::type_identity<Data::TrainingsModelConfig>{}))
+        texts.insert("TRAINING_NAME_" + training);
+    texts.insert("CONSTRUCTION_UPGRADE_DESC_doctor");
+    for (const char* refusal :
+         {Scripts::UI::Helpers::Refusals::NotEnoughCoins, Scripts::UI::Helpers::Refusals::NotEnoughEnergy,
+          Scripts::UI::Helpers::Refusals::EnergyFull, Scripts::UI::Helpers::Refusals::HealthFull,
+          Scripts::UI::Helpers::Refusals::TopLevel})
+        texts.insert(refusal);
     // A stat's row reads its label's category as a key, and the label's own key.
     for (const Vardello::Stats::StatInfo& label :
          {Vardello::Stats::StatInfos::Initial(), Vardello::Stats::StatInfos::Upgrade(""),
           Vardello::Stats::StatInfos::Item("")})
         texts.insert(Scripts::UI::New::Stats::StatCategoryKey(label.category));
     texts.insert(Vardello::Stats::StatInfos::Initial().localizationKey);
+    // A breakdown names each upgrade under the place that it comes from.
+    for (const auto& upgrade : Scripts::Utils::Service<Scripts::DataModels::UpgradesModel>::Require().All())
+        texts.insert(Scripts::UI::New::Stats::StatCategoryKey(upgrade->BonusLabel().category));
     for (const auto& [name, stat] : Scripts::Utils::EnumNames<Scripts::Stats::StatParameters>::Values())
         texts.insert("STAT_" + name);
     // The stats sheet shows the player's stats with their icons.

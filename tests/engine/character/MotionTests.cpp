@@ -2,6 +2,7 @@
 
 #include "engine/character/CharacterMotion.h"
 #include "engine/input/Inputs.h"
+#include "engine/navigation/NavObstacle.h"
 
 #include <optional>
 
@@ -102,6 +103,29 @@ TEST_F(MotionTest, TheControllablePlayerWalksByInput)
         hold(false);
     }
     Inputs::SetOnScreenStick({});
+}
+
+// Pushed straight at a post, the player steers round it as a finger would, rather than stand against it; pushed at a
+// long wall at a slant, he slides along it as the mesh makes him.
+TEST_F(MotionTest, ThePlayerWalkingStraightAtSomethingSmallGetsPastIt)
+{
+    for (const float post : {0.6f, 1.2f}) {
+        SCOPED_TRACE(post);
+        SceneObject& obstacle = SceneObject::Create("Post");
+        obstacle.SetPosition({0, 0, 3});
+        obstacle.Add<NavObstacle>(Vec3(post, 2, post), Vec3(0, 1, 0));
+        Character& player = MakeCharacter({0, 0, 0}, "Player");
+        player.SetPlayer(true);
+        player.Motion().linearSpeed = 4;
+        Step(2);
+        Inputs::SetOnScreenStick({0, 1});
+        RunFor(2.5f);
+        Inputs::SetOnScreenStick({});
+        EXPECT_GT(player.Motion().Position().z, 5) << "it is behind him";
+        obstacle.Destroy();
+        player.Object().Destroy();
+        Step();
+    }
 }
 
 TEST_F(MotionTest, FacesItsTargetWhileMovingFreely)

@@ -63,10 +63,12 @@ TEST_F(HeaderTest, RefillBarShowsOnlyBelowTheLimitWithTheShareOfThePointAlreadyR
     Energy().Gain(Energy().Capacity());
     ASSERT_TRUE(Energy().IsLimitReached());
     EXPECT_FALSE(energy.remaining->Object().IsActiveSelf());
+    EXPECT_FALSE(energy.remainingSeconds->Object().IsActiveSelf());
     EXPECT_EQ(energy.remaining->Value(), 1);
 
     Energy().Spend(1);
     EXPECT_TRUE(energy.remaining->Object().IsActiveSelf());
+    EXPECT_TRUE(energy.remainingSeconds->Object().IsActiveSelf());
     const float expected = 1 - Energy().RemainingTimeToCollect() / Energy().RegenRateSeconds();
     EXPECT_FLOAT_EQ(energy.remaining->Value(), expected);
     EXPECT_EQ(energy.amount->GetText(), Extensions::MathExtension::Format(Energy().Amount()));

@@ -70,23 +70,34 @@ TEST_F(ItemInfoWindowTest, EquipTakesTheSlotFromTheOtherItemAndClosesAndUnequipG
     EXPECT_FALSE(IsShown(window));
 }
 
-TEST_F(ItemInfoWindowTest, UpgradeKeepsTheCardOpenAndHidesItsButtonOnceNoFurtherLevelIsAffordable)
+TEST_F(ItemInfoWindowTest, UpgradeShowsItsPriceRefusesWhatTheWalletCannotPayAndGoesAtTheTopLevel)
 {
-    Model<DataModels::CurrenciesModel>().Coin().AddCurrency(5000, false);
+    auto& coins = Model<DataModels::CurrenciesModel>().Coin();
+    coins.AddCurrency(250 - coins.Amount(), false);
     Screen::SetSize({1080, 2400});
     Show("a1");
     const std::int32_t start = Item("a1")->Level();
-    int taps = 0;
-    while (ui.IsVisible("LegacyItemInfoWindow/Upgrade") && taps < 50) {
-        ui.Tap("LegacyItemInfoWindow/Upgrade");
-        ++taps;
-        EXPECT_TRUE(IsShown(window));
-        EXPECT_EQ(window.level->GetText(), fmt::format("Level {}", start + taps));
-    }
-    EXPECT_GT(taps, 0);
-    EXPECT_FALSE(Item("a1")->CanBeUpgraded());
-    EXPECT_FALSE(ui.IsVisible("LegacyItemInfoWindow/Upgrade"));
+    EXPECT_EQ(ui.TextOf("LegacyItemInfoWindow/Upgrade/Price"), Item("a1")->UpgradePrice().ToFormattedString());
+    ui.Tap("LegacyItemInfoWindow/Upgrade");
+    EXPECT_TRUE(IsShown(window));
+    EXPECT_EQ(window.level->GetText(), fmt::format("Level {}", start + 1));
+    EXPECT_EQ(coins.Amount(), 150);
+
+    // 150 coins do not pay for the third level's 200: the button stays, with its price, and a tap takes nothing.
+    ASSERT_TRUE(ui.IsVisible("LegacyItemInfoWindow/Upgrade"));
+    EXPECT_FALSE(window.upgradeBtn->IsInteractable());
+    EXPECT_EQ(ui.TextOf("LegacyItemInfoWindow/Upgrade/Price"), Item("a1")->UpgradePrice().ToFormattedString());
+    ui.Tap("LegacyItemInfoWindow/Upgrade");
+    EXPECT_EQ(Item("a1")->Level(), start + 1);
+    EXPECT_EQ(coins.Amount(), 150);
     Screenshot("legacy_item_info_1080");
+
+    coins.AddCurrency(5000, false);
+    EXPECT_TRUE(window.upgradeBtn->IsInteractable());
+    for (int taps = 0; ui.IsVisible("LegacyItemInfoWindow/Upgrade") && taps < 10; ++taps)
+        ui.Tap("LegacyItemInfoWindow/Upgrade");
+    EXPECT_EQ(Item("a1")->Level(), Item("a1")->MaxLevel());
+    EXPECT_FALSE(ui.IsVisible("LegacyItemInfoWindow/Upgrade")) << "nothing is left to buy";
 }
 
 } // namespace

@@ -99,6 +99,25 @@ TEST_F(QuestsWindowTest, RowsListUnfinishedQuestsFirstAndATapMovesTheOneSelectio
     EXPECT_TRUE(Quest("quest_empty").SelectedToPreview.Value()) << "the selection outlives the opening";
 }
 
+TEST_F(QuestsWindowTest, AQuestThatEndedOutOfSightGivesThePreviewToTheQuestInProgress)
+{
+    Quest("quest_second").StartQuest();
+    window.Open();
+    window.Close();
+    Quest("quest_second").AddProgress(1);
+    Quest("quest_first").StartQuest();
+    window.Open();
+    EXPECT_TRUE(Quest("quest_first").SelectedToPreview.Value()) << "the log opens on the quest that the player is on";
+    EXPECT_FALSE(Quest("quest_second").SelectedToPreview.Value());
+    EXPECT_EQ(window.questName->GetText(), "First Blood");
+
+    // An ended quest that the player looks back at on purpose stays in view.
+    ui.Tap(window.QuestRows()[1]->click->Object());
+    window.Close();
+    window.Open();
+    EXPECT_TRUE(Quest("quest_second").SelectedToPreview.Value());
+}
+
 TEST_F(QuestsWindowTest, StepRowFollowsItsProgressAndAQuestCompletingWhileOpenLosesTheLocateButton)
 {
     Quest("quest_second").StartQuest();

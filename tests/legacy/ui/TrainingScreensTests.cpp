@@ -336,7 +336,8 @@ TEST_F(TrainingScreensTest, ABusinessOfferShowsThePayOfTheNextLevelUntilTheLast)
     popup.Close();
     popup.SetData("gym", false);
     popup.Open();
-    EXPECT_EQ(ui.TextOf("LegacyTrainingsPopup/Description"), "");
+    EXPECT_EQ(ui.TextOf("LegacyTrainingsPopup/Name"), "Bench Press");
+    EXPECT_EQ(ui.TextOf("LegacyTrainingsPopup/Description"), Training("bar").Description());
     EXPECT_EQ(ui.TextOf("LegacyTrainingsPopup/TrainingStat/StatName"), "");
     EXPECT_EQ(ui.TextOf("LegacyTrainingsPopup/TrainingStat/Value"), "");
     EXPECT_THAT(ui.TextOf("LegacyTrainingsPopup/Reward/Amount"), ::testing::EndsWith(" exp"));

@@ -72,6 +72,36 @@ TEST_F(QuestPointerTest, AnActiveStepGetsOneArrowBesideThePlayerTowardItsTargetO
     EXPECT_FALSE(arrow->Object().IsActiveSelf());
 }
 
+TEST_F(QuestPointerTest, BetweenQuestsAnArrowLeadsToTheNearestGiverWhoHasSomethingToSay)
+{
+    auto& boss = Engine::SceneObject::CreateInactive("Boss");
+    boss.SetPosition({20, 0, 0});
+    boss.Add<Npcs::Npc>().npcKey = "npc_boss";
+    boss.SetActive(true);
+    Step();
+    EXPECT_EQ(pointers->GiverPointer(), nullptr) << "there is no player to point for";
+
+    Engine::SceneObject& player = AddPlayer();
+    Step();
+    QuestStepPointer* arrow = pointers->GiverPointer();
+    ASSERT_NE(arrow, nullptr) << "the boss gives the next quest, far off";
+    EXPECT_TRUE(arrow->Object().IsActiveSelf());
+    EXPECT_EQ(arrow->Object().Parent(), &player);
+    EXPECT_NEAR(glm::distance(arrow->Object().Position(), Engine::Vec3(3, 0.4f, 0)), 0, 1e-4f);
+
+    // Taken, the quest has its own arrow toward its step, and the giver's goes.
+    const std::string guid = StartTalk();
+    Step();
+    EXPECT_NE(pointers->Pointer(guid), nullptr);
+    EXPECT_EQ(pointers->GiverPointer(), nullptr);
+
+    // Done, nobody has anything more to say.
+    Model<QuestsModel>().Get("quest_second").AddProgress(1);
+    Step();
+    EXPECT_EQ(pointers->Pointer(guid), nullptr);
+    EXPECT_EQ(pointers->GiverPointer(), nullptr);
+}
+
 TEST_F(QuestPointerTest, AnArrowHidesWhileItsTargetIsInViewOrMissing)
 {
     auto& eye = Engine::SceneObject::Create("Camera");

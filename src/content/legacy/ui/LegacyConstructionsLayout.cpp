@@ -1,5 +1,6 @@
 #include "content/legacy/ui/LegacyConstructionsLayout.h"
 
+#include "content/legacy/ui/LegacyRefusals.h"
 #include "content/legacy/ui/LegacyWorldLabels.h"
 #include "content/ui/kit/Kit.h"
 #include "legacy/ui/WindowCloseBtn.h"
@@ -21,6 +22,8 @@ using ::Content::Scripts::UI::New::World::Constructions::WorldUIConstructionHome
 namespace {
 
 constexpr Vec2 UpgradeRowSize{856, 170};
+/// A line that says what a building or an upgrade does, small enough to keep to one line in its row.
+constexpr TextFormat DescriptionType{.size = 27, .shadow = 0.07f, .outlineColor = Palette::Ink.WithAlpha(0.7f)};
 /// Over the middle of a building's front, a little above the player's head.
 constexpr Vec3 PopupOffset{0, 2.1f, -3.2f};
 
@@ -34,8 +37,11 @@ void AddBuildingCard(Node body, ConstructionWindow& window)
     AddLabel(facts, Loc("CONSTRUCTION_WINDOW_LEVEL_TITLE"), Type::Small).Tint(Palette::Muted);
     window.levelText = AddLabel(facts, {}, Type::Heading).Named("Level").Tint(Palette::Gold);
     Node upgrade = AddPriceButton(card, "Upgrade", Loc("CONSTRUCTION_WINDOW_UPGRADE")).Width(300);
+    AddRefusedTapNote(upgrade);
     window.upgradeBtn = upgrade;
     window.upgradePrice = upgrade["Price"];
+    // Under the card, across the whole dialog, where it fits on one line.
+    window.description = AddLabel(body, {}, DescriptionType).Named("Description").FillWidth().Tint(Palette::Muted);
 }
 
 /// What a locked upgrade shows instead of its level and button: the note of the building level that it waits for,
@@ -50,7 +56,7 @@ Node AddLock(Node card, ConstructionUpgradesItemView& view)
                         .Named("LockText")
                         .Tint(Palette::Muted)
                         .StretchX(158, 340)
-                        .StretchY(90, 30)
+                        .StretchY(116, 14)
                         .AlignText(Align::MiddleLeft);
     return lock;
 }
@@ -86,8 +92,14 @@ Template LegacyConstructionUpgradeViewTemplate()
         AddIcon(card, "ui_up", 96);
         Node texts = AddColumn(card, Space::Tight, Align::MiddleLeft).FillWidth();
         view.upgradeName = AddLabel(texts, {}, Type::Label).Named("Name").FillWidth().AlignText(Align::MiddleLeft);
+        view.upgradeDescription = AddLabel(texts, {}, DescriptionType)
+                                      .Named("Description")
+                                      .FillWidth()
+                                      .AlignText(Align::MiddleLeft)
+                                      .Tint(Palette::Muted);
         view.levelText = AddLabel(texts, {}, Type::Small).Named("Level").Tint(Palette::Gold);
         Node upgrade = AddPriceButton(card, "Upgrade", Loc("UPGRADE_BUY")).Width(280);
+        AddRefusedTapNote(upgrade);
         view.upgradeBtn = upgrade;
         view.upgradePrice = upgrade["Price"];
         view.lockRoot = AddLock(Node(root), view);
@@ -119,6 +131,7 @@ Template LegacyBedPopupTemplate()
         view.header = AddPopupHeader(card, "bed");
         view.desc = AddParagraph(card, {}, Type::Note).Named("Desc").FillWidth();
         Node sleep = AddButton(card, "Sleep", {}, Tones::Primary, "energy").FillWidth();
+        AddRefusedTapNote(sleep);
         view.sleepBtn = sleep;
         view.sleepPrice = sleep["Label"];
     });
@@ -137,6 +150,7 @@ Template LegacyDoctorPopupTemplate()
         Node upgradeRow = AddRow(card, Space::Gap).FillWidth();
         view.upgradeDesc = AddParagraph(upgradeRow, {}, Type::Note).Named("UpgradeDesc").FillWidth();
         Node upgrade = AddPriceButton(upgradeRow, "Upgrade", Loc("CONSTRUCTION_POPUP_UPGRADE")).Width(260);
+        AddRefusedTapNote(upgrade);
         view.upgradeBtn = upgrade;
         view.upgradePrice = upgrade["Price"];
 
@@ -145,6 +159,7 @@ Template LegacyDoctorPopupTemplate()
         view.exchangeInfo = AddLabel(AddWell(exchangeRow).FillWidth().Pad(Space::Gap, Space::Tight), {}, Type::Label)
                                 .Named("ExchangeInfo");
         Node exchange = AddPriceButton(exchangeRow, "Exchange", Loc("CONSTRUCTION_POPUP_EXCHANGE")).Width(260);
+        AddRefusedTapNote(exchange);
         view.exchangeBtn = exchange;
         view.exchangePrice = exchange["Price"];
     });

@@ -1,5 +1,6 @@
 #include "content/legacy/ui/LegacyInventoryLayout.h"
 
+#include "content/legacy/ui/LegacyRefusals.h"
 #include "content/ui/kit/Kit.h"
 #include "legacy/ui/WindowCloseBtn.h"
 #include "legacy/ui/inventory/InventoryWindow.h"
@@ -81,13 +82,15 @@ ItemInfoWindow& AddLegacyItemInfoWindow(SceneObject& parent)
     Node buttons = AddRow(dialog.body).Named("Buttons");
     Node equip = AddButton(buttons, "Equip", Loc("ITEM_EQUIP"), Tones::Primary, "ui_check").Width(400);
     Node unEquip = AddButton(buttons, "UnEquip", Loc("ITEM_UNEQUIP"), Tones::Secondary, "ui_close").Width(400);
-    Node upgrade = AddButton(buttons, "Upgrade", Loc("ITEM_UPGRADE"), Tones::Purchase, "ui_up").Width(400);
+    Node upgrade = AddPriceButton(buttons, "Upgrade", Loc("ITEM_UPGRADE")).Width(400);
+    AddRefusedTapNote(upgrade);
     window.equipBtn = equip;
     window.unEquipBtn = unEquip;
     window.upgradeBtn = upgrade;
     window.equipBtnText = equip;
     window.unEquipBtnText = unEquip;
     window.upgradeBtnText = upgrade;
+    window.upgradePrice = upgrade["Price"];
     root.SetActive(true);
     return window;
 }

@@ -30,6 +30,7 @@ using ::Content::Scripts::UI::New::Constructions::WorldConstructionPopupWindow;
 using ::Content::Scripts::UI::New::Header::HeaderWindow;
 using ::Content::Scripts::UI::New::Map::MinimapWindow;
 using ::Content::Scripts::UI::New::Npc::WorldNpcTalkWindow;
+using ::Content::Scripts::UI::New::Shield::ShieldView;
 using ::Content::Scripts::UI::New::Stats::StatDetailItemView;
 using ::Content::Scripts::UI::New::Stats::StatDetailsWindow;
 using ::Content::Scripts::UI::New::Stats::UnitStatsWindow;
@@ -118,6 +119,28 @@ Template LegacyComboSlotEmptyViewTemplate()
     });
 }
 
+namespace {
+
+/// The shield as the hero holds it: a large translucent shield before his chest while the guard is up, and the word of
+/// a parry or a block over it as one happens. None of it takes touches.
+ShieldView& AddShieldOnHero(Node screen)
+{
+    Node view = AddNode(screen, "ShieldOnHero").At(Align::MiddleCenter).Size(1);
+    auto& shield = view.Add<ShieldView>();
+    shield.screen = screen;
+    Node raised = AddIcon(view, "ui_shield", 190).Named("Raised").CenterAt(Align::MiddleCenter).Alpha(0.75f);
+    Node parry = AddLabel(view, Loc("SHIELD_PARRY"), Type::Title).Named("Parry").Tint(Palette::Gold);
+    Node block = AddLabel(view, Loc("SHIELD_BLOCK"), Type::Title).Named("Block").Tint(Palette::Info);
+    for (Node part : {raised, parry.CenterAt(Align::MiddleCenter, 0, 150), block.CenterAt(Align::MiddleCenter, 0, 150)})
+        part.Get<Graphic>().raycastTarget = false;
+    shield.raisedMark = raised;
+    shield.parryFlash = parry;
+    shield.blockFlash = block;
+    return shield;
+}
+
+} // namespace
+
 MainWindow& AddLegacyMainWindow(SceneObject& parent)
 {
     SceneObject& root = SceneObject::CreateInactive("LegacyMainWindow", &parent);
@@ -132,6 +155,7 @@ MainWindow& AddLegacyMainWindow(SceneObject& parent)
     window.shieldBtn = shield;
     window.shieldChargeRoot = AddRow(screen, 8).Named("ShieldCharges").CenterAt(Align::LowerRight, -190, 670);
     window.shieldChargeViewTemplate = LegacyShieldChargeViewTemplate();
+    window.shieldView = &AddShieldOnHero(screen);
 
     Node menu = AddColumn(screen, 34).Named("Menu").At(Align::UpperRight, -Space::Margin, -220);
     window.questBtn = AddMenuButton(menu, "Quests", "ui_quests", Tones::Purple, window.questsLabel);

@@ -1,5 +1,6 @@
 #include "content/legacy/ui/LegacyTrainingsLayout.h"
 
+#include "content/legacy/ui/LegacyRefusals.h"
 #include "content/ui/kit/Kit.h"
 #include "legacy/ui/AnimationToTarget.h"
 #include "legacy/ui/StatWidget.h"
@@ -222,8 +223,9 @@ TrainingsPopup& AddLegacyTrainingsPopup(SceneObject& parent)
     Node reward = AddAmountWell(offer, "Reward", "exp", Loc("TRAINING_POPUP_REWARD"));
     popup.reward1Value = reward["Amount"];
     popup.reward1Image = reward["Icon"];
-    popup.startButton = &MakePriceButton(
-        AddPriceButton(dialog.body, "Start", Loc("TRAINING_POPUP_START"), Tones::Purchase).Width(560), Tones::Purchase);
+    Node start = AddPriceButton(dialog.body, "Start", Loc("TRAINING_POPUP_START"), Tones::Purchase).Width(560);
+    AddRefusedTapNote(start);
+    popup.startButton = &MakePriceButton(start, Tones::Purchase);
     root.SetActive(true);
     return popup;
 }

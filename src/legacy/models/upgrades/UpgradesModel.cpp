@@ -14,6 +14,8 @@
 
 #include <fmt/format.h>
 
+#include <optional>
+
 namespace Content::Scripts::DataModels {
 
 namespace {
@@ -59,18 +61,42 @@ UpgradeModel::UpgradeModel(Engine::Lifetime lifetime, std::shared_ptr<const Upgr
 void UpgradeModel::OnInitialize()
 {
     ChildModel::OnInitialize();
-    const auto info = Stats::StatInfos::Upgrade(Key());
-    // The bonuses keep the level of this start; a level gained later shows from the next one.
+    // The bonuses keep the level of this start; a level gained later shows from the next one. A locked upgrade, as
+    // one whose building has not reached its level, puts nothing on anyone until it opens.
+    const Bonuses bonuses{UnitAppliedParameters(), ComboAppliedParameters(), TrainingAppliedParameters(),
+                          EnergyAppliedParameters()};
+    Engine::React(Lifetime(), [this, bonuses, counting = std::optional<bool>()]() mutable {
+        const bool unlocked = UnlockCondition().Type == Condition::Unlocked;
+        if (std::exchange(counting, unlocked) == unlocked)
+            return;
+        const Engine::NoWatch noWatch;
+        unlockedBonuses = Lifetime().CreateNested();
+        if (unlocked)
+            ApplyBonuses(unlockedBonuses, bonuses);
+    });
+}
+
+Stats::StatInfo UpgradeModel::BonusLabel() const
+{
+    Stats::StatInfo label = Stats::StatInfos::Upgrade(Key());
+    if (!ConstructionKey().empty())
+        label.category = "CONSTRUCTION_" + ConstructionKey();
+    else if (!UnitUpgradeKey().empty())
+        label.category = "FIGHTING";
+    return label;
+}
+
+void UpgradeModel::ApplyBonuses(const Engine::Lifetime& lifetime, const Bonuses& bonuses) const
+{
+    const auto info = BonusLabel();
     if (!UnitUpgradeKey().empty())
-        Utils::Service<UnitsModel>::Require().ApplyParametersByKey(Lifetime(), UnitUpgradeKey(),
-                                                                   UnitAppliedParameters(), info);
+        Utils::Service<UnitsModel>::Require().ApplyParametersByKey(lifetime, UnitUpgradeKey(), bonuses.unit, info);
     if (const auto& combo = Entry().comboUpgradeKey; !combo.empty())
-        Utils::Service<CombosModel>::Require().ApplyParametersByKey(Lifetime(), combo, ComboAppliedParameters(), info);
+        Utils::Service<CombosModel>::Require().ApplyParametersByKey(lifetime, combo, bonuses.combo, info);
     if (const auto& training = Entry().trainingUpgradeKey; !training.empty())
-        Utils::Service<TrainingsModel>::Require().ApplyParametersByKey(Lifetime(), training,
-                                                                       TrainingAppliedParameters(), info);
-    if (const auto energy = EnergyAppliedParameters(); !energy.empty())
-        Utils::Service<EnergyModel>::Require().ApplyParameters(Lifetime(), energy, info);
+        Utils::Service<TrainingsModel>::Require().ApplyParametersByKey(lifetime, training, bonuses.training, info);
+    if (!bonuses.energy.empty())
+        Utils::Service<EnergyModel>::Require().ApplyParameters(lifetime, bonuses.energy, info);
 }
 
 std::int32_t UpgradeModel::ConstructionLevel() const

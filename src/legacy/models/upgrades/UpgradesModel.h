@@ -59,9 +59,19 @@ public:
     /// construction's level above its unlock level; the last cap when neither is in the list.
     std::int32_t CalcMaxUpgradeLvl() const;
 
+    /// Registers the bonuses of the level that the upgrade has now, which they keep; they count while the upgrade is
+    /// unlocked, as the screens show it.
     void OnInitialize() override;
+    /// How a stat's breakdown names the bonuses: by the upgrade's name, under the building that sells it, or under
+    /// the fighting that raises it when it belongs to none, so that the player can find where each comes from.
+    Stats::StatInfo BonusLabel() const;
 
 private:
+    /// The bonuses, fixed to a level, on the targets for as long as the lifetime lasts.
+    struct Bonuses {
+        Balance::AppliedParameters unit, combo, training, energy;
+    };
+    void ApplyBonuses(const Engine::Lifetime& lifetime, const Bonuses& bonuses) const;
     /// What follows a raised level: the text, and with both keys set, the effect and the combo; true when it granted
     /// a combo.
     bool OnLevelRaised(bool withFloatingText) const;
@@ -72,6 +82,8 @@ private:
     Engine::Computed<std::int32_t> maxLevel;
     Engine::Computed<UpgradeUnlockCondition> unlockCondition;
     Engine::Computed<UpgradeAvailability> upgradeAvailability;
+    /// The span of the bonuses' counting, which ends whenever the upgrade is locked.
+    Engine::LifetimeController unlockedBonuses;
 };
 
 class UpgradesModel final : public AutoConfiguredParentModel<UpgradeModel, UpgradeEntry, UpgradeData, UpgradesModel> {

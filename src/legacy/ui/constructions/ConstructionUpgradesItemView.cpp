@@ -3,6 +3,7 @@
 #include "engine/reactive/Reaction.h"
 #include "legacy/core/LocalizationUtils.h"
 #include "legacy/ui/ButtonListeners.h"
+#include "legacy/ui/RefusedTapNote.h"
 
 #include <fmt/format.h>
 
@@ -16,6 +17,7 @@ using Utils::LocalizationUtils::Named;
 void ConstructionUpgradesItemView::OnUpdateData()
 {
     upgradeName->SetText(Localize("UPGRADE_NAME_" + Data()->Key()));
+    upgradeDescription->SetText(Localize("UPGRADE_DESC_" + Data()->Key()));
     upgradeBtn->OnClick.Clear();
     upgradeBtn->OnClick.Subscribe(*this, [this] { Data()->TryUpgrade(); });
     Helpers::ClearListenersOnEnd(ViewLifetime(), upgradeBtn);
@@ -26,6 +28,7 @@ void ConstructionUpgradesItemView::OnUpdateData()
     });
     Engine::React(lifetime,
                   [this] { upgradeBtn->SetInteractable(Data()->Availability().Type == Availability::Available); });
+    Helpers::Refusals::Tell(*upgradeBtn, [this] { return Helpers::Refusals::OfUpgrade(Data()->Availability()); });
     Engine::React(lifetime, [this] {
         lockText->SetText(Localize("UPGRADE_LOCK_BY_CONSTRUCTION_INFO",
                                    std::vector{Named("requiredLevel", Data()->RequiredConstructionLevelToUnlock())}));

@@ -13,6 +13,8 @@ namespace Content::Scripts::UI::New::Upgrades {
 class ConstructionUpgradesItemView : public Helpers::ModelBasedView<std::shared_ptr<DataModels::UpgradeModel>> {
 public:
     Engine::Ref<Engine::Text> upgradeName;
+    /// One line on what the upgrade does.
+    Engine::Ref<Engine::Text> upgradeDescription;
     Engine::Ref<Engine::Text> levelText;
     Engine::Ref<Engine::Text> upgradePrice;
     Engine::Ref<Engine::Text> lockText;

@@ -4,6 +4,7 @@
 #include "foundation/text/IconUtils.h"
 #include "legacy/core/LocalizationUtils.h"
 #include "legacy/ui/ButtonListeners.h"
+#include "legacy/ui/RefusedTapNote.h"
 
 #include <algorithm>
 #include <fmt/format.h>
@@ -38,6 +39,7 @@ void ConstructionWindow::UpdateContent()
     if (!construction)
         throw std::logic_error("ConstructionWindow opened without a construction");
     header->SetText(Localize("CONSTRUCTION_NAME_" + construction->Key()));
+    description->SetText(Localize("CONSTRUCTION_DESC_" + construction->Key()));
     Vardello::Utils::RawImageExtensions::ApplyIconByKey(*icon, construction->Key());
     upgradeBtn->OnClick.Clear();
     upgradeBtn->OnClick.Subscribe(*this, [this] {
@@ -58,6 +60,8 @@ void ConstructionWindow::UpdateContent()
     Engine::React(lifetime, [this, shown] {
         upgradeBtn->SetInteractable(shown->UpgradeAvailability().Type == Availability::Available);
     });
+    Helpers::Refusals::Tell(*upgradeBtn,
+                            [shown] { return Helpers::Refusals::OfUpgrade(shown->UpgradeAvailability()); });
     auto upgrades = std::make_shared<Engine::Computed<UpgradeList>>(lifetime, [shown] { return UpgradesOf(*shown); });
     Engine::React(lifetime, [this, upgrades] {
         UpdateListBaseViews<ConstructionUpgradesItemView>(upgrades->Value(), views, upgradeViewTemplate, *root, 5,

@@ -12,6 +12,8 @@ namespace Content::Scripts::UI::New::Constructions {
 class ConstructionWindow : public Helpers::ServiceWindow<ConstructionWindow> {
 public:
     Engine::Ref<Engine::Text> header;
+    /// One line on what the building is for.
+    Engine::Ref<Engine::Text> description;
     Engine::Ref<Engine::Text> levelText;
     Engine::Ref<Engine::Button> upgradeBtn;
     Engine::Ref<Engine::Text> upgradePrice;

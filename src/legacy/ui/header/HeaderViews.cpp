@@ -20,7 +20,12 @@ void HeaderEnergyView::OnUpdateData()
         const auto seconds = Quillmore::Numerics::TimeSpan::FromSeconds(Data()->RemainingSecondsToCollect());
         remainingSeconds->SetText(timeFormatterLocalized.GetLocalizedTime(seconds));
     });
-    Engine::React(ViewLifetime(), [this] { remaining->Object().SetActive(!Data()->IsLimitReached()); });
+    // The countdown belongs to the refill bar: at the limit nothing refills, and a stopped clock would read as a wait.
+    Engine::React(ViewLifetime(), [this] {
+        const bool refilling = !Data()->IsLimitReached();
+        remaining->Object().SetActive(refilling);
+        remainingSeconds->Object().SetActive(refilling);
+    });
     Engine::React(ViewLifetime(), [this] {
         const DataModels::EnergyModel& energy = *Data();
         remaining->SetValue(energy.IsLimitReached() ? 1

@@ -5,6 +5,7 @@
 #include "legacy/core/LocalizationUtils.h"
 #include "legacy/core/SerializableCollections.h"
 #include "legacy/models/units/UnitsModel.h"
+#include "legacy/ui/RefusedTapNote.h"
 
 namespace Content::Scripts::UI::New::Inventory {
 
@@ -39,7 +40,12 @@ void ItemInfoWindow::UpdateContent()
         equipBtn->Object().SetActive(!Item->IsEquipped());
         unEquipBtn->Object().SetActive(Item->IsEquipped());
     });
-    Engine::React(lifetime, [this] { upgradeBtn->Object().SetActive(Item->CanBeUpgraded()); });
+    // Below the top level the button stays, with its price, and refuses what the wallet cannot pay, as every price
+    // button does.
+    Engine::React(lifetime, [this] { upgradeBtn->Object().SetActive(Item->Level() < Item->MaxLevel()); });
+    Engine::React(lifetime, [this] { upgradeBtn->SetInteractable(Item->CanBeUpgraded()); });
+    Helpers::Refusals::Tell(*upgradeBtn, [] { return Helpers::Refusals::NotEnoughCoins; });
+    Engine::React(lifetime, [this] { upgradePrice->SetText(Item->UpgradePrice().ToFormattedString()); });
 }
 
 void ItemInfoWindow::BindButtons()

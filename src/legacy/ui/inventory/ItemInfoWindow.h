@@ -26,6 +26,8 @@ public:
     Engine::Ref<Engine::Text> equipBtnText;
     Engine::Ref<Engine::Text> unEquipBtnText;
     Engine::Ref<Engine::Text> upgradeBtnText;
+    /// What the next level costs, on the upgrade button.
+    Engine::Ref<Engine::Text> upgradePrice;
     /// The item shown; kept until the next SetData.
     std::shared_ptr<DataModels::ItemModel> Item;
 

@@ -35,8 +35,17 @@ void QuestsWindow::OnStart(ByController call)
 
 void QuestsWindow::OnOpen()
 {
-    if (!questsModel->SelectedToPreview() && !questsModel->QuestToShow().empty())
-        questsModel->QuestToShow().front()->SelectedToPreview.SetValue(true);
+    const auto& shown = questsModel->QuestToShow();
+    if (shown.empty())
+        return;
+    const std::shared_ptr<QuestModel> selected = questsModel->SelectedToPreview();
+    // A quest that ended out of the log's sight gives way to the one that the player is on now, which comes first.
+    const bool endedUnseen = selected && selected->IsCompleted() && selected != seenEnded;
+    if (selected && !(endedUnseen && !shown.front()->IsCompleted()))
+        return;
+    if (selected)
+        selected->SelectedToPreview.SetValue(false);
+    shown.front()->SelectedToPreview.SetValue(true);
 }
 
 std::optional<Engine::Vec3> QuestsWindow::ActiveTarget() const
@@ -100,6 +109,8 @@ void QuestsWindow::Locate()
 
 void QuestsWindow::OnClose()
 {
+    const std::shared_ptr<QuestModel> selected = questsModel ? questsModel->SelectedToPreview() : nullptr;
+    seenEnded = selected && selected->IsCompleted() ? selected : nullptr;
     ClearListViews(questItemViews);
     ClearListViews(questStepItemViews);
 }

@@ -25,10 +25,11 @@ public:
     void OnAwake() override;
     /// Keeps the quests model, which must be in its slot by then, and opens nothing.
     void OnStart(ByController) override;
-    /// Previews the first quest shown when none is.
+    /// Previews the first quest shown when none is, and the quest in progress when the one previewed has ended since
+    /// the log last showed it.
     void OnOpen() override;
     void UpdateContent() override;
-    /// Gives every row back to the pool.
+    /// Gives every row back to the pool, and notes whether the player has seen the previewed quest ended.
     void OnClose() override;
 
     const std::vector<Engine::Ref<QuestItemView>>& QuestRows() const { return questItemViews; }
@@ -48,6 +49,8 @@ private:
     std::vector<Engine::Ref<QuestItemView>> questItemViews;
     std::vector<Engine::Ref<QuestStepItemView>> questStepItemViews;
     Engine::Ref<Engine::SceneObject> locator;
+    /// The quest previewed when the log last closed, if it had ended by then: a preview that the player chose.
+    std::shared_ptr<DataModels::QuestModel> seenEnded;
 };
 
 } // namespace Content::Scripts::UI::New::Quests

@@ -19,10 +19,33 @@ public:
     void UpdateData(std::shared_ptr<DataModels::ShieldCharge> charge) override;
 };
 
-/// The view over the whole shield, which shows nothing of its own: its charges have views of their own.
+/// The view over the whole shield, which shows it on the hero: a mark over him while his guard is up, and a word that
+/// flashes as the guard parries or blocks a blow. Its charges have views of their own.
 class ShieldView : public Helpers::ModelBasedView<std::shared_ptr<DataModels::ShieldModel>> {
+public:
+    /// Shown while the guard is up.
+    Engine::Ref<Engine::SceneObject> raisedMark;
+    /// Each shown for a moment after a parry or a block.
+    Engine::Ref<Engine::SceneObject> parryFlash;
+    Engine::Ref<Engine::SceneObject> blockFlash;
+    /// The canvas whose middle the placing measures from.
+    Engine::Ref<Engine::RectTransform> screen;
+    /// From the hero's feet to the point where the view stands.
+    Engine::Vec3 offset{0, 1.1f, 0};
+    /// How long a parry or a block shows, on unscaled time.
+    float flashSeconds = 0.8f;
+
 protected:
     void OnUpdateData() override {}
+
+private:
+    /// Follows the hero once the camera has moved, and his guard.
+    void OnAfterCamera() override;
+    /// Starts a flash when the guard's record of the outcome has moved on since the last look.
+    void Notice(float outcomeTime, float& seen, float& flashUntil) const;
+
+    float seenParry = -999, seenBlock = -999;
+    float parryUntil = 0, blockUntil = 0;
 };
 
 } // namespace Content::Scripts::UI::New::Shield

@@ -2,11 +2,13 @@
 
 #include "engine/core/Strings.h"
 #include "engine/reactive/Reaction.h"
+#include "legacy/core/LocalizationUtils.h"
 #include "legacy/core/RawImageExtensions.h"
 #include "legacy/models/balance/Balance.h"
 #include "legacy/models/energy/EnergyModel.h"
 #include "legacy/models/trainings/TrainingsModel.h"
 #include "legacy/models/upgrades/UpgradesModel.h"
+#include "legacy/ui/RefusedTapNote.h"
 #include "legacy/ui/SharedModel.h"
 #include "legacy/ui/trainings/BusinessWindow.h"
 #include "legacy/ui/trainings/TrainingBase.h"
@@ -32,6 +34,7 @@ std::shared_ptr<DataModels::UpgradesModel> UpgradesInSlot()
 void TrainingsPopup::OnAwake()
 {
     startButton->OnClick().Subscribe(*this, &TrainingsPopup::StartTraining);
+    UI::Helpers::Refusals::Tell(startButton->Button(), [] { return UI::Helpers::Refusals::NotEnoughEnergy; });
 }
 
 void TrainingsPopup::OnDispose()
@@ -69,9 +72,12 @@ void TrainingsPopup::Refresh()
     startButton->SetState(can);
 
     const std::string& constructionKey = trainingModel->ConstructionKey();
-    nameText->SetText(constructionKey);
+    // The player reads the training's own name, not the key of the station that offers it.
+    nameText->SetText(Utils::LocalizationUtils::Localize("TRAINING_NAME_" + trainingModel->Key()));
     energyCost->SetText(Engine::Compose("{0}", {price}));
     ApplyIconByKey(*image, constructionKey);
+    // A mini-game says what it trains as a business says what it earns.
+    descriptionText->SetText(Utils::LocalizationUtils::Localize(trainingModel->Description()));
     ShowReward();
     if (!trainingStatWidgets.empty() && trainingStatWidgets.front())
         trainingStatWidgets.front()->SetData(*trainingModel, *upgrade, isBusiness);
@@ -83,12 +89,9 @@ void TrainingsPopup::ShowReward()
         const float exp = Balance::Balance::Trainings::GetTrainingExpFinalValue(trainingModel->Key(),
                                                                                 trainingModel->AllProgress() + 1);
         reward1Value->SetText(Engine::Compose("{0} exp", {exp}));
-        // The popup serves every station: what a business offer wrote must not stay on a mini-game's.
-        descriptionText->SetText("");
         ApplyIconByKey(*reward1Image, ExperienceIcon);
         return;
     }
-    descriptionText->SetText(trainingModel->Description());
     const auto rewards = trainingModel->Reward().Values();
     if (rewards.empty())
         return;

@@ -9,6 +9,7 @@
 #include "legacy/models/energy/EnergyModel.h"
 #include "legacy/models/simple/CurrenciesModel.h"
 #include "legacy/ui/ButtonListeners.h"
+#include "legacy/ui/RefusedTapNote.h"
 #include "legacy/ui/constructions/ConstructionWindow.h"
 #include "legacy/units/IPlayer.h"
 
@@ -20,6 +21,7 @@ using Table = Balance::Balance::Constructions;
 using Availability = DataModels::UpgradeAvailability::AvailabilityType;
 using Utils::LocalizationUtils::Localize;
 using Utils::LocalizationUtils::Named;
+namespace Refusals = Helpers::Refusals;
 
 namespace {
 
@@ -45,6 +47,14 @@ void WorldUIConstructionBedView::OnUpdateDataImpl()
         desc->SetText(Localize("CONSTRUCTION_DESC_" + Construction().Key(), std::vector{Named("amount", cost)}));
     });
     Engine::React(lifetime, [this] { sleepBtn->SetInteractable(Data()->CanClick.Value()); });
+    Refusals::Tell(*sleepBtn, [this]() -> std::string {
+        const auto* player = Utils::Service<Units::IPlayer>::Get();
+        if (player && player->Health() >= player->MaxHealth())
+            return Refusals::HealthFull;
+        const bool covered =
+            Utils::Service<DataModels::EnergyModel>::Require().CanSpend(Table::GetRestCost(Construction().Level()));
+        return covered ? "" : Refusals::NotEnoughEnergy;
+    });
     Engine::React(lifetime, [this] {
         sleepPrice->SetText(Extensions::MathExtension::Format(Table::GetRestCost(Construction().Level())));
     });
@@ -65,7 +75,7 @@ void WorldUIConstructionDoctorView::OnUpdateDataImpl()
 {
     const Engine::Lifetime lifetime = ViewLifetime();
     level = std::make_shared<Engine::Computed<std::int32_t>>(lifetime, [this] { return Construction().Level(); });
-    canExchange = std::make_shared<Engine::Computed<bool>>(lifetime, [this] {
+    coinsCoverExchange = std::make_shared<Engine::Computed<bool>>(lifetime, [this] {
         return Utils::Service<DataModels::CurrenciesModel>::Require().HasEnough(Table::GetDoctorPrice(level->Value()));
     });
     canUpgrade = std::make_shared<Engine::Computed<bool>>(
@@ -97,6 +107,7 @@ void WorldUIConstructionDoctorView::BindUpgrade()
                         Named("nextPrice", Table::GetDoctorPrice(now + 1).ToFormattedString(upgradePriceFormatting))}));
     });
     Engine::React(lifetime, [this] { upgradeBtn->SetInteractable(canUpgrade->Value()); });
+    Refusals::Tell(*upgradeBtn, [this] { return Refusals::OfUpgrade(Construction().UpgradeAvailability()); });
     upgradeBtn->OnClick.Clear();
     // The model checks the level and the price itself.
     upgradeBtn->OnClick.Subscribe(*this, [this] { Construction().TryUpgrade(); });
@@ -115,14 +126,23 @@ void WorldUIConstructionDoctorView::BindExchange()
     });
     Engine::React(lifetime,
                   [this] { exchangeDesc->SetText(Localize("CONSTRUCTION_DESC_" + constructionKey->Value())); });
-    Engine::React(lifetime, [this] { exchangeBtn->SetInteractable(canExchange->Value()); });
+    // At the energy cap the coins would buy nothing, so the button refuses them as it does without the coins.
+    Engine::React(lifetime, [this] {
+        exchangeBtn->SetInteractable(coinsCoverExchange->Value() &&
+                                     !Utils::Service<DataModels::EnergyModel>::Require().IsLimitReached());
+    });
+    Refusals::Tell(*exchangeBtn, [this]() -> std::string {
+        if (Utils::Service<DataModels::EnergyModel>::Require().IsLimitReached())
+            return Refusals::EnergyFull;
+        return coinsCoverExchange->Value() ? "" : Refusals::NotEnoughCoins;
+    });
     exchangeBtn->OnClick.Clear();
     exchangeBtn->OnClick.Subscribe(*this, &WorldUIConstructionDoctorView::Exchange);
 }
 
 void WorldUIConstructionDoctorView::Exchange()
 {
-    if (!canExchange->Value())
+    if (!coinsCoverExchange->Value())
         return;
     auto& energy = Utils::Service<DataModels::EnergyModel>::Require();
     if (energy.IsLimitReached()) {

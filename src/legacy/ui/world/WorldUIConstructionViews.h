@@ -53,8 +53,8 @@ public:
     Engine::Ref<Engine::Text> exchangeDesc;
     Engine::Ref<Engine::Button> exchangeBtn;
 
-    /// Pays the doctor's price of his level for his energy; nothing without the coins, and only a note at full
-    /// energy.
+    /// Pays the doctor's price of his level for his energy; nothing without the coins, and only a note in the log at
+    /// full energy, where the button refuses the tap.
     void Exchange();
 
 protected:
@@ -65,7 +65,7 @@ private:
     void BindExchange();
 
     std::shared_ptr<Engine::Computed<std::int32_t>> level;
-    std::shared_ptr<Engine::Computed<bool>> canExchange;
+    std::shared_ptr<Engine::Computed<bool>> coinsCoverExchange;
     std::shared_ptr<Engine::Computed<bool>> canUpgrade;
     std::shared_ptr<Engine::Computed<std::string>> constructionKey;
 };

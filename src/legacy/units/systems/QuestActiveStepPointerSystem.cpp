@@ -4,8 +4,11 @@
 #include "engine/scene/ObjectPool.h"
 #include "engine/scene/SceneObject.h"
 #include "foundation/services/LegacyService.h"
+#include "legacy/models/quests/NpcsModel.h"
 #include "legacy/models/quests/QuestStepsModel.h"
+#include "legacy/units/CharacterUnitCache.h"
 #include "legacy/units/systems/CameraCalcBoundsSystem.h"
+#include "legacy/units/world/Npc.h"
 
 #include <vector>
 
@@ -32,12 +35,37 @@ void QuestActiveStepPointerSystem::OnCreate()
 void QuestActiveStepPointerSystem::OnUpdate()
 {
     ProcessPointerCreationQueue();
-    const Engine::SceneObject* player = PlayerObject();
+    Engine::SceneObject* player = PlayerObject();
     if (!player)
         return;
     for (const auto& [guid, pointer] : pointers)
         if (pointer)
             Place(*pointer, *player);
+    PointToGiver(*player);
+}
+
+void QuestActiveStepPointerSystem::PointToGiver(Engine::SceneObject& player)
+{
+    std::optional<Engine::Vec3> giver;
+    if (pointers.empty()) {
+        const Engine::Vec3 here = player.Position();
+        for (const Npcs::Npc* npc : Utils::NpcsCache::Cache().Values())
+            if (npc->Model() && npc->Model()->CanTalk() &&
+                (!giver || glm::distance(npc->Position(), here) < glm::distance(*giver, here)))
+                giver = npc->Position();
+    }
+    if (!giver) {
+        if (giverPointer)
+            Engine::ObjectPool::Release(giverPointer->Object(), pointerTemplate);
+        giverPointer = nullptr;
+        return;
+    }
+    if (!giverPointer)
+        giverPointer =
+            Engine::ObjectPool::Pick<QuestStepPointer>(pointerTemplate, player.Position(), Engine::Quat(1, 0, 0, 0),
+                                                       PoolSize, Engine::ObjectPool::Forever, &player);
+    if (giverPointer)
+        PlaceToward(*giverPointer, player, giver);
 }
 
 void QuestActiveStepPointerSystem::ProcessPointerCreationQueue()
@@ -69,8 +97,12 @@ void QuestActiveStepPointerSystem::CreatePointerImmediately(const std::string& s
 
 void QuestActiveStepPointerSystem::Place(QuestStepPointer& pointer, const Engine::SceneObject& player) const
 {
-    const std::optional<Engine::Vec3> target =
-        pointer.StepModel ? pointer.StepModel->Step().TargetLocator() : std::nullopt;
+    PlaceToward(pointer, player, pointer.StepModel ? pointer.StepModel->Step().TargetLocator() : std::nullopt);
+}
+
+void QuestActiveStepPointerSystem::PlaceToward(QuestStepPointer& pointer, const Engine::SceneObject& player,
+                                               std::optional<Engine::Vec3> target) const
+{
     const CameraCalcBoundsSystem* bounds = Utils::Service<CameraCalcBoundsSystem>::Get();
     // The bounds test answers true for a target in view.
     const bool inView = target && bounds && bounds->IsBoxOutsideCameraBounds(*target, targetLocatorBoundsSize);
@@ -105,6 +137,9 @@ QuestStepPointer* QuestActiveStepPointerSystem::Pointer(const std::string& stepG
 
 void QuestActiveStepPointerSystem::OnDestroy()
 {
+    if (giverPointer)
+        Engine::ObjectPool::Release(giverPointer->Object(), pointerTemplate);
+    giverPointer = nullptr;
     std::vector<std::string> guids;
     for (const auto& [guid, pointer] : pointers)
         if (pointer)

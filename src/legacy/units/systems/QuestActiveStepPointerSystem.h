@@ -7,6 +7,7 @@
 
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 
 namespace Content::Scripts::DataModels {
@@ -26,7 +27,9 @@ public:
 namespace Content::Scripts::Systems {
 
 /// Keeps, for every active quest step, an arrow next to the player that points toward the step's target while the
-/// target is out of view. Stores itself in its slot, and in the quests' slot of IQuestPointers, when created.
+/// target is out of view. Between quests, when no step is active, one more arrow points the same way toward the
+/// nearest NPC who has something to say, so that the giver of the next quest is found wherever he stands. Stores
+/// itself in its slot, and in the quests' slot of IQuestPointers, when created.
 class QuestActiveStepPointerSystem final : public Engine::Component, public IQuestPointers {
 public:
     /// The arrow's template, whose root carries a QuestStepPointer.
@@ -47,6 +50,8 @@ public:
     void RemovePointer(const std::string& stepGuid) override;
     /// The step's arrow, or null.
     Signs::QuestStepPointer* Pointer(const std::string& stepGuid) const;
+    /// The arrow toward the next giver, or null while there is none.
+    Signs::QuestStepPointer* GiverPointer() const { return giverPointer.Get(); }
 
 private:
     void OnCreate() override;
@@ -54,9 +59,14 @@ private:
     void OnDestroy() override;
     /// Shows the arrow toward its target, or hides it while the target is missing or in view.
     void Place(Signs::QuestStepPointer& pointer, const Engine::SceneObject& player) const;
+    void PlaceToward(Signs::QuestStepPointer& pointer, const Engine::SceneObject& player,
+                     std::optional<Engine::Vec3> target) const;
+    /// Points toward the nearest NPC who can talk while no step has an arrow; without one, gives the arrow back.
+    void PointToGiver(Engine::SceneObject& player);
 
     /// Ordered by guid, so that nothing depends on hashing.
     std::map<std::string, Engine::Ref<Signs::QuestStepPointer>> pointers;
+    Engine::Ref<Signs::QuestStepPointer> giverPointer;
 };
 
 } // namespace Content::Scripts::Systems

@@ -157,6 +157,27 @@ TEST_F(UpgradesTest, AConstructionBelowItsUnlockLevelLocksTheUpgrade)
     EXPECT_EQ(bar.UnlockCondition().Type, Condition::LockByStart);
 }
 
+// What the stats count agrees with what the building's window shows: a locked upgrade gives nothing, and the bonus of
+// the level that it had at the start counts from the moment that its building opens it.
+TEST_F(UpgradesTest, AnUpgradeCountsOnlyWhileItsBuildingKeepsItUnlocked)
+{
+    StartRoot();
+    const auto health = [this] {
+        return Model<UnitsModel>().Get("training_dummy").Stats().GetValue(Stats::StatParameters::Health);
+    };
+    auto& upgrade = Upgrade("home_bed_upgrade");
+    auto& bed = Model<ConstructionsModel>().Get("bed");
+    const double opened = health();
+    bed.Data().Level->SetValue(0);
+    ASSERT_EQ(upgrade.UnlockCondition().Type, Condition::LockByConstructionLevel);
+    EXPECT_EQ(health(), opened - 5) << "a locked level 1 gives no health";
+
+    bed.Data().Level->SetValue(1);
+    EXPECT_EQ(health(), opened);
+    RestartRoot();
+    EXPECT_EQ(health(), opened);
+}
+
 TEST_F(UpgradesTest, ALevelUpWithoutAPlayerStillRisesAndShowsNothing)
 {
     StartRoot();

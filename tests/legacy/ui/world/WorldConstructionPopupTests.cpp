@@ -198,7 +198,7 @@ TEST_F(WorldConstructionPopupTest, TheDoctorTradesCoinsForEnergyAndRisesWithinIt
 {
     ModelOf("doctor").Data().Level->SetValue(0);
     WalkTo(1);
-    const auto& doctor = ViewAt<WorldUIConstructionDoctorView>(1);
+    auto& doctor = ViewAt<WorldUIConstructionDoctorView>(1);
     EXPECT_EQ(doctor.header->GetText(), "Doctor");
     EXPECT_EQ(doctor.levelText->GetText(), "0 / 10 Level");
     EXPECT_EQ(doctor.upgradePrice->GetText(), "9<sprite name=coin>");
@@ -213,10 +213,21 @@ TEST_F(WorldConstructionPopupTest, TheDoctorTradesCoinsForEnergyAndRisesWithinIt
     EXPECT_EQ(Coins().Amount(), 75);
     EXPECT_EQ(Energy().Amount(), 25);
 
+    // A full energy bar is not paid for: the button refuses, and a tap on it says why.
     Energy().Data().Amount->SetValue(Energy().Capacity());
+    Step();
+    EXPECT_FALSE(doctor.exchangeBtn->IsInteractable());
+    EXPECT_FALSE(ui.IsVisible("LegacyDoctorPopup/Content/Exchange/Refusal"));
     ui.Tap("LegacyDoctorPopup/Content/Exchange");
     Step();
-    EXPECT_EQ(Coins().Amount(), 75) << "a full energy bar is not paid for";
+    EXPECT_EQ(Coins().Amount(), 75);
+    ASSERT_TRUE(ui.IsVisible("LegacyDoctorPopup/Content/Exchange/Refusal"));
+    EXPECT_EQ(ui.TextOf("LegacyDoctorPopup/Content/Exchange/Refusal"), "Your energy is full");
+    Shoot("legacy_doctor_refused");
+    RunFor(2);
+    EXPECT_FALSE(ui.IsVisible("LegacyDoctorPopup/Content/Exchange/Refusal")) << "the note is gone in a moment";
+    doctor.Exchange();
+    EXPECT_EQ(Coins().Amount(), 75);
     EXPECT_TRUE(WasLogged("[Plug] Max energy reached."));
 
     ui.Tap("LegacyDoctorPopup/Content/Upgrade");
@@ -226,10 +237,13 @@ TEST_F(WorldConstructionPopupTest, TheDoctorTradesCoinsForEnergyAndRisesWithinIt
     EXPECT_EQ(doctor.exchangePrice->GetText(), "24<sprite name=coin>");
 
     // With the coins for the upgrade but not for the exchange, only the upgrade can be touched.
+    Energy().Data().Amount->SetValue(0);
     Coins().SubtractCurrency(46, false);
     Step();
     EXPECT_TRUE(doctor.upgradeBtn->IsInteractable());
     EXPECT_FALSE(doctor.exchangeBtn->IsInteractable());
+    ui.Tap("LegacyDoctorPopup/Content/Exchange");
+    EXPECT_EQ(ui.TextOf("LegacyDoctorPopup/Content/Exchange/Refusal"), "Not enough coins");
 
     // At its last level the doctor no longer rises, yet still trades.
     Coins().AddCurrency(80, false);

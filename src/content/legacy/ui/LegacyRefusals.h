@@ -1,0 +1,10 @@
+#pragma once
+
+#include "content/ui/kit/Kit.h"
+
+namespace Vardello::Content::Legacy {
+
+/// Lets a price button tell why it refuses a tap, in a note that rises from its top edge. Its view gives the reason.
+void AddRefusedTapNote(Kit::Node button);
+
+} // namespace Vardello::Content::Legacy

@@ -1,0 +1,181 @@
+#include "engine/character/Character.h"
+#include "engine/character/CharacterCombat.h"
+#include "engine/character/CharacterMotion.h"
+#include "engine/physics/Collider.h"
+#include "engine/platform/Screen.h"
+#include "engine/scene/Scenes.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+#include "foundation/services/LegacyService.h"
+#include "legacy/models/energy/EnergyModel.h"
+#include "legacy/models/items/ItemsModel.h"
+#include "legacy/models/shield/ShieldModel.h"
+#include "legacy/ui/inventory/ItemInfoWindow.h"
+#include "legacy/ui/trainings/TrainingBase.h"
+#include "legacy/units/Enemy.h"
+#include "legacy/units/Player.h"
+#include "legacy/units/spawners/Spawner.h"
+#include "legacy/units/world/Construction.h"
+#include "legacy/units/world/Npc.h"
+#include "support/game/GameTest.h"
+
+#include <fmt/format.h>
+
+namespace Vardello::Content {
+namespace {
+
+namespace Scripts = ::Content::Scripts;
+
+/// The older scene as a new player meets it, on a phone, a tablet and a wide window: what each screen answers him.
+class LegacyPlayerAnswersTest : public Testing::GameTest {
+protected:
+    static constexpr std::array<Vec2i, 3> Sizes{Vec2i(720, 1280), Vec2i(960, 1280), Vec2i(1920, 1080)};
+
+    static Scripts::DataModels::EnergyModel& Energy()
+    {
+        return Scripts::Utils::Service<Scripts::DataModels::EnergyModel>::Require();
+    }
+    static void MovePlayerTo(Vec3 position) { Character::Player()->Motion().Warp(position); }
+    static Vec3 DoorOf(std::string_view key)
+    {
+        for (const auto* building : Scenes::FindAll<Scripts::Constructions::Construction>())
+            if (building->constructionKey == key)
+                return building->trigger->Object().Position();
+        throw std::logic_error("no such building");
+    }
+    void Shoot(Vec2i size, std::string_view name)
+    {
+        Screen::SetSize(size);
+        RunFor(0.2f);
+        Screenshot(fmt::format("legacy_answers_{}_{}x{}", name, size.x, size.y));
+    }
+};
+
+TEST_F(LegacyPlayerAnswersTest, TheGymsOfferNamesItsTrainingAndATapOnItsRefusedStartSaysWhy)
+{
+    Launch("legacy");
+    Energy().Spend(Energy().Amount());
+    MovePlayerTo(::TrainingBase::Get("gym")->Object().Position());
+    RunFor(0.5f);
+    ASSERT_TRUE(ui.IsVisible("LegacyTrainingsPopup/Start"));
+    EXPECT_EQ(ui.TextOf("LegacyTrainingsPopup/Name"), "Bench Press");
+    EXPECT_EQ(ui.TextOf("LegacyTrainingsPopup/Description"), "Lift the bar in time and grow stronger with every rep");
+    for (Vec2i size : Sizes) {
+        Screen::SetSize(size);
+        RunFor(1.5f);
+        ui.Tap("LegacyTrainingsPopup/Start");
+        RunFor(0.3f);
+        EXPECT_EQ(ui.TextOf("LegacyTrainingsPopup/Start/Refusal"), "Not enough energy");
+        Shoot(size, "gym_refused");
+    }
+}
+
+TEST_F(LegacyPlayerAnswersTest, TheDoctorsExchangeAtTheEnergyCapRefusesAndSaysWhy)
+{
+    Launch("legacy");
+    Energy().Gain(Energy().Capacity());
+    MovePlayerTo(DoorOf("doctor"));
+    RunFor(1.5f);
+    for (Vec2i size : Sizes) {
+        Screen::SetSize(size);
+        RunFor(1.5f);
+        ASSERT_TRUE(ui.IsVisible("LegacyDoctorPopup/Content/Exchange"));
+        EXPECT_FALSE(ui.Get("LegacyDoctorPopup/Content/Exchange").Get<Button>().IsInteractable());
+        ui.Tap("LegacyDoctorPopup/Content/Exchange");
+        RunFor(0.3f);
+        EXPECT_EQ(ui.TextOf("LegacyDoctorPopup/Content/Exchange/Refusal"), "Your energy is full");
+        EXPECT_FALSE(ui.IsVisible("LegacyHeaderEnergyView/Countdown")) << "no countdown stands still at the cap";
+        Shoot(size, "doctor_refused");
+    }
+}
+
+TEST_F(LegacyPlayerAnswersTest, AnItemsUpgradeShowsItsPriceAndATapThatTheWalletCannotPaySaysWhy)
+{
+    Launch("legacy");
+    auto& items = Scripts::Utils::Service<Scripts::DataModels::ItemsModel>::Require();
+    items.CreateChild("answers-helmet", "item_street_helmet");
+    auto& window = Scripts::Utils::Service<Scripts::UI::New::Inventory::ItemInfoWindow>::Require();
+    window.SetData(
+        std::static_pointer_cast<Scripts::DataModels::ItemModel>(items.GetByGuid("answers-helmet").shared_from_this()));
+    window.Open();
+    for (Vec2i size : Sizes) {
+        Screen::SetSize(size);
+        RunFor(1.5f);
+        // 50 coins at the start, 100 for the second level.
+        EXPECT_EQ(ui.TextOf("LegacyItemInfoWindow/Upgrade/Price"), "100<sprite name=coin>");
+        ui.Tap("LegacyItemInfoWindow/Upgrade");
+        RunFor(0.3f);
+        EXPECT_EQ(ui.TextOf("LegacyItemInfoWindow/Upgrade/Refusal"), "Not enough coins");
+        Shoot(size, "item_refused");
+    }
+    EXPECT_EQ(window.Item->Level(), 1);
+}
+
+TEST_F(LegacyPlayerAnswersTest, AnEmptiedCampShowsTheTimeUntilItFillsAgain)
+{
+    Launch("legacy");
+    Scripts::Spawners::Spawner& camp = *Scenes::FindAll<Scripts::Spawners::Spawner>().front();
+    MovePlayerTo(camp.Object().Position() + Vec3(0, 0, -camp.FightRadius() - 3));
+    ASSERT_TRUE(RunUntil([&] { return camp.AliveEnemiesCount() > 0; }));
+    EXPECT_FALSE(ui.IsVisible("LegacyCampTimers/CampTimer/Timer"));
+    for (const auto& enemy : camp.AliveEnemies())
+        if (enemy)
+            enemy->ApplyDamage(1e9, 0, Scripts::Units::Parameters::AttackTypes::Melee, nullptr, {}, true);
+    ASSERT_TRUE(RunUntil([&] { return ui.IsVisible("LegacyCampTimers/CampTimer/Timer"); }, 5));
+    EXPECT_THAT(ui.TextOf("LegacyCampTimers/CampTimer/Timer/Countdown"), ::testing::MatchesRegex("0[01]:[0-9][0-9]"));
+    for (Vec2i size : Sizes)
+        Shoot(size, "camp_countdown");
+}
+
+TEST_F(LegacyPlayerAnswersTest, TheRaisedShieldShowsOnTheHeroWhileItIsUp)
+{
+    Launch("legacy");
+    auto& player = Scripts::Utils::Service<Scripts::Units::Player>::Require();
+    auto& shield = Scripts::Utils::Service<Scripts::DataModels::ShieldModel>::Require();
+    const Guard& guard = player.Character().Combat().Block();
+    // In the first camp's ring the punks come for him, and he has someone to raise it against.
+    const Vec3 camp = Scenes::FindAll<Scripts::Spawners::Spawner>().front()->Object().Position();
+    MovePlayerTo(camp + Vec3(1, 0, 1));
+    EXPECT_FALSE(ui.IsVisible("LegacyMainWindow/ShieldOnHero/Raised"));
+    for (Vec2i size : Sizes) {
+        Screen::SetSize(size);
+        player.SetHealth(player.MaxHealth());
+        ASSERT_TRUE(RunUntil([&] { return guard.CurrentShield() && shield.TryActivate(); }, 20));
+        Step();
+        EXPECT_TRUE(ui.IsVisible("LegacyMainWindow/ShieldOnHero/Raised"));
+        RunFor(0.2f);
+        Screenshot(fmt::format("legacy_answers_shield_raised_{}x{}", size.x, size.y));
+        ASSERT_TRUE(RunUntil([&] { return !guard.IsBlocking(); }, 2));
+        Step();
+        EXPECT_FALSE(ui.IsVisible("LegacyMainWindow/ShieldOnHero/Raised")) << "it goes as the guard comes down";
+    }
+}
+
+TEST_F(LegacyPlayerAnswersTest, TheHealthBreakdownCountsNoUpgradeThatTheHomeShowsLocked)
+{
+    Launch("legacy");
+    RunFor(0.5f);
+    for (Vec2i size : Sizes) {
+        Screen::SetSize(size);
+        RunFor(0.2f);
+        ui.Tap("LegacyMainWindow/Stats");
+        RunFor(0.3f);
+        ui.Tap("LegacyUnitStatsWindow/LegacyUnitStatView/Details");
+        RunFor(0.3f);
+        ASSERT_EQ(ui.TextOf("LegacyStatDetailsWindow/TitlePlate/Title"), "Health");
+        std::vector<std::string> lines;
+        for (SceneObject* line : ui.FindAll("LegacyStatDetailsWindow/LegacyStatDetailView/Name"))
+            lines.push_back(line->Get<Text>().GetText());
+        // Each line says where its bonus comes from; the Home's drills are locked and give nothing yet.
+        EXPECT_THAT(lines,
+                    ::testing::ElementsAre("Base - Initial", "Bed - Soft Mattress", "Fighting - Left Arm Training"));
+        Shoot(size, "health_breakdown");
+        ui.Tap("LegacyStatDetailsWindow/Close");
+        RunFor(0.3f);
+        ui.Tap("LegacyUnitStatsWindow/Close");
+        RunFor(0.3f);
+    }
+}
+
+} // namespace
+} // namespace Vardello::Content
