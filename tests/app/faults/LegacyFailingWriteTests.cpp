@@ -59,10 +59,11 @@ protected:
             for (std::size_t i = 0; i < unchanged.size(); ++i)
                 EXPECT_TRUE(ReadBytes(unchanged[i]) == lastGood[i]) << unchanged[i] << " changed";
             // One line for the whole run of failures: the first, however many saves the play then makes.
-            if (meets == Meets::Play && saves == Saves::Fail)
+            if (meets == Meets::Play && saves == Saves::Fail) {
                 EXPECT_EQ(CountLogged(complaint), 1);
-            else
+            } else {
                 EXPECT_GE(CountLogged(complaint), 1);
+            }
             // Unless it is the obstacle itself, a backup's copy that failed is cleared away.
             EXPECT_TRUE(fs::is_directory(BackupCopy()) || !fs::exists(BackupCopy())) << "a failed copy is left behind";
             const std::map<std::string, Json> campsBlocked = Camps();
@@ -76,8 +77,9 @@ protected:
         const auto saved = TryLoad(ReadBytes(Main()));
         ASSERT_TRUE(saved);
         EXPECT_EQ(Coins(*saved), Coin().Amount()) << "saving resumes once the way is clear";
-        if (meets == Meets::Play && saves == Saves::Fail)
+        if (meets == Meets::Play && saves == Saves::Fail) {
             EXPECT_EQ(CountLogged("Saving UserData works again after"), 1);
+        }
         EXPECT_TRUE(PreferencesOnDiskHoldTheCamps());
         EXPECT_FALSE(fs::exists(Temp()));
         const double coins = Coin().Amount();
