@@ -60,12 +60,9 @@ std::string_view KindOf(mode_t mode)
     return S_ISDIR(mode) ? "a folder" : S_ISFIFO(mode) ? "a pipe" : S_ISSOCK(mode) ? "a socket" : "a device";
 }
 
-/// Writes the file beside its target and renames it over the target. For a file that is no link, the caller may name
-/// the temporary file.
-void ReplaceThroughLinks(const path& link, std::string_view contents, bool sync, const path* temporaryOfTheName)
+/// Writes the temporary file anew and renames it over the file; a failure leaves no temporary file.
+void WriteAndRename(const path& temporary, const path& file, std::string_view contents, bool sync)
 {
-    const path file = ResolveLinks(link);
-    const path temporary = temporaryOfTheName && file == link ? *temporaryOfTheName : path(file) += ".tmp";
     try {
         WriteNew(temporary, contents, sync);
         if (rename(temporary.c_str(), file.c_str()) != 0)
@@ -74,6 +71,15 @@ void ReplaceThroughLinks(const path& link, std::string_view contents, bool sync,
         unlink(temporary.c_str());
         throw;
     }
+}
+
+/// Writes the file beside its target and renames it over the target. For a file that is no link, the caller may name
+/// the temporary file.
+void ReplaceThroughLinks(const path& link, std::string_view contents, bool sync, const path* temporaryOfTheName)
+{
+    const path file = ResolveLinks(link);
+    const path temporary = temporaryOfTheName && file == link ? *temporaryOfTheName : path(file) += ".tmp";
+    WriteAndRename(temporary, file, contents, sync);
 }
 
 } // namespace
@@ -152,15 +158,7 @@ void ReplaceDurably(const path& file, std::string_view contents)
 
 void ReplaceCompanion(const path& file, std::string_view contents)
 {
-    const path temporary = path(file) += ".new";
-    try {
-        WriteNew(temporary, contents, true);
-        if (rename(temporary.c_str(), file.c_str()) != 0)
-            Fail("replace", file);
-    } catch (...) {
-        unlink(temporary.c_str());
-        throw;
-    }
+    WriteAndRename(path(file) += ".new", file, contents, true);
 }
 
 void Sync(const path& file)
