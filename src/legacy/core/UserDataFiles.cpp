@@ -144,10 +144,13 @@ void UserDataFiles::RefreshBackup()
     }
 }
 
-bool UserDataFiles::IsUnverified()
+UserDataFiles::Trust UserDataFiles::Judge(const Loaded& loaded)
 {
     std::error_code error;
-    return fs::exists(fs::symlink_status(UserDataStatics::UserDataUnverifiedMarkPath(), error));
+    const bool marked = fs::exists(fs::symlink_status(UserDataStatics::UserDataUnverifiedMarkPath(), error));
+    if (!loaded.hashMatched && !marked)
+        MarkUnverified(true);
+    return {.mayBecomeTheBackup = loaded.hashMatched && !marked, .nextSaveClearsTheMark = loaded.hashMatched && marked};
 }
 
 void UserDataFiles::MarkUnverified(bool unverified)

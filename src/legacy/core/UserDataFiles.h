@@ -44,8 +44,15 @@ public:
     static bool Save(const BaseUserData& root);
     /// Replaces the backup with a copy of the main file; a failure is logged.
     static void RefreshBackup();
-    /// Whether the main file is marked as holding a game that did not load whole with a matching hash.
-    static bool IsUnverified();
+    /// What a loaded file may become: a file whose hash held, of a main file that carries no mark, may become the
+    /// backup; one whose hash did not hold is marked, and a marked one that loaded whole loses its mark with its first
+    /// save in play.
+    struct Trust {
+        bool mayBecomeTheBackup;
+        bool nextSaveClearsTheMark;
+    };
+    /// Marks the main file when the loaded file's hash did not hold, and tells what it may become.
+    static Trust Judge(const Loaded& loaded);
     /// Marks the main file as one from which no backup may be made, or takes the mark away; a failure is logged.
     static void MarkUnverified(bool unverified);
     /// Waits until the main file is on the disk. Failures are logged as those of a save are.

@@ -64,11 +64,9 @@ public:
         }
         if (found.loaded->candidate == Files::Candidate::Temp)
             Files::PromoteTemp();
-        const bool wasUnverified = Files::IsUnverified();
-        if (!found.loaded->hashMatched && !wasUnverified)
-            Files::MarkUnverified(true);
-        clearsTheMark = found.loaded->hashMatched && wasUnverified;
-        if (Files::Save(*userData) && found.loaded->hashMatched && !wasUnverified)
+        const Files::Trust trust = Files::Judge(*found.loaded);
+        clearsTheMark = trust.nextSaveClearsTheMark;
+        if (Files::Save(*userData) && trust.mayBecomeTheBackup)
             Files::RefreshBackup();
     }
 
@@ -81,7 +79,7 @@ public:
 private:
     typename Root::Factory factory;
     std::shared_ptr<Root> userData;
-    /// The main file was marked, and loaded whole with a matching hash: its next save in play is a clean one.
+    /// The next save in play is a clean one, which takes the mark of an unverified main file away.
     bool clearsTheMark = false;
     Engine::Scope owner;
 };
