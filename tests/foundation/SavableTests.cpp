@@ -166,17 +166,40 @@ TEST_F(SavableTest, UnreadableSaveStaysInPlaceUntilANewFileHasReplacedIt)
     EXPECT_EQ(Savable<int>("gems").Value(), 2);
 }
 
-TEST_F(SavableTest, SaveThatHoldsNothingGivesTheLastGoodCopyIfThereIsOne)
+TEST_F(SavableTest, SaveThatHoldsNothingGivesTheLastGoodCopyIfThereIsOneAndNeverBecomesIt)
 {
-    for (const char* nothing : {"", "null", "\xEF\xBB\xBF \n"}) {
-        std::filesystem::remove(options.dataFolder / "save.json.bak");
+    const auto lastGood = options.dataFolder / "save.json.bak";
+    for (const char* nothing : {"", "null", "\xEF\xBB\xBF \n", "{}", " {\n} "}) {
+        SCOPED_TRACE(nothing);
+        std::filesystem::remove(lastGood);
         StartFrom(nothing);
         EXPECT_EQ(Savable<int>("gold", 3).Value(), 3);
+        EXPECT_TRUE(WasLogged("The save holds nothing, and there is no last good copy"));
         Restart();
         SavableCache::EnsureLoaded();
+        const std::optional<std::string> good = Files::Read(lastGood);
         StartFrom(nothing);
-        EXPECT_EQ(Savable<int>("gold").Value(), 3) << nothing;
+        EXPECT_EQ(Savable<int>("gold").Value(), 3);
+        EXPECT_EQ(Files::Read(lastGood), good);
     }
+}
+
+TEST_F(SavableTest, SaveLongerThanAnyThatPlayMakesIsRefusedUnreadAndSetAside)
+{
+    ExpectError("[Savable] Failed to load save file: ");
+    StartFrom(R"({"gold": 1})");
+    SavableCache::EnsureLoaded();
+    const auto save = SavableCache::GetSaveFilePath();
+    Quit();
+    Files::Replace(save, R"({"gold": 2, "pad": ")");
+    std::filesystem::resize_file(save, 17 << 20);
+    Boot();
+    const auto start = std::chrono::steady_clock::now();
+    EXPECT_EQ(Savable<int>("gold").Value(), 1);
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(500));
+    EXPECT_TRUE(WasLogged("longer than the 16777216 bytes"));
+    Savable<int>("gold").SetValue(5);
+    EXPECT_EQ(std::filesystem::file_size(options.dataFolder / "save.json.damaged"), 17u << 20);
 }
 
 TEST_F(SavableTest, SaveThatCannotBeReadForAnotherReasonStopsBeforeAnythingIsWritten)
@@ -203,7 +226,7 @@ TEST_F(SavableTest, SaveThatCannotBeReadForAnotherReasonStopsBeforeAnythingIsWri
     }
 }
 
-TEST_F(SavableTest, LinkedSaveIsWrittenThroughTheLinkAndNoLinkIsFollowedToTheTemporaryFile)
+TEST_F(SavableTest, LinkedSaveIsWrittenThroughTheLinkAndNoLinkIsFollowedToTheFilesBesideIt)
 {
     const auto save = SavableCache::GetSaveFilePath();
     const auto elsewhere = options.dataFolder / "elsewhere";
@@ -212,6 +235,9 @@ TEST_F(SavableTest, LinkedSaveIsWrittenThroughTheLinkAndNoLinkIsFollowedToTheTem
     Quit();
     std::filesystem::create_symlink("elsewhere/real.json", save);
     std::filesystem::create_symlink("../victim", elsewhere / "real.json.tmp");
+    // Nor to the last good copy, nor to the file that it is written to first.
+    for (const char* companion : {"save.json.bak", "save.json.bak.new"})
+        std::filesystem::create_symlink("victim", options.dataFolder / companion);
     Boot();
 
     Savable<int> gold("gold");
@@ -220,6 +246,7 @@ TEST_F(SavableTest, LinkedSaveIsWrittenThroughTheLinkAndNoLinkIsFollowedToTheTem
     EXPECT_TRUE(std::filesystem::is_symlink(save));
     EXPECT_EQ(Files::Read(elsewhere / "real.json"), "{\n  \"gold\": 2\n}");
     EXPECT_EQ(Files::Read(options.dataFolder / "victim"), "untouched");
+    EXPECT_EQ(Files::Read(options.dataFolder / "save.json.bak"), R"({"gold": 1})");
 }
 
 TEST_F(SavableTest, ValuesThatJsonCannotHoldLeaveTheFileReadable)

@@ -2,6 +2,9 @@
 
 #include "engine/platform/FileDescriptor.h"
 
+#include <fmt/format.h>
+#include <sys/stat.h>
+
 #include <cerrno>
 #include <optional>
 #include <system_error>
@@ -42,9 +45,83 @@ bool MadeRoomFor(const path& file)
     return false;
 }
 
-/// Makes the file anew: whatever was in its place, a link included, is removed first and never written through. The
-/// place and its folder are looked at only when the file cannot be made without that, rather than before every
-/// write: a file written again and again finds its folder there and nothing in its place.
+/// The first of "<file>.damaged", "<file>.damaged-2", ... that names nothing, not even a broken link.
+path UnusedAsideName(const path& file)
+{
+    path aside = path(file) += ".damaged";
+    for (int attempt = 2; std::filesystem::exists(std::filesystem::symlink_status(aside)); ++attempt)
+        aside = path(file) += ".damaged-" + std::to_string(attempt);
+    return aside;
+}
+
+/// What kind of thing the status is, when it is not a regular file.
+std::string_view KindOf(mode_t mode)
+{
+    return S_ISDIR(mode) ? "a folder" : S_ISFIFO(mode) ? "a pipe" : S_ISSOCK(mode) ? "a socket" : "a device";
+}
+
+/// Writes the temporary file anew and renames it over the file; a failure leaves no temporary file.
+void WriteAndRename(const path& temporary, const path& file, std::string_view contents, bool sync)
+{
+    try {
+        WriteNew(temporary, contents, sync);
+        if (rename(temporary.c_str(), file.c_str()) != 0)
+            Fail("replace", file);
+    } catch (...) {
+        unlink(temporary.c_str());
+        throw;
+    }
+}
+
+/// Writes the file beside its target and renames it over the target. For a file that is no link, the caller may name
+/// the temporary file.
+void ReplaceThroughLinks(const path& link, std::string_view contents, bool sync, const path* temporaryOfTheName)
+{
+    const path file = ResolveLinks(link);
+    const path temporary = temporaryOfTheName && file == link ? *temporaryOfTheName : path(file) += ".tmp";
+    WriteAndRename(temporary, file, contents, sync);
+}
+
+} // namespace
+
+std::optional<std::string> Read(const path& file, std::uintmax_t mostBytes)
+{
+    // Opened without waiting, for a pipe would wait for a writer; what it is, is told at once below.
+    const FileDescriptor input(file, O_RDONLY | O_NONBLOCK);
+    if (!input.IsOpen() && errno == ENOENT)
+        return std::nullopt;
+    struct stat status {};
+    if (!input.IsOpen() || fstat(input.Number(), &status) != 0)
+        Fail("read", file);
+    if (!S_ISREG(status.st_mode))
+        throw std::system_error(
+            std::make_error_code(S_ISDIR(status.st_mode) ? std::errc::is_a_directory : std::errc::invalid_argument),
+            fmt::format("cannot read {}, which is {}, not a file", file.string(), KindOf(status.st_mode)));
+    const auto tooLong = [&] {
+        return std::system_error(std::make_error_code(std::errc::file_too_large),
+                                 fmt::format("cannot read {}, which is longer than the {} bytes that it may hold",
+                                             file.string(), mostBytes));
+    };
+    if (static_cast<std::uintmax_t>(status.st_size) > mostBytes)
+        throw tooLong();
+
+    std::string contents;
+    contents.reserve(static_cast<std::size_t>(status.st_size));
+    char buffer[1 << 16];
+    while (const ssize_t count = read(input.Number(), buffer, sizeof buffer)) {
+        if (count > 0)
+            contents.append(buffer, count);
+        else if (errno != EINTR)
+            Fail("read", file);
+        // A file that grows while it is read.
+        if (contents.size() > mostBytes)
+            throw tooLong();
+    }
+    return contents;
+}
+
+// The place and its folder are looked at only when the file cannot be made without that, rather than before every
+// write: a file written again and again finds its folder there and nothing in its place.
 void WriteNew(const path& file, std::string_view contents, bool sync)
 {
     constexpr int Flags = O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW;
@@ -64,58 +141,24 @@ void WriteNew(const path& file, std::string_view contents, bool sync)
         Fail("sync", file);
 }
 
-/// The first of "<file>.damaged", "<file>.damaged-2", ... that names nothing, not even a broken link.
-path UnusedAsideName(const path& file)
-{
-    path aside = path(file) += ".damaged";
-    for (int attempt = 2; std::filesystem::exists(std::filesystem::symlink_status(aside)); ++attempt)
-        aside = path(file) += ".damaged-" + std::to_string(attempt);
-    return aside;
-}
-
-void ReplaceThroughLinks(const path& link, std::string_view contents, bool sync)
-{
-    const path file = ResolveLinks(link);
-    const path temporary = path(file) += ".tmp";
-    try {
-        WriteNew(temporary, contents, sync);
-        if (rename(temporary.c_str(), file.c_str()) != 0)
-            Fail("replace", file);
-    } catch (...) {
-        unlink(temporary.c_str());
-        throw;
-    }
-}
-
-} // namespace
-
-std::optional<std::string> Read(const path& file)
-{
-    const FileDescriptor input(file, O_RDONLY);
-    if (!input.IsOpen() && errno == ENOENT)
-        return std::nullopt;
-    if (!input.IsOpen())
-        Fail("read", file);
-
-    std::string contents;
-    char buffer[1 << 16];
-    while (const ssize_t count = read(input.Number(), buffer, sizeof buffer)) {
-        if (count > 0)
-            contents.append(buffer, count);
-        else if (errno != EINTR)
-            Fail("read", file);
-    }
-    return contents;
-}
-
 void Replace(const path& file, std::string_view contents)
 {
-    ReplaceThroughLinks(file, contents, false);
+    ReplaceThroughLinks(file, contents, false, nullptr);
+}
+
+void Replace(const path& file, std::string_view contents, const path& temporary)
+{
+    ReplaceThroughLinks(file, contents, false, &temporary);
 }
 
 void ReplaceDurably(const path& file, std::string_view contents)
 {
-    ReplaceThroughLinks(file, contents, true);
+    ReplaceThroughLinks(file, contents, true, nullptr);
+}
+
+void ReplaceCompanion(const path& file, std::string_view contents)
+{
+    WriteAndRename(path(file) += ".new", file, contents, true);
 }
 
 void Sync(const path& file)
@@ -130,9 +173,8 @@ void Sync(const path& file)
     }
 }
 
-path SetAside(const path& link)
+path SetAside(const path& file)
 {
-    const path file = ResolveLinks(link);
     const path aside = UnusedAsideName(file);
     std::filesystem::rename(file, aside);
     return aside;

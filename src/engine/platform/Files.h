@@ -1,25 +1,44 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
+#include <limits>
 #include <optional>
 #include <string>
 #include <string_view>
 
 /// Whole-file reads and writes. A failure throws std::system_error, naming the file.
+///
+/// A symbolic link at the name of a file that the program replaces is the user's choice and is followed; one at the
+/// name of a file that the program makes beside it (a temporary file, a backup, a damaged copy) never is: it is
+/// replaced or renamed itself, so that no write reaches through it.
 namespace Engine::Files {
 
-/// Nothing when the file does not exist.
-std::optional<std::string> Read(const std::filesystem::path& path);
+/// No bound on the length of a file that is read.
+constexpr std::uintmax_t AnyLength = std::numeric_limits<std::uintmax_t>::max();
+
+/// Nothing when the file does not exist. Something that is not a regular file (a folder, a pipe, a device) is refused
+/// at once, without waiting on it, and so is a file longer than mostBytes, before any of it is read: both throw, the
+/// second with std::errc::file_too_large.
+std::optional<std::string> Read(const std::filesystem::path& path, std::uintmax_t mostBytes = AnyLength);
+/// Makes the file anew and writes it whole: whatever stood in its place, a link included, is removed first and never
+/// written through. Missing folders are made; with sync, it waits until the file is on the disk.
+void WriteNew(const std::filesystem::path& path, std::string_view contents, bool sync = false);
 /// Writes a new temporary file beside the file and renames it over the file, so that a kill at any moment leaves the
 /// old file or the new one. A file that is a symbolic link is replaced at its target, and the link stays. Missing
 /// folders are made.
 void Replace(const std::filesystem::path& path, std::string_view contents);
+/// Replace, with the temporary file at a name of the caller's, in the same folder, when the file is no link.
+void Replace(const std::filesystem::path& path, std::string_view contents, const std::filesystem::path& temporary);
 /// Replace, waiting until the new file is on the disk before it takes the old one's place: slower, but even a power
 /// cut leaves a whole file.
 void ReplaceDurably(const std::filesystem::path& path, std::string_view contents);
+/// Replaces a file that the program keeps beside another, such as a backup, durably: written whole as "<path>.new" and
+/// renamed over the path. A link at either name is replaced itself, never followed.
+void ReplaceCompanion(const std::filesystem::path& path, std::string_view contents);
 /// Waits until the file and its folder entry are on the disk; does nothing for a missing file.
 void Sync(const std::filesystem::path& path);
-/// Renames a damaged file (a link's target) to an unused name beside it, which is returned.
+/// Renames a damaged file to an unused name beside it, which is returned. A link is renamed itself, not its target.
 std::filesystem::path SetAside(const std::filesystem::path& path);
 /// Gives a damaged file (a link's target) a second, unused name beside it, which is returned, and leaves it in place,
 /// so that nothing is lost if the game ends before a Replace supersedes it.

@@ -1,5 +1,6 @@
 #include "engine/platform/Preferences.h"
 
+#include "engine/core/FailureLog.h"
 #include "engine/core/Global.h"
 #include "engine/core/Log.h"
 #include "engine/core/Math.h"
@@ -37,6 +38,7 @@ struct Store : Tracked {
     const std::filesystem::path file = Platform::DataFolder() / "preferences.json";
     Json values = Json::Object();
     bool changed = false;
+    Log::FailureLog failures{"[Preferences]", "[Preferences] Saving works again"};
 };
 
 const Json* Find(std::string_view key)
@@ -102,10 +104,13 @@ void Save()
     Store& store = Global<Store>();
     if (!store.changed)
         return;
-    Log::Guarded("Preferences", [&] {
+    try {
         Files::Replace(store.file, store.values.Dump(2));
         store.changed = false;
-    });
+        store.failures.Succeeded();
+    } catch (const std::exception& error) {
+        store.failures.Failed(error);
+    }
 }
 
 } // namespace Engine::Preferences

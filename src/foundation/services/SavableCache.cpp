@@ -1,5 +1,6 @@
 #include "foundation/services/SavableCache.h"
 
+#include "engine/core/FailureLog.h"
 #include "engine/platform/Files.h"
 #include "engine/platform/Platform.h"
 #include "foundation/Prelude.h"
@@ -10,6 +11,10 @@
 namespace Vardello {
 
 namespace {
+
+/// Far beyond any save that play makes, the largest of which, with the whole map's fog, is under 2 MB: a longer file is
+/// refused unread, for each start would otherwise spend minutes rewriting it.
+constexpr std::uintmax_t MostBytesOfASave = 16 << 20;
 
 /// The save file and the document read from it, with the last copy of it that loaded whole.
 class SaveStore : public Tracked {
@@ -29,17 +34,16 @@ public:
         return *document;
     }
 
-    /// Writes the whole store now. Of a run of failures, only the first is logged, and then the write that works.
+    /// Writes the whole store now. Of a run of failures, only the first of each kind is logged, and then the write
+    /// that works.
     void Write()
     {
         SaveDocument& saved = Document();
         try {
             Replace(saved.Text());
-            if (std::exchange(isFailing, false))
-                Log::Info("[Savable] Saving works again");
+            failures.Succeeded();
         } catch (const std::exception& error) {
-            if (!std::exchange(isFailing, true))
-                Log::Error("[Savable] Failed to save: {}", error.what());
+            failures.Failed(error);
         }
     }
 
@@ -58,17 +62,23 @@ private:
     SaveDocument Load()
     {
         fileIsUnreadable = false;
-        const std::optional<std::string> text = ReadOrStop(path);
+        std::optional<std::string> text;
+        try {
+            text = ReadOrStop(path);
+        } catch (const TooLong& error) {
+            Log::Error("[Savable] Failed to load save file: {}", error.what());
+            fileIsUnreadable = true;
+            return Salvage({});
+        }
         if (!text)
             return {};
-        if (SaveDocument::HoldsNothing(*text)) {
-            std::optional<SaveDocument> lastGood = ReadLastGood();
-            if (lastGood)
-                Log::Warning("[Savable] The save holds nothing, so the last good copy was loaded");
-            return std::move(lastGood).value_or(SaveDocument());
-        }
+        if (SaveDocument::HoldsNothing(*text))
+            return InPlaceOfNothing();
         try {
             SaveDocument whole = SaveDocument::Parse(*text);
+            // The game writes every key that it reads at its first start, so an empty object is no save of it.
+            if (whole.Size() == 0)
+                return InPlaceOfNothing();
             KeepAsLastGood(*text);
             return whole;
         } catch (const JsonError& error) {
@@ -76,6 +86,16 @@ private:
             fileIsUnreadable = true;
         }
         return Salvage(*text);
+    }
+
+    /// A file that holds nothing that the game writes: not the last good copy, which is loaded in its place.
+    SaveDocument InPlaceOfNothing() const
+    {
+        std::optional<SaveDocument> lastGood = ReadLastGood();
+        Log::Warning(lastGood
+                         ? "[Savable] The save holds nothing, so the last good copy was loaded"
+                         : "[Savable] The save holds nothing, and there is no last good copy: the game starts anew");
+        return std::move(lastGood).value_or(SaveDocument());
     }
 
     /// The keys of a damaged save that can still be read, and the rest from the last good copy.
@@ -97,10 +117,15 @@ private:
         return salvaged;
     }
 
-    /// Nothing when there is none.
+    /// Nothing when there is none, or none of a save's length.
     std::optional<SaveDocument> ReadLastGood() const
     {
-        const std::optional<std::string> text = ReadOrStop(lastGoodPath);
+        std::optional<std::string> text;
+        try {
+            text = ReadOrStop(lastGoodPath);
+        } catch (const TooLong& error) {
+            Log::Warning("[Savable] The last good copy is passed over: {}", error.what());
+        }
         if (!text)
             return std::nullopt;
         try {
@@ -111,22 +136,30 @@ private:
     }
 
     /// The text has just been parsed whole. It is on the disk before it replaces the old copy, since writes of the save
-    /// are not synced, and after a power cut this copy may be all that is whole.
+    /// are not synced, and after a power cut this copy may be all that is whole. A link at its name is not followed.
     void KeepAsLastGood(std::string_view text) const
     {
         try {
-            Files::ReplaceDurably(lastGoodPath, text);
+            Files::ReplaceCompanion(lastGoodPath, text);
         } catch (const std::exception& error) {
             Log::Warning("[Savable] The last good copy is not refreshed: {}", error.what());
         }
     }
 
-    /// A file that exists but cannot be read may be whole, so the game must not go on to write over it.
+    /// A file longer than any save, which is refused unread.
+    struct TooLong : std::runtime_error {
+        using std::runtime_error::runtime_error;
+    };
+
+    /// A file that exists but cannot be read may be whole, so the game must not go on to write over it; one that is too
+    /// long to be a save throws TooLong.
     static std::optional<std::string> ReadOrStop(const std::filesystem::path& file)
     {
         try {
-            return Files::Read(file);
+            return Files::Read(file, MostBytesOfASave);
         } catch (const std::system_error& error) {
+            if (error.code() == std::errc::file_too_large)
+                throw TooLong(error.what());
             throw std::runtime_error(fmt::format("the save cannot be read, and nothing was written: {}", error.what()));
         }
     }
@@ -141,7 +174,7 @@ private:
     std::filesystem::path lastGoodPath = Platform::DataFolder() / "save.json.bak";
     std::optional<SaveDocument> document;
     bool fileIsUnreadable = false;
-    bool isFailing = false;
+    Log::FailureLog failures{"[Savable] Failed to save:", "[Savable] Saving works again"};
     bool needsSync = false;
 };
 

@@ -1,12 +1,13 @@
 #include "legacy/core/UserDataFiles.h"
 
+#include "engine/core/FailureLog.h"
+#include "engine/core/Global.h"
 #include "engine/core/Log.h"
 #include "engine/core/Stopwatch.h"
 #include "engine/platform/Files.h"
 #include "legacy/core/UserDataRoot.h"
 #include "legacy/core/UserDataStatics.h"
 
-#include <fcntl.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -17,6 +18,7 @@ namespace Content::Scripts::DataModels {
 namespace {
 
 namespace fs = std::filesystem;
+namespace Files = Engine::Files;
 /// Times the steps of a load or a save for their logs.
 using Engine::Stopwatch;
 
@@ -34,45 +36,35 @@ const fs::path& PathOf(UserDataFiles::Candidate candidate)
                                : UserDataStatics::UserDataBackupFilePath();
 }
 
-[[noreturn]] void Fail(const char* what, const fs::path& path, int error)
+/// The saves of a run, and the syncs of its pauses, each failing or working again as a whole.
+struct SaveFailures : Engine::Log::FailureLog {
+    SaveFailures() : FailureLog("Failed to save UserData:", "Saving UserData works again") {}
+};
+struct SyncFailures : Engine::Log::FailureLog {
+    SyncFailures() : FailureLog("Failed to sync UserData:", "Syncing UserData works again") {}
+};
+
+/// Whether the hash of the file held; nothing when no file stands there. Throws when one stands but does not load.
+std::optional<bool> LoadOne(UserDataFiles::Candidate candidate, const UserDataFiles::Build& build)
 {
-    throw fs::filesystem_error(what, path, std::error_code(error, std::generic_category()));
+    Stopwatch stopwatch;
+    const std::optional<std::string> contents = Files::Read(PathOf(candidate), UserDataFiles::MostBytes);
+    if (!contents)
+        return std::nullopt;
+    Engine::Log::Info("Load UserData in {} ms", stopwatch.Lap());
+    const bool hashMatched = build({reinterpret_cast<const std::uint8_t*>(contents->data()), contents->size()});
+    Engine::Log::Info("Deserialize UserData in {} ms", stopwatch.Lap());
+    return hashMatched;
 }
 
-/// The file opened for writing, made or emptied; the folder is made when it is missing, and a failure to make it is
-/// logged as such.
-int OpenEmptied(const fs::path& path)
+/// Renames a file that did not load aside, so that no save or backup replaces it; tells where it went.
+std::string KeepAside(UserDataFiles::Candidate candidate)
 {
-    constexpr int Flags = O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC;
-    constexpr mode_t Mode = 0666;
-    int file = open(path.c_str(), Flags, Mode);
-    // The folder is looked at only when the file cannot be made without it, rather than before every save: when it
-    // is missing, or when something that is not a folder stands in its place.
-    if (file < 0 && (errno == ENOENT || errno == ENOTDIR)) {
-        UserDataFiles::CreateFolder();
-        file = open(path.c_str(), Flags, Mode);
+    try {
+        return "kept as " + Files::SetAside(PathOf(candidate)).filename().string();
+    } catch (const std::exception& error) {
+        return std::string("not kept aside: ") + error.what();
     }
-    if (file < 0)
-        Fail("cannot open", path, errno);
-    return file;
-}
-
-/// Writes the bytes to the path, truncating what was there: one call for the whole buffer, which it already is.
-void WriteFile(const fs::path& path, std::span<const std::uint8_t> bytes)
-{
-    const int file = OpenEmptied(path);
-    int error = 0;
-    while (!bytes.empty() && error == 0) {
-        const ssize_t written = write(file, bytes.data(), bytes.size());
-        if (written >= 0)
-            bytes = bytes.subspan(static_cast<std::size_t>(written));
-        else if (errno != EINTR)
-            error = errno;
-    }
-    if (close(file) != 0 && error == 0)
-        error = errno;
-    if (error != 0)
-        Fail("cannot write", path, error);
 }
 
 } // namespace
@@ -86,24 +78,26 @@ void UserDataFiles::CreateFolder()
     }
 }
 
-std::optional<UserDataFiles::Loaded> UserDataFiles::LoadFirst(const Build& build)
+UserDataFiles::Found UserDataFiles::LoadFirst(const Build& build)
 {
+    Found found;
     for (const Candidate candidate : {Candidate::Main, Candidate::Temp, Candidate::Backup}) {
         try {
-            Stopwatch stopwatch;
-            const std::optional<std::string> contents = Engine::Files::Read(PathOf(candidate));
-            if (!contents)
-                continue;
-            Engine::Log::Info("Load UserData in {} ms", stopwatch.Lap());
-            const auto* bytes = reinterpret_cast<const std::uint8_t*>(contents->data());
-            const bool hashMatched = build({bytes, contents->size()});
-            Engine::Log::Info("Deserialize UserData in {} ms", stopwatch.Lap());
-            return Loaded{candidate, hashMatched};
+            if (const std::optional<bool> hashMatched = LoadOne(candidate, build)) {
+                found.loaded = Loaded{candidate, *hashMatched};
+                if (found.damaged)
+                    Engine::Log::Info("Loaded UserData {} in place of the damaged files", NameOf(candidate));
+                return found;
+            }
         } catch (const std::exception& error) {
-            Engine::Log::Error("Failed to load UserData {} {}", NameOf(candidate), error.what());
+            Engine::Log::Error("Failed to load UserData {} {}; {}", NameOf(candidate), error.what(),
+                               KeepAside(candidate));
+            found.damaged = true;
         }
     }
-    return std::nullopt;
+    if (found.damaged)
+        Engine::Log::Error("No UserData file loaded, so a new game starts");
+    return found;
 }
 
 void UserDataFiles::PromoteTemp()
@@ -116,64 +110,71 @@ void UserDataFiles::PromoteTemp()
 
 bool UserDataFiles::Save(const BaseUserData& root)
 {
+    auto& failures = Engine::Global<SaveFailures>();
     try {
         Stopwatch stopwatch;
         const auto buffer = DataVariants::UserDataRoot<>::ArrayBufferWriterPool().Rent();
         DataVariants::UserDataRoot<>::Serialize(root, *buffer);
         Engine::Log::Info("Serialize UserData in {} ms", stopwatch.Lap());
-        WriteFile(UserDataStatics::UserDataTempFilePath(), buffer->Bytes());
+        const std::vector<std::uint8_t>& bytes = buffer->Bytes();
         // A rename replaces the main file in one step: at every moment one whole file holds the latest good save.
-        fs::rename(UserDataStatics::UserDataTempFilePath(), UserDataStatics::UserDataFilePath());
+        Files::Replace(UserDataStatics::UserDataFilePath(), {reinterpret_cast<const char*>(bytes.data()), bytes.size()},
+                       UserDataStatics::UserDataTempFilePath());
         Engine::Log::Info("Save UserData in {} ms", stopwatch.Lap());
+        failures.Succeeded();
         return true;
     } catch (const std::exception& error) {
-        Engine::Log::Error("Failed to save UserData: {}", error.what());
-        std::error_code ignored;
-        fs::remove(UserDataStatics::UserDataTempFilePath(), ignored);
+        failures.Failed(error);
         return false;
     }
 }
 
 void UserDataFiles::RefreshBackup()
 {
-    const fs::path main = UserDataStatics::UserDataFilePath();
-    if (!fs::exists(main)) {
-        Engine::Log::Error("Failed to create UserData backup: file not exists");
-        return;
-    }
-    // Copied beside the backup and renamed over it, so that a failed copy leaves the old backup whole.
-    const fs::path copy = fs::path(UserDataStatics::UserDataBackupFilePath()) += ".new";
     try {
-        fs::copy_file(main, copy, fs::copy_options::overwrite_existing);
-        fs::rename(copy, UserDataStatics::UserDataBackupFilePath());
-    } catch (const std::exception&) {
-        Engine::Log::Error("Failed to create UserData backup: IOException");
-        // A copy cut short by a full disk is of no use; whatever else stands there is not ours to remove.
-        std::error_code ignored;
-        if (fs::is_regular_file(copy, ignored))
-            fs::remove(copy, ignored);
+        const std::optional<std::string> main = Files::Read(UserDataStatics::UserDataFilePath(), MostBytes);
+        if (!main) {
+            Engine::Log::Error("Failed to create UserData backup: file not exists");
+            return;
+        }
+        // Written beside the backup and renamed over it, so that a failed copy leaves the old backup whole.
+        Files::ReplaceCompanion(UserDataStatics::UserDataBackupFilePath(), *main);
+    } catch (const std::exception& error) {
+        Engine::Log::Error("Failed to create UserData backup: IOException ({})", error.what());
     }
 }
 
-void UserDataFiles::SetAsideDamagedMain()
+UserDataFiles::Trust UserDataFiles::Judge(const Loaded& loaded)
 {
-    const fs::path main = UserDataStatics::UserDataFilePath();
-    if (!fs::exists(main))
-        return;
+    std::error_code error;
+    const bool marked = fs::exists(fs::symlink_status(UserDataStatics::UserDataUnverifiedMarkPath(), error));
+    if (!loaded.hashMatched && !marked)
+        MarkUnverified(true);
+    return {.mayBecomeTheBackup = loaded.hashMatched && !marked, .nextSaveClearsTheMark = loaded.hashMatched && marked};
+}
+
+void UserDataFiles::MarkUnverified(bool unverified)
+{
+    const fs::path& mark = UserDataStatics::UserDataUnverifiedMarkPath();
     try {
-        const fs::path aside = Engine::Files::SetAside(main);
-        Engine::Log::Warning("The UserData file that did not load is kept as {}", aside.filename().string());
+        if (unverified)
+            Files::WriteNew(mark, "The main file holds a game that did not load whole with a matching hash.\n", true);
+        else if (unlink(mark.c_str()) != 0 && errno != ENOENT)
+            throw fs::filesystem_error("cannot remove", mark, std::error_code(errno, std::generic_category()));
     } catch (const std::exception& error) {
-        Engine::Log::Error("Failed to set the damaged UserData file aside: {}", error.what());
+        Engine::Log::Error("Failed to mark the UserData file as {}: {}", unverified ? "unverified" : "verified",
+                           error.what());
     }
 }
 
 void UserDataFiles::Sync()
 {
+    auto& failures = Engine::Global<SyncFailures>();
     try {
-        Engine::Files::Sync(UserDataStatics::UserDataFilePath());
+        Files::Sync(UserDataStatics::UserDataFilePath());
+        failures.Succeeded();
     } catch (const std::exception& error) {
-        Engine::Log::Error("Failed to sync UserData: {}", error.what());
+        failures.Failed(error);
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include "legacy/core/BaseUserData.h"
 
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <span>
@@ -10,7 +11,8 @@ namespace Content::Scripts::DataModels {
 
 /// The three files of the user data and the order in which they are written and tried. A save is written whole to the
 /// temporary file, which then replaces the main file by a rename; the backup is a copy of a main file that was just
-/// saved from data that loaded with a good hash.
+/// saved from data that loaded with a good hash. A file that stands but does not load is renamed aside as damaged, and
+/// never written over.
 class UserDataFiles {
 public:
     /// Builds a root from a file's bytes, throwing for bytes that are no envelope; tells whether the hash matched.
@@ -21,20 +23,39 @@ public:
         Candidate candidate;
         bool hashMatched;
     };
+    /// What a load found: the file that loaded, if one did, and whether one before it stood but did not load.
+    struct Found {
+        std::optional<Loaded> loaded;
+        bool damaged = false;
+    };
+
+    /// Far beyond any save that play makes, which is a few kilobytes: a longer file is refused unread.
+    static constexpr std::uintmax_t MostBytes = 64 << 20;
 
     /// Makes the folder; a failure is logged.
     static void CreateFolder();
-    /// Tries the main, temporary and backup files in turn, logging each that fails; nothing when none loads.
-    static std::optional<Loaded> LoadFirst(const Build& build);
+    /// Tries the main, temporary and backup files in turn. Each that stands but does not load is logged in one line and
+    /// renamed aside; when none loads after that, a line says that a new game starts.
+    static Found LoadFirst(const Build& build);
     /// The temporary file holds the latest state and the main file is missing: the rename that a save left undone.
     static void PromoteTemp();
-    /// Writes the envelope of the root. A failure is logged and leaves the last good file; false then.
+    /// Writes the envelope of the root. A failure leaves the last good file and gives false; of a run of failures only
+    /// the first of each kind is logged, and then the save that works again.
     static bool Save(const BaseUserData& root);
     /// Replaces the backup with a copy of the main file; a failure is logged.
     static void RefreshBackup();
-    /// Renames a main file that did not load aside, so that the first save does not write over it.
-    static void SetAsideDamagedMain();
-    /// Waits until the main file is on the disk.
+    /// What a loaded file may become: a file whose hash held, of a main file that carries no mark, may become the
+    /// backup; one whose hash did not hold is marked, and a marked one that loaded whole loses its mark with its first
+    /// save in play.
+    struct Trust {
+        bool mayBecomeTheBackup;
+        bool nextSaveClearsTheMark;
+    };
+    /// Marks the main file when the loaded file's hash did not hold, and tells what it may become.
+    static Trust Judge(const Loaded& loaded);
+    /// Marks the main file as one from which no backup may be made, or takes the mark away; a failure is logged.
+    static void MarkUnverified(bool unverified);
+    /// Waits until the main file is on the disk. Failures are logged as those of a save are.
     static void Sync();
 };
 

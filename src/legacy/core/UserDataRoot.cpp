@@ -8,7 +8,10 @@
 #include "engine/core/Strings.h"
 #include "engine/core/Time.h"
 
+#include "legacy/core/UserData.h"
+
 #include <limits>
+#include <set>
 
 namespace Content::Scripts::DataModels::DataVariants {
 
@@ -73,32 +76,56 @@ void UserDataRoot<>::Serialize(MessagePack::Writer& writer, const SerializerOpti
     writer.WriteString(hash);
 }
 
+void UserDataRoot<>::CheckAreas(std::span<const std::uint8_t> data) const
+{
+    MessagePack::Reader reader(data);
+    if (reader.NextType() != MessagePack::Type::Map)
+        throw MessagePack::Error("its data is no map of the game's areas");
+    const auto* areas = dynamic_cast<const UserData*>(&RootValue());
+    std::set<std::string, std::less<>> seen;
+    for (std::uint32_t left = reader.ReadMapHeader(); left > 0; --left) {
+        std::string key = reader.ReadString();
+        if (areas && !areas->TryGetChild(key))
+            throw MessagePack::Error("its data holds an area that the game does not have");
+        if (!seen.insert(std::move(key)).second)
+            throw MessagePack::Error("its data holds an area twice");
+        reader.Skip();
+    }
+    if (seen.empty())
+        throw MessagePack::Error("its data holds none of the game's areas");
+}
+
 void UserDataRoot<>::Deserialize(MessagePack::Reader& reader, const SerializerOptions& options)
 {
     hashMatched = false;
-    if (reader.TryReadNil())
-        return;
+    // A file of another shape than the game writes holds no game, however it reads: it did not load.
+    if (reader.NextType() != MessagePack::Type::Map)
+        throw MessagePack::Error("the file holds no envelope");
     const MessagePack::NestingStep step(reader);
     std::optional<std::string> storedHash;
     std::optional<std::string> computedHash;
     std::int32_t salt = 0;
+    std::set<std::string, std::less<>> keys;
     for (std::uint32_t left = reader.ReadMapHeader(); left > 0; --left) {
-        const std::string key = reader.ReadString();
+        std::string key = reader.ReadString();
         if (key == "hash") {
             storedHash = reader.ReadString();
         } else if (key == "salt") {
             salt = reader.ReadInt32();
         } else if (key == "data") {
-            if (reader.TryReadNil())
-                continue;
             const auto raw = reader.ReadRaw();
+            CheckAreas(raw);
             MessagePack::Reader dataReader(raw, options.MaxDepth());
             RootValue().Deserialize(dataReader, options);
             computedHash = ComputeHash(raw, salt);
         } else {
             reader.Skip();
         }
+        if (!keys.insert(std::move(key)).second)
+            throw MessagePack::Error("its envelope holds a key twice");
     }
+    if (!computedHash)
+        throw MessagePack::Error("its envelope holds no data");
     if (!storedHash)
         Engine::Log::Error("UdRoot - No hash in input stream");
     else if (storedHash != computedHash)

@@ -97,7 +97,8 @@ public:
     bool HashMatched() const { return hashMatched; }
 
     void Serialize(MessagePack::Writer& writer, const SerializerOptions& options) const override;
-    /// A nil leaves the defaults; a missing or wrong hash is logged, and the data read is kept.
+    /// Throws MessagePack::Error unless the envelope has the shape that Serialize writes: a map whose "data" is a map
+    /// of areas of the root value, each once. A missing or wrong hash is logged, and the data read is kept.
     void Deserialize(MessagePack::Reader& reader, const SerializerOptions& options) override;
     /// The value registers with the root, which holds it itself.
     void AddChild(const Text&, std::shared_ptr<BaseUserData>) override {}
@@ -107,6 +108,9 @@ protected:
     virtual BaseUserData& RootValue() const = 0;
 
 private:
+    /// Throws unless the data is a map of areas that the root value has, at least one, each once.
+    void CheckAreas(std::span<const std::uint8_t> data) const;
+
     bool hashMatched = false;
 };
 

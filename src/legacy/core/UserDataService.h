@@ -44,39 +44,43 @@ public:
     /// Null until loaded.
     const std::shared_ptr<Root>& UserData() const { return userData; }
 
-    /// The first of the main, temporary and backup files that loads, saved again at once; else fresh defaults.
+    /// The first of the main, temporary and backup files that loads, saved again at once; else fresh defaults. The
+    /// backup is refreshed from it only when it loaded whole with a matching hash and descends from no file that did
+    /// not: one that did is marked, and the mark goes with the first save of a later start that loads it whole.
     void LoadOrCreateUserData()
     {
         using Files = DataModels::UserDataFiles;
         Files::CreateFolder();
-        const auto loaded = Files::LoadFirst([this](std::span<const std::uint8_t> bytes) {
+        const Files::Found found = Files::LoadFirst([this](std::span<const std::uint8_t> bytes) {
             userData = Root::FromMemory(factory, bytes);
             return userData->HashMatched();
         });
-        // A main file that stands but did not load may hold the latest progress: its bytes are kept beside it before
-        // anything is saved or moved over it.
-        if (!loaded || loaded->candidate != Files::Candidate::Main)
-            Files::SetAsideDamagedMain();
-        if (!loaded) {
+        if (!found.loaded) {
             userData = Root::Create(factory);
+            // The new game stands in for one that was lost, not beside it.
+            if (found.damaged)
+                Files::MarkUnverified(true);
             return;
         }
-        if (loaded->candidate == Files::Candidate::Temp)
+        if (found.loaded->candidate == Files::Candidate::Temp)
             Files::PromoteTemp();
-        // Only a save that succeeded, of data whose hash held, may become the backup.
-        if (Files::Save(*userData) && loaded->hashMatched)
+        const Files::Trust trust = Files::Judge(*found.loaded);
+        clearsTheMark = trust.nextSaveClearsTheMark;
+        if (Files::Save(*userData) && trust.mayBecomeTheBackup)
             Files::RefreshBackup();
     }
 
     void SaveUserData() override
     {
-        if (userData)
-            DataModels::UserDataFiles::Save(*userData);
+        if (userData && DataModels::UserDataFiles::Save(*userData) && std::exchange(clearsTheMark, false))
+            DataModels::UserDataFiles::MarkUnverified(false);
     }
 
 private:
     typename Root::Factory factory;
     std::shared_ptr<Root> userData;
+    /// The next save in play is a clean one, which takes the mark of an unverified main file away.
+    bool clearsTheMark = false;
     Engine::Scope owner;
 };
 

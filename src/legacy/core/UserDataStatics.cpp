@@ -10,7 +10,7 @@ namespace {
 /// The folder's and the files' paths in one data folder. A save names two of them, and joining paths takes thousands
 /// of instructions each time, so they are joined once for each data folder.
 struct Paths {
-    std::filesystem::path dataFolder, folder, main, temporary, backup;
+    std::filesystem::path dataFolder, folder, main, temporary, backup, unverified;
 };
 
 const Paths& CurrentPaths()
@@ -23,6 +23,7 @@ const Paths& CurrentPaths()
         paths.main = paths.folder / "ud_data.dat";
         paths.temporary = paths.folder / "ud_data.tmp";
         paths.backup = paths.folder / "ud_data.bak";
+        paths.unverified = paths.folder / "ud_data.unverified";
     }
     return paths;
 }
@@ -49,6 +50,11 @@ const std::filesystem::path& UserDataBackupFilePath()
     return CurrentPaths().backup;
 }
 
+const std::filesystem::path& UserDataUnverifiedMarkPath()
+{
+    return CurrentPaths().unverified;
+}
+
 void CreateUserDataDirectory()
 {
     std::filesystem::create_directories(UserDataFolder());
@@ -56,7 +62,8 @@ void CreateUserDataDirectory()
 
 void DeleteAllData()
 {
-    for (const auto& file : {UserDataFilePath(), UserDataTempFilePath(), UserDataBackupFilePath()})
+    for (const auto& file :
+         {UserDataFilePath(), UserDataTempFilePath(), UserDataBackupFilePath(), UserDataUnverifiedMarkPath()})
         std::filesystem::remove(file);
 }
 

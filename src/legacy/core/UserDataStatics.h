@@ -16,10 +16,12 @@ const std::filesystem::path& UserDataFilePath();
 const std::filesystem::path& UserDataTempFilePath();
 /// The copy of a main file that loaded well.
 const std::filesystem::path& UserDataBackupFilePath();
+/// Stands while the main file holds a game that did not load whole with a matching hash, which is no backup's source.
+const std::filesystem::path& UserDataUnverifiedMarkPath();
 
 /// Makes the folder when it is missing; throws std::filesystem::filesystem_error when it cannot.
 void CreateUserDataDirectory();
-/// Deletes the main, temporary and backup files.
+/// Deletes the main, temporary and backup files, and the mark of an unverified main file.
 void DeleteAllData();
 
 } // namespace UserDataStatics

@@ -30,8 +30,10 @@ constexpr const char* WrongTypes[] = {
     "null", "true", "0.5", R"("")", R"("NaN")", R"("{0} <b")", "[]", "[[1], null]", R"({"kind": 3, "x": []})"};
 
 /// Values that the JSON reader refuses: too large a number, invalid UTF-8, a lone surrogate, NaN, too deep an array.
+/// The array is far deeper than the reader goes, and short enough that one in every few keys of a late save holding it
+/// leaves the file within a save's length.
 const std::string Refused[] = {"1e309", "\"gold\xff\"", R"("\ud83d")", "NaN",
-                               std::string(100'000, '[') + std::string(100'000, ']')};
+                               std::string(10'000, '[') + std::string(10'000, ']')};
 
 bool ParsesWhole(std::string_view text)
 {

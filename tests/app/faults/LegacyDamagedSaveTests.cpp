@@ -227,6 +227,8 @@ TEST_F(LegacySave, DamagedFilesNeitherCrashNorHangAndTheGameStillStarts)
 {
     ExpectError("UdRoot");
     ExpectError("Failed to load UserData");
+    // Without the backup beside it, a copy that does not load gives a new game.
+    ExpectError("No UserData file loaded, so a new game starts");
     // A quest step whose owner key is damaged names no quest, and the game says so when it meets the step.
     AllowError("invalid owner key");
     for (const auto& [name, sound] : NewAndLateFiles()) {
@@ -296,6 +298,7 @@ TEST_F(LegacySave, AbsurdNumbersInAnyValueStillGiveAPlayableGame)
     ExpectError(std::string(HashMismatch));
     // A float where an integer belongs fails the file, and the game starts afresh.
     ExpectError("Failed to load UserData");
+    ExpectError("No UserData file loaded, so a new game starts");
     // A saved place far off the map leaves the player where the scene puts him, and says so.
     ExpectError("cant validate saved pos");
     // A quest step whose saved numbers no longer fit its quest names no quest, and the game says so when it meets it.

@@ -58,7 +58,12 @@ protected:
             EXPECT_TRUE(PlayerCanWalk());
             for (std::size_t i = 0; i < unchanged.size(); ++i)
                 EXPECT_TRUE(ReadBytes(unchanged[i]) == lastGood[i]) << unchanged[i] << " changed";
-            EXPECT_GE(CountLogged(complaint), 1);
+            // One line for the whole run of failures: the first, however many saves the play then makes.
+            if (meets == Meets::Play && saves == Saves::Fail) {
+                EXPECT_EQ(CountLogged(complaint), 1);
+            } else {
+                EXPECT_GE(CountLogged(complaint), 1);
+            }
             // Unless it is the obstacle itself, a backup's copy that failed is cleared away.
             EXPECT_TRUE(fs::is_directory(BackupCopy()) || !fs::exists(BackupCopy())) << "a failed copy is left behind";
             const std::map<std::string, Json> campsBlocked = Camps();
@@ -72,6 +77,9 @@ protected:
         const auto saved = TryLoad(ReadBytes(Main()));
         ASSERT_TRUE(saved);
         EXPECT_EQ(Coins(*saved), Coin().Amount()) << "saving resumes once the way is clear";
+        if (meets == Meets::Play && saves == Saves::Fail) {
+            EXPECT_EQ(CountLogged("Saving UserData works again after"), 1);
+        }
         EXPECT_TRUE(PreferencesOnDiskHoldTheCamps());
         EXPECT_FALSE(fs::exists(Temp()));
         const double coins = Coin().Amount();
@@ -135,22 +143,32 @@ TEST_F(LegacyFailingSaves, WhenTheDiskFillsPartWay)
     });
 }
 
-TEST_F(LegacyFailingSaves, WhenTheDeviceHasNoSpaceLeft)
+TEST_F(LegacyFailingSaves, WhenTheDiskFillsAgainAfterEachRecovery)
 {
-    // The kernel's own answer of a full disk, where the temporary file is written; the failed save clears that file
-    // away, link and all, and the next save finds room. Each round meets it again after a stretch of play.
-    ExpectError("No space left on device");
+    // Each run of failures has its one line, and its recovery another; a link to a full device planted where the
+    // temporary file goes is no obstacle, for no save writes through it. Each round meets the full disk again after a
+    // stretch of play.
+    ExpectError("Failed to save UserData");
+    // Every other file that the program keeps fails on the same disk.
+    AllowError("[Preferences] cannot write");
+    AllowError("[Savable] Failed to save");
     Launch("legacy");
     for (int round = 0; round < rounds && !HasFailure(); ++round) {
         SCOPED_TRACE(fmt::format("round {}", round));
+        fs::create_symlink("/dev/full", Temp());
         Coin().AddCurrency(random.Range(1, 100), true);
         const Bytes lastGood = ReadBytes(Main());
-        fs::create_symlink("/dev/full", Temp());
-        Coin().AddCurrency(25, true);
-        EXPECT_TRUE(ReadBytes(Main()) == lastGood);
-        EXPECT_EQ(CountLogged("No space left on device"), round + 1);
-        EXPECT_TRUE(PlayerCanWalk());
+        EXPECT_EQ(Coins(*TryLoad(lastGood)), Coin().Amount()) << "the save wrote through the link";
+        {
+            const FullDisk full(0);
+            for (int save = 0; save < 5; ++save)
+                Coin().AddCurrency(25, true);
+            EXPECT_TRUE(ReadBytes(Main()) == lastGood);
+            EXPECT_EQ(CountLogged("Failed to save UserData"), round + 1);
+            EXPECT_TRUE(PlayerCanWalk());
+        }
         Coin().AddCurrency(1, true);
+        EXPECT_EQ(CountLogged("Saving UserData works again after 5 failed tries"), round + 1);
         const auto saved = TryLoad(ReadBytes(Main()));
         ASSERT_TRUE(saved);
         EXPECT_EQ(Coins(*saved), Coin().Amount()) << "saving resumes once there is room";
@@ -174,8 +192,7 @@ TEST_F(LegacyFailingSaves, WhenAFileStandsWhereTheFolderGoes)
 {
     // The folder cannot be made again, so no file of it can be written; it comes back, files and all, with the
     // obstacle's end.
-    ExpectError("Failed to save UserData");
-    PlayThrough([this] { return FileInPlaceOfFolder(Folder()); }, Meets::Play, {}, "Failed to create UserData folder");
+    PlayThrough([this] { return FileInPlaceOfFolder(Folder()); }, Meets::Play, {});
 }
 
 TEST_F(LegacyFailingSaves, WhenThePauseCannotSyncTheFile)

@@ -5,9 +5,12 @@
 #include "legacy/core/UserDataStatics.h"
 #include "support/EngineTest.h"
 
+#include <csignal>
 #include <fstream>
 
 #include <sys/inotify.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace Content::Scripts::DataModels {
@@ -37,6 +40,48 @@ struct Envelope {
     std::string hash;
 };
 
+/// The file with the envelope's entry of that key given another value, or dropped when none is given.
+Bytes WithEntry(const Bytes& file, std::string_view key, std::optional<Bytes> value)
+{
+    MessagePack::Reader reader(file);
+    std::vector<std::pair<std::string, Bytes>> entries;
+    for (std::uint32_t left = reader.ReadMapHeader(); left > 0; --left) {
+        std::string name = reader.ReadString();
+        const auto raw = reader.ReadRaw();
+        if (name != key)
+            entries.emplace_back(std::move(name), Bytes(raw.begin(), raw.end()));
+        else if (value)
+            entries.emplace_back(std::move(name), *value);
+    }
+    MessagePack::Writer writer;
+    writer.WriteMapHeader(static_cast<std::uint32_t>(entries.size()));
+    for (const auto& [name, raw] : entries) {
+        writer.WriteString(name);
+        writer.WriteRaw(raw);
+    }
+    return writer.Bytes();
+}
+
+/// The bytes of the envelope's data.
+Bytes DataOf(const Bytes& file)
+{
+    MessagePack::Reader reader(file);
+    for (std::uint32_t left = reader.ReadMapHeader(); left > 0; --left) {
+        const bool isData = reader.ReadString() == "data";
+        const auto raw = reader.ReadRaw();
+        if (isData)
+            return Bytes(raw.begin(), raw.end());
+    }
+    return {};
+}
+
+/// Where the bytes first stand in the file.
+std::size_t Find(const Bytes& file, std::string_view bytes)
+{
+    const auto* first = reinterpret_cast<const std::uint8_t*>(bytes.data());
+    return std::search(file.begin(), file.end(), first, first + bytes.size()) - file.begin();
+}
+
 /// What happens to the names of a folder while it is watched: one line per event, "deleted NAME" or "renamed to NAME".
 class FolderWatch {
 public:
@@ -63,6 +108,28 @@ public:
 
 private:
     int descriptor;
+};
+
+/// While it lives, every write of a file fails, as on a full disk.
+class FullDisk {
+public:
+    FullDisk() : oldHandler(std::signal(SIGXFSZ, SIG_IGN))
+    {
+        getrlimit(RLIMIT_FSIZE, &oldLimit);
+        const rlimit none{0, oldLimit.rlim_max};
+        setrlimit(RLIMIT_FSIZE, &none);
+    }
+    ~FullDisk()
+    {
+        setrlimit(RLIMIT_FSIZE, &oldLimit);
+        std::signal(SIGXFSZ, oldHandler);
+    }
+    FullDisk(const FullDisk&) = delete;
+    FullDisk& operator=(const FullDisk&) = delete;
+
+private:
+    sighandler_t oldHandler;
+    rlimit oldLimit{};
 };
 
 class SaveFileTest : public Testing::EngineTest {
@@ -173,15 +240,20 @@ TEST_F(SaveFileTest, ASaveReplacesTheMainFileByARenameAndNeverDeletesItFirst)
 
 TEST_F(SaveFileTest, TheMainFileIsSyncedWhenTheProgramPausesOrQuits)
 {
-    // A file that cannot be opened makes the sync fail, and the failure is logged: the sync can be seen to run.
+    // A file that cannot be opened makes the sync fail, and the failure is logged, once for all the pauses; the quit's
+    // sync, once it can open the file, says that it works again: each can be seen to run.
     const auto provider = Load();
     fs::create_symlink(Main().filename(), Main());
     ExpectError("Failed to sync UserData");
-    runtime->SetFocused(false);
+    for (int pause = 0; pause < 3; ++pause) {
+        runtime->SetFocused(false);
+        runtime->SetFocused(true);
+    }
     EXPECT_EQ(CountLogged("Failed to sync UserData"), 1);
-    runtime->SetFocused(true);
+    fs::remove(Main());
+    Save();
     Quit();
-    EXPECT_EQ(CountLogged("Failed to sync UserData"), 2);
+    EXPECT_TRUE(WasLogged("Syncing UserData works again after 3 failed tries"));
 }
 
 TEST_F(SaveFileTest, FirstStartWritesNothingUntilItsFirstSaveAndTwoSavesDifferOnlyInTheEnvelope)
@@ -208,22 +280,42 @@ TEST_F(SaveFileTest, FirstStartWritesNothingUntilItsFirstSaveAndTwoSavesDifferOn
     }
 }
 
-TEST_F(SaveFileTest, ChangedDataLoadsWithAHashMismatchAndLeavesTheBackupAlone)
+TEST_F(SaveFileTest, AStaleHashLoadsItsDataAndLeavesTheBackupAloneUntilALaterStartHasSavedIt)
 {
+    const Bytes changed = SaveWithCoins(99);
     SaveWithCoins(10);
     Load(); // the start that makes the backup
     const Bytes goodBackup = ReadBytes(Backup());
     ASSERT_FALSE(goodBackup.empty());
 
-    // The same data with a hash of lower-case letters is no longer the file's hash.
+    // The hash of a file with other coins: the data changed and the hash was left as it was.
+    Bytes stale = changed;
+    std::copy(goodBackup.end() - 47, goodBackup.end(), stale.end() - 47);
+    WriteBytes(Main(), stale);
+    ExpectError("UdRoot - Hash mismatch");
+    // The start that loads it and the next, each saving as it quits, leave the backup as it was.
+    for (int start = 1; start <= 2; ++start) {
+        SCOPED_TRACE(start);
+        EXPECT_EQ(Coins(*Load()), 99);
+        Save();
+        EXPECT_EQ(ReadBytes(Backup()), goodBackup);
+    }
+    EXPECT_EQ(CountLogged("UdRoot - Hash mismatch"), 1);
+    // The second saved it clean, and the third makes the backup of it.
+    Load();
+    EXPECT_EQ(ReadBytes(Backup()), ReadBytes(Main()));
+}
+
+TEST_F(SaveFileTest, AHashInLowerCaseLettersIsAMismatch)
+{
+    SaveWithCoins(10);
     Bytes file = ReadBytes(Main());
     for (std::size_t i = file.size() - 47; i < file.size(); ++i)
         file[i] = static_cast<std::uint8_t>(std::tolower(file[i]));
     WriteBytes(Main(), file);
     ExpectError("UdRoot - Hash mismatch");
-    const auto provider = Load();
-    EXPECT_EQ(Coins(*provider), 10);
-    EXPECT_EQ(ReadBytes(Backup()), goodBackup);
+    EXPECT_EQ(Coins(*Load()), 10);
+    EXPECT_FALSE(fs::exists(Backup()));
 }
 
 TEST_F(SaveFileTest, ASaltAfterTheDataIsReadAsZeroForTheHash)
@@ -316,10 +408,12 @@ TEST_F(SaveFileTest, ADepthBombIsPassedOverWithoutRecursionOrAHang)
     bomb.push_back(0xC0);
     WriteBytes(Main(), bomb);
     ExpectError("Failed to load UserData Main");
+    ExpectError("No UserData file loaded");
     EXPECT_EQ(Coins(*Load()), -1);
 
     // ...and under a key that no branch knows it is skipped whole, counting values instead of recursing.
-    Bytes skipped = {0x81, 0xA4, 'd', 'a', 't', 'a', 0x81, 0xA7, 'u', 'n', 'k', 'n', 'o', 'w', 'n'};
+    Bytes skipped = {0x81, 0xA4, 'd', 'a', 't',  'a',  0x81, 0xAA, 'p', 'r', 'o', 'p', 'e', 'r',
+                     't',  'i',  'e', 's', 0x81, 0xA7, 'u',  'n',  'k', 'n', 'o', 'w', 'n'};
     skipped.insert(skipped.end(), 200000, 0x91);
     skipped.push_back(0xC0);
     WriteBytes(Main(), skipped);
@@ -332,12 +426,14 @@ TEST_F(SaveFileTest, WithNoLoadableFileTheDamagedMainIsSetAsideBeforeTheFirstSav
     const Bytes damaged = {0x85, 0xA4, 'd', 'a', 't', 'a'};
     WriteBytes(Main(), damaged);
     ExpectError("Failed to load UserData Main");
+    ExpectError("No UserData file loaded");
     const auto provider = Load();
     EXPECT_EQ(Coins(*provider), -1);
     EXPECT_FALSE(fs::exists(Main()));
     std::vector<fs::path> aside;
     for (const auto& entry : fs::directory_iterator(UserDataStatics::UserDataFolder()))
-        aside.push_back(entry.path());
+        if (entry.path() != UserDataStatics::UserDataUnverifiedMarkPath())
+            aside.push_back(entry.path());
     ASSERT_EQ(aside.size(), 1u);
     EXPECT_EQ(ReadBytes(aside[0]), damaged);
 
@@ -373,21 +469,145 @@ TEST_F(SaveFileTest, ADamagedMainWithAGoodBackupAndAFailingDiskNeverReachesTheBa
     Load();
     const Bytes goodBackup = ReadBytes(Backup());
     WriteBytes(Main(), Bytes{0x85, 0x00});
-    BlockTemp();
     ExpectError("Failed to load UserData Main");
-    ExpectError("Failed to load UserData Temp");
     ExpectError("Failed to save UserData");
-    const auto provider = Load();
-    EXPECT_EQ(Coins(*provider), 10);
+    {
+        const FullDisk full;
+        EXPECT_EQ(Coins(*Load()), 10);
+    }
     EXPECT_EQ(ReadBytes(Backup()), goodBackup);
 }
 
-TEST_F(SaveFileTest, ANilFileBodyLoadsAsDefaultsAndIsSavedAtOnce)
+TEST_F(SaveFileTest, AFileOfAnotherShapeThanTheGameWritesIsKeptAsDamagedAndTheBackupComesBack)
 {
+    const Bytes good = SaveWithCoins(5);
+    Load(); // the start that makes the backup
+    const Bytes backup = ReadBytes(Backup());
+    Bytes eata = good;
+    // "data" turns to "eata".
+    eata.at(Find(good, "data")) ^= 0x01;
+    const Bytes unknownArea = {0x81, 0xA7, 'u', 'n', 'k', 'n', 'o', 'w', 'n', 0xC0};
+    const std::pair<const char*, Bytes> shapes[] = {
+        {"a nil", {0xC0}},
+        {"an empty map", {0x80}},
+        {"a bit flipped in the key \"data\"", eata},
+        {"no \"data\"", WithEntry(good, "data", std::nullopt)},
+        {"\"data\" nil", WithEntry(good, "data", Bytes{0xC0})},
+        {"\"data\" an empty map", WithEntry(good, "data", Bytes{0x80})},
+        {"\"data\" with an area that the game lacks", WithEntry(good, "data", unknownArea)},
+        {"\"data\" a list", WithEntry(good, "data", Bytes{0x91, 0x80})},
+    };
+    ExpectError("Failed to load UserData Main");
+    for (const auto& [name, bytes] : shapes) {
+        SCOPED_TRACE(name);
+        const int failures = CountLogged("Failed to load UserData Main");
+        WriteBytes(Main(), bytes);
+        EXPECT_EQ(Coins(*Load()), 5);
+        EXPECT_EQ(CountLogged("Failed to load UserData Main"), failures + 1);
+        EXPECT_TRUE(std::ranges::count(AsideFiles(), bytes)) << "the file that did not load is not kept";
+        EXPECT_EQ(DataOf(ReadBytes(Backup())), DataOf(backup));
+    }
+    EXPECT_FALSE(WasLogged("new game"));
+}
+
+TEST_F(SaveFileTest, WhenNoFileLoadsANewGameStartsAndSaysSoAndNeverBecomesTheBackupOfTheLostOne)
+{
+    SaveWithCoins(5);
+    Load();
+    const Bytes damagedMain = {0xC0}, damagedBackup = {0x80};
+    WriteBytes(Main(), damagedMain);
+    WriteBytes(Backup(), damagedBackup);
+    ExpectError("Failed to load UserData");
+    ExpectError("No UserData file loaded, so a new game starts");
+    EXPECT_EQ(Coins(*Load()), -1);
+    EXPECT_EQ(CountLogged("No UserData file loaded, so a new game starts"), 1);
+    Save();
+    // The next start loads the new game whole, and saves it; the damaged files stay, and no backup is made of it.
+    EXPECT_EQ(Coins(*Load()), -1);
+    Save();
+    EXPECT_FALSE(fs::exists(Backup()));
+    EXPECT_THAT(AsideFiles(), ::testing::UnorderedElementsAre(damagedMain, damagedBackup));
+}
+
+TEST_F(SaveFileTest, NoSaveWritesOrRenamesAnythingOutsideItsFolderThroughALinkAtItsOtherNames)
+{
+    SaveWithCoins(5);
+    const fs::path outside = UserDataStatics::UserDataFolder().parent_path() / "outside";
+    const auto plant = [&](const fs::path& link) {
+        const fs::path victim = outside / link.filename();
+        WriteBytes(victim, Bytes{'m', 'i', 'n', 'e'});
+        fs::create_symlink(victim, link);
+    };
+    for (const fs::path& link : {Temp(), fs::path(Backup()) += ".new", fs::path(Main()) += ".damaged"})
+        plant(link);
+    // A start that makes the backup, and a save in play.
+    Load();
+    Save();
+    // A main file that does not load and is set aside, and one whose hash does not hold, which marks it.
     WriteBytes(Main(), Bytes{0xC0});
-    const auto provider = Load();
-    EXPECT_EQ(Coins(*provider), -1);
-    EXPECT_EQ(ReadBytes(Main()).at(0), 0x85);
+    ExpectError("Failed to load UserData Main");
+    Load();
+    plant(UserDataStatics::UserDataUnverifiedMarkPath());
+    fs::remove(UserDataStatics::UserDataUnverifiedMarkPath());
+    plant(UserDataStatics::UserDataUnverifiedMarkPath());
+    Bytes stale = ReadBytes(Main());
+    stale.back() = stale.back() == 'A' ? 'B' : 'A';
+    WriteBytes(Main(), stale);
+    ExpectError("UdRoot - Hash mismatch");
+    Load();
+    Save();
+
+    for (const auto& victim : fs::directory_iterator(outside))
+        EXPECT_EQ(ReadBytes(victim), (Bytes{'m', 'i', 'n', 'e'})) << victim.path().filename() << " was written";
+    EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(Backup())));
+}
+
+TEST_F(SaveFileTest, ALinkAtTheMainFileIsFollowedWhenItSavesAndRenamedItselfWhenItDoesNotLoad)
+{
+    const Bytes good = SaveWithCoins(5);
+    Load(); // the start that makes the backup
+    const fs::path outside = UserDataStatics::UserDataFolder().parent_path() / "outside";
+    WriteBytes(outside / "real.dat", good);
+    fs::remove(Main());
+    fs::create_symlink(outside / "real.dat", Main());
+    auto provider = Load();
+    EXPECT_EQ(Coins(*provider), 5);
+    provider->Data().Currencies->Get("coin").Amount->SetValue(7);
+    Save();
+    EXPECT_TRUE(fs::is_symlink(Main()));
+    EXPECT_EQ(Coins(*Load()), 7) << "the save did not reach the link's target";
+
+    // A link to something that cannot be read: the link is set aside, never what it names.
+    fs::create_directories(outside / "folder");
+    fs::remove(Main());
+    fs::create_symlink(outside / "folder", Main());
+    ExpectError("Failed to load UserData Main");
+    EXPECT_EQ(Coins(*Load()), 7);
+    EXPECT_TRUE(fs::is_directory(fs::symlink_status(outside / "folder")));
+    EXPECT_TRUE(fs::is_symlink(fs::path(Main()) += ".damaged"));
+    EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(Main())));
+}
+
+TEST_F(SaveFileTest, APipeOrAFileLongerThanAnySaveIsRefusedAtOnce)
+{
+    SaveWithCoins(5);
+    Load(); // the start that makes the backup
+    const std::function<void()> obstacles[] = {
+        [] { mkfifo(Main().c_str(), 0644); },
+        [] {
+            WriteBytes(Main(), Bytes{0x85});
+            fs::resize_file(Main(), UserDataFiles::MostBytes + 1);
+        },
+    };
+    ExpectError("Failed to load UserData Main");
+    for (const auto& makeObstacle : obstacles) {
+        fs::remove(Main());
+        makeObstacle();
+        const auto start = std::chrono::steady_clock::now();
+        EXPECT_EQ(Coins(*Load()), 5);
+        EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(500));
+    }
+    EXPECT_EQ(CountLogged("Failed to load UserData Main"), 2);
 }
 
 } // namespace

@@ -1,0 +1,42 @@
+#include "engine/core/FailureLog.h"
+#include "support/EngineTest.h"
+
+#include <system_error>
+
+namespace {
+
+using Engine::Log::FailureLog;
+
+class FailureLogTest : public Testing::EngineTest {};
+
+TEST_F(FailureLogTest, LogsTheFirstFailureOfEachKindInARunAndTheRecoveryWithTheCount)
+{
+    FailureLog failures("[Store] Failed to save:", "[Store] Saving works again");
+    const std::system_error full(std::make_error_code(std::errc::no_space_on_device), "cannot write a");
+    const std::system_error fullElsewhere(std::make_error_code(std::errc::no_space_on_device), "cannot write b");
+    const std::system_error denied(std::make_error_code(std::errc::permission_denied), "cannot write a");
+    ExpectError("[Store] Failed to save:");
+
+    failures.Succeeded();
+    EXPECT_FALSE(WasLogged("[Store]"));
+    for (const std::system_error* error : {&full, &full, &fullElsewhere, &denied, &full})
+        failures.Failed(*error);
+    EXPECT_TRUE(failures.IsFailing());
+    EXPECT_EQ(CountLogged("[Store] Failed to save: cannot write a: No space left on device"), 1);
+    EXPECT_EQ(CountLogged("[Store] Failed to save: cannot write a: Permission denied"), 1);
+    EXPECT_EQ(CountLogged("[Store] Failed to save:"), 2);
+
+    failures.Succeeded();
+    failures.Succeeded();
+    EXPECT_EQ(CountLogged("[Store] Saving works again after 5 failed tries"), 1);
+    EXPECT_FALSE(failures.IsFailing());
+    // A new run logs its first failure again, and a failure without a code is of the kind that its text names.
+    failures.Failed(full);
+    failures.Failed(std::runtime_error("the folder is gone"));
+    failures.Failed(std::runtime_error("the folder is gone"));
+    failures.Succeeded();
+    EXPECT_EQ(CountLogged("[Store] Failed to save:"), 4);
+    EXPECT_EQ(CountLogged("[Store] Saving works again after 3 failed tries"), 1);
+}
+
+} // namespace
