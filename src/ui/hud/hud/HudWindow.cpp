@@ -15,6 +15,7 @@
 #include "ui/screens/shop/ShopWindow.h"
 #include "ui/screens/upgrades/UpgradesWindow.h"
 #include "world/interaction/InteractionSystem.h"
+#include "world/npc/Npc.h"
 #include "world/root/GameManager.h"
 
 namespace Vardello::UI {
@@ -31,6 +32,11 @@ constexpr int RepeatingSlot = 0;
 bool IsTracked(const RuntimeQuest& quest)
 {
     return quest.IsRunning() && quest.ActiveStep() && quest.ActiveStep()->IsUnlocked();
+}
+
+bool IsOffered(const RuntimeQuest& quest)
+{
+    return !quest.IsStarted() && Npc::NearestGiverOf(quest.Key());
 }
 
 } // namespace
@@ -146,10 +152,13 @@ void HudWindow::ReleaseInteractionSlot()
 void HudWindow::RebuildQuestInfoList()
 {
     questInfoData.clear();
-    if (const QuestStorage* quests = GameManager::FindQuests())
-        for (const auto& quest : quests->Quests())
-            if (IsTracked(*quest))
-                questInfoData.emplace_back(*quest);
+    const QuestStorage* quests = GameManager::FindQuests();
+    // Between quests the list names those that can be taken, so that the player always has a way on.
+    for (const auto& isListed : {IsTracked, IsOffered})
+        if (quests && questInfoData.empty())
+            for (const auto& quest : quests->Quests())
+                if (isListed(*quest))
+                    questInfoData.emplace_back(*quest);
 
     questInfoGrid->Object().SetActive(!questInfoData.empty());
     if (questInfoData.empty())
