@@ -19,6 +19,12 @@ void QuestStepPointer::UpdateView(float distance, const Camera* camera)
         distanceText->Object().Parent()->SetRotation(camera->Object().Rotation());
 }
 
+void QuestStepPointer::OnAfterCamera()
+{
+    if (distanceText)
+        distanceNudge.GiveWay(distanceText->Rt(), distanceText->Rt().ScreenRect(), ScreenLabelBoard());
+}
+
 void QuestActiveStepPointerSystem::OnCreate()
 {
     Service<QuestActiveStepPointerSystem>::Set(this);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "foundation/ui/ScreenLabelBoard.h"
 #include "world/systems/PointerRule.h"
 
 namespace Engine {
@@ -21,6 +22,12 @@ public:
 
     /// With a camera, the text's parent is turned to face it.
     void UpdateView(float distance, const Camera* camera);
+
+private:
+    /// Keeps the distance off the HUD and off other labels over the world.
+    void OnAfterCamera() override;
+
+    LabelNudge distanceNudge;
 };
 
 /// Points an arrow at the target of the first running quest step that has one; between quests, at the nearest NPC

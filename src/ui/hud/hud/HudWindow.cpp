@@ -10,6 +10,7 @@
 #include "ui/hud/hud/InteractionSlotView.h"
 #include "ui/hud/hud/RewardedAdView.h"
 #include "ui/hud/inventory/InventoryWindow.h"
+#include "ui/screens/minimap/MinimapWindow.h"
 #include "ui/screens/quests/QuestWindow.h"
 #include "ui/screens/settings/SettingsWindow.h"
 #include "ui/screens/shop/ShopWindow.h"
@@ -34,12 +35,36 @@ bool IsTracked(const RuntimeQuest& quest)
     return quest.IsRunning() && quest.ActiveStep() && quest.ActiveStep()->IsUnlocked();
 }
 
+/// The buttons of a window while it is on the screen.
+void ClaimButtons(const SimWindowBase* window, LabelSpreader& board)
+{
+    if (window && window->IsOpen() && window->Object().IsActiveInHierarchy())
+        for (const Button* button : window->Object().FindAllInChildren<Button>())
+            ClaimScreenRoom(button->Rt(), board);
+}
+
 bool IsOffered(const RuntimeQuest& quest)
 {
     return !quest.IsStarted() && Npc::NearestGiverOf(quest.Key());
 }
 
 } // namespace
+
+void HudWindow::ClaimHud(LabelSpreader& board) const
+{
+    if (!IsOpen() || !Object().IsActiveInHierarchy())
+        return;
+    ClaimButtons(this, board);
+    if (questInfoGrid->Object().IsActiveInHierarchy())
+        for (const auto& [index, row] : questInfoGrid->Visible())
+            if (row)
+                ClaimScreenRoom(row->Rt(), board);
+    if (const auto* minimap = Service<Minimap::MinimapWindow>::Get(); minimap && minimap->minimapContainer) {
+        ClaimButtons(minimap, board);
+        if (minimap->IsOpen() && minimap->minimapContainer->Object().IsActiveInHierarchy())
+            ClaimScreenRoom(*minimap->minimapContainer, board);
+    }
+}
 
 void HudWindow::OnCreate()
 {
@@ -79,6 +104,7 @@ void HudWindow::OnOpen()
     Subscribe();
     RebuildQuestInfoList();
     RefreshComboNotify();
+    OnScreenLabelBoardOpens().Subscribe(WhileOpen(), [this](LabelSpreader& board) { ClaimHud(board); });
 }
 
 void HudWindow::OnClose()
