@@ -1,5 +1,7 @@
+#include "engine/render/Camera.h"
 #include "engine/ui/CanvasGroup.h"
 #include "support/game/WorldTest.h"
+#include "ui/hud/hud/HudWindow.h"
 #include "ui/screens/quests/QuestWindow.h"
 #include "ui/screens/quests/QuestsDialogWindow.h"
 #include "world/interaction/InteractionSystem.h"
@@ -242,6 +244,31 @@ TEST_F(QuestScreenTest, BetweenQuestsTheTrackerAndTheArrowLeadToWhoeverOffersThe
     EXPECT_TRUE(arrow.Object().IsActiveSelf());
     EXPECT_GT(arrow.Object().Forward().x, 0.9f);
     EXPECT_EQ(arrow.distanceText->GetText(), "12m");
+}
+
+TEST_F(QuestScreenTest, TheAdOfferStandsAsideFromSomeoneWithSomethingToSay)
+{
+    MeetRick(Line("rick", "Solo"));
+    Service<HudWindow>::Require().ShowRewardedAd(10, "GOLD", 5, {}, {});
+    RunFor(0.5f);
+    const auto offer = [this] { return ui.Get("Offer").Get<RectTransform>().ScreenRect(); };
+    const Rect atFirst = offer();
+
+    // Rick walks to where his middle shows under the card.
+    const Camera& camera = *Camera::Main();
+    const Ray ray = camera.ScreenPointToRay(atFirst.Center());
+    const Vec3 middle = ray.PointAt(ray.DistanceToPlane({0, 1, 0}, Axis::Up).value());
+    SceneObject& rick = NpcCache::Instance().Get("rick")->Object();
+    rick.SetPosition(middle - Axis::Up);
+    Step(2);
+    const Vec2 seen(camera.WorldToScreenPoint(middle));
+    ASSERT_TRUE(atFirst.Contains(seen));
+    EXPECT_FALSE(offer().Contains(seen));
+
+    // Once he has nothing more to say, the card may stand on him again.
+    Storage().StartQuest(QuestA);
+    Step(2);
+    EXPECT_EQ(offer(), atFirst);
 }
 
 } // namespace

@@ -91,6 +91,8 @@ void HudWindow::OnUpdate()
 {
     if (const auto* shop = Service<Shop::ShopWindow>::Get())
         notifyShopView->SetActive(shop->CanCollectFree());
+    if (rewardedAdViewInstance)
+        rewardedAdPlacement.Update(*rewardedAdRoot, rewardedAdViewInstance->Rt().ScreenRect());
 }
 
 void HudWindow::OnOpen()
@@ -233,6 +235,8 @@ void HudWindow::ForceHideRewardedAd()
     if (rewardedAdViewInstance)
         rewardedAdViewInstance->StopSequences();
     ReleaseView(rewardedAdViewInstance);
+    if (rewardedAdRoot)
+        rewardedAdPlacement.Reset(*rewardedAdRoot);
 }
 
 } // namespace Vardello::UI

@@ -4,6 +4,7 @@
 #include "foundation/ui/ScreenLabelBoard.h"
 #include "foundation/ui/SimWindowBase.h"
 #include "ui/hud/combos/ComboSlotViews.h"
+#include "ui/hud/hud/OfferPlacement.h"
 
 namespace Vardello::Quests {
 class RuntimeQuest;
@@ -43,6 +44,7 @@ public:
     Template healthPotionViewPrefab;
     Ref<RectTransform> rewardedAdRoot;
     Template rewardedAdViewPrefab;
+    Ads::OfferPlacement rewardedAdPlacement;
     /// Filled with a Ref<RuntimeQuest> per tracked quest.
     Ref<VerticalGridScroll> questInfoGrid;
 
