@@ -10,6 +10,7 @@
 #include "ui/hud/hud/InteractionSlotView.h"
 #include "ui/hud/hud/RewardedAdView.h"
 #include "ui/hud/inventory/InventoryWindow.h"
+#include "ui/screens/minimap/MinimapDragHandler.h"
 #include "ui/screens/minimap/MinimapWindow.h"
 #include "ui/screens/quests/QuestWindow.h"
 #include "ui/screens/settings/SettingsWindow.h"
@@ -59,10 +60,11 @@ void HudWindow::ClaimHud(LabelSpreader& board) const
         for (const auto& [index, row] : questInfoGrid->Visible())
             if (row)
                 ClaimScreenRoom(row->Rt(), board);
-    if (const auto* minimap = Service<Minimap::MinimapWindow>::Get(); minimap && minimap->minimapContainer) {
+    // The map's own content is larger than the part of it that shows, which is where the player drags it.
+    if (const auto* minimap = Service<Minimap::MinimapWindow>::Get(); minimap && minimap->dragHandler) {
         ClaimButtons(minimap, board);
-        if (minimap->IsOpen() && minimap->minimapContainer->Object().IsActiveInHierarchy())
-            ClaimScreenRoom(*minimap->minimapContainer, board);
+        if (minimap->IsOpen() && minimap->dragHandler->Object().IsActiveInHierarchy())
+            ClaimScreenRoom(minimap->dragHandler->Object().Get<RectTransform>(), board);
     }
 }
 
