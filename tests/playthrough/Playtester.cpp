@@ -201,8 +201,10 @@ bool Playtester::Use(SceneObject& object)
 
 void Playtester::Fight(const EnemyController& enemy)
 {
-    // A fire heals the enemies too, and faster.
-    isLeavingFire = campfire && DistanceTo(*campfire) < (isLeavingFire ? 8 : 4);
+    // A fire heals the enemies too, and faster: the fight is led away from it, if the enemy follows. One that has let
+    // go of the player, and heals there, is met where it stands.
+    const bool isFollowed = enemy.AggroTarget() == &Player();
+    isLeavingFire = campfire && isFollowed && DistanceTo(*campfire) < (isLeavingFire ? 8 : 4);
     if (isLeavingFire && enemy.GetSpawner() && DistanceTo(enemy.GetSpawner()->Object()) > 1)
         return WalkTo(enemy.GetSpawner()->Object().Position());
 

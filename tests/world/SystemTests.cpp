@@ -5,6 +5,7 @@
 #include "engine/render/Lighting.h"
 #include "engine/scene/Scenes.h"
 #include "engine/ui/Icons.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "foundation/util/FloatingNumber.h"
@@ -17,6 +18,7 @@
 #include "world/systems/CameraCalcBoundsSystem.h"
 #include "world/systems/LampGlow.h"
 #include "world/systems/PlayerTargetHighlightSystem.h"
+#include "world/systems/QuestActiveStepPointerSystem.h"
 #include "world/systems/SlotTrainerPointerSystem.h"
 
 namespace Testing {
@@ -163,6 +165,35 @@ TEST_F(WorldSystemTest, FullEnergyPointsAtAStationOfThePlayersZone)
     Player().SpendEnergy(1);
     Step();
     EXPECT_FALSE(system.Pointer()->Object().IsActiveSelf());
+}
+
+TEST_F(WorldSystemTest, TheArrowsDistancesLieApartAndOffTheButtons)
+{
+    DefineQuest(QuestA, {Inert}, R"("offers": [{"npc": "leo", "dialogue": []}])");
+    Start(R"({"npcs": [{"key": "leo", "position": [18, 0, -1.5]}], "stations": [
+        {"key": "PunchingBag", "position": [22, 0, -2.5], "zone": "zone1"}]})");
+    Player().AddEnergy(100);
+    RunFor(0.5f);
+    const auto* questArrow = Service<QuestActiveStepPointerSystem>::Require().Pointer();
+    const auto* trainerArrow = Service<SlotTrainerPointerSystem>::Require().Pointer();
+    ASSERT_TRUE(questArrow && trainerArrow);
+    Screenshot("arrows_apart");
+
+    std::vector<std::pair<std::string, Rect>> shown;
+    for (const auto* label : {questArrow->distanceText.Get(), trainerArrow->distanceText.Get()})
+        shown.emplace_back(label->GetText(), label->Rt().ScreenRect());
+    EXPECT_THAT(shown[0].first, testing::MatchesRegex("1[78]m"));
+    for (const char* button : {"Potion", "Interaction", "Slot1", "Slot2"})
+        shown.emplace_back(button, ui.Get(button).Get<RectTransform>().ScreenRect());
+    for (const Image* icon : trainerArrow->Object().FindAllInChildren<Image>())
+        shown.emplace_back("the trainer's icon", icon->Rt().ScreenRect());
+    for (auto label = shown.begin(); label != shown.begin() + 2; ++label)
+        for (auto other = std::next(label); other != shown.end(); ++other) {
+            // The trainer's own distance stands under its own icon, which is laid out so.
+            const bool isOwnIcon = label == std::next(shown.begin()) && other->first == "the trainer's icon";
+            EXPECT_FALSE(!isOwnIcon && label->second.Overlaps(other->second))
+                << label->first << " covers " << other->first;
+        }
 }
 
 TEST_F(WorldSystemTest, ALampFadesAndReversesWithoutAJump)

@@ -15,6 +15,7 @@
 #include "content/ui/TrainingLayout.h"
 #include "content/ui/WorldOverlays.h"
 #include "foundation/ui/SimWindowsController.h"
+#include "ui/hud/windows/PlayCoverGuard.h"
 
 namespace Vardello::Content {
 
@@ -60,6 +61,7 @@ std::vector<Template> CommonWindows()
 void AddGameWindows(SceneObject& root, const std::vector<Template>& sceneWindows)
 {
     SceneObject& parent = root.AddChild("Windows");
+    parent.Add<UI::PlayCoverGuard>();
     auto& controller = parent.Add<SimWindowsController>();
     for (const std::vector<Template>& list : {CommonWindows(), sceneWindows})
         for (const Template& window : list)

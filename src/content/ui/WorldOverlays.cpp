@@ -124,9 +124,10 @@ void BuildLootLabel(SceneObject& root)
     view.rarityBackgroundStyle = picture["Rarity"];
 }
 
-/// The numbers keep their places around the player, where the eye already is: blows fan out overhead, clear of the
-/// nearest enemies' bars; what the player gains is straight above, and what the player suffers underfoot. Alerts lie
-/// below and to the left, between the stick and the buttons of the right thumb.
+/// The numbers keep their places around the player, where the eye already is: blows stand close beside the head,
+/// where the fists and feet land, and give way to the bars, signs and HUD buttons that they would hide; what the player
+/// gains is straight above, and what the player suffers underfoot. Alerts lie below and to the left, between the stick
+/// and the buttons of the right thumb.
 void AddTextLanes(WorldOverlayWindow& window, Node player)
 {
     const auto anchor = [&player](std::string name, float x, float y, float scale = 1) {
@@ -134,10 +135,10 @@ void AddTextLanes(WorldOverlayWindow& window, Node player)
         node.Object().SetLocalScale(scale);
         return node;
     };
-    window.dealtHands.anchor = anchor("DealtHands", -250, 240);
-    window.dealtLegs.anchor = anchor("DealtLegs", 250, 240);
-    window.dealtSpin.anchor = anchor("DealtSpin", -250, 335);
-    window.dealtJump.anchor = anchor("DealtJump", 250, 335);
+    window.dealtHands.anchor = anchor("DealtHands", -150, 70);
+    window.dealtLegs.anchor = anchor("DealtLegs", 150, 70);
+    window.dealtSpin.anchor = anchor("DealtSpin", -150, 165);
+    window.dealtJump.anchor = anchor("DealtJump", 150, 165);
     window.received.anchor = anchor("Received", 0, -235, 0.85f);
     window.heals.anchor = anchor("Heals", 0, 76, 0.7f);
     // The column hangs from its top, so that more alerts do not climb onto the player's own numbers.

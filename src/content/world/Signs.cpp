@@ -3,6 +3,7 @@
 #include "content/ui/kit/Kit.h"
 #include "content/world/CameraRig.h"
 #include "economy/slot_trainer/SlotTrainerPointer.h"
+#include "engine/render/Camera.h"
 #include "engine/render/MeshBuilder.h"
 #include "engine/render/MeshRenderer.h"
 #include "world/npc/QuestSigns.h"
@@ -10,6 +11,7 @@
 #include "world/systems/QuestActiveStepPointerSystem.h"
 
 #include <cmath>
+#include <limits>
 
 namespace Vardello::Content {
 
@@ -62,6 +64,35 @@ class FacesCamera : public Component {
     void OnLateUpdate() override { Object().SetRotation(Euler(CameraPitch - 90, 0, 0)); }
 };
 
+/// Keeps the labels over the world off the sign, which shows the player where to go.
+class KeepsLabelsOff : public Component {
+public:
+    /// What the sign covers as the camera sees it, in metres from its object: across and up.
+    Vec2 low, high;
+
+private:
+    void OnEnable() override
+    {
+        OnScreenLabelBoardOpens().Subscribe(WhileEnabled(), [this](LabelSpreader& board) { Claim(board); });
+    }
+
+    void Claim(LabelSpreader& board) const
+    {
+        const Camera* camera = Camera::Main();
+        if (!camera)
+            return;
+        const SceneObject& view = camera->Object();
+        Vec2 least{std::numeric_limits<float>::max()}, most{std::numeric_limits<float>::lowest()};
+        for (const Vec2& corner : {low, high, Vec2(low.x, high.y), Vec2(high.x, low.y)}) {
+            const Vec3 point = Object().Position() + view.Right() * corner.x + view.Up() * corner.y;
+            const Vec2 onScreen(camera->WorldToScreenPoint(point));
+            least = glm::min(least, onScreen);
+            most = glm::max(most, onScreen);
+        }
+        board.Claim((least + most) / 2.f, (most - least) / 2.f);
+    }
+};
+
 Template BouncingSign(std::string name, std::vector<Outline> shapes, const Tone& tone, AddBounce addBounce = nullptr)
 {
     return {std::move(name), [shapes = std::move(shapes), tone, addBounce](SceneObject& root) {
@@ -72,6 +103,14 @@ Template BouncingSign(std::string name, std::vector<Outline> shapes, const Tone&
                 SceneObject& glyph = root.AddChild("Glyph");
                 glyph.Add<FacesCamera>();
                 AddInkedShapes(glyph, shapes, tone);
+                auto& room = glyph.Add<KeepsLabelsOff>();
+                room.low = Vec2(std::numeric_limits<float>::max());
+                room.high = Vec2(std::numeric_limits<float>::lowest());
+                for (const Outline& shape : shapes)
+                    for (const Vec2& point : Grown(shape, InkWidth)) {
+                        room.low = glm::min(room.low, point);
+                        room.high = glm::max(room.high, point);
+                    }
             }};
 }
 

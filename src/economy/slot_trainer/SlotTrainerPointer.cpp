@@ -1,6 +1,7 @@
 #include "economy/slot_trainer/SlotTrainerPointer.h"
 
 #include "engine/core/Strings.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 
 namespace Vardello::SlotTrainer {
@@ -13,6 +14,20 @@ void SlotTrainerPointer::UpdateView(float distance, float angle)
         containerRect->SetAngle(-angle);
     if (upgradePointerTransform)
         upgradePointerTransform->SetLocalRotation(Euler(0, 0, upgradePointerBaseAngle + angle));
+}
+
+void SlotTrainerPointer::OnEnable()
+{
+    OnScreenLabelBoardOpens().Subscribe(WhileEnabled(), [this](LabelSpreader& board) {
+        for (const Image* icon : Object().FindAllInChildren<Image>())
+            ClaimScreenRoom(icon->Rt(), board);
+    });
+}
+
+void SlotTrainerPointer::OnAfterCamera()
+{
+    if (distanceText)
+        distanceNudge.GiveWay(distanceText->Rt(), distanceText->Rt().ScreenRect(), ScreenLabelBoard());
 }
 
 } // namespace Vardello::SlotTrainer

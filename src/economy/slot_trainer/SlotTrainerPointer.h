@@ -1,6 +1,7 @@
 #pragma once
 
 #include "foundation/Prelude.h"
+#include "foundation/ui/ScreenLabelBoard.h"
 
 namespace Engine {
 class RectTransform;
@@ -26,6 +27,13 @@ public:
 
     /// The angle is in degrees, clockwise on the screen.
     void UpdateView(float distance, float angle);
+
+private:
+    /// Its icons hold their room on the screen's board of labels, and the distance keeps off the HUD and the rest.
+    void OnEnable() override;
+    void OnAfterCamera() override;
+
+    LabelNudge distanceNudge;
 };
 
 } // namespace Vardello::SlotTrainer

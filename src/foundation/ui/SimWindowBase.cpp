@@ -1,6 +1,9 @@
 #include "foundation/ui/SimWindowBase.h"
 
 #include "engine/ui/CanvasGroup.h"
+#include "foundation/ui/ScreenCover.h"
+
+#include <algorithm>
 
 namespace Vardello {
 
@@ -10,6 +13,8 @@ void SimWindowBase::Open()
         return;
     isOpen = true;
     SetVisualState(true);
+    // Before the hooks, so that nothing that they start can reach a fighter whom nobody can see.
+    TellPlayCoverWatcher();
     OnOpen();
 }
 
@@ -21,6 +26,20 @@ void SimWindowBase::Close(bool force)
     SetVisualState(false);
     openScope.Reset();
     OnClose();
+    TellPlayCoverWatcher();
+}
+
+bool SimWindowBase::CoversPlay() const
+{
+    // A backdrop lies right under the window's canvas, behind all the rest.
+    return std::ranges::any_of(Object().Children(),
+                               [](const SceneObject* child) { return child->Find<ScreenCover>() != nullptr; });
+}
+
+void SimWindowBase::TellPlayCoverWatcher() const
+{
+    if (IPlayCoverWatcher* watcher = Service<IPlayCoverWatcher>::Get(); watcher && CoversPlay())
+        watcher->OnPlayCoverChanged();
 }
 
 void SimWindowBase::Hide()

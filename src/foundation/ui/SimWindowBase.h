@@ -12,6 +12,9 @@ public:
     bool IsOpen() const { return isOpen; }
     /// A constant window opens itself on its first frame, and closes only by force.
     virtual bool IsConstant() const { return false; }
+    /// Whether a ScreenCover lies right under it, so that the play behind it is out of sight and reach while it is
+    /// open.
+    bool CoversPlay() const;
     /// Stores the window in its Service slot; SimWindow does it.
     virtual void RegisterService() = 0;
 
@@ -37,6 +40,7 @@ protected:
 
 private:
     void SetVisualState(bool visible);
+    void TellPlayCoverWatcher() const;
 
     bool isOpen = false;
     Scope openScope;

@@ -1,5 +1,6 @@
 #include "foundation/ui/SimWindowsController.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace Vardello {
@@ -20,6 +21,12 @@ void SimWindowsController::ShowAll()
     for (SimWindowBase* window : std::exchange(hiddenWindows, {}))
         if (window)
             window->Unhide();
+}
+
+bool SimWindowsController::IsPlayCovered() const
+{
+    return std::ranges::any_of(
+        windows, [](const SimWindowBase* window) { return window && window->IsOpen() && window->CoversPlay(); });
 }
 
 void SimWindowsController::OnCreate()

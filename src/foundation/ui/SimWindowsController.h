@@ -16,6 +16,8 @@ public:
     void HideAll();
     /// Unhides those of them that are still open, and forgets them.
     void ShowAll();
+    /// Whether an open window, hidden or not, covers the play.
+    bool IsPlayCovered() const;
 
 private:
     void OnCreate() override;

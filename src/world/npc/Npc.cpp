@@ -69,6 +69,25 @@ QuestSignState Npc::SignState() const
     return HasActiveQuest() ? QuestSignState::InProgress : QuestSignState::None;
 }
 
+std::string Npc::OfferedQuestKey() const
+{
+    // One that is switched off, as a character who has left the story is, offers nothing.
+    const NpcDefinition* own = Object().IsActiveInHierarchy() ? Definition() : nullptr;
+    return own ? own->GetNextAvailableQuestKey() : std::string();
+}
+
+Npc* Npc::NearestQuestGiver()
+{
+    return NearestToPlayer(NpcCache::Instance().Values(),
+                           [](const Npc& npc) { return !npc.OfferedQuestKey().empty(); });
+}
+
+Npc* Npc::NearestGiverOf(std::string_view questKey)
+{
+    return NearestToPlayer(NpcCache::Instance().Values(),
+                           [questKey](const Npc& npc) { return npc.OfferedQuestKey() == questKey; });
+}
+
 bool Npc::CanTalk() const
 {
     const QuestSignState state = SignState();

@@ -56,6 +56,13 @@ public:
     void StartQuest();
     void AddDialogue(const Dialogue& entries);
     void RemoveDialogue(const Dialogue& entries);
+    /// The quest that it would offer now, or empty.
+    std::string OfferedQuestKey() const;
+    /// Of the NPCs in the world that offer a quest now, the nearest to the player; null when none does.
+    static Npc* NearestQuestGiver();
+    /// The NPC nearest to the player that offers that quest now, or null.
+    static Npc* NearestGiverOf(std::string_view questKey);
+
     /// About the given quest or, for an empty key, the first of its own that is running.
     std::shared_ptr<const Quests::DialogueCueContext> BuildDialogueContext(std::string_view questKey);
 

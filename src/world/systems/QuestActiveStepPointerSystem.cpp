@@ -4,6 +4,7 @@
 #include "engine/render/Camera.h"
 #include "engine/ui/Text.h"
 #include "foundation/services/SceneObjectPool.h"
+#include "world/npc/Npc.h"
 #include "world/root/GameManager.h"
 #include "world/systems/NearestToPlayer.h"
 
@@ -16,6 +17,12 @@ void QuestStepPointer::UpdateView(float distance, const Camera* camera)
     distanceText->SetText(FormatNumber(distance, "0") + "m");
     if (camera)
         distanceText->Object().Parent()->SetRotation(camera->Object().Rotation());
+}
+
+void QuestStepPointer::OnAfterCamera()
+{
+    if (distanceText)
+        distanceNudge.GiveWay(distanceText->Rt(), distanceText->Rt().ScreenRect(), ScreenLabelBoard());
 }
 
 void QuestActiveStepPointerSystem::OnCreate()
@@ -32,6 +39,13 @@ Quests::RuntimeQuestStep* QuestActiveStepPointerSystem::FindPriorityStep()
     return nullptr;
 }
 
+SceneObject* QuestActiveStepPointerSystem::FindTarget()
+{
+    if (Quests::RuntimeQuestStep* step = FindPriorityStep())
+        return step->TargetLocator();
+    return ObjectOf(Npc::NearestQuestGiver());
+}
+
 void QuestActiveStepPointerSystem::HidePointer()
 {
     if (pointer)
@@ -41,12 +55,12 @@ void QuestActiveStepPointerSystem::HidePointer()
 void QuestActiveStepPointerSystem::OnLateUpdate()
 {
     const SceneObject* player = FindPlayerObject();
-    Quests::RuntimeQuestStep* step = player ? FindPriorityStep() : nullptr;
-    if (!step) {
+    const SceneObject* goal = player ? FindTarget() : nullptr;
+    if (!goal) {
         HidePointer();
         return;
     }
-    const Vec3 target = step->TargetLocator()->Position();
+    const Vec3 target = goal->Position();
     const Vec3 toTarget = target - player->Position();
     if (!rule.ShouldShow(target, Length(toTarget))) {
         HidePointer();
@@ -55,7 +69,7 @@ void QuestActiveStepPointerSystem::OnLateUpdate()
 
     if (!pointer)
         pointer = SceneObjectPool::Instantiate(pointerTemplate, {}, {}).Get<QuestStepPointer>();
-    pointer->step = step;
+    pointer->step = FindPriorityStep();
     pointer->Object().SetActive(true);
     pointer->Object().SetPositionAndRotation(player->Position() + Normalized(toTarget) * distanceFromPlayer +
                                                  Axis::Up * yOffsetModificator,

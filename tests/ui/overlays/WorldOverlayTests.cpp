@@ -165,6 +165,29 @@ TEST_F(WorldOverlay, InACloseFightNoBarTextOrCardCoversAnother)
             EXPECT_FALSE(one->second.Overlaps(other->second)) << one->first << " covers " << other->first;
 }
 
+TEST_F(WorldOverlay, BlowsLandBesideTheFightAndGiveWayToTheHudButtons)
+{
+    LaunchWithEnemy();
+    Overlay().SpawnDamageDealt(20, true, CombatTechniques::Hands, {});
+    Overlay().SpawnDamageDealt(7, false, CombatTechniques::Legs, {});
+    RunFor(0.3f);
+    const Vec2 player = Overlay().playerScreenAnchor->ScreenRect().Center();
+    const Rect crit = Overlay().dealtHands.Newest()->ShownRect();
+    const Rect next = Overlay().dealtLegs.Newest()->ShownRect();
+    // On the test's screen of 540 x 960, beside the head rather than up under the menu.
+    EXPECT_LT(Distance(crit.Center(), player), 150);
+    EXPECT_LT(Distance(next.Center(), player), 150);
+    EXPECT_FALSE(crit.Overlaps(next));
+
+    // A place in the layout that lies under a button is left for the nearest free one.
+    const Rect quests = ui.Get("Menu/Quests").Get<RectTransform>().ScreenRect();
+    RectTransform& spin = *Overlay().dealtSpin.anchor;
+    spin.Object().SetPosition({quests.Center(), spin.Object().Position().z});
+    Overlay().SpawnDamageDealt(9, false, CombatTechniques::Spin, {});
+    RunFor(0.3f);
+    EXPECT_FALSE(Overlay().dealtSpin.Newest()->ShownRect().Overlaps(quests));
+}
+
 TEST_F(WorldOverlay, AShardCardWithoutATemplateBuildsItsOwnLookEvenWhileHidden)
 {
     LaunchArena();

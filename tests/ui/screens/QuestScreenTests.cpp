@@ -1,9 +1,12 @@
+#include "engine/render/Camera.h"
 #include "engine/ui/CanvasGroup.h"
 #include "support/game/WorldTest.h"
+#include "ui/hud/hud/HudWindow.h"
 #include "ui/screens/quests/QuestWindow.h"
 #include "ui/screens/quests/QuestsDialogWindow.h"
 #include "world/interaction/InteractionSystem.h"
 #include "world/npc/Npc.h"
+#include "world/systems/QuestActiveStepPointerSystem.h"
 
 namespace Vardello::UI::Quests {
 namespace {
@@ -196,7 +199,9 @@ TEST_F(QuestScreenTest, TheTrackerWaitsForALockedStepAndTakesTouchesOnlyOnItsRow
     DefineQuest(QuestB, {Inert});
     DefineQuest(QuestA, {fmt::format(R"({}, "lock": {{"quest": "{}", "display": "Hidden"}})", Inert, QuestB)});
     StartQuestA(Town);
-    EXPECT_FALSE(ui.IsVisible("QuestTracker"));
+    // Meanwhile the tracker names only the quest that can be taken.
+    ASSERT_EQ(ui.FindAll("QuestInfoHudView").size(), 1);
+    EXPECT_EQ(ui.TextOf("QuestInfoHudView/Title"), QuestTitle(Quest(QuestB)));
 
     Storage().StartQuest(QuestB);
     Quest(QuestB).AddProgress(1);
@@ -210,6 +215,60 @@ TEST_F(QuestScreenTest, TheTrackerWaitsForALockedStepAndTakesTouchesOnlyOnItsRow
     ui.MoveTo(belowTheRow + Vec2(0, -80));
     ui.Run(0.5f);
     EXPECT_GT(Distance(Player().Position(), start), 0.5f);
+}
+
+TEST_F(QuestScreenTest, BetweenQuestsTheTrackerAndTheArrowLeadToWhoeverOffersTheNext)
+{
+    const auto offer = [](std::string_view npc, std::string_view after) {
+        return fmt::format(R"("offers": [{{"npc": "{}", "dialogue": [{}]}}] {})", npc, Line(npc, "Solo"), after);
+    };
+    DefineQuest(QuestA, {Inert}, offer("rick", ""));
+    DefineQuest(QuestB, {Inert}, offer("leo", fmt::format(R"(, "after": "{}")", QuestA)));
+    Start(Town);
+    RunFor(0.5f);
+    const auto* pointer = Service<Systems::QuestActiveStepPointerSystem>::Require().Pointer();
+    ASSERT_NE(pointer, nullptr);
+    const auto& arrow = *pointer;
+    EXPECT_EQ(ui.TextOf("QuestInfoHudView/Title"), QuestTitle(Quest(QuestA)));
+    EXPECT_EQ(ui.TextOf("QuestInfoHudView/Step"), "New quest: talk to Rick");
+    EXPECT_GT(arrow.Object().Forward().z, 0.9f);
+
+    Storage().StartQuest(QuestA);
+    Step(2);
+    EXPECT_EQ(ui.TextOf("QuestInfoHudView/Step"), StepText(ActiveStep()));
+    Quest(QuestA).AddProgress(1);
+    RunFor(0.5f);
+    ASSERT_EQ(ui.FindAll("QuestInfoHudView").size(), 1);
+    EXPECT_EQ(ui.TextOf("QuestInfoHudView/Title"), QuestTitle(Quest(QuestB)));
+    EXPECT_EQ(ui.TextOf("QuestInfoHudView/Step"), "New quest: talk to Leo");
+    EXPECT_TRUE(arrow.Object().IsActiveSelf());
+    EXPECT_GT(arrow.Object().Forward().x, 0.9f);
+    EXPECT_EQ(arrow.distanceText->GetText(), "12m");
+}
+
+TEST_F(QuestScreenTest, TheAdOfferStandsAsideFromSomeoneWithSomethingToSay)
+{
+    MeetRick(Line("rick", "Solo"));
+    Service<HudWindow>::Require().ShowRewardedAd(10, "GOLD", 5, {}, {});
+    RunFor(0.5f);
+    const auto offer = [this] { return ui.Get("Offer").Get<RectTransform>().ScreenRect(); };
+    const Rect atFirst = offer();
+
+    // Rick walks to where his middle shows under the card.
+    const Camera& camera = *Camera::Main();
+    const Ray ray = camera.ScreenPointToRay(atFirst.Center());
+    const Vec3 middle = ray.PointAt(ray.DistanceToPlane({0, 1, 0}, Axis::Up).value());
+    SceneObject& rick = NpcCache::Instance().Get("rick")->Object();
+    rick.SetPosition(middle - Axis::Up);
+    Step(2);
+    const Vec2 seen(camera.WorldToScreenPoint(middle));
+    ASSERT_TRUE(atFirst.Contains(seen));
+    EXPECT_FALSE(offer().Contains(seen));
+
+    // Once he has nothing more to say, the card may stand on him again.
+    Storage().StartQuest(QuestA);
+    Step(2);
+    EXPECT_EQ(offer(), atFirst);
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "foundation/ui/SafeArea.h"
+#include "foundation/ui/ScreenCover.h"
 #include "foundation/ui/WindowCloseBtn.h"
 
 namespace Vardello::Kit {
@@ -57,6 +58,7 @@ Node AddBackdrop(Node screen, Sprite look)
 {
     Node backdrop = AddImage(Canvas::RootOf(screen.Object())->Object(), "Backdrop", std::move(look));
     backdrop.Object().SetAsFirstSibling();
+    backdrop.Object().Add<ScreenCover>();
     return backdrop.Stretch(-4).BlockTouches();
 }
 

@@ -10,7 +10,8 @@ namespace Vardello::Kit {
 Node MakeScreen(SceneObject& root, int order);
 /// Makes an object a canvas in the world, of a size in canvas units, each of which is so many metres.
 Node MakeWorldCanvas(SceneObject& object, Vec2 size, float metresPerUnit = 0.01f);
-/// Covers the whole screen behind everything else of this window, and stops touches.
+/// Covers the whole screen behind everything else of this window, and stops touches. A window with one covers the
+/// play, which keeps the player's fighter out of the fight while it is open.
 Node AddBackdrop(Node screen, Sprite look = Looks::Flat(Palette::Dim));
 
 /// The round red "Close" button, on its parent's upper right corner.

@@ -10,11 +10,14 @@
 #include "ui/hud/hud/InteractionSlotView.h"
 #include "ui/hud/hud/RewardedAdView.h"
 #include "ui/hud/inventory/InventoryWindow.h"
+#include "ui/screens/minimap/MinimapDragHandler.h"
+#include "ui/screens/minimap/MinimapWindow.h"
 #include "ui/screens/quests/QuestWindow.h"
 #include "ui/screens/settings/SettingsWindow.h"
 #include "ui/screens/shop/ShopWindow.h"
 #include "ui/screens/upgrades/UpgradesWindow.h"
 #include "world/interaction/InteractionSystem.h"
+#include "world/npc/Npc.h"
 #include "world/root/GameManager.h"
 
 namespace Vardello::UI {
@@ -33,7 +36,37 @@ bool IsTracked(const RuntimeQuest& quest)
     return quest.IsRunning() && quest.ActiveStep() && quest.ActiveStep()->IsUnlocked();
 }
 
+/// The buttons of a window while it is on the screen.
+void ClaimButtons(const SimWindowBase* window, LabelSpreader& board)
+{
+    if (window && window->IsOpen() && window->Object().IsActiveInHierarchy())
+        for (const Button* button : window->Object().FindAllInChildren<Button>())
+            ClaimScreenRoom(button->Rt(), board);
+}
+
+bool IsOffered(const RuntimeQuest& quest)
+{
+    return !quest.IsStarted() && Npc::NearestGiverOf(quest.Key());
+}
+
 } // namespace
+
+void HudWindow::ClaimHud(LabelSpreader& board) const
+{
+    if (!IsOpen() || !Object().IsActiveInHierarchy())
+        return;
+    ClaimButtons(this, board);
+    if (questInfoGrid->Object().IsActiveInHierarchy())
+        for (const auto& [index, row] : questInfoGrid->Visible())
+            if (row)
+                ClaimScreenRoom(row->Rt(), board);
+    // The map's own content is larger than the part of it that shows, which is where the player drags it.
+    if (const auto* minimap = Service<Minimap::MinimapWindow>::Get(); minimap && minimap->dragHandler) {
+        ClaimButtons(minimap, board);
+        if (minimap->IsOpen() && minimap->dragHandler->Object().IsActiveInHierarchy())
+            ClaimScreenRoom(minimap->dragHandler->Object().Get<RectTransform>(), board);
+    }
+}
 
 void HudWindow::OnCreate()
 {
@@ -60,6 +93,8 @@ void HudWindow::OnUpdate()
 {
     if (const auto* shop = Service<Shop::ShopWindow>::Get())
         notifyShopView->SetActive(shop->CanCollectFree());
+    if (rewardedAdViewInstance)
+        rewardedAdPlacement.Update(*rewardedAdRoot, rewardedAdViewInstance->Rt().ScreenRect());
 }
 
 void HudWindow::OnOpen()
@@ -73,6 +108,7 @@ void HudWindow::OnOpen()
     Subscribe();
     RebuildQuestInfoList();
     RefreshComboNotify();
+    OnScreenLabelBoardOpens().Subscribe(WhileOpen(), [this](LabelSpreader& board) { ClaimHud(board); });
 }
 
 void HudWindow::OnClose()
@@ -146,10 +182,13 @@ void HudWindow::ReleaseInteractionSlot()
 void HudWindow::RebuildQuestInfoList()
 {
     questInfoData.clear();
-    if (const QuestStorage* quests = GameManager::FindQuests())
-        for (const auto& quest : quests->Quests())
-            if (IsTracked(*quest))
-                questInfoData.emplace_back(*quest);
+    const QuestStorage* quests = GameManager::FindQuests();
+    // Between quests the list names those that can be taken, so that the player always has a way on.
+    for (const auto& isListed : {IsTracked, IsOffered})
+        if (quests && questInfoData.empty())
+            for (const auto& quest : quests->Quests())
+                if (isListed(*quest))
+                    questInfoData.emplace_back(*quest);
 
     questInfoGrid->Object().SetActive(!questInfoData.empty());
     if (questInfoData.empty())
@@ -198,6 +237,8 @@ void HudWindow::ForceHideRewardedAd()
     if (rewardedAdViewInstance)
         rewardedAdViewInstance->StopSequences();
     ReleaseView(rewardedAdViewInstance);
+    if (rewardedAdRoot)
+        rewardedAdPlacement.Reset(*rewardedAdRoot);
 }
 
 } // namespace Vardello::UI

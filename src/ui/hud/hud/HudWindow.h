@@ -1,8 +1,10 @@
 #pragma once
 
 #include "foundation/ui/GridScroll.h"
+#include "foundation/ui/ScreenLabelBoard.h"
 #include "foundation/ui/SimWindowBase.h"
 #include "ui/hud/combos/ComboSlotViews.h"
+#include "ui/hud/hud/OfferPlacement.h"
 
 namespace Vardello::Quests {
 class RuntimeQuest;
@@ -21,7 +23,7 @@ class InteractionSlotView;
 }
 
 /// The main screen: the combo, potion and interaction buttons, the tracked quests, the ad offer and the menu.
-/// Its views come from the pool at every opening.
+/// Its views come from the pool at every opening. Labels over the world keep off its buttons and rows.
 class HudWindow final : public SimWindow<HudWindow> {
 public:
     Ref<Button> shopBtn;
@@ -42,10 +44,14 @@ public:
     Template healthPotionViewPrefab;
     Ref<RectTransform> rewardedAdRoot;
     Template rewardedAdViewPrefab;
+    Ads::OfferPlacement rewardedAdPlacement;
     /// Filled with a Ref<RuntimeQuest> per tracked quest.
     Ref<VerticalGridScroll> questInfoGrid;
 
     bool IsConstant() const override { return true; }
+    /// Its buttons and tracked quests while it is shown, and those of the minimap. It claims them on every frame's
+    /// board while it is open.
+    void ClaimHud(LabelSpreader& board) const;
 
     /// Shows the offer bubble, unless there is one already. onHideFinished runs once it has animated away.
     void ShowRewardedAd(float lifetime, std::string_view rewardIconKey, double rewardAmount,

@@ -7,9 +7,9 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "foundation/text/FormatUtils.h"
+#include "foundation/ui/LabelSpreader.h"
 #include "ui/hud/overlays/EnemyDefenseViews.h"
 #include "ui/hud/overlays/EnemyLootPreviewItemView.h"
-#include "ui/hud/overlays/LabelSpreader.h"
 
 namespace Vardello {
 

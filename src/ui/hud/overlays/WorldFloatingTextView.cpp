@@ -6,7 +6,6 @@
 #include "engine/ui/UiTweens.h"
 #include "foundation/text/IconUtils.h"
 #include "foundation/ui/PooledViews.h"
-#include "ui/hud/overlays/LabelSpreader.h"
 
 namespace Vardello {
 
@@ -112,21 +111,10 @@ void FloatingTextLane::GiveWay(LabelSpreader& spreader)
 {
     if (!anchor)
         return;
-    const Vec2 home = anchor->AnchoredPosition() - nudge;
-    const WorldFloatingTextView* text = Newest();
-    const RectTransform* parent =
-        anchor->Object().Parent() ? anchor->Object().Parent()->Find<RectTransform>() : nullptr;
-    if (!text || !parent) {
-        nudge = screenNudge = {};
-        anchor->SetAnchoredPosition(home);
-        return;
-    }
-    // The text's rectangle is the one of the last layout, which had the old nudge.
-    const Rect shown = text->ShownRect();
-    const Vec2 center = shown.Center() - screenNudge;
-    screenNudge = spreader.Place(center, shown.Size() / 2.f);
-    nudge = parent->ScreenToLocal(center + screenNudge) - parent->ScreenToLocal(center);
-    anchor->SetAnchoredPosition(home + nudge);
+    if (const WorldFloatingTextView* text = Newest())
+        nudge.GiveWay(*anchor, text->ShownRect(), spreader);
+    else
+        nudge.Reset(*anchor);
 }
 
 void FloatingTextLane::Clear()

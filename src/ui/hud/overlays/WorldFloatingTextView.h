@@ -3,6 +3,7 @@
 #include "engine/tween/Tween.h"
 #include "foundation/Prelude.h"
 #include "foundation/ui/BaseView.h"
+#include "foundation/ui/ScreenLabelBoard.h"
 
 namespace Engine {
 class CanvasGroup;
@@ -11,8 +12,6 @@ class Text;
 } // namespace Engine
 
 namespace Vardello {
-
-class LabelSpreader;
 
 /// What a floating text says.
 struct FloatingText {
@@ -78,8 +77,7 @@ public:
     void GiveWay(LabelSpreader& spreader);
 
 private:
-    /// How far the anchor stands from its place in the layout: in its parent's units, and on the screen when laid out.
-    Vec2 nudge, screenNudge;
+    LabelNudge nudge;
     /// Oldest first. A finished text's entry is emptied, since the pool may hand that text to another lane.
     std::vector<Ref<WorldFloatingTextView>> active;
 };

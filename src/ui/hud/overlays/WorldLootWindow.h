@@ -2,8 +2,8 @@
 
 #include "economy/loot/LootPickupGeneric.h"
 #include "economy/loot/LootWindows.h"
+#include "foundation/ui/LabelSpreader.h"
 #include "foundation/ui/SimWindowBase.h"
-#include "ui/hud/overlays/LabelSpreader.h"
 #include "ui/hud/overlays/WorldLootUniversalView.h"
 
 namespace Vardello {

@@ -53,18 +53,16 @@ void WorldOverlayWindow::OnAfterCamera()
 
 void WorldOverlayWindow::KeepTextsApart()
 {
-    textSpreader.Clear();
+    LabelSpreader& board = ScreenLabelBoard();
     if (const auto* bars = Service<WorldUnitHealthBarWindow>::Get())
-        bars->ClaimBars(textSpreader);
+        bars->ClaimBars(board);
     if (const ComboShardRewardPopupView* card = comboShardRewardQueue.Playing())
         for (const SceneObject* part :
              {card->background ? &card->background->Object() : nullptr, card->label ? &card->label->Object() : nullptr})
-            if (const RectTransform* rect = part ? part->Find<RectTransform>() : nullptr) {
-                const Rect shown = rect->ScreenRect();
-                textSpreader.Place(shown.Center(), shown.Size() / 2.f);
-            }
-    for (FloatingTextLane* lane : {&received, &heals, &dealtHands, &dealtLegs, &dealtSpin, &dealtJump})
-        lane->GiveWay(textSpreader);
+            if (const RectTransform* rect = part ? part->Find<RectTransform>() : nullptr)
+                ClaimScreenRoom(*rect, board);
+    for (FloatingTextLane* lane : {&received, &heals, &dealtHands, &dealtLegs, &dealtSpin, &dealtJump, &alerts})
+        lane->GiveWay(board);
 }
 
 void WorldOverlayWindow::SpawnDamageDealt(int amount, bool isCrit, CombatTechniques technique,

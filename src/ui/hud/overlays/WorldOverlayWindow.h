@@ -2,10 +2,10 @@
 
 #include "combat/units/CombatListeners.h"
 #include "economy/loot/LootWindows.h"
+#include "foundation/ui/ScreenLabelBoard.h"
 #include "foundation/ui/SimWindowBase.h"
 #include "foundation/ui/StyleAsset.h"
 #include "ui/hud/overlays/ComboShardRewardQueue.h"
-#include "ui/hud/overlays/LabelSpreader.h"
 #include "ui/hud/overlays/WorldFloatingTextView.h"
 #include "ui/hud/overlays/WorldPopups.h"
 
@@ -95,7 +95,8 @@ private:
     void OnOpen() override;
     void OnClose() override;
     void OnAfterCamera() override;
-    /// Keeps the newest texts of the lanes off the shard card and off each other: what the player suffers first.
+    /// Keeps the newest texts of the lanes off the HUD, the bars, the shard card and each other: what the player
+    /// suffers first.
     void KeepTextsApart();
 
     FloatingTextLane& LaneOf(Combat::CombatTechniques technique);
@@ -103,7 +104,6 @@ private:
     void Spawn(FloatingTextLane& lane, const Template& source, const FloatingText& content);
 
     ComboShardRewardQueue comboShardRewardQueue;
-    LabelSpreader textSpreader;
     LootPickupToastState lootPickupToast;
     float globalLastThrottledTime = Never;
     float lastEnergyFullToastTime = Never;

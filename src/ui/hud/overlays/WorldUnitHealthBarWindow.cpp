@@ -2,6 +2,7 @@
 
 #include "combat/units/PlayerController.h"
 #include "combat/units/UnitCache.h"
+#include "foundation/ui/ScreenLabelBoard.h"
 
 namespace Vardello {
 
@@ -25,10 +26,8 @@ void WorldUnitHealthBarWindow::OnAfterCamera()
 void WorldUnitHealthBarWindow::ClaimBars(LabelSpreader& other) const
 {
     views.ForEach([&other](const Unit&, const UnitHealthBarView& bar) {
-        if (bar.content->IsActiveInHierarchy()) {
-            const Rect shown = bar.content->Get<RectTransform>().ScreenRect();
-            other.Place(shown.Center(), shown.Size() / 2.f);
-        }
+        if (bar.content->IsActiveInHierarchy())
+            ClaimScreenRoom(bar.content->Get<RectTransform>(), other);
     });
 }
 

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "combat/units/Unit.h"
+#include "foundation/ui/LabelSpreader.h"
 #include "foundation/ui/SimWindowBase.h"
-#include "ui/hud/overlays/LabelSpreader.h"
 #include "ui/hud/overlays/UnitHealthBarView.h"
 
 namespace Vardello {

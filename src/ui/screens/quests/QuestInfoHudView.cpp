@@ -40,7 +40,10 @@ void QuestInfoHudView::UpdateView()
     const RuntimeQuestStep* step = quest->ActiveStep();
     shownSeconds = step ? RemainingSeconds(*step) : 0;
     questTitle->SetText(QuestTitle(*quest));
-    stepDescription->SetText(step ? StepText(*step) : "");
+    if (!quest->IsStarted())
+        stepDescription->SetText(OfferText(*quest));
+    else
+        stepDescription->SetText(step ? StepText(*step) : "");
 }
 
 } // namespace Vardello::UI::Quests

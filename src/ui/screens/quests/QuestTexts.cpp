@@ -2,6 +2,7 @@
 
 #include "foundation/text/FormatUtils.h"
 #include "foundation/text/LocalizationUtils.h"
+#include "world/npc/Npc.h"
 
 namespace Vardello::UI::Quests {
 
@@ -29,6 +30,15 @@ std::string StepText(const RuntimeQuestStep& step)
     return Localize("QUEST_STEP_NAME_" + step.Key(), Named("progress", FormatUtils::Format(step.Progress())),
                     Named("goal", FormatUtils::Format(step.GoalAmount())),
                     Named("remainingTime", RemainingTimeText(step)));
+}
+
+std::string OfferText(const RuntimeQuest& quest)
+{
+    const Npc* giver = Npc::NearestGiverOf(quest.Key());
+    std::string name;
+    if (giver && LocalizationUtils::HasLocalization("NPC_NAME_" + giver->npcKey, name))
+        return Localize("QUEST_OFFER_TALK", Named("npc", name));
+    return Localize("QUEST_OFFER");
 }
 
 int RemainingSeconds(const RuntimeQuestStep& step)

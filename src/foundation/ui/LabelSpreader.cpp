@@ -1,4 +1,4 @@
-#include "ui/hud/overlays/LabelSpreader.h"
+#include "foundation/ui/LabelSpreader.h"
 
 #include <algorithm>
 

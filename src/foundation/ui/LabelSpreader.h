@@ -12,6 +12,8 @@ public:
     void Clear() { placed.clear(); }
     /// How far the label must move, straight right, left, up or down; zero when it is free or nothing near is.
     Vec2 Place(Vec2 center, Vec2 halfSize);
+    /// Holds the room where it is, for what labels must not cover but which does not move itself.
+    void Claim(Vec2 center, Vec2 halfSize) { placed.push_back({center, halfSize}); }
 
 private:
     struct Label {

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "foundation/ui/ScreenCover.h"
+
+namespace Vardello {
+class PlayerController;
+}
+
+namespace Vardello::UI {
+
+/// While any window covers the play, the player's fighter stands still and no enemy can take him for a target, as in
+/// a conversation: nobody is beaten behind a popup. One per scene, beside its windows.
+class PlayCoverGuard final : public Component, public IPlayCoverWatcher {
+public:
+    /// The reason of both locks.
+    static constexpr const char* LockReason = "play_covered";
+
+    void OnPlayCoverChanged() override;
+
+private:
+    void OnCreate() override;
+    void OnDestroy() override;
+
+    void Release();
+
+    /// The fighter whom it keeps out of the fight, while it does.
+    Ref<PlayerController> sheltered;
+};
+
+} // namespace Vardello::UI

@@ -1,0 +1,67 @@
+#include "HudTest.h"
+#include "combat/units/UnitsTest.h"
+#include "economy/loot/LootKinds.h"
+#include "foundation/ui/SimWindowsController.h"
+#include "ui/hud/overlays/LootRewardWindow.h"
+#include "ui/hud/windows/PlayCoverGuard.h"
+
+namespace Vardello::UI {
+namespace {
+
+class PlayCover : public UnitsTest {
+protected:
+    static SimWindowsController& Windows() { return Service<SimWindowsController>::Require(); }
+
+    /// A punk beside the player who fights him.
+    EnemyController& Assailant() { return Spawn("enemy_punk", {0, 0, 1.5f}, R"({"hp": 1000})"); }
+};
+
+TEST_F(PlayCover, NoBlowReachesTheHeroBehindTheRewardsPopupAndTheFightGoesOnOnceItIsClaimed)
+{
+    LaunchArena();
+    Assailant();
+    ASSERT_TRUE(RunUntil([] { return Player().Hp() < Player().hpMax.Value(); }, 10));
+
+    Service<LootRewardWindow>::Require().ShowRewards({std::make_shared<Loot::CurrencyLoot>("GOLD", 5)});
+    const double hp = Player().Hp();
+    RunFor(8);
+    EXPECT_EQ(Player().Hp(), hp);
+    EXPECT_TRUE(Player().IsMovementBlocked());
+
+    ui.Tap("Claim");
+    EXPECT_FALSE(Player().IsUntargetable());
+    EXPECT_FALSE(Player().IsMovementBlocked());
+    EXPECT_TRUE(RunUntil([hp] { return Player().Hp() < hp; }, 10));
+}
+
+TEST_F(PlayCover, EveryWindowThatCoversThePlayKeepsTheHeroOutOfTheFightUntilTheLastOneCloses)
+{
+    LaunchArena();
+    std::vector<SimWindowBase*> covering;
+    for (SimWindowBase* window : Windows().windows)
+        if (window->CoversPlay())
+            covering.push_back(window);
+    ASSERT_GE(covering.size(), 10u);
+    EXPECT_FALSE(Service<HudWindow>::Require().CoversPlay());
+
+    for (SimWindowBase* window : covering) {
+        window->Open();
+        // The dialogue and the gym need what they show, and shut again without it.
+        if (!window->IsOpen())
+            continue;
+        EXPECT_TRUE(Player().IsUntargetable()) << window->Object().Name();
+        window->Close();
+        EXPECT_FALSE(Player().IsUntargetable()) << window->Object().Name();
+        EXPECT_FALSE(Player().IsMovementBlocked()) << window->Object().Name();
+    }
+
+    covering[0]->Open();
+    covering[1]->Open();
+    covering[0]->Close();
+    EXPECT_TRUE(Player().IsUntargetable());
+    covering[1]->Close();
+    EXPECT_FALSE(Player().IsUntargetable());
+}
+
+} // namespace
+} // namespace Vardello::UI
