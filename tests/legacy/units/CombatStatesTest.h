@@ -8,7 +8,7 @@
 #include "legacy/melee/Skill.h"
 #include "legacy/melee/Striker.h"
 #include "legacy/models/combos/CombosModel.h"
-#include "legacy/units/ComboItemAsset.h"
+#include "legacy/models/config/ComboItemAsset.h"
 #include "legacy/units/UnitStatesTest.h"
 #include "legacy/units/states/IdleState.h"
 
