@@ -59,7 +59,7 @@ void Enemy::EquipOwnCombos()
             Engine::Log::Warning("[Enemy] {} has the combo {}, which the configuration lacks", model->Key(), key);
             continue;
         }
-        combo->TryEquip(ComboOwner());
+        combo->Ownership().TryEquip(ComboOwner());
     }
 }
 

@@ -91,13 +91,13 @@ void Player::EquipSavedCombos()
     // A copy: equipping changes the list that it walks.
     const auto equipped = combosModel.EquippedPlayerCombos();
     for (const auto& combo : equipped)
-        combo->ReEquipCombo(ComboOwner());
+        combo->Ownership().ReEquipCombo(ComboOwner());
     const auto* gameData = Utils::Service<DataModels::GameData>::Get();
     if (!gameData || !gameData->UserStats->IsFirstSession())
         return;
     for (const std::string_view key : Utils::CoreConstants::FirstPlayerData::PRESET_COMBOS)
         if (const auto combo = combosModel.CreateCombo(DataModels::NewRecordGuid(gameData), std::string(key), true))
-            combo->TryEquip(ComboOwner());
+            combo->Ownership().TryEquip(ComboOwner());
 }
 
 void Player::OnUpdate()

@@ -58,7 +58,7 @@ protected:
     {
         auto combo =
             Model<CombosModel>().CreateCombo(fmt::format("extra-{}", player.ComboOwner().combos.size()), kind, false);
-        combo->TryEquip(player.ComboOwner());
+        combo->Ownership().TryEquip(player.ComboOwner());
         return combo;
     }
     /// A dummy of the kind right beside the player, as his target.

@@ -41,7 +41,7 @@ protected:
         object.SetActive(true);
         Step();
         auto combo = Model<CombosModel>().CreateCombo("combo-1", "combo_armL", false);
-        combo->TryEquip(attacker.ComboOwner());
+        combo->Ownership().TryEquip(attacker.ComboOwner());
         combo->SetLastUsedHitIndex(0);
         attacker.ComboOwner().LastUsedCombo = combo;
         trainee.EventOnUnitTakeDamage.Subscribe(scope, [this](Unit&) { ++blows; });

@@ -46,7 +46,7 @@ protected:
     std::shared_ptr<ComboModel> Equip(Units::Unit& unit, const std::string& comboKey)
     {
         auto combo = Model<CombosModel>().CreateCombo("combo-" + std::to_string(++combos), comboKey, false);
-        EXPECT_TRUE(combo->TryEquip(unit.ComboOwner()));
+        EXPECT_TRUE(combo->Ownership().TryEquip(unit.ComboOwner()));
         return combo;
     }
     /// Each unit makes the other its target.

@@ -29,7 +29,7 @@ protected:
     {
         auto combo =
             Model<CombosModel>().CreateCombo(fmt::format("combo-{}", punk.ComboOwner().combos.size()), comboKey, false);
-        combo->TryEquip(punk.ComboOwner());
+        combo->Ownership().TryEquip(punk.ComboOwner());
         return combo;
     }
 

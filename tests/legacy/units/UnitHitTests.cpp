@@ -37,7 +37,7 @@ protected:
     std::shared_ptr<ComboModel> StrikeWith(const std::string& comboKey)
     {
         auto combo = Model<CombosModel>().CreateCombo(fmt::format("combo-{}", ++combosMade), comboKey, false);
-        combo->TryEquip(attacker.ComboOwner());
+        combo->Ownership().TryEquip(attacker.ComboOwner());
         combo->SetLastUsedHitIndex(0);
         attacker.ComboOwner().LastUsedCombo = combo;
         return combo;
