@@ -42,7 +42,7 @@ OlderGame::OlderGame(BenchRun& run) : run(run)
 {
     run.Launch("legacy");
     run.RunFor(1);
-    Player().SetIsFreeManaCost(true);
+    Player().ComboOwner().SetIsFreeManaCost(true);
     Player().EventOnUnitTakeDamage.Subscribe(counting, [this](auto&) { ++playerHits; });
     // Every enemy of every camp counts, the scene's own and those that a camp spawns later or again from its pool.
     for (Scripts::Units::Unit* unit : Scripts::Utils::CharacterUnitCache::Cache().Values())
@@ -137,10 +137,10 @@ void OlderGame::Fight()
         return;
     nextTap = Time::Now() + TapPeriod;
     // As a thumb that runs along the buttons: the first combo that may attack starts.
-    for (const auto& combo : player.combos) {
+    for (const auto& combo : player.ComboOwner().combos) {
         if (player.StateIs(Scripts::States::UnitStates::Attack()))
             break;
-        player.TryManualAttack(combo);
+        player.ComboOwner().TryManualAttack(combo);
     }
 }
 

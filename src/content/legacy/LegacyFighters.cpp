@@ -27,9 +27,9 @@
 #include "legacy/melee/Striker.h"
 #include "legacy/melee/StrikerShape.h"
 #include "legacy/melee/Trail.h"
+#include "legacy/models/config/ComboItemAsset.h"
 #include "legacy/models/config/ModelConfigs.h"
 #include "legacy/models/units/UnitsModel.h"
-#include "legacy/units/ComboItemAsset.h"
 #include "legacy/units/Enemy.h"
 #include "legacy/units/Player.h"
 

@@ -104,7 +104,7 @@ void CheatsHelper::Immortality()
 void CheatsHelper::InfinityMana()
 {
     if (Units::Player* player = ThePlayer())
-        player->SetIsFreeManaCost(!player->IsFreeManaCost());
+        player->ComboOwner().SetIsFreeManaCost(!player->ComboOwner().IsFreeManaCost());
 }
 
 void CheatsHelper::ResetCurrentPlayerSpawner()

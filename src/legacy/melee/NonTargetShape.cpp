@@ -12,9 +12,35 @@ void TNonTargetShape::OnCreate()
         telegraph->SetEnabled(false);
 }
 
-void TNonTargetShape::FixPoint(const Engine::Transform& striker)
+void TNonTargetShape::Start(const Engine::Transform& section)
 {
+    TStrikerShape::Start(section);
+    for (const Size& size : Sizes()) {
+        *size.initial = *size.editor;
+        if (*size.detection == 0)
+            *size.detection = *size.editor;
+    }
+}
+
+void TNonTargetShape::Stop(const Engine::Transform& section)
+{
+    TStrikerShape::Stop(section);
+    for (const Size& size : Sizes())
+        *size.detection = *size.initial;
+}
+
+void TNonTargetShape::Setup(const TStrikerShapeConfig* config, const Engine::Transform& striker)
+{
+    TakeSizes(config);
     detectTargetsPosition = striker.Position();
+}
+
+void TNonTargetShape::UpdateDebugView()
+{
+    if (!m_DebugView || !ShowDebugView)
+        return;
+    m_DebugView->SetActive(true);
+    SizeDebugView(*m_DebugView);
 }
 
 void TNonTargetShape::PrepareVisualize(float visualizeTime)
@@ -52,12 +78,6 @@ void TNonTargetShape::StopVisualize()
 Engine::Vec3 TNonTargetShape::GetPoint(const Engine::SceneObject&, Engine::Vec3 position, Engine::Quat)
 {
     return position;
-}
-
-void TNonTargetShape::Default(float& size, float editor)
-{
-    if (size == 0)
-        size = editor;
 }
 
 float TNonTargetShape::Shown(float size, float editor)

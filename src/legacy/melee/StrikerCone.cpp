@@ -9,36 +9,21 @@
 
 namespace Melee {
 
-void StrikerCone::Start(const Engine::Transform& section)
+std::vector<TNonTargetShape::Size> StrikerCone::Sizes()
 {
-    TStrikerShape::Start(section);
-    initialAngle = m_Angle;
-    initialLength = m_Length;
-    Default(Angle, m_Angle);
-    Default(Length, m_Length);
+    return {{&m_Angle, &Angle, &initialAngle}, {&m_Length, &Length, &initialLength}};
 }
 
-void StrikerCone::Stop(const Engine::Transform& section)
-{
-    TStrikerShape::Stop(section);
-    Angle = initialAngle;
-    Length = initialLength;
-}
-
-void StrikerCone::Setup(const TStrikerShapeConfig* config, const Engine::Transform& striker)
+void StrikerCone::TakeSizes(const TStrikerShapeConfig* config)
 {
     const auto& cone = Expect<ConeStrikerShapeConfig>(config);
     Angle = cone.angle;
     Length = cone.length;
-    FixPoint(striker);
 }
 
-void StrikerCone::UpdateDebugView()
+void StrikerCone::SizeDebugView(Engine::SceneObject& view) const
 {
-    if (!m_DebugView || !ShowDebugView)
-        return;
-    m_DebugView->SetActive(true);
-    m_DebugView->SetLocalScale({Length * std::tan(Angle / 2 * Engine::DegToRad) * 2, 0.01f, Length});
+    view.SetLocalScale({Length * std::tan(Angle / 2 * Engine::DegToRad) * 2, 0.01f, Length});
 }
 
 int StrikerCone::Cast(Engine::Vec3, Engine::Quat rotation, Engine::LayerMask mask)

@@ -13,11 +13,6 @@ public:
 /// A sector ahead of the section, about the fixed point.
 class StrikerCone final : public TNonTargetShape {
 public:
-    void Start(const Engine::Transform& section) override;
-    void Stop(const Engine::Transform& section) override;
-    void Setup(const TStrikerShapeConfig* config, const Engine::Transform& striker) override;
-    void UpdateDebugView() override;
-
     float m_Length = 1;
     float m_Angle = 45;
     /// The sector painted on the ground while the attack charges; optional.
@@ -27,6 +22,9 @@ public:
     float Length = 0;
 
 private:
+    std::vector<Size> Sizes() override;
+    void TakeSizes(const TStrikerShapeConfig* config) override;
+    void SizeDebugView(Engine::SceneObject& view) const override;
     int Cast(Engine::Vec3 position, Engine::Quat rotation, Engine::LayerMask mask) override;
     Engine::Vec3 GetPoint(const Engine::SceneObject& hit, Engine::Vec3 position, Engine::Quat rotation) override;
     void SizeTelegraph(Engine::GroundTelegraph& telegraph) const override;

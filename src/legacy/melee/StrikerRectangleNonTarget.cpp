@@ -6,37 +6,22 @@
 
 namespace Melee {
 
-void StrikerRectangleNonTarget::Start(const Engine::Transform& section)
+std::vector<TNonTargetShape::Size> StrikerRectangleNonTarget::Sizes()
 {
-    TStrikerShape::Start(section);
-    initialLength = m_Length;
-    initialWidth = m_Width;
-    Default(Length, m_Length);
-    Default(Width, m_Width);
+    return {{&m_Length, &Length, &initialLength}, {&m_Width, &Width, &initialWidth}};
 }
 
-void StrikerRectangleNonTarget::Stop(const Engine::Transform& section)
-{
-    TStrikerShape::Stop(section);
-    Length = initialLength;
-    Width = initialWidth;
-}
-
-void StrikerRectangleNonTarget::Setup(const TStrikerShapeConfig* config, const Engine::Transform& striker)
+void StrikerRectangleNonTarget::TakeSizes(const TStrikerShapeConfig* config)
 {
     const auto& box = Expect<RectangleNonTargetStrikerShapeConfig>(config);
     Width = box.width;
     Length = box.length;
-    FixPoint(striker);
 }
 
-void StrikerRectangleNonTarget::UpdateDebugView()
+void StrikerRectangleNonTarget::SizeDebugView(Engine::SceneObject& view) const
 {
-    if (!m_DebugView || !ShowDebugView)
-        return;
-    m_DebugView->SetActive(true);
-    m_DebugView->SetLocalPosition({0, 0.75f, Length / 2});
-    m_DebugView->SetLocalScale({Width, 1.5f, Length});
+    view.SetLocalPosition({0, 0.75f, Length / 2});
+    view.SetLocalScale({Width, 1.5f, Length});
 }
 
 int StrikerRectangleNonTarget::Cast(Engine::Vec3, Engine::Quat rotation, Engine::LayerMask mask)

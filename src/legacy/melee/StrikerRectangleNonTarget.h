@@ -15,11 +15,6 @@ class StrikerRectangleNonTarget final : public TNonTargetShape {
 public:
     static constexpr float HEIGHT = 1.5f;
 
-    void Start(const Engine::Transform& section) override;
-    void Stop(const Engine::Transform& section) override;
-    void Setup(const TStrikerShapeConfig* config, const Engine::Transform& striker) override;
-    void UpdateDebugView() override;
-
     float m_Width = 1;
     float m_Length = 2;
     /// The strip painted on the ground while the attack charges; optional.
@@ -28,6 +23,9 @@ public:
     float Length = 0;
 
 private:
+    std::vector<Size> Sizes() override;
+    void TakeSizes(const TStrikerShapeConfig* config) override;
+    void SizeDebugView(Engine::SceneObject& view) const override;
     int Cast(Engine::Vec3 position, Engine::Quat rotation, Engine::LayerMask mask) override;
     void SizeTelegraph(Engine::GroundTelegraph& telegraph) const override;
     Engine::GroundTelegraph* Telegraph() const override;

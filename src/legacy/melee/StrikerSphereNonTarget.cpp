@@ -6,31 +6,19 @@
 
 namespace Melee {
 
-void StrikerSphereNonTarget::Start(const Engine::Transform& section)
+std::vector<TNonTargetShape::Size> StrikerSphereNonTarget::Sizes()
 {
-    TStrikerShape::Start(section);
-    initialRadius = m_Radius;
-    Default(Radius, m_Radius);
+    return {{&m_Radius, &Radius, &initialRadius}};
 }
 
-void StrikerSphereNonTarget::Stop(const Engine::Transform& section)
-{
-    TStrikerShape::Stop(section);
-    Radius = initialRadius;
-}
-
-void StrikerSphereNonTarget::Setup(const TStrikerShapeConfig* config, const Engine::Transform& striker)
+void StrikerSphereNonTarget::TakeSizes(const TStrikerShapeConfig* config)
 {
     Radius = Expect<SphereNonTargetStrikerShapeConfig>(config).radius;
-    FixPoint(striker);
 }
 
-void StrikerSphereNonTarget::UpdateDebugView()
+void StrikerSphereNonTarget::SizeDebugView(Engine::SceneObject& view) const
 {
-    if (!m_DebugView || !ShowDebugView)
-        return;
-    m_DebugView->SetActive(true);
-    m_DebugView->SetLocalScale(2 * Radius);
+    view.SetLocalScale(2 * Radius);
 }
 
 int StrikerSphereNonTarget::Cast(Engine::Vec3, Engine::Quat, Engine::LayerMask mask)

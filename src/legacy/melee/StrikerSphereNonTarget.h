@@ -12,17 +12,15 @@ public:
 /// A ball about the fixed point, shown as a disc.
 class StrikerSphereNonTarget final : public TNonTargetShape {
 public:
-    void Start(const Engine::Transform& section) override;
-    void Stop(const Engine::Transform& section) override;
-    void Setup(const TStrikerShapeConfig* config, const Engine::Transform& striker) override;
-    void UpdateDebugView() override;
-
     float m_Radius = 1;
     /// The disc painted on the ground while the attack charges; optional.
     Engine::Ref<Engine::GroundTelegraph> m_CircleRegion;
     float Radius = 0;
 
 private:
+    std::vector<Size> Sizes() override;
+    void TakeSizes(const TStrikerShapeConfig* config) override;
+    void SizeDebugView(Engine::SceneObject& view) const override;
     int Cast(Engine::Vec3 position, Engine::Quat rotation, Engine::LayerMask mask) override;
     void SizeTelegraph(Engine::GroundTelegraph& telegraph) const override;
     Engine::GroundTelegraph* Telegraph() const override;

@@ -61,7 +61,7 @@ void MainWindow::OnOpen()
         // The combo is read at the click, so a slot whose combo changes attacks with the new one.
         slot->SetOnNotEmptySlotClick(std::make_shared<const std::function<void()>>([slot] {
             if (auto* player = Utils::Service<Units::Player>::Get())
-                player->TryManualAttack(slot->Combo());
+                player->ComboOwner().TryManualAttack(slot->Combo());
         }));
     }
 }

@@ -43,7 +43,7 @@ void Enemy::Setup(std::shared_ptr<DataModels::UnitModel> unitModel, Engine::Ref<
     Unit::Setup(std::move(unitModel), std::move(spawner));
     aggressionDelayTimer = AggressionDelay();
     // A pooled enemy keeps the combos of its first setup.
-    if (combos.empty())
+    if (ComboOwner().combos.empty())
         EquipOwnCombos();
     player = Utils::Service<Player>::Get();
 }
@@ -59,7 +59,7 @@ void Enemy::EquipOwnCombos()
             Engine::Log::Warning("[Enemy] {} has the combo {}, which the configuration lacks", model->Key(), key);
             continue;
         }
-        combo->TryEquip(*this);
+        combo->Ownership().TryEquip(ComboOwner());
     }
 }
 

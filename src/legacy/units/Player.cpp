@@ -54,7 +54,7 @@ void Player::OnCreate()
     Utils::Service<Player>::Set(this);
     Utils::Service<IPlayer>::Set(Engine::Ref<IPlayer>(this));
     Utils::Service<IPlayerCharacter>::Set(Engine::Ref<IPlayerCharacter>(this));
-    DataModels::PlayerComboOwner::Set(Engine::Ref<DataModels::IComboOwner>(this));
+    DataModels::PlayerComboOwner::Set(Engine::Ref<DataModels::IComboOwner>(&ComboOwner()));
 }
 
 void Player::OnStart()
@@ -91,13 +91,13 @@ void Player::EquipSavedCombos()
     // A copy: equipping changes the list that it walks.
     const auto equipped = combosModel.EquippedPlayerCombos();
     for (const auto& combo : equipped)
-        combo->ReEquipCombo(*this);
+        combo->Ownership().ReEquipCombo(ComboOwner());
     const auto* gameData = Utils::Service<DataModels::GameData>::Get();
     if (!gameData || !gameData->UserStats->IsFirstSession())
         return;
     for (const std::string_view key : Utils::CoreConstants::FirstPlayerData::PRESET_COMBOS)
         if (const auto combo = combosModel.CreateCombo(DataModels::NewRecordGuid(gameData), std::string(key), true))
-            combo->TryEquip(*this);
+            combo->Ownership().TryEquip(ComboOwner());
 }
 
 void Player::OnUpdate()

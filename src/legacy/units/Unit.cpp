@@ -8,12 +8,9 @@
 #include "engine/scene/SceneObject.h"
 #include "foundation/services/LegacyService.h"
 #include "legacy/melee/MeleeStance.h"
-#include "legacy/melee/MeleeWeapon.h"
-#include "legacy/models/combos/ComboModel.h"
 #include "legacy/models/effects/BuffsModel.h"
 #include "legacy/units/CharacterUnitCache.h"
 #include "legacy/units/UnitHitHandler.h"
-#include "legacy/units/states/AttackState.h"
 #include "legacy/units/states/EnemyDeathState.h"
 #include "legacy/units/states/IdleState.h"
 #include "legacy/units/states/PlayerDeathState.h"
@@ -26,19 +23,10 @@
 
 namespace Content::Scripts::Units {
 
-using DataModels::ComboModel;
-using DataModels::IMapElementsHost;
 using States::UnitStates;
 using namespace States::StateVariants;
 
 namespace {
-
-/// The unit of the character that the stance fights, or null.
-Unit* StanceTargetUnit(Melee::MeleeStance& stance)
-{
-    auto* target = stance.Args().Target();
-    return target ? Utils::CharacterUnitCache::GetUnit(Engine::Character::Owning(*target)) : nullptr;
-}
 
 /// What a buff's tick hands to the death of the unit that it kills.
 constexpr float TickRagdollForceMultiplier = 1;
@@ -47,16 +35,12 @@ constexpr Engine::Vec3 TickImpactVelocity{0, 1, 0};
 } // namespace
 
 Unit::Unit()
-    : hits(std::make_unique<UnitHitHandler>(*this)), unitBuffs(std::make_unique<Scripts::Buffs::UnitBuffs>(*this))
+    : comboOwner(std::make_unique<UnitCombos>(*this)), hits(std::make_unique<UnitHitHandler>(*this)),
+      unitBuffs(std::make_unique<Scripts::Buffs::UnitBuffs>(buffTarget))
 {
 }
 
 Unit::~Unit() = default;
-
-Melee::MeleeStance* Unit::MeleeStance()
-{
-    return std::as_const(*this).MeleeStance();
-}
 
 Melee::MeleeStance* Unit::MeleeStance() const
 {
@@ -107,7 +91,7 @@ void Unit::SpawnText(std::string_view text, Engine::Color color, Engine::Vec3 po
 
 void Unit::OnCreate()
 {
-    combos.clear();
+    comboOwner->combos.clear();
 }
 
 void Unit::Setup(std::shared_ptr<DataModels::UnitModel> unitModel, Engine::Ref<Spawners::Spawner> spawner)
@@ -119,8 +103,7 @@ void Unit::Setup(std::shared_ptr<DataModels::UnitModel> unitModel, Engine::Ref<S
         ragdoll->SetMode(Engine::RagdollMode::Off);
     model = std::move(unitModel);
     Spawner = spawner;
-    if (!meleeWeapon && model->WeaponTemplate())
-        meleeWeapon = std::static_pointer_cast<Melee::MeleeWeapon>(model->WeaponTemplate()->Clone());
+    comboOwner->TakeWeapon();
     unitBuffs->Reset();
     buffsModel = Utils::Service<DataModels::BuffsModel>::Get();
     statParameters.emplace(model->Stats().Lifetime(),
@@ -131,7 +114,7 @@ void Unit::Setup(std::shared_ptr<DataModels::UnitModel> unitModel, Engine::Ref<S
         ForceChangeState(UnitStates::Idle(), std::make_shared<IdleStateData>());
     Systems::UnitQuestTargets::Install();
     Utils::CharacterUnitCache::Cache().Register(Engine::Ref<Engine::Character>(character), *this);
-    RegisterMapElement();
+    mapElement.RegisterMapElement();
 }
 
 void Unit::SubscribeToCharacter()
@@ -142,8 +125,8 @@ void Unit::SubscribeToCharacter()
     Engine::Scope& whileEnabled = WhileEnabled();
     hits->Subscribe(whileEnabled, *MeleeStance());
     character->Combat().Targets().EventChangeTarget.Subscribe(
-        whileEnabled, [this](Engine::SceneObject* target) { CheckCombosState(target); });
-    Utils::AnimationDrivenHits::SubscribeOnAnimationDrivenHits(*this);
+        whileEnabled, [this](Engine::SceneObject* target) { comboOwner->CheckCombosState(target); });
+    Utils::AnimationDrivenHits::SubscribeOnAnimationDrivenHits(*hits);
 }
 
 void Unit::ShowAlive()
@@ -167,12 +150,12 @@ void Unit::OnDisable()
     subscribed = false;
     if (character)
         Utils::CharacterUnitCache::Cache().Unregister(character.Get());
-    Utils::AnimationDrivenHits::UnsubscribeAnimationDrivenHits(*this);
+    Utils::AnimationDrivenHits::UnsubscribeAnimationDrivenHits(*hits);
 }
 
 void Unit::OnDestroy()
 {
-    UnRegisterMapElement();
+    mapElement.UnRegisterMapElement();
 }
 
 void Unit::OnUpdate()
@@ -239,53 +222,6 @@ void Unit::EnterDeath(Unit* attacker, Engine::Vec3 impactVelocity, float ragdoll
     }
 }
 
-void Unit::TryManualAttack(std::shared_ptr<ComboModel> combo)
-{
-    if (!combo)
-        return;
-    Unit* target = nullptr;
-    const auto nextHit = combo->NextHit();
-    if (!nextHit || !nextHit->NonTarget()) {
-        target = StanceTargetUnit(*MeleeStance());
-        if (!target)
-            return;
-    }
-    if (!combo->IsAvailableToAttack(target))
-        return;
-    auto data = std::make_shared<AttackStateData>();
-    data->ComboType = DataModels::ComboTypes::Attack;
-    data->Target = target;
-    data->Combo = std::move(combo);
-    ChangeState(UnitStates::Attack(), std::move(data));
-}
-
-float Unit::GetClosestNotAvailableComboCooldown() const
-{
-    float closest = std::numeric_limits<float>::max();
-    for (const auto& combo : combos) {
-        if (combo->IsAvailableToUse())
-            return 0;
-        closest = std::min(closest, combo->Cooldown());
-    }
-    return closest;
-}
-
-void Unit::CheckCombosState(Engine::SceneObject*)
-{
-    // The stance's own target counts, which follows the primary one.
-    const Unit* target = StanceTargetUnit(*MeleeStance());
-    for (const auto& combo : combos)
-        combo->SetIsOwnerTargetValidForCombo(!target || combo->IsInTargetGroup(target->model->GroupFlags()));
-}
-
-bool Unit::CanInterruptAttackByHit() const
-{
-    if (!LastUsedCombo)
-        return true;
-    const auto next = LastUsedCombo->NextHit();
-    return !next || !next->OwnerCantFallbackWhenUse();
-}
-
 void Unit::ForceAttackStop()
 {
     if (character)
@@ -295,33 +231,6 @@ void Unit::ForceAttackStop()
 Engine::Vec3 Unit::Position() const
 {
     return Object().Position();
-}
-
-Engine::Quat Unit::Rotation() const
-{
-    return Object().Rotation();
-}
-
-std::string Unit::MapItemKey() const
-{
-    return model ? model->MinimapItemKey() : std::string();
-}
-
-void Unit::RegisterMapElement()
-{
-    if (IMapElementsHost* minimap = Utils::Service<IMapElementsHost>::Get())
-        minimap->Create(*this);
-}
-
-void Unit::UnRegisterMapElement()
-{
-    if (IMapElementsHost* minimap = Utils::Service<IMapElementsHost>::Get())
-        minimap->Remove(*this);
-}
-
-void Unit::OnReceiveAnimationDrivenHit(Utils::AnimationDrivenHitData data)
-{
-    hits->OnReceiveAnimationDrivenHit(data);
 }
 
 } // namespace Content::Scripts::Units

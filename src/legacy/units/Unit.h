@@ -3,11 +3,11 @@
 #include "engine/core/Event.h"
 #include "engine/scene/Component.h"
 #include "legacy/melee/MeleeTypes.h"
-#include "legacy/models/IMapElement.h"
-#include "legacy/models/combos/IComboOwner.h"
 #include "legacy/models/units/UnitsModel.h"
-#include "legacy/units/AnimationDrivenHits.h"
+#include "legacy/units/UnitBuffTarget.h"
 #include "legacy/units/UnitBuffs.h"
+#include "legacy/units/UnitCombos.h"
+#include "legacy/units/UnitMapElement.h"
 #include "legacy/units/UnitVitals.h"
 #include "legacy/units/states/IStateMachine.h"
 
@@ -44,16 +44,11 @@ class UnitHitHandler;
 namespace Content::Scripts::Units {
 
 /// The older generation's fighter, beside a framework character: it binds the character to its unit model, holds
-/// health and mana over the model's stats and its buffs, runs its state, hears the hits that its melee stance reports
-/// and shows itself on the minimap. Player, Enemy and TrainingUnit are its kinds; the type of its model decides what a
-/// death does.
-class Unit : public Engine::Component,
-             public UnitVitals,
-             public States::IStateMachine<Unit>,
-             public Utils::IAnimationDrivenHitsReceiver,
-             public DataModels::IMapElement,
-             public Scripts::Buffs::IBuffTarget,
-             public DataModels::IComboOwner {
+/// health and mana over the model's stats and its buffs, and runs its state. What other systems see of it are parts
+/// that it holds: the owner of its combos (ComboOwner), the taker of the strikes that reach it (Hits), its buffs
+/// (ActiveBuffs) and its minimap element (MapElement). Player, Enemy and TrainingUnit are its kinds; the type of its
+/// model decides what a death does.
+class Unit : public Engine::Component, public UnitVitals, public States::IStateMachine<Unit> {
 public:
     using UnitTypes = DataModels::UnitModel::UnitTypes;
     using AttackTypes = Parameters::AttackTypes;
@@ -71,9 +66,6 @@ public:
     /// What the feedback systems tint.
     std::vector<Engine::Ref<Engine::Renderer>> renderers;
 
-    /// Input keys that no equipped combo has taken yet, in ascending order.
-    std::vector<Melee::MeleeKey> freeMeleeKeys{Melee::MeleeKey::A, Melee::MeleeKey::B, Melee::MeleeKey::C,
-                                               Melee::MeleeKey::D};
     /// Set by Setup.
     std::shared_ptr<DataModels::UnitModel> model;
     /// The buffs model, taken by Setup.
@@ -90,10 +82,6 @@ public:
     Engine::Ref<Engine::SceneObject> QuestMarker;
     /// Kept by the visibility system; an invisible unit without buffs stands still.
     bool IsVisible = false;
-    /// Game time of the last attack input.
-    float LastAttackTime = -std::numeric_limits<float>::infinity();
-    /// Game time at which the unit last fired a combo.
-    float LastComboAvailableTime = 1;
     /// Seconds still to wait before the first input of an attack.
     float AlertDelayBeforeAttack = 0;
     /// Game time at which the crowd last chose the unit as an attacker.
@@ -102,29 +90,21 @@ public:
     float CrowdPriority = 0;
     /// Whether the unit sees its target, written by the visibility system.
     bool IsTargetVisible = false;
-    /// The combo that the unit attacks or last attacked with; none once it has gone on cooldown.
-    std::shared_ptr<DataModels::ComboModel> LastUsedCombo;
-    /// The equipped combos, in ascending order of their keys, kept so by the combos themselves.
-    std::vector<std::shared_ptr<DataModels::ComboModel>> combos;
 
-    /// The weapon template's clone, the unit's own; a pooled unit keeps it across spawns. Null without a template.
-    std::shared_ptr<Melee::MeleeWeapon> MeleeWeapon() const override { return meleeWeapon; }
-    /// Combos cost no mana while set; a developer cheat flips it.
-    bool IsFreeManaCost() const override { return isFreeManaCost; }
-    void SetIsFreeManaCost(bool value) { isFreeManaCost = value; }
-    std::vector<Melee::MeleeKey>& FreeMeleeKeys() override { return freeMeleeKeys; }
-    std::vector<std::shared_ptr<DataModels::ComboModel>>& Combos() override { return combos; }
+    /// The owner of the unit's combos, as the combos see it.
+    UnitCombos& ComboOwner() { return *comboOwner; }
+    const UnitCombos& ComboOwner() const { return *comboOwner; }
+    /// How the unit takes the strikes that reach it.
+    UnitHitHandler& Hits() { return *hits; }
+    /// The unit on the minimap.
+    UnitMapElement& MapElement() { return mapElement; }
+
     /// The unit's kind; null before Setup.
-    const DataModels::UnitModel* Model() const override { return model.get(); }
-    double GetParameterValueByKey(Scripts::Stats::StatParameters parameter) const override
-    {
-        return parameters.GetParameterValueByKey(parameter);
-    }
+    const DataModels::UnitModel* Model() const { return model.get(); }
     /// Whether the current state has the name.
-    bool StateIs(std::string_view stateName) const override;
+    bool StateIs(std::string_view stateName) const;
     /// Whether the current state has the name of the state.
     bool StateIs(const States::IFsmStateBase<Unit>& state) const { return StateIs(std::string_view(state.Name())); }
-    void ClearLastUsedCombo() override { LastUsedCombo = nullptr; }
 
     Engine::Character& Character() const { return *character; }
     Engine::SceneObject* OriginalRoot() const { return originalRoot; }
@@ -132,7 +112,6 @@ public:
     Engine::SceneObject* ModelRootObject() const { return modelRootObject; }
     const std::vector<Engine::Ref<Engine::Renderer>>& Renderers() const { return renderers; }
     /// The melee stance of the character, made on the first request; null without a character.
-    Melee::MeleeStance* MeleeStance() override;
     Melee::MeleeStance* MeleeStance() const;
     /// The unit's active buffs and what they change.
     Scripts::Buffs::UnitBuffs& ActiveBuffs() { return *unitBuffs; }
@@ -158,41 +137,17 @@ public:
                      Engine::Vec3 impactVelocity, bool forcePureHit);
     /// Cancels the stance's attack at once.
     void ForceAttackStop();
-    /// Attacks with the combo, as a combo button does: against the stance's target unit unless the combo's next hit
-    /// needs none, and only when the combo may attack it. A state that only ends itself ignores the request.
-    void TryManualAttack(std::shared_ptr<DataModels::ComboModel> combo);
-    /// 0 as soon as one combo is ready; else the shortest cooldown; the largest float without combos.
-    float GetClosestNotAvailableComboCooldown() const;
-    /// Marks each combo as usable or not against the stance's current target unit; every combo is usable without one.
-    void CheckCombosState(Engine::SceneObject* target);
-    /// Whether a hit may break into the unit's attack: unless the next hit of its combo forbids it.
-    bool CanInterruptAttackByHit() const;
-    /// How the unit takes the strikes that reach it.
-    UnitHitHandler& Hits() { return *hits; }
 
-    // The minimap element.
-    Engine::Vec3 Position() const override;
-    Engine::Quat Rotation() const override;
-    std::string MapItemKey() const override;
-    bool IsPlayer() const override;
-    /// Both do nothing while there is no minimap.
-    void RegisterMapElement() override;
-    void UnRegisterMapElement() override;
-
-    void OnReceiveAnimationDrivenHit(Utils::AnimationDrivenHitData data) override;
-
-    // What buffs and combos see of the unit.
+    /// Where the unit stands.
+    Engine::Vec3 Position() const;
+    /// Whether its model is the player's.
+    bool IsPlayer() const;
     /// Whether its character is dead.
-    bool IsDead() const override;
-    double Health() const override { return UnitVitals::Health(); }
-    double Mana() const override { return UnitVitals::Mana(); }
-    void SetMana(double value) override { UnitVitals::SetMana(value); }
-    double MaxHealth() const override { return UnitVitals::MaxHealth(); }
-    Engine::SceneObject& Body() const override { return Object(); }
+    bool IsDead() const;
     /// A blow of a buff, from nobody.
-    void ApplyTickDamage(double damage, AttackTypes attackType) override;
+    void ApplyTickDamage(double damage, AttackTypes attackType);
     /// Through the model's floating texts; nothing before Setup.
-    void SpawnText(std::string_view text, Engine::Color color, Engine::Vec3 position) const override;
+    void SpawnText(std::string_view text, Engine::Color color, Engine::Vec3 position) const;
 
 protected:
     Unit();
@@ -211,9 +166,10 @@ private:
     /// Health is gone: the death state of the unit's type; a training dummy has none.
     void EnterDeath(Unit* attacker, Engine::Vec3 impactVelocity, float ragdollForceMultiplier);
 
+    std::unique_ptr<UnitCombos> comboOwner;
     std::unique_ptr<UnitHitHandler> hits;
-    std::shared_ptr<Melee::MeleeWeapon> meleeWeapon;
-    bool isFreeManaCost = false;
+    UnitMapElement mapElement{*this};
+    UnitBuffTarget buffTarget{*this};
     bool subscribed = false;
     std::unique_ptr<Scripts::Buffs::UnitBuffs> unitBuffs;
     /// What the model's stats give, read again only once one of them has changed: the unit recomputes every frame.

@@ -62,6 +62,8 @@ std::optional<StatParameters> LimbStat(const std::string& limb)
 
 } // namespace
 
+UnitHitHandler::UnitHitHandler(Unit& unit) : UnitPart(unit), unit(unit) {}
+
 void UnitHitHandler::Subscribe(const Engine::Tracked& owner, Melee::MeleeStance& stance)
 {
     stance.EventOnBeforeHit.Subscribe(owner, [this](Engine::Character* attacker, const std::string& limb,
@@ -74,9 +76,9 @@ void UnitHitHandler::Subscribe(const Engine::Tracked& owner, Melee::MeleeStance&
 std::optional<UnitHitHandler::Strike> UnitHitHandler::StrikeOf(Engine::Character* attackerCharacter)
 {
     Unit* attacker = Utils::CharacterUnitCache::GetUnit(attackerCharacter);
-    if (!attacker || !attacker->LastUsedCombo)
+    if (!attacker || !attacker->ComboOwner().LastUsedCombo)
         return std::nullopt;
-    std::shared_ptr<ComboModel> combo = attacker->LastUsedCombo;
+    std::shared_ptr<ComboModel> combo = attacker->ComboOwner().LastUsedCombo;
     std::shared_ptr<SkillHitModel> hit = combo->CurrentHit();
     if (!hit)
         return std::nullopt;
@@ -124,7 +126,7 @@ bool UnitHitHandler::TryStartKillCamera(const Strike& strike, const std::string&
         strike.attacker.UnitType() != Unit::UnitTypes::Player)
         return false;
     Melee::MeleeStance& attackerStance = *strike.attacker.MeleeStance();
-    if (!strike.combo->WillKillTarget(&unit, limb, attackerStance.GetHitCountForTarget(targetId)))
+    if (!strike.combo->WillKillTarget(&unit.ComboOwner(), limb, attackerStance.GetHitCountForTarget(targetId)))
         return false;
     if (auto* killCamera = Utils::Service<Systems::KillCameraSlowdownSystem>::Get())
         killCamera->StartKillCamera(&unit, *strike.hit, attackerStance);
@@ -134,9 +136,10 @@ bool UnitHitHandler::TryStartKillCamera(const Strike& strike, const std::string&
 
 bool UnitHitHandler::TryCounter(const Strike& strike)
 {
-    const bool canDefend = std::ranges::any_of(
-        unit.combos, [&](const auto& combo) { return combo && combo->IsAvailableToDefend(&strike.attacker); });
-    if (!canDefend || !unit.CanInterruptAttackByHit())
+    const bool canDefend = std::ranges::any_of(unit.ComboOwner().combos, [&](const auto& combo) {
+        return combo && combo->IsAvailableToDefend(&strike.attacker.ComboOwner());
+    });
+    if (!canDefend || !unit.ComboOwner().CanInterruptAttackByHit())
         return false;
     strike.combo->ForceCooldown();
     // The attack state picks the defending combo itself.
@@ -163,9 +166,9 @@ bool UnitHitHandler::TryEvade(const SkillHitModel& hit)
 
 void UnitHitHandler::InterruptOwnAttack(const SkillHitModel& hit)
 {
-    if (unit.CanInterruptAttackByHit() || !hit.IgnoreTargetCantFallbackWhenUse())
+    if (unit.ComboOwner().CanInterruptAttackByHit() || !hit.IgnoreTargetCantFallbackWhenUse())
         return;
-    if (const std::shared_ptr<ComboModel> own = unit.LastUsedCombo)
+    if (const std::shared_ptr<ComboModel> own = unit.ComboOwner().LastUsedCombo)
         own->ForceCooldown();
     unit.ForceAttackStop();
     unit.SpawnText("Interrupt Attack", InterruptColor, unit.Position() + InterruptTextOffset);
@@ -185,8 +188,8 @@ void UnitHitHandler::InterruptOwnAttack(const SkillHitModel& hit)
 bool UnitHitHandler::MayFallBack(const SkillHitModel& hit) const
 {
     // Asked afresh: an interrupted attack of this unit no longer holds a combo.
-    return unit.CanInterruptAttackByHit() && !hit.IgnoreTargetCantFallbackWhenUse() && unit.model->CanFallback() &&
-           hit.CanFallback() && !unit.StateIs(UnitStates::EnemyReturnToSpawner()) &&
+    return unit.ComboOwner().CanInterruptAttackByHit() && !hit.IgnoreTargetCantFallbackWhenUse() &&
+           unit.model->CanFallback() && hit.CanFallback() && !unit.StateIs(UnitStates::EnemyReturnToSpawner()) &&
            !unit.StateIs(UnitStates::Reaction());
 }
 
@@ -201,8 +204,8 @@ void UnitHitHandler::OnTakeStrikerHit(const Melee::MeleeStance::HitEventData& da
 
 bool UnitHitHandler::TryStun(const Melee::MeleeStance::HitEventData& data, const SkillHitModel& hit)
 {
-    if (!unit.CanInterruptAttackByHit() || !unit.model->StunReaction() || hit.PureHit() || hit.OneHitKill ||
-        unit.parameters.stunProbability < Engine::Random().Value())
+    if (!unit.ComboOwner().CanInterruptAttackByHit() || !unit.model->StunReaction() || hit.PureHit() ||
+        hit.OneHitKill || unit.parameters.stunProbability < Engine::Random().Value())
         return false;
     // A stunning hit does no damage, also when a state that only ends itself keeps the stun out.
     unit.ChangeState(UnitStates::Stun(),
@@ -287,7 +290,7 @@ void UnitHitHandler::OnAfterStrikerHit(Engine::Character* attackerCharacter)
     Unit* attacker = Utils::CharacterUnitCache::GetUnit(attackerCharacter);
     if (!attacker)
         return;
-    if (const std::shared_ptr<ComboModel> combo = attacker->LastUsedCombo)
+    if (const std::shared_ptr<ComboModel> combo = attacker->ComboOwner().LastUsedCombo)
         if (const auto hit = combo->CurrentHit())
             hit->OneHitKill = false;
     Engine::Invincibility& invincibility = unit.Character().Combat().GetInvincibility();
@@ -295,13 +298,13 @@ void UnitHitHandler::OnAfterStrikerHit(Engine::Character* attackerCharacter)
         invincibility.Lift();
 }
 
-void UnitHitHandler::OnReceiveAnimationDrivenHit(const Utils::AnimationDrivenHitData& data)
+void UnitHitHandler::OnReceiveAnimationDrivenHit(Utils::AnimationDrivenHitData data)
 {
     // Every receiver hears every hit.
     if (!data.Self || data.Target != unit.character.Get())
         return;
     const Unit* attacker = Utils::CharacterUnitCache::GetUnit(data.Self);
-    const std::shared_ptr<ComboModel> combo = attacker ? attacker->LastUsedCombo : nullptr;
+    const std::shared_ptr<ComboModel> combo = attacker ? attacker->ComboOwner().LastUsedCombo : nullptr;
     if (!combo)
         return;
     Melee::MeleeStance& stance = data.Self->Combat().RequestStance<Melee::MeleeStance>();

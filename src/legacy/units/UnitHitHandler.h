@@ -2,6 +2,8 @@
 
 #include "engine/core/Math.h"
 #include "legacy/melee/MeleeStance.h"
+#include "legacy/units/AnimationDrivenHits.h"
+#include "legacy/units/UnitPart.h"
 
 #include <memory>
 #include <optional>
@@ -20,10 +22,6 @@ namespace Content::Scripts::SkillHits {
 class SkillHitModel;
 }
 
-namespace Content::Scripts::Utils {
-struct AnimationDrivenHitData;
-}
-
 namespace Content::Scripts::Units {
 
 class Unit;
@@ -32,12 +30,12 @@ class Unit;
 /// attack, be stunned, let the attacker's skill throw it back, and take the damage of the attacker's combo. A strike
 /// is only understood through the attacker's current combo hit: an attacker that is no unit, or holds no combo at
 /// the moment (one that went on cooldown while its skill still strikes, or an interrupt without one), is ignored.
-class UnitHitHandler {
+class UnitHitHandler final : public UnitPart, public Utils::IAnimationDrivenHitsReceiver {
 public:
     using SkillHitModel = SkillHits::SkillHitModel;
 
-    /// The unit outlives this.
-    explicit UnitHitHandler(Unit& unit) : unit(unit) {}
+    /// The unit outlives the part's memory.
+    explicit UnitHitHandler(Unit& unit);
 
     /// Hears the stance's before-hit, hit and after-hit events until the owner ends.
     void Subscribe(const Engine::Tracked& owner, Melee::MeleeStance& stance);
@@ -53,7 +51,7 @@ public:
     void OnAfterStrikerHit(Engine::Character* attackerCharacter);
     /// A hit that an animation reports on this unit goes through the attacker's stance like a striker's; the last hit
     /// of the combo puts it on cooldown.
-    void OnReceiveAnimationDrivenHit(const Utils::AnimationDrivenHitData& data);
+    void OnReceiveAnimationDrivenHit(Utils::AnimationDrivenHitData data) override;
 
 private:
     /// The attacker and the combo hit that strikes, held for the length of a handler.

@@ -83,7 +83,7 @@ TEST_F(LegacyBreakablesTest, APlayersStrikeBlowsApartThePropsNearTheUnitThatItHi
 {
     Launch("legacy");
     auto& player = Player();
-    player.SetIsFreeManaCost(true);
+    player.ComboOwner().SetIsFreeManaCost(true);
     Scripts::Spawners::Spawner* camp = Scenes::FindAll<Scripts::Spawners::Spawner>().front();
     player.Character().Motion().Warp(camp->Object().Position());
     ASSERT_TRUE(RunUntil([&] { return camp->AliveEnemiesCount() > 0 && camp->AliveEnemies().front(); }));
@@ -106,9 +106,9 @@ TEST_F(LegacyBreakablesTest, APlayersStrikeBlowsApartThePropsNearTheUnitThatItHi
         enemy.Character().Motion().Warp(spot - Vec3(1, 0, 0));
         player.Character().Combat().Targets().SetPrimary(&enemy.Object());
         // Blows that each take one target, which a crate in their way could take from the punk.
-        for (const auto& combo : player.combos)
+        for (const auto& combo : player.ComboOwner().combos)
             if (combo->Key() == "combo_armR_armL_legR")
-                player.TryManualAttack(combo);
+                player.ComboOwner().TryManualAttack(combo);
         RunFor(0.2f);
     }
     ASSERT_GT(enemyHits, 0);

@@ -41,7 +41,7 @@ protected:
         for (QuestGate* gate : Scenes::FindAll<QuestGate>())
             if (gate->gated)
                 gate->gated->SetActive(true);
-        player().SetIsFreeManaCost(true);
+        player().ComboOwner().SetIsFreeManaCost(true);
         Scripts::Units::Enemy* enemy = nullptr;
         EXPECT_TRUE(RunUntil([&] { return (enemy = FindEnemy(unitKey)) != nullptr; })) << "no camp fields " << unitKey;
         player().Character().Motion().Warp(enemy->Position());
@@ -51,7 +51,7 @@ protected:
     /// The skill of the first blow of the player's first combo; null when he has none.
     std::shared_ptr<Melee::Skill> FirstStrike()
     {
-        const auto& combos = player().combos;
+        const auto& combos = player().ComboOwner().combos;
         if (combos.empty() || combos.front()->SkillHits().empty())
             return nullptr;
         return combos.front()->SkillHits().front()->OriginalAsset()->Skill();
@@ -76,8 +76,8 @@ protected:
             // Close enough for the fists to reach.
             player().Character().Motion().Warp(enemy.Position() + Engine::Vec3(1, 0, 0));
             player().Character().Combat().Targets().SetPrimary(&enemy.Object());
-            for (const auto& combo : player().combos)
-                player().TryManualAttack(combo);
+            for (const auto& combo : player().ComboOwner().combos)
+                player().ComboOwner().TryManualAttack(combo);
             RunFor(0.2f);
         }
     }
@@ -105,18 +105,18 @@ TEST_F(LegacyFightTest, AHeavysBlowsWeakenThePlayerForAWhile)
     for (const char* heavy : {"syndicate_strongman", "syndicate_fatman"}) {
         SCOPED_TRACE(heavy);
         Scripts::Units::Enemy& enemy = LaunchAtEnemy(heavy);
-        const double strength = player().GetParameterValueByKey(StatParameters::Strength);
+        const double strength = player().parameters.GetParameterValueByKey(StatParameters::Strength);
         FightUntil(enemy, [&] { return player().HasActiveBuff(); });
         ASSERT_TRUE(player().HasActiveBuff()) << "no blow of the heavy left its buff";
         EXPECT_EQ(player().Buffs().list.front().buffKey, "test_decrease_strength");
         RunFor(0.05f);
-        EXPECT_LT(player().GetParameterValueByKey(StatParameters::Strength), strength);
+        EXPECT_LT(player().parameters.GetParameterValueByKey(StatParameters::Strength), strength);
 
         // Far from the camp no one strikes him, and the two seconds of the buff run out.
         player().Character().Motion().Warp(Engine::Vec3(0, 0, 8));
         player().Character().Combat().Targets().SetPrimary(nullptr);
         EXPECT_TRUE(RunUntil([&] { return !player().HasActiveBuff(); }, 5));
-        EXPECT_EQ(player().GetParameterValueByKey(StatParameters::Strength), strength);
+        EXPECT_EQ(player().parameters.GetParameterValueByKey(StatParameters::Strength), strength);
     }
 }
 
@@ -126,7 +126,7 @@ TEST_F(LegacyFightTest, TheGroundSlamSweepsItsSectorAndStrikesTheEnemyAhead)
 {
     Scripts::Units::Enemy& enemy = LaunchAtEnemy("punks_man1");
     std::shared_ptr<Scripts::DataModels::ComboModel> slam;
-    for (const auto& combo : player().combos)
+    for (const auto& combo : player().ComboOwner().combos)
         if (combo->Key() == "combo_hand_charge_splash")
             slam = combo;
     ASSERT_TRUE(slam);
@@ -142,10 +142,11 @@ TEST_F(LegacyFightTest, TheGroundSlamSweepsItsSectorAndStrikesTheEnemyAhead)
     // Beside the punk, and in the fight with his fists out, the slam is his to start.
     ASSERT_TRUE(RunUntil([&] {
         player().Character().Motion().Warp(enemy.Position() + Engine::Vec3(1.2f, 0, 0));
-        return player().StateIs("Combat") && player().Character().Combat().IsEquipped(*player().MeleeWeapon());
+        return player().StateIs("Combat") &&
+               player().Character().Combat().IsEquipped(*player().ComboOwner().MeleeWeapon());
     }));
     const Engine::Vec3 stood = player().Position();
-    player().TryManualAttack(slam);
+    player().ComboOwner().TryManualAttack(slam);
     // Its first frame in the attack gives the charge and fixes the sector.
     ASSERT_TRUE(RunUntil([&] { return sector->Length > 0; }, 1));
     EXPECT_FLOAT_EQ(sector->Length, 2.6f);

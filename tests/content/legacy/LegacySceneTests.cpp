@@ -144,7 +144,7 @@ TEST_F(LegacySceneTest, TheOlderCheatsRunFromTheScenesConsole)
     console.Run("Immortality");
     EXPECT_TRUE(player.IsImmortal);
     console.Run("Infinity Mana");
-    EXPECT_TRUE(player.IsFreeManaCost());
+    EXPECT_TRUE(player.ComboOwner().IsFreeManaCost());
     console.Variable("Speed Hack").Set(true);
     EXPECT_EQ(player.Character().Motion().linearSpeed, 20);
 
@@ -283,7 +283,7 @@ TEST_F(LegacySceneTest, ThePlayerStartsAtHomeAndEveryCampFillsWithEnemiesOnTheGr
     ASSERT_TRUE(player);
     const auto* house = Scripts::Utils::Service<Scripts::Utils::PlayerHouse>::Get();
     EXPECT_LT(glm::distance(player->Position(), house->Object().Position()), 0.5f);
-    EXPECT_EQ(player->combos.size(), 4u) << "the four starter combos are on A to D";
+    EXPECT_EQ(player->ComboOwner().combos.size(), 4u) << "the four starter combos are on A to D";
 
     const auto camps = Scenes::FindAll<Scripts::Spawners::Spawner>();
     ASSERT_GE(camps.size(), 3u);

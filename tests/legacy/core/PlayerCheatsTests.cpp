@@ -22,9 +22,9 @@ TEST_F(PlayerCheatsTest, TheCheatsFlipThePlayersFlagsSetHisSpeedAndRefillHisCamp
     CheatsHelper::Immortality();
     EXPECT_FALSE(hero.IsImmortal) << "a second press gives the flag back";
     CheatsHelper::InfinityMana();
-    EXPECT_TRUE(hero.IsFreeManaCost());
+    EXPECT_TRUE(hero.ComboOwner().IsFreeManaCost());
     CheatsHelper::InfinityMana();
-    EXPECT_FALSE(hero.IsFreeManaCost());
+    EXPECT_FALSE(hero.ComboOwner().IsFreeManaCost());
 
     float& speed = hero.Character().Motion().linearSpeed;
     CheatsHelper::SetSpeedHack(true);

@@ -56,8 +56,9 @@ protected:
     ComboSlotsModel& Slots() const { return Model<ComboSlotsModel>(); }
     std::shared_ptr<ComboModel> Equip(const std::string& kind)
     {
-        auto combo = Model<CombosModel>().CreateCombo(fmt::format("extra-{}", player.combos.size()), kind, false);
-        combo->TryEquip(player);
+        auto combo =
+            Model<CombosModel>().CreateCombo(fmt::format("extra-{}", player.ComboOwner().combos.size()), kind, false);
+        combo->Ownership().TryEquip(player.ComboOwner());
         return combo;
     }
     /// A dummy of the kind right beside the player, as his target.
@@ -91,7 +92,7 @@ TEST_F(MainWindowTest, EachSlotShowsTheViewOfWhatItHolds)
 TEST_F(MainWindowTest, TappingAFilledSlotMakesThePlayerAttackWithItsCombo)
 {
     Target("punks_girl");
-    player.SetIsFreeManaCost(true);
+    player.ComboOwner().SetIsFreeManaCost(true);
     const auto combo = Slots().SlotA().Combo();
     ASSERT_NE(combo, nullptr);
     ASSERT_TRUE(dynamic_cast<ComboSlotView&>(*window.SlotViewAt(0)).button->IsInteractable());
@@ -107,7 +108,7 @@ TEST_F(MainWindowTest, EveryComboOnAnySlotAttacksThroughItsOwnButton)
         Equip(kind);
     Step();
     Target("punks_girl");
-    player.SetIsFreeManaCost(true);
+    player.ComboOwner().SetIsFreeManaCost(true);
     const auto resting = Slots().SlotC().Combo();
     resting->SetCooldownTimer(resting->MaxCooldown() / 3);
     for (Engine::Vec2i size : {Engine::Vec2i(540, 960), Engine::Vec2i(1080, 2400)}) {

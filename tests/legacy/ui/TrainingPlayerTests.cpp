@@ -41,9 +41,9 @@ protected:
         object.SetActive(true);
         Step();
         auto combo = Model<CombosModel>().CreateCombo("combo-1", "combo_armL", false);
-        combo->TryEquip(attacker);
+        combo->Ownership().TryEquip(attacker.ComboOwner());
         combo->SetLastUsedHitIndex(0);
-        attacker.LastUsedCombo = combo;
+        attacker.ComboOwner().LastUsedCombo = combo;
         trainee.EventOnUnitTakeDamage.Subscribe(scope, [this](Unit&) { ++blows; });
     }
     void Strike()

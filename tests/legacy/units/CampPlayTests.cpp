@@ -93,10 +93,10 @@ protected:
         player->Character().Motion().Warp(enemy.Position() + Engine::Vec3(0.8f, 0, 0));
         player->Character().Combat().Targets().SetPrimary(&enemy.Object());
         Step();
-        const auto combo = player->combos.front();
+        const auto combo = player->ComboOwner().combos.front();
         combo->SetCooldownTimer(0);
-        player->TryManualAttack(combo);
-        ASSERT_EQ(player->LastUsedCombo, combo) << "the call starts the combo against the target";
+        player->ComboOwner().TryManualAttack(combo);
+        ASSERT_EQ(player->ComboOwner().LastUsedCombo, combo) << "the call starts the combo against the target";
         // The test configuration's skills have no clip to carry the fist to its strike: the combo's first hit is
         // played and lands as the melee module's striker would land it.
         combo->SetLastUsedHitIndex(0);

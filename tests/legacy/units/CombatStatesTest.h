@@ -8,7 +8,7 @@
 #include "legacy/melee/Skill.h"
 #include "legacy/melee/Striker.h"
 #include "legacy/models/combos/CombosModel.h"
-#include "legacy/units/ComboItemAsset.h"
+#include "legacy/models/config/ComboItemAsset.h"
 #include "legacy/units/UnitStatesTest.h"
 #include "legacy/units/states/IdleState.h"
 
@@ -46,7 +46,7 @@ protected:
     std::shared_ptr<ComboModel> Equip(Units::Unit& unit, const std::string& comboKey)
     {
         auto combo = Model<CombosModel>().CreateCombo("combo-" + std::to_string(++combos), comboKey, false);
-        EXPECT_TRUE(combo->TryEquip(unit));
+        EXPECT_TRUE(combo->Ownership().TryEquip(unit.ComboOwner()));
         return combo;
     }
     /// Each unit makes the other its target.

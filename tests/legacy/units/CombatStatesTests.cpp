@@ -52,7 +52,7 @@ TEST_F(AttackStateTest, APlayersAttackFeedsEachHitAQuarterSecondApartAndEndsInCo
     const std::string start = Now();
     player.ChangeState(UnitStates::Attack(), AttackOn(&enemy, combo));
     ASSERT_TRUE(StateIs(player, UnitStates::Attack()));
-    EXPECT_EQ(player.LastUsedCombo, combo);
+    EXPECT_EQ(player.ComboOwner().LastUsedCombo, combo);
     EXPECT_FLOAT_EQ(player.AlertDelayBeforeAttack, 0) << "the player attacks without warning";
 
     ASSERT_TRUE(RunUntil([&] { return inputs.size() == 3; }, 2));
@@ -60,7 +60,7 @@ TEST_F(AttackStateTest, APlayersAttackFeedsEachHitAQuarterSecondApartAndEndsInCo
     EXPECT_EQ(inputs, (std::vector<std::string>{"tap " + std::to_string(first), "tap " + std::to_string(first + 25),
                                                 "tap " + std::to_string(first + 50)}));
     EXPECT_LE(first - std::stoi(start), 2);
-    EXPECT_FLOAT_EQ(player.LastAttackTime, player.LastComboAvailableTime);
+    EXPECT_FLOAT_EQ(player.ComboOwner().LastAttackTime, player.ComboOwner().LastComboAvailableTime);
 
     // The stance puts the combo on cooldown once its chain has played.
     combo->SetCooldownTimer(combo->MaxCooldown());
@@ -73,18 +73,18 @@ TEST_F(AttackStateTest, APlayersAttackFeedsEachHitAQuarterSecondApartAndEndsInCo
 TEST_F(AttackStateTest, BareFistsAttackWithTheStrikersOnTheBodyOnceDrawnAndNotBefore)
 {
     // The unit's own clone of the weapon loses its prop, as fists have none; the striker rides on the body.
-    player.MeleeWeapon()->prop = {};
+    player.ComboOwner().MeleeWeapon()->prop = {};
     player.Object().AddChild("Hand").Add<Melee::Striker>();
     auto combo = Equip(player, "three_taps");
     player.ChangeState(UnitStates::Attack(), AttackOn(&enemy, combo));
     EXPECT_TRUE(StateIs(player, UnitStates::Combat())) << "fists not yet drawn cannot attack";
 
     Engage();
-    ASSERT_TRUE(player.Character().Combat().IsEquipped(*player.MeleeWeapon()));
+    ASSERT_TRUE(player.Character().Combat().IsEquipped(*player.ComboOwner().MeleeWeapon()));
     RecordInputs(player);
     player.ChangeState(UnitStates::Attack(), AttackOn(&enemy, combo));
     ASSERT_TRUE(StateIs(player, UnitStates::Attack()));
-    EXPECT_EQ(player.LastUsedCombo, combo);
+    EXPECT_EQ(player.ComboOwner().LastUsedCombo, combo);
     EXPECT_TRUE(RunUntil([&] { return inputs.size() == 3; }, 2)) << "each hit of the chain is fed";
 }
 
@@ -96,7 +96,8 @@ TEST_F(AttackStateTest, AChargeHitHoldsTheNextInputForItsReleaseTime)
     player.ChangeState(UnitStates::Attack(), AttackOn(&enemy, combo));
     ASSERT_TRUE(RunUntil([&] { return !inputs.empty(); }, 1));
     EXPECT_EQ(inputs[0].substr(0, 6), "charge");
-    EXPECT_FLOAT_EQ(UnitStates::Attack().DataOf(player)->NextAttackTime, player.LastAttackTime + 0.25f + 1.2f);
+    EXPECT_FLOAT_EQ(UnitStates::Attack().DataOf(player)->NextAttackTime,
+                    player.ComboOwner().LastAttackTime + 0.25f + 1.2f);
 }
 
 TEST_F(AttackStateTest, AnEnemyWarnsOnceAndWaitsItsAlertDelayBeforeTheFirstInput)
@@ -140,7 +141,7 @@ TEST_F(AttackStateTest, ATargetOutOfReachOrLostEndsTheAttackAndALostOneCoolsTheC
     RunFor(0.3f);
     EXPECT_TRUE(StateIs(player, UnitStates::Combat())) << "the target died";
     EXPECT_GT(combo->Cooldown(), 0);
-    EXPECT_EQ(player.LastUsedCombo, nullptr);
+    EXPECT_EQ(player.ComboOwner().LastUsedCombo, nullptr);
 }
 
 // A target lost before the first input: the chain has no current hit yet, so the first hit decides whether the playing
@@ -150,7 +151,7 @@ TEST_F(AttackStateTest, ATargetLostBeforeTheFirstInputReadsTheFirstHit)
     Engage();
     auto combo = Equip(player, "stopping_taps");
     player.ChangeState(UnitStates::Attack(), AttackOn(&enemy, combo));
-    player.MeleeStance()->PlaySkill(player.MeleeWeapon(), swing, &enemy.Object());
+    player.MeleeStance()->PlaySkill(player.ComboOwner().MeleeWeapon(), swing, &enemy.Object());
     enemy.Character().SetDead(true);
     Step();
     EXPECT_TRUE(StateIs(player, UnitStates::Combat()));
@@ -179,7 +180,7 @@ TEST_F(AttackStateTest, AWeaponWithoutAPropAttacksWithTheBodysStrikersOnceItIsEq
 
     Face(brawler, player);
     Step(2);
-    ASSERT_TRUE(brawler.Character().Combat().IsEquipped(*brawler.MeleeWeapon()));
+    ASSERT_TRUE(brawler.Character().Combat().IsEquipped(*brawler.ComboOwner().MeleeWeapon()));
     brawler.ChangeState(UnitStates::Attack(), AttackOn(&player, combo));
     ASSERT_TRUE(StateIs(brawler, UnitStates::Attack()));
     EXPECT_EQ(UnitStates::Attack().DataOf(brawler)->StrikersCache, std::vector<Engine::Ref<Melee::Striker>>{fist});
@@ -256,7 +257,7 @@ TEST_F(AttackStateTest, ADeadPlayerStartsNoStrikeWhateverAsksForOneAndFightsAgai
     const Case cases[] = {
         {"a tapped key", [&] { stance.InputExecute(taps->MeleeKey()); }},
         {"a held key", [&] { stance.InputCharge(charged->MeleeKey()); }},
-        {"a combo slot", [&] { player.TryManualAttack(taps); }},
+        {"a combo slot", [&] { player.ComboOwner().TryManualAttack(taps); }},
         {"a skill played on the stance", [&] { stance.PlaySkill(nullptr, swing, &enemy.Object()); }},
     };
     for (const Case& c : cases) {

@@ -47,9 +47,9 @@ TEST_F(UnitCampTest, ThePlayersKillingBlowOnACampsLastEnemyStartsTheKillCameraAn
     enemy->ComputeParameters();
     ASSERT_GE(enemy->parameters.attackResist.control, 1);
     enemy->SetHealth(1);
-    const auto combo = player->combos.front();
+    const auto combo = player->ComboOwner().combos.front();
     combo->SetLastUsedHitIndex(0);
-    player->LastUsedCombo = combo;
+    player->ComboOwner().LastUsedCombo = combo;
     ASSERT_EQ(combo->CurrentHit()->AttackType(), Units::Unit::AttackTypes::Control);
 
     Melee::MeleeStance& stance = *player->MeleeStance();

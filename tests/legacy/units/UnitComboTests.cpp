@@ -27,8 +27,9 @@ protected:
 
     std::shared_ptr<ComboModel> Equip(const std::string& comboKey)
     {
-        auto combo = Model<CombosModel>().CreateCombo(fmt::format("combo-{}", punk.combos.size()), comboKey, false);
-        combo->TryEquip(punk);
+        auto combo =
+            Model<CombosModel>().CreateCombo(fmt::format("combo-{}", punk.ComboOwner().combos.size()), comboKey, false);
+        combo->Ownership().TryEquip(punk.ComboOwner());
         return combo;
     }
 
@@ -38,14 +39,15 @@ protected:
 
 TEST_F(UnitComboTest, TheClosestCooldownIsNothingWhileAnyComboIsReady)
 {
-    EXPECT_EQ(punk.GetClosestNotAvailableComboCooldown(), std::numeric_limits<float>::max()) << "no combos";
+    EXPECT_EQ(punk.ComboOwner().GetClosestNotAvailableComboCooldown(), std::numeric_limits<float>::max())
+        << "no combos";
     const auto first = Equip("combo_armL");
     const auto second = Equip("combo_long_full");
     first->ForceCooldown();
-    EXPECT_EQ(punk.GetClosestNotAvailableComboCooldown(), 0) << "the second is ready";
+    EXPECT_EQ(punk.ComboOwner().GetClosestNotAvailableComboCooldown(), 0) << "the second is ready";
     second->ForceCooldown();
     first->SetCooldownTimer(0.5f);
-    EXPECT_FLOAT_EQ(punk.GetClosestNotAvailableComboCooldown(), std::min(0.5f, second->Cooldown()));
+    EXPECT_FLOAT_EQ(punk.ComboOwner().GetClosestNotAvailableComboCooldown(), std::min(0.5f, second->Cooldown()));
 }
 
 TEST_F(UnitComboTest, CombosThatCannotHitTheTargetsGroupsAreMarkedWhileItIsTheTarget)
@@ -64,17 +66,17 @@ TEST_F(UnitComboTest, AManualAttackNeedsATargetUnitThatTheComboMayAttack)
 {
     // The punk has no state yet; any state afterwards is the attack or what it handed over to.
     const auto combo = Equip("combo_long_full");
-    punk.SetIsFreeManaCost(true);
-    punk.TryManualAttack(combo);
+    punk.ComboOwner().SetIsFreeManaCost(true);
+    punk.ComboOwner().TryManualAttack(combo);
     EXPECT_EQ(punk.CurrentState(), nullptr) << "no target";
 
     punk.Character().Combat().Targets().SetPrimary(&police.Object());
     combo->ForceCooldown();
-    punk.TryManualAttack(combo);
+    punk.ComboOwner().TryManualAttack(combo);
     EXPECT_EQ(punk.CurrentState(), nullptr) << "on cooldown";
 
     combo->SetCooldownTimer(0);
-    punk.TryManualAttack(combo);
+    punk.ComboOwner().TryManualAttack(combo);
     EXPECT_NE(punk.CurrentState(), nullptr);
 }
 

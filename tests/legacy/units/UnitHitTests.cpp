@@ -37,9 +37,9 @@ protected:
     std::shared_ptr<ComboModel> StrikeWith(const std::string& comboKey)
     {
         auto combo = Model<CombosModel>().CreateCombo(fmt::format("combo-{}", ++combosMade), comboKey, false);
-        combo->TryEquip(attacker);
+        combo->Ownership().TryEquip(attacker.ComboOwner());
         combo->SetLastUsedHitIndex(0);
-        attacker.LastUsedCombo = combo;
+        attacker.ComboOwner().LastUsedCombo = combo;
         return combo;
     }
     /// One hit of the attacker's playing skill on the target, resolved by the melee module as a striker's is.
@@ -84,7 +84,7 @@ TEST_F(UnitHitTest, AStrikeOfAnAttackerWithoutACurrentComboHitIsIgnored)
         const char* what;
         std::function<void(ComboModel&)> prepare;
     } cases[] = {
-        {"no combo at all", [this](ComboModel&) { attacker.LastUsedCombo = nullptr; }},
+        {"no combo at all", [this](ComboModel&) { attacker.ComboOwner().LastUsedCombo = nullptr; }},
         {"a combo that went on cooldown while its skill strikes", [](ComboModel& combo) { combo.ForceCooldown(); }},
         {"a combo before its first hit", [](ComboModel& combo) { combo.SetLastUsedHitIndex(-1); }},
     };
@@ -171,7 +171,7 @@ TEST_F(UnitHitTest, AStunningHitDoesNoDamageAlsoWhenTheUnitsReactionKeepsTheStun
     target.ComputeParameters();
     ASSERT_LT(target.parameters.evasionProbability + 2 * target.parameters.agility * 0.01, 0);
     StrikeWith("combo_long_full");
-    ASSERT_FALSE(attacker.LastUsedCombo->CurrentHit()->PureHit());
+    ASSERT_FALSE(attacker.ComboOwner().LastUsedCombo->CurrentHit()->PureHit());
     const double full = target.Health();
 
     target.ForceChangeState(States::UnitStates::Reaction(),
@@ -195,7 +195,7 @@ TEST_F(UnitHitTest, TheLastAnimationDrivenHitOfAComboPutsItOnCooldown)
     Utils::AnimationDrivenHits::Emit({&attacker.Character(), &target.Character(), "Arms"});
     EXPECT_EQ(damageEvents, 1);
     EXPECT_GT(combo->Cooldown(), 0);
-    EXPECT_EQ(attacker.LastUsedCombo, nullptr);
+    EXPECT_EQ(attacker.ComboOwner().LastUsedCombo, nullptr);
 
     // A hit on someone else is not this unit's.
     Utils::AnimationDrivenHits::Emit({&target.Character(), &attacker.Character(), "Arms"});

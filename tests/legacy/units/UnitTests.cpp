@@ -50,7 +50,7 @@ TEST_F(UnitTest, SetupMakesTheUnitWholeAndRegistersItOncePerUse)
     EXPECT_TRUE(unit.IsVisible);
     EXPECT_FLOAT_EQ(unit.MeleeStance()->BufferWindow(), 0.1f);
     EXPECT_EQ(Utils::CharacterUnitCache::GetUnit(&unit.Character()), &unit);
-    EXPECT_EQ(unit.freeMeleeKeys.size(), 4u);
+    EXPECT_EQ(unit.ComboOwner().freeMeleeKeys.size(), 4u);
 
     // Back to the pool and out again, as a camp does.
     unit.ApplyDamage(60, 0, AttackTypes::Unknown, nullptr, {}, false);

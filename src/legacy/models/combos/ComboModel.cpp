@@ -3,11 +3,8 @@
 #include "engine/character/Character.h"
 #include "engine/core/Log.h"
 #include "legacy/core/SerializableCollections.h"
-#include "legacy/melee/ComboItem.h"
-#include "legacy/melee/MeleeStance.h"
 #include "legacy/models/balance/Balance.h"
 #include "legacy/models/combos/ComboDamage.h"
-#include "legacy/models/combos/ComboOwnerEquipment.h"
 #include "legacy/models/simple/ParameterTargets.h"
 #include "legacy/models/units/UnitsModel.h"
 
@@ -32,7 +29,7 @@ ComboModel::ComboModel(Engine::Lifetime lifetime, std::shared_ptr<const ComboEnt
                        std::shared_ptr<ComboData> data)
     : ChildModel(lifetime, std::move(entry), std::move(data)),
       stats(lifetime, Stats::StatParametersUtils::GetBoostOutputType), cooldownTimer(lifetime, 0.f),
-      lastUsedHitIndex(lifetime, START_HIT_INDEX), ownerUnit(lifetime, nullptr),
+      lastUsedHitIndex(lifetime, START_HIT_INDEX), ownership(lifetime, *this),
       isOwnerTargetValidForCombo(lifetime, true), maxCooldown(lifetime, [this] {
           const auto cooldown = static_cast<float>(stats.GetValue(StatParameters::Cooldown));
           const IComboOwner* owner = OwnerUnit();
@@ -67,8 +64,7 @@ void ComboModel::OnUpdate(float deltaTime)
 void ComboModel::OnDispose()
 {
     ChildModel::OnDispose();
-    if (OwnerUnit() && IsEquipped())
-        stanceListeners.Reset();
+    ownership.Dispose();
 }
 
 float ComboModel::ManaCostUsage() const
@@ -103,19 +99,6 @@ bool ComboModel::IsAvailableToUse() const
            (owner->IsFreeManaCost() || owner->Mana() >= ManaCostUsage());
 }
 
-void ComboModel::SetOwnerUnit(IComboOwner* unit)
-{
-    ownerUnit.SetValue(unit);
-    const auto* tracked = dynamic_cast<const Engine::Tracked*>(unit);
-    if (!tracked)
-        return;
-    // A destroyed unit reads as none without a write: those who follow the owner are woken when it goes.
-    tracked->WhenEnded([this, alive = weak_from_this()] {
-        if (!alive.expired() && !Lifetime().IsDisposed())
-            ownerUnit.Invalidate();
-    });
-}
-
 Melee::MeleeKey ComboModel::MeleeKey() const
 {
     return Utils::EnumNames<Melee::MeleeKey>::GetValue(Data().MeleeKey->Value().value_or("A"));
@@ -124,86 +107,6 @@ Melee::MeleeKey ComboModel::MeleeKey() const
 void ComboModel::SetMeleeKey(Melee::MeleeKey key)
 {
     Data().MeleeKey->SetValue(Utils::EnumNames<Melee::MeleeKey>::GetName(key));
-}
-
-std::int32_t ComboModel::AddChain(IComboOwner& unit, Melee::MeleeKey key) const
-{
-    std::vector<std::shared_ptr<Melee::ComboItem>> items;
-    for (const auto& hit : skillHits)
-        if (auto item = hit->GetComboItem(key))
-            items.push_back(std::move(item));
-    return ComboOwnerEquipment::AddChain(unit, items, ComboId());
-}
-
-void ComboModel::Attach(IComboOwner& unit)
-{
-    ComboOwnerEquipment::Join(unit, std::static_pointer_cast<ComboModel>(shared_from_this()));
-    stanceListeners.Reset();
-    if (auto* stance = unit.MeleeStance()) {
-        stance->EventOnPlayHit.Subscribe(stanceListeners, [this](int id, int index) { OnPlayHit(id, index); });
-        stance->EventOnUseHit.Subscribe(stanceListeners, [this](int id, int index) { OnUseHit(id, index); });
-    }
-}
-
-void ComboModel::Detach(IComboOwner& unit)
-{
-    ComboOwnerEquipment::Leave(unit, *this);
-    stanceListeners.Reset();
-}
-
-bool ComboModel::TryEquip(IComboOwner& unit)
-{
-    const std::optional<Melee::MeleeKey> key = ComboOwnerEquipment::TakeFreeKey(unit);
-    if (!key)
-        return false;
-    const std::int32_t rootId = AddChain(unit, *key);
-    SetMeleeKey(*key);
-    Attach(unit);
-    SetComboId(rootId);
-    SetIsEquipped(true);
-    SetOwnerUnit(&unit);
-    const UnitModel* kind = unit.Model();
-    Data().IsPlayerOwner->SetValue(kind && kind->UnitType() == UnitModel::UnitTypes::Player);
-    return true;
-}
-
-void ComboModel::ReEquipCombo(IComboOwner& unit)
-{
-    if (!IsEquipped())
-        return;
-    const Melee::MeleeKey key = MeleeKey();
-    const std::int32_t rootId = AddChain(unit, key);
-    ComboOwnerEquipment::ClaimKey(unit, key);
-    Attach(unit);
-    SetComboId(rootId);
-    SetOwnerUnit(&unit);
-}
-
-bool ComboModel::TryUnEquip(IComboOwner& unit)
-{
-    // An equipped combo without hits has no chain: there is nothing to take out.
-    if (!IsEquipped() || ComboId() == NOT_EQUIPPED_ID)
-        return false;
-    ComboOwnerEquipment::RemoveChain(unit, ComboId());
-    ComboOwnerEquipment::ReturnKey(unit, MeleeKey());
-    Detach(unit);
-    SetIsEquipped(false);
-    SetComboId(NOT_EQUIPPED_ID);
-    SetOwnerUnit(nullptr);
-    SetMeleeKey(Melee::MeleeKey::A);
-    Data().IsPlayerOwner->SetValue(false);
-    return true;
-}
-
-bool ComboModel::IsAvailableToEquip(const IComboOwner& unit) const
-{
-    if (IsEquipped())
-        return false;
-    for (const auto& hit : skillHits)
-        for (const std::string& limb : hit->Limbs())
-            if (unit.GetParameterValueByKey(ComboDamage::LimbStat(limb)) == 0)
-                return false;
-    return true;
 }
 
 bool ComboModel::IsInTargetGroup(UnitGroupFlags flags) const

@@ -3,6 +3,7 @@
 #include "engine/core/Ref.h"
 #include "engine/core/Tracked.h"
 #include "legacy/core/GameData.h"
+#include "legacy/models/combos/ComboOwnership.h"
 #include "legacy/models/combos/IComboOwner.h"
 #include "legacy/models/combos/SkillHitsModel.h"
 #include "legacy/models/stats/StatContainer.h"
@@ -17,7 +18,8 @@ using Units::UnitGroupFlags;
 
 /// A saved instance of a combo kind: the skill hits that a unit plays once the combo holds one of its melee keys. It
 /// runs its cooldown, follows which of its hits the unit's stance plays, charges the owner's mana when it finishes,
-/// answers whether it may be used against a target and estimates its damage.
+/// answers whether it may be used against a target and estimates its damage. How it comes on and goes off a unit is
+/// its Ownership().
 class ComboModel final : public ChildModel<ComboEntry, ComboData> {
 public:
     static constexpr std::int32_t NOT_EQUIPPED_ID = -1;
@@ -61,8 +63,10 @@ public:
     void SetLastUsedHitIndex(std::int32_t index) { lastUsedHitIndex.SetValue(index); }
     /// The unit it is equipped on; null when not equipped, not yet re-equipped after loading, or destroyed. Its
     /// readers learn of its destruction too.
-    IComboOwner* OwnerUnit() const { return ownerUnit.Value().Get(); }
-    void SetOwnerUnit(IComboOwner* unit);
+    IComboOwner* OwnerUnit() const { return ownership.OwnerUnit(); }
+    /// Equipping on a unit and taking off again.
+    ComboOwnership& Ownership() { return ownership; }
+    const ComboOwnership& Ownership() const { return ownership; }
     /// Written by the owner as it checks its target; read by the combo screens.
     bool IsOwnerTargetValidForCombo() const { return isOwnerTargetValidForCombo.Value(); }
     void SetIsOwnerTargetValidForCombo(bool valid) { isOwnerTargetValidForCombo.SetValue(valid); }
@@ -75,15 +79,6 @@ public:
     Melee::MeleeKey MeleeKey() const;
     void SetMeleeKey(Melee::MeleeKey key);
 
-    /// Takes the unit's first free melee key and adds its chain to the unit's combo tree; false, changing nothing,
-    /// when the unit has no free key.
-    bool TryEquip(IComboOwner& unit);
-    /// Puts a combo that its record says is equipped back on the unit, at its saved key.
-    void ReEquipCombo(IComboOwner& unit);
-    /// Takes the chain out of the unit's tree and gives its key back; false when not equipped or without a chain.
-    bool TryUnEquip(IComboOwner& unit);
-    /// Not equipped, and the unit has a non-zero parameter for every limb of every hit.
-    bool IsAvailableToEquip(const IComboOwner& unit) const;
     /// Usable, an attack, and fit for the target's group and state; true without a target.
     bool IsAvailableToAttack(const IComboOwner* target) const;
     /// Usable, a defence, and fit for the target's group; true without a target.
@@ -118,12 +113,6 @@ public:
     std::function<void(float)> onCooldown;
 
 private:
-    /// Adds the chain of the hits' combo items for the key to the unit's tree, replacing the chain at ComboId.
-    std::int32_t AddChain(IComboOwner& unit, Melee::MeleeKey key) const;
-    /// Joins the unit's combo list, in key order, and listens to its stance.
-    void Attach(IComboOwner& unit);
-    /// Leaves the unit's combo list and stops listening to its stance.
-    void Detach(IComboOwner& unit);
     /// Usable, of the type, and fit for the target's group; true without a target.
     bool FitsTarget(ComboTypes type, const IComboOwner* target) const;
 
@@ -131,11 +120,9 @@ private:
     std::vector<SkillHitPtr> skillHits;
     Engine::Atom<float> cooldownTimer;
     Engine::Atom<std::int32_t> lastUsedHitIndex;
-    Engine::Atom<Engine::Ref<IComboOwner>> ownerUnit;
+    ComboOwnership ownership;
     Engine::Atom<bool> isOwnerTargetValidForCombo;
     Engine::Computed<float> maxCooldown;
-    /// Owns the handlers on the owner's stance; reset when the combo leaves it.
-    Engine::Scope stanceListeners;
 };
 
 } // namespace Content::Scripts::DataModels

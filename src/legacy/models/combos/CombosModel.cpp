@@ -42,7 +42,7 @@ CombosModel::CombosModel(Engine::Lifetime lifetime, std::shared_ptr<const Config
           if (!player)
               return Combos{};
           return Filtered(all, [player](const ComboModel& combo) {
-              return combo.IsAvailableToEquip(*player) && combo.IsAvailableForPlayer();
+              return combo.Ownership().IsAvailableToEquip(*player) && combo.IsAvailableForPlayer();
           });
       })
 {

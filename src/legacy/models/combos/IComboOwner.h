@@ -18,8 +18,8 @@ namespace Content::Scripts::DataModels {
 class ComboModel;
 class UnitModel;
 
-/// What a combo needs of the older unit that it is equipped on, or that it is used against. The units' Unit fills
-/// it; a combo remembers its owner through an Engine::Ref, so the implementation must be Tracked.
+/// What a combo needs of the older unit that it is equipped on, or that it is used against. A unit's combo owner part
+/// (UnitCombos) fills it; a combo remembers its owner through an Engine::Ref, so the implementation must be Tracked.
 class IComboOwner {
 public:
     virtual ~IComboOwner() = default;
@@ -51,8 +51,8 @@ public:
     virtual void ClearLastUsedCombo() = 0;
 };
 
-/// The older player among the owners of combos: a slot of its own, which the units' player fills with itself while
-/// it lives (PlayerComboOwner::Set(Engine::Ref<IComboOwner>(this))).
+/// The older player among the owners of combos: a slot of its own, which the units' player fills with its combo owner
+/// while it lives.
 using PlayerComboOwner = Vardello::Utils::ServiceSlot<IComboOwner, struct PlayerComboOwnerSlot>;
 
 } // namespace Content::Scripts::DataModels

@@ -5,7 +5,7 @@
 #include "legacy/melee/Skill.h"
 #include "legacy/melee/Striker.h"
 #include "legacy/melee/StrikerShape.h"
-#include "legacy/units/ComboItemAsset.h"
+#include "legacy/models/config/ComboItemAsset.h"
 
 namespace Content::Scripts::SkillHits {
 

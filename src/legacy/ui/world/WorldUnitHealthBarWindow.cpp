@@ -52,7 +52,7 @@ std::string Fraction(float current, float max)
 std::string WorldUnitHealthBarWindow::DebugText(const Units::Unit& unit)
 {
     const auto* state = unit.CurrentState();
-    const float cooldown = unit.GetClosestNotAvailableComboCooldown();
+    const float cooldown = unit.ComboOwner().GetClosestNotAvailableComboCooldown();
     return fmt::format("{}\n{} | {}\n{} | {}\n{}", state ? std::string(state->Name()) : std::string(),
                        cooldown == 0 ? std::string("Available") : Trimmed(cooldown), unit.Mana(),
                        Trimmed(unit.CrowdPriority), unit.IsCrowdAttacker() ? "True" : "False",

@@ -37,12 +37,13 @@ constexpr Engine::Vec3 AlertOffset{0, 2, 0};
 
 bool IsAvailableFor(const ComboModel& combo, ComboTypes type, const Units::Unit* target)
 {
-    return type == ComboTypes::Defend ? combo.IsAvailableToDefend(target) : combo.IsAvailableToAttack(target);
+    const DataModels::IComboOwner* owner = Units::ComboOwnerOf(target);
+    return type == ComboTypes::Defend ? combo.IsAvailableToDefend(owner) : combo.IsAvailableToAttack(owner);
 }
 
 std::shared_ptr<ComboModel> PickCombo(const Units::Unit& unit, ComboTypes type, const Units::Unit* target)
 {
-    for (const auto& combo : unit.combos)
+    for (const auto& combo : unit.ComboOwner().combos)
         if (combo && IsAvailableFor(*combo, type, target))
             return combo;
     return nullptr;
@@ -52,7 +53,7 @@ std::shared_ptr<ComboModel> PickCombo(const Units::Unit& unit, ComboTypes type, 
 /// melee module's strike phase reads it. Null while the weapon is not equipped.
 Engine::SceneObject* StrikingHolder(const Units::Unit& unit)
 {
-    const std::shared_ptr<Melee::MeleeWeapon> weapon = unit.MeleeWeapon();
+    const std::shared_ptr<Melee::MeleeWeapon> weapon = unit.ComboOwner().MeleeWeapon();
     if (!weapon)
         return nullptr;
     const Engine::CharacterCombat& combat = unit.Character().Combat();
@@ -121,7 +122,7 @@ void AttackState::OnEnter(Units::Unit& unit, AttackStateData& data)
     data.MeleeStanceCache = &stance;
     data.AlertUsed = false;
     stance.ResetHitCounts();
-    unit.LastUsedCombo = data.Combo;
+    unit.ComboOwner().LastUsedCombo = data.Combo;
     const bool warns = data.ComboType != ComboTypes::Defend && unit.UnitType() != UnitTypes::Player;
     unit.AlertDelayBeforeAttack = warns ? Balance::Balance::Combos::GetAlertDuration() : 0;
 }
@@ -139,7 +140,7 @@ void AttackState::OnExit(Units::Unit&, AttackStateData& data)
 void AttackState::OnUpdate(Units::Unit& unit, AttackStateData& data, float deltaTime)
 {
     // Held for the whole update: a forced cooldown lets go of the unit's own share.
-    const std::shared_ptr<ComboModel> combo = unit.LastUsedCombo;
+    const std::shared_ptr<ComboModel> combo = unit.ComboOwner().LastUsedCombo;
     if (!combo || !combo->IsAvailableToUse()) {
         ToCombat(unit, false);
         return;
@@ -248,8 +249,8 @@ void AttackState::GiveInput(Units::Unit& unit, AttackStateData& data, const Comb
         throw std::out_of_range("a skill hit's melee mode is neither tap nor charge");
     }
     const float now = Engine::Time::Now();
-    unit.LastAttackTime = now;
-    unit.LastComboAvailableTime = now;
+    unit.ComboOwner().LastAttackTime = now;
+    unit.ComboOwner().LastComboAvailableTime = now;
     data.NextAttackTime = now + INPUT_USE_DELAY + timeout;
     if (combo.RequiresContinuousInput())
         ToCombat(unit, false);

@@ -67,7 +67,7 @@ void EnemyDeathState::OnUpdate(Units::Unit& unit, EnemyDeathStateData& data, flo
         return;
     if (auto* spawnSystem = Utils::Service<Systems::UnitsSpawnSystem>::Get())
         spawnSystem->ReleaseUnit(unit);
-    unit.UnRegisterMapElement();
+    unit.MapElement().UnRegisterMapElement();
 }
 
 } // namespace Content::Scripts::States::StateVariants

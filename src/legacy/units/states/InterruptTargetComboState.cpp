@@ -13,7 +13,7 @@ namespace Content::Scripts::States::StateVariants {
 void InterruptTargetComboState::OnEnter(Units::Unit& unit, InterruptTargetComboStateData& data)
 {
     Engine::SceneObject* target = data.Target ? &data.Target->Character().Object() : nullptr;
-    StanceOf(unit).PlaySkill(unit.MeleeWeapon(), data.Skill, target);
+    StanceOf(unit).PlaySkill(unit.ComboOwner().MeleeWeapon(), data.Skill, target);
     if (data.Skill && data.Skill->SyncReaction() && data.Target) {
         auto reaction = std::make_shared<ReactionStateData>();
         reaction->Attacker = &unit;

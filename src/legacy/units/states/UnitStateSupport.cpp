@@ -95,16 +95,16 @@ bool GameProperty(const DataModels::BoolGamePropertyName& name)
 
 Engine::Task<> EquipWeaponThenFaceTarget(Engine::Ref<Unit> unit)
 {
-    if (unit->MeleeWeapon())
-        co_await unit->Character().Combat().Equip(unit->MeleeWeapon());
+    if (unit->ComboOwner().MeleeWeapon())
+        co_await unit->Character().Combat().Equip(unit->ComboOwner().MeleeWeapon());
     if (unit)
         FacePrimaryTarget(*unit);
 }
 
 Engine::Task<> UnequipWeaponThenFaceFreely(Engine::Ref<Unit> unit)
 {
-    if (unit->MeleeWeapon())
-        co_await unit->Character().Combat().Unequip(unit->MeleeWeapon());
+    if (unit->ComboOwner().MeleeWeapon())
+        co_await unit->Character().Combat().Unequip(unit->ComboOwner().MeleeWeapon());
     if (unit)
         ClearFacingTarget(*unit);
 }

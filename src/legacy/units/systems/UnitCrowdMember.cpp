@@ -36,12 +36,12 @@ bool UnitCrowdMember::IsInGroup(Scripts::Units::UnitGroupFlags flags) const
 
 float UnitCrowdMember::LastAttackTime() const
 {
-    return unit.LastAttackTime;
+    return unit.ComboOwner().LastAttackTime;
 }
 
 float UnitCrowdMember::LastComboAvailableTime() const
 {
-    return unit.LastComboAvailableTime;
+    return unit.ComboOwner().LastComboAvailableTime;
 }
 
 bool UnitCrowdMember::IsInAttackState() const
@@ -54,8 +54,8 @@ bool UnitCrowdMember::HasComboAvailableAgainst(const Balance::ICrowdMember& targ
     const auto* targetMember = dynamic_cast<const UnitCrowdMember*>(&target);
     if (!targetMember)
         return false;
-    const Units::Unit* targetUnit = &targetMember->unit;
-    return std::ranges::any_of(unit.combos, [&](const auto& combo) {
+    const DataModels::IComboOwner* targetUnit = &targetMember->unit.ComboOwner();
+    return std::ranges::any_of(unit.ComboOwner().combos, [&](const auto& combo) {
         return combo && (combo->IsAvailableToAttack(targetUnit) || combo->IsAvailableToDefend(targetUnit));
     });
 }

@@ -3,11 +3,8 @@
 #include "engine/character/Character.h"
 #include "engine/physics/Collider.h"
 #include "engine/scene/SceneObject.h"
-#include "foundation/services/LegacyService.h"
 
 namespace Content::Scripts::World {
-
-using DataModels::IMapElementsHost;
 
 namespace {
 
@@ -18,28 +15,6 @@ bool IsPlayerCollider(const Engine::Collider& collider)
 }
 
 } // namespace
-
-Engine::Vec3 WorldMapElement::Position() const
-{
-    return Object().Position();
-}
-
-Engine::Quat WorldMapElement::Rotation() const
-{
-    return Object().Rotation();
-}
-
-void WorldMapElement::RegisterMapElement()
-{
-    if (IMapElementsHost* minimap = Utils::Service<IMapElementsHost>::Get())
-        minimap->Create(*this);
-}
-
-void WorldMapElement::UnRegisterMapElement()
-{
-    if (IMapElementsHost* minimap = Utils::Service<IMapElementsHost>::Get())
-        minimap->Remove(*this);
-}
 
 void WorldMapElement::WatchPlayer(std::function<void(bool inside)> onChange)
 {

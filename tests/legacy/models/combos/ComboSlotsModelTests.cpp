@@ -26,13 +26,13 @@ TEST_F(ComboSlotsModelTest, ASlotShowsTheComboEquippedOnItsKeyOnAUnitThatLives)
     auto player = Player();
     player->freeKeys = {MeleeKey::C, MeleeKey::D};
     auto& combo = Create("combo_armR");
-    ASSERT_TRUE(combo.TryEquip(*player));
+    ASSERT_TRUE(combo.Ownership().TryEquip(*player));
     EXPECT_EQ(slots.SlotC().Combo().get(), &combo);
     EXPECT_TRUE(slots.SlotA().IsEmpty());
-    ASSERT_TRUE(combo.TryUnEquip(*player));
+    ASSERT_TRUE(combo.Ownership().TryUnEquip(*player));
     EXPECT_TRUE(slots.SlotC().IsEmpty());
 
-    saved.ReEquipCombo(*player);
+    saved.Ownership().ReEquipCombo(*player);
     EXPECT_EQ(slots.SlotC().Combo().get(), &saved);
     player->Destroy();
     EXPECT_EQ(saved.OwnerUnit(), nullptr);

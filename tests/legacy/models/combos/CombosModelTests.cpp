@@ -27,7 +27,7 @@ TEST_F(CombosModelTest, ACreatedComboIsEquippedOnTheFirstFreeKeyAndComesBackFrom
 
     auto player = Player();
     player->freeKeys = {MeleeKey::C, MeleeKey::B};
-    ASSERT_TRUE(combo->TryEquip(*player));
+    ASSERT_TRUE(combo->Ownership().TryEquip(*player));
     EXPECT_EQ(combo->MeleeKey(), MeleeKey::B);
     EXPECT_EQ(player->freeKeys, std::vector<MeleeKey>{MeleeKey::C});
     EXPECT_TRUE(combo->IsPlayerOwner());
@@ -54,7 +54,7 @@ TEST_F(CombosModelTest, ACreatedComboIsEquippedOnTheFirstFreeKeyAndComesBackFrom
     EXPECT_TRUE(Model<ComboSlotsModel>().SlotB().IsEmpty());
 
     auto again = Player();
-    loaded.ReEquipCombo(*again);
+    loaded.Ownership().ReEquipCombo(*again);
     EXPECT_EQ(loaded.OwnerUnit(), again.get());
     EXPECT_EQ(again->freeKeys, (std::vector<MeleeKey>{MeleeKey::A, MeleeKey::C, MeleeKey::D}));
     EXPECT_EQ(again->Tree().Roots(), std::vector<int>{loaded.ComboId()});
@@ -69,21 +69,21 @@ TEST_F(CombosModelTest, FourCombosTakeTheFourKeysInOrderAndAFreedKeyGoesToTheNex
     for (int index = 0; index < 5; ++index)
         combos.push_back(&Create("combo_armL"));
     for (int index = 0; index < 4; ++index)
-        ASSERT_TRUE(combos[index]->TryEquip(*unit));
-    EXPECT_FALSE(combos[4]->TryEquip(*unit));
+        ASSERT_TRUE(combos[index]->Ownership().TryEquip(*unit));
+    EXPECT_FALSE(combos[4]->Ownership().TryEquip(*unit));
     EXPECT_FALSE(combos[4]->IsEquipped());
     EXPECT_FALSE(combos[4]->IsPlayerOwner());
     EXPECT_EQ(unit->Tree().Roots().size(), 4u);
 
     const int chainOfB = combos[1]->ComboId();
-    ASSERT_TRUE(combos[1]->TryUnEquip(*unit));
-    EXPECT_FALSE(combos[1]->TryUnEquip(*unit));
+    ASSERT_TRUE(combos[1]->Ownership().TryUnEquip(*unit));
+    EXPECT_FALSE(combos[1]->Ownership().TryUnEquip(*unit));
     EXPECT_EQ(combos[1]->ComboId(), ComboModel::NOT_EQUIPPED_ID);
     EXPECT_EQ(combos[1]->OwnerUnit(), nullptr);
     EXPECT_EQ(unit->Tree().Get(chainOfB), nullptr);
     EXPECT_EQ(unit->freeKeys, std::vector<MeleeKey>{MeleeKey::B});
 
-    ASSERT_TRUE(combos[4]->TryEquip(*unit));
+    ASSERT_TRUE(combos[4]->Ownership().TryEquip(*unit));
     EXPECT_EQ(combos[4]->MeleeKey(), MeleeKey::B);
     std::vector<MeleeKey> order;
     for (const auto& combo : unit->combos)
@@ -100,8 +100,8 @@ TEST_F(CombosModelTest, TheStancesHitsMoveTheComboAndTheRecoveryOfItsLastHitPuts
     auto& other = Create("combo_armL");
     float toldCooldown = 0;
     combo.onCooldown = [&](float seconds) { toldCooldown = seconds; };
-    ASSERT_TRUE(combo.TryEquip(*unit));
-    ASSERT_TRUE(other.TryEquip(*unit));
+    ASSERT_TRUE(combo.Ownership().TryEquip(*unit));
+    ASSERT_TRUE(other.Ownership().TryEquip(*unit));
     const int root = combo.ComboId();
     EXPECT_EQ(combo.CurrentHit(), nullptr);
     EXPECT_EQ(combo.NextHit(), combo.SkillHits()[0]);
@@ -140,7 +140,7 @@ TEST_F(CombosModelTest, TheStancesHitsMoveTheComboAndTheRecoveryOfItsLastHitPuts
     EXPECT_TRUE(combo.IsAvailableToUse());
 
     // Once off the unit, its stance is no longer heard.
-    ASSERT_TRUE(combo.TryUnEquip(*unit));
+    ASSERT_TRUE(combo.Ownership().TryUnEquip(*unit));
     unit->stance.OnUseHit(root, 1);
     EXPECT_EQ(combo.LastUsedHitIndex(), ComboModel::START_HIT_INDEX);
 }
@@ -177,9 +177,9 @@ TEST_F(CombosModelTest, TheHitPositionWrapsAroundTheHitsAndAComboWithoutHitsHasN
     EXPECT_EQ(empty.MaxPossibleHits(), 0);
     // Equipped without a chain: nothing to take out of the tree.
     auto unit = Enemy();
-    ASSERT_TRUE(empty.TryEquip(*unit));
+    ASSERT_TRUE(empty.Ownership().TryEquip(*unit));
     EXPECT_EQ(empty.ComboId(), ComboModel::NOT_EQUIPPED_ID);
-    EXPECT_FALSE(empty.TryUnEquip(*unit));
+    EXPECT_FALSE(empty.Ownership().TryUnEquip(*unit));
     EXPECT_TRUE(empty.IsEquipped());
 }
 
@@ -193,7 +193,7 @@ TEST_F(CombosModelTest, TheOwnersIntelligenceShortensTheCooldownDownToATenthOfAS
         auto unit = Enemy();
         unit->parameters[StatParameters::Intelligence] = intelligence;
         auto& combo = Create("combo_armR");
-        ASSERT_TRUE(combo.TryEquip(*unit));
+        ASSERT_TRUE(combo.Ownership().TryEquip(*unit));
         EXPECT_FLOAT_EQ(combo.MaxCooldown(), cooldown);
     }
 }
@@ -205,7 +205,7 @@ TEST_F(CombosModelTest, TheManaCostIsTakenEvenBelowZeroUnlessTheOwnerPaysNoMana)
     free->freeManaCost = true;
     free->mana = 0;
     auto& freeCombo = Create("combo_armL");
-    ASSERT_TRUE(freeCombo.TryEquip(*free));
+    ASSERT_TRUE(freeCombo.Ownership().TryEquip(*free));
     EXPECT_TRUE(freeCombo.IsAvailableToUse());
     freeCombo.ForceCooldown();
     EXPECT_DOUBLE_EQ(free->mana, 0);
@@ -213,7 +213,7 @@ TEST_F(CombosModelTest, TheManaCostIsTakenEvenBelowZeroUnlessTheOwnerPaysNoMana)
     auto poor = Enemy();
     poor->mana = 3;
     auto& combo = Create("combo_armL");
-    ASSERT_TRUE(combo.TryEquip(*poor));
+    ASSERT_TRUE(combo.Ownership().TryEquip(*poor));
     EXPECT_FALSE(combo.IsAvailableToUse());
     combo.ForceCooldown();
     EXPECT_DOUBLE_EQ(poor->mana, -2);
@@ -233,7 +233,7 @@ TEST_F(CombosModelTest, AComboIsOfferedOnlyAgainstTheGroupsItTargetsAndOnlyForIt
     auto& picky = Create("combo_armR");   // Light, and never against an attacker
     auto& defence = Create("combo_legL"); // a defence against Heavy
     for (auto* combo : {&attack, &picky, &defence})
-        ASSERT_TRUE(combo->TryEquip(*unit));
+        ASSERT_TRUE(combo->Ownership().TryEquip(*unit));
 
     using Flags = UnitGroupFlags;
     const auto both = static_cast<Flags>(static_cast<int>(Flags::Light) | static_cast<int>(Flags::Medium));
@@ -276,8 +276,8 @@ TEST_F(CombosModelTest, DamageEstimatesShareTheComboTermBetweenTheHitsWithHalfFo
     auto& triple = Create("combo_armR"); // jab, kick, jab: Arms, Legs, Arms
     ExpectError("Invoke only when equipped");
     EXPECT_EQ(single.GetCurrentDamageByLimb("Arms", 1), 0);
-    ASSERT_TRUE(single.TryEquip(*unit));
-    ASSERT_TRUE(triple.TryEquip(*unit));
+    ASSERT_TRUE(single.Ownership().TryEquip(*unit));
+    ASSERT_TRUE(triple.Ownership().TryEquip(*unit));
 
     // A single hit: 10 x 0.3 + 4 + (10 x 3 x (rarity + 1) + 30).
     EXPECT_DOUBLE_EQ(single.GetCurrentDamageByLimb("Arms", 1), 67);
@@ -321,12 +321,12 @@ TEST_F(CombosModelTest, UnequippedPlayerCombosAreThoseThePlayersLimbsCanPlay)
     player->parameters[StatParameters::Legs] = 1;
     auto& later = Create("combo_long_full");
     EXPECT_EQ(Combos().UnequippedPlayerCombos().size(), 3u);
-    ASSERT_TRUE(jab.TryEquip(*player));
+    ASSERT_TRUE(jab.Ownership().TryEquip(*player));
     EXPECT_EQ(Combos().UnequippedPlayerCombos(),
               (std::vector<std::shared_ptr<ComboModel>>{Combos().All()[1], Combos().All()[3]}));
     EXPECT_EQ(Combos().EquippedPlayerCombos().size(), 1u);
-    EXPECT_TRUE(mixed.IsAvailableToEquip(*player));
-    EXPECT_TRUE(later.IsAvailableToEquip(*player));
+    EXPECT_TRUE(mixed.Ownership().IsAvailableToEquip(*player));
+    EXPECT_TRUE(later.Ownership().IsAvailableToEquip(*player));
     PlayerComboOwner::Set(nullptr);
 }
 

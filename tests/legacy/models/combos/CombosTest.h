@@ -8,8 +8,8 @@
 #include "legacy/melee/Skill.h"
 #include "legacy/models/LegacyModelsTest.h"
 #include "legacy/models/combos/ComboSlotsModel.h"
+#include "legacy/models/config/ComboItemAsset.h"
 #include "legacy/models/units/UnitsModel.h"
-#include "legacy/units/ComboItemAsset.h"
 
 #include <map>
 

@@ -245,7 +245,10 @@ TEST_F(HealthBarTest, TheDeveloperLinesShowOnlyWhileTheirPropertyIsOn)
     EXPECT_EQ(BarOf(0).debugInfo->GetText(),
               fmt::format("\n{} | 220\n1.25 | False\n0.5", "340282346638528859811704183484516925440"))
         << "without combos the nearest cooldown is the largest float";
-    Model<DataModels::CombosModel>().CreateCombo("ready", "combo_long_full", false)->TryEquip(unit);
+    Model<DataModels::CombosModel>()
+        .CreateCombo("ready", "combo_long_full", false)
+        ->Ownership()
+        .TryEquip(unit.ComboOwner());
     Step();
     EXPECT_EQ(BarOf(0).debugInfo->GetText(), "\nAvailable | 220\n1.25 | False\n0.5");
 }
