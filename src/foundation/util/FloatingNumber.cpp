@@ -199,23 +199,26 @@ void FloatingNumber::Stagger()
 
 void FloatingNumber::GiveWay()
 {
-    if (fadeFor == GivingWayFade)
-        return;
+    // Whichever of two texts moves last in a frame sees them meet: there the older one gives way.
     const Rect own = ScreenRect();
-    const auto comesOver = [&](const FloatingNumber* other) {
-        return other != this && other->serial > serial && Covers(own, other->ScreenRect());
-    };
-    bool covered = std::ranges::any_of(Texts().texts, comesOver);
-    if (!covered && Texts().obstacles) {
-        const std::vector<Rect> obstacles = Texts().obstacles(origin);
-        covered = std::ranges::any_of(obstacles, [&own](const Rect& obstacle) { return Covers(own, obstacle); });
+    for (FloatingNumber* other : Texts().texts)
+        if (other != this && Covers(own, other->ScreenRect()))
+            (other->serial < serial ? *other : *this).FadeAtOnce();
+    if (const Obstacles& obstacles = Texts().obstacles) {
+        const std::vector<Rect> nearer = obstacles(origin);
+        if (std::ranges::any_of(nearer, [&own](const Rect& obstacle) { return Covers(own, obstacle); }))
+            FadeAtOnce();
     }
+}
+
+void FloatingNumber::FadeAtOnce()
+{
     // Mostly gone at once, and wholly a moment later: the newer text reads from the first frame.
-    if (covered && Opacity() > 0.4f) {
-        fadeFor = GivingWayFade;
-        fadeFrom = age - 0.6f * fadeFor;
-        label->SetAlpha(Opacity());
-    }
+    if (fadeFor == GivingWayFade || Opacity() <= 0.4f)
+        return;
+    fadeFor = GivingWayFade;
+    fadeFrom = age - 0.6f * fadeFor;
+    label->SetAlpha(Opacity());
 }
 
 } // namespace Vardello::Utils

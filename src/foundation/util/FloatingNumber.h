@@ -54,8 +54,11 @@ private:
     void Pose();
     /// Moves its start to the first place near its point where it meets neither a text that shows nor an obstacle.
     void Stagger();
-    /// Fades out at once when a newer text or an obstacle has come over it.
+    /// Fades out at once when a newer text or an obstacle has come over it, and fades an older text that it has come
+    /// over.
     void GiveWay();
+    /// Fades out within a moment, unless it is fading so already.
+    void FadeAtOnce();
 
     Vec3 origin;
     /// Its start's shift from the world point, to keep clear of the others.

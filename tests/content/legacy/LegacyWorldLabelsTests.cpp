@@ -135,12 +135,12 @@ protected:
         std::vector<Vec2> spots;
     };
 
-    void LaunchTheCamp(std::size_t punks)
+    void LaunchTheCamp(std::size_t punks, Vec2i size = {720, 1280})
     {
-        // The launch sizes the screen from the options: the phone's size is set again once it runs.
-        Screen::SetSize({720, 1280});
+        // The launch sizes the screen from the options: the screen's size is set again once it runs.
+        Screen::SetSize(size);
         Launch("legacy");
-        Screen::SetSize({720, 1280});
+        Screen::SetSize(size);
         Scripts::Utils::Service<Scripts::DataModels::QuestsModel>::Require().Get("quest_test_kill_punk").StartQuest();
         SceneObject& object = SceneObject::CreateInactive("Crowded Camp");
         object.SetPosition(Spot);
@@ -227,6 +227,9 @@ protected:
         Player().SetHealth(Player().MaxHealth());
         Step();
     }
+
+    /// Blow after blow over the punks about the player for five seconds, on a screen of the size; checks what shows.
+    void FightAmidTheCamp(Vec2i size);
 
     static constexpr Vec3 Spot{0, 0, -22};
     /// The room that a label keeps from a panel and the height of a marker's bounce, in units of the screen canvas.
@@ -320,13 +323,22 @@ float SharedShare(const Rect& a, const Rect& b)
 
 // In a fight amid the camp, blow after blow floats its text over the punks, quick ones over the same punk: each text
 // that shows rises at its own place, clear of the others and of the bars of the punks nearer to the camera, which stay
-// whole on the screen and clear of the HUD as the fight goes on.
+// whole on the screen and clear of the HUD as the fight goes on, on a phone, a tablet and a wide window.
 TEST_F(LegacyCrowdedCampTest, TheTextsOfACampFightRiseApartAndLeaveTheNearerBarsInSight)
 {
+    for (Vec2i size : {Vec2i(720, 1280), Vec2i(960, 1280), Vec2i(1920, 1080)}) {
+        FightAmidTheCamp(size);
+        Quit();
+    }
+}
+
+void LegacyCrowdedCampTest::FightAmidTheCamp(Vec2i size)
+{
+    const std::string where = fmt::format("at {}x{}", size.x, size.y);
     const Shape fight{"a fight",
                       Where::AboutThePlayer,
                       {{-0.8f, 1}, {0, 1.2f}, {0.8f, 1}, {-0.4f, 2}, {0.4f, 2.2f}, {0, 3}, {-0.8f, 2.8f}}};
-    LaunchTheCamp(7);
+    LaunchTheCamp(7, size);
     const auto& window = *Scenes::FindFirst<Scripts::UI::New::Unit::WorldUnitHealthBarWindow>();
     const Vec3 middle = Player().Position();
     const Rect screen = Canvas().LocalRect();
@@ -371,12 +383,12 @@ TEST_F(LegacyCrowdedCampTest, TheTextsOfACampFightRiseApartAndLeaveTheNearerBars
                        std::ranges::any_of(HudWalls(), [&placed](const Rect& wall) { return placed.Overlaps(wall); });
         }
         if (frame == 150)
-            Screenshot("legacy_camp_fight_texts");
+            Screenshot(fmt::format("legacy_camp_fight_texts_{}x{}", size.x, size.y));
     }
-    EXPECT_GT(shown, 300) << "texts that showed, counted frame by frame";
-    EXPECT_EQ(overlapping, 0) << "pairs of texts over each other, counted frame by frame";
-    EXPECT_EQ(overBars, 0) << "texts over a nearer bar, counted frame by frame";
-    EXPECT_EQ(barsOff, 0) << "bars cut off or under the HUD, counted frame by frame";
+    EXPECT_GT(shown, 300) << where << ": texts that showed, counted frame by frame";
+    EXPECT_EQ(overlapping, 0) << where << ": pairs of texts over each other, counted frame by frame";
+    EXPECT_EQ(overBars, 0) << where << ": texts over a nearer bar, counted frame by frame";
+    EXPECT_EQ(barsOff, 0) << where << ": bars cut off or under the HUD, counted frame by frame";
 }
 
 } // namespace

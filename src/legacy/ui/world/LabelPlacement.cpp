@@ -150,13 +150,13 @@ std::vector<StackedLabel> InReach(const Engine::Rect& placed, float across, floa
     return near;
 }
 
-/// The shift that brings a box that shows on the screen wholly within the area, where it fits; none for another.
-Engine::Vec2 WhollyWithin(const Engine::Rect& box, const Engine::Rect& screen, const Engine::Rect& area)
+/// The shift that brings a box that shows on the screen wholly within its safe part, where it fits; none for another.
+Engine::Vec2 WhollyWithin(const Engine::Rect& box, const Engine::Rect& screen, const Engine::Rect& safe)
 {
     if (!box.Overlaps(screen))
         return {0, 0};
-    return {Into(box.Min().x, box.Max().x, area.Min().x, area.Max().x),
-            Into(box.Min().y, box.Max().y, area.Min().y, area.Max().y)};
+    return {Into(box.Min().x, box.Max().x, safe.Min().x, safe.Max().x),
+            Into(box.Min().y, box.Max().y, safe.Min().y, safe.Max().y)};
 }
 
 /// The mark moved along with its box, if there is one.
@@ -199,17 +199,40 @@ float HiddenBy(const Engine::Rect& placed, const std::optional<Engine::Rect>& ma
     return CoveredArea(BodyOf(placed, mark), around.marks) + (mark ? CoveredArea(*mark, around.bodies) : 0);
 }
 
-/// What a place costs a box, the least first: what it covers of the walls, whether it leaves the area it keeps to (a
-/// bar cut off by the screen's edge hides more than it would over the others), what it hides of the marks or they of
-/// its own mark, what it covers of the stack.
-using PlaceCost = std::tuple<float, bool, float, float>;
+/// What a place costs a box, the least first: what it covers of the walls, whether it leaves the screen while it keeps
+/// to it (a bar cut off by the screen's edge hides more than it would over the others), what it hides of the marks or
+/// they of its own mark, what it covers of the stack, whether it leaves the safe part of the screen.
+using PlaceCost = std::tuple<float, bool, float, float, bool>;
+
+/// The cost of a place that meets nothing and keeps to the safe part of the screen.
+constexpr PlaceCost NoCost{0, false, 0, 0, false};
+
+/// Whether the place meets nothing and keeps to the screen, if not to its safe part.
+bool ClearOnScreen(const PlaceCost& cost)
+{
+    return std::get<0>(cost) == 0 && !std::get<1>(cost) && std::get<2>(cost) == 0 && std::get<3>(cost) == 0;
+}
+
+/// What a box keeps to: the safe part of the screen and the screen, each unless it lies off it already.
+struct KeptTo {
+    Engine::Rect safe;
+    Engine::Rect screen;
+    bool keepsSafe;
+    bool keepsScreen;
+
+    /// For the box where it lies now.
+    static KeptTo For(const Engine::Rect& box, const Engine::Rect& safe, const Engine::Rect& screen)
+    {
+        return {safe, screen, Within(box, safe), Within(box, screen)};
+    }
+};
 
 /// The shift, no longer than the reach, that takes a box off everything it meets and, when it keeps to the area,
 /// brings it wholly within it: the nearest such straight up or down, else, when it may go sideways, the nearest across
 /// with the shortest way up or down there. Where no shift does it all, the place of least cost, straight up or down
 /// before across: so a box that cannot come clear of a crowd within the reach lies over as little of it as it can.
 Engine::Vec2 BestShift(const Engine::Rect& placed, const std::optional<Engine::Rect>& mark, const Surroundings& around,
-                       const Engine::Rect& area, bool keepsToArea, float reach, bool sideways)
+                       const KeptTo& keptTo, float reach, bool sideways)
 {
     std::vector<StackedLabel> obstacles = around.stack;
     obstacles.insert(obstacles.end(), around.walls.begin(), around.walls.end());
@@ -233,21 +256,23 @@ Engine::Vec2 BestShift(const Engine::Rect& placed, const std::optional<Engine::R
     // Straight up or down first, ranked in full since there are few such places.
     const auto costOf = [&](Engine::Vec2 by) {
         const Engine::Rect moved = Moved(placed, by);
-        return PlaceCost{CoveredArea(moved, around.walls), keepsToArea && !Within(moved, area),
-                         HiddenBy(moved, MovedMark(mark, by), around), CoveredArea(moved, around.stack)};
+        return PlaceCost{CoveredArea(moved, around.walls), keptTo.keepsScreen && !Within(moved, keptTo.screen),
+                         HiddenBy(moved, MovedMark(mark, by), around), CoveredArea(moved, around.stack),
+                         keptTo.keepsSafe && !Within(moved, keptTo.safe)};
     };
     float bestDy = 0;
-    PlaceCost bestCost{std::numeric_limits<float>::max(), false, 0, 0};
+    PlaceCost bestCost{std::numeric_limits<float>::max(), false, 0, 0, false};
     for (const float dy : clearing({0, 0}, 1)) {
         const PlaceCost cost = costOf({0, dy});
         if (cost < bestCost) {
             bestDy = dy;
             bestCost = cost;
         }
-        if (bestCost == PlaceCost{0, false, 0, 0})
+        if (bestCost == NoCost)
             break;
     }
-    if (!sideways || bestCost == PlaceCost{0, false, 0, 0})
+    // The short way out of the safe part beats a long way round within it.
+    if (!sideways || ClearOnScreen(bestCost))
         return {0, bestDy};
     // Across, the first place of no cost, else the place of least cost of all, one straight up or down before one
     // across at the same cost: beside a wall a box that lies over bars of the stack there but hides no mark, and stays
@@ -265,7 +290,7 @@ Engine::Vec2 BestShift(const Engine::Rect& placed, const std::optional<Engine::R
             if (const PlaceCost cost = costOf({dx, dy}); cost < bestCost) {
                 best = {dx, dy};
                 bestCost = cost;
-                if (bestCost == PlaceCost{0, false, 0, 0})
+                if (bestCost == NoCost)
                     return best;
             }
         }
@@ -300,16 +325,17 @@ std::optional<Engine::Vec2> NearestClear(const Engine::Rect& placed, const Engin
 /// past them while any of it shows; or, for one within the area, the shortest way to a place there clear of them
 /// where that is less than half as far, as beside a tall column of buttons. Going up or down, a bar stays over its
 /// unit across the screen, where the eye looks for it.
-Engine::Vec2 OffTheWalls(const Engine::Rect& placed, const Engine::Rect& area, const std::vector<Engine::Rect>& walls)
+Engine::Vec2 OffTheWalls(const Engine::Rect& placed, const Engine::Rect& area, const Engine::Rect& screen,
+                         const std::vector<Engine::Rect>& walls)
 {
     std::vector<StackedLabel> solidWalls;
     for (const Engine::Rect& wall : walls)
         solidWalls.push_back({wall, Grown(wall, -Rounding)});
     constexpr float Unbounded = std::numeric_limits<float>::max();
-    const Engine::Vec2 upOrDown =
-        BestShift(placed, std::nullopt, {InReach(placed, 0, Unbounded, solidWalls), {}, {}, {}}, area,
-                  placed.Overlaps(area), Unbounded, false);
-    if (!Within(placed, area))
+    const KeptTo keptTo{area, screen, placed.Overlaps(area), Within(placed, screen)};
+    const Engine::Vec2 upOrDown = BestShift(
+        placed, std::nullopt, {InReach(placed, 0, Unbounded, solidWalls), {}, {}, {}}, keptTo, Unbounded, false);
+    if (upOrDown == Engine::Vec2(0, 0) || !Within(placed, area))
         return upOrDown;
     const std::optional<Engine::Vec2> nearest = NearestClear(placed, area, walls);
     return nearest && 2 * glm::length(*nearest) < glm::length(upOrDown) ? *nearest : upOrDown;
@@ -447,7 +473,7 @@ std::vector<Engine::Vec2> StackShifts(const std::vector<Engine::Rect>& boxes, co
         const std::optional<Engine::Rect> mark = i < marks.size() ? MovedMark(marks[i], onScreen) : std::nullopt;
         // Off the walls however far, the shortest way that keeps it on the screen; one that does not show goes
         // straight up or down, and not onto the screen past them.
-        const Engine::Vec2 home = onScreen + OffTheWalls(placed, area, walls);
+        const Engine::Vec2 home = onScreen + OffTheWalls(placed, area, screen.LocalRect(), walls);
         // Then a short way off the stack, or over it rather than away from its point; a box meets only those within
         // its reach. One that would hide a mark there, or have its own hidden, may go farther to keep the marks in
         // sight.
@@ -456,7 +482,8 @@ std::vector<Engine::Vec2> StackShifts(const std::vector<Engine::Rect>& boxes, co
         const auto stackedWithin = [&](float reach) {
             const Surroundings around{InReach(own, reach, reach, solidWalls), InReach(own, reach, reach, shownMarks),
                                       InReach(own, reach, reach, stacked), InReach(own, reach, reach, bodies)};
-            const Engine::Vec2 shift = BestShift(own, ownMark, around, area, Within(own, area), reach, true);
+            const Engine::Vec2 shift =
+                BestShift(own, ownMark, around, KeptTo::For(own, area, screen.LocalRect()), reach, true);
             return std::pair(shift, HiddenBy(Moved(own, shift), MovedMark(ownMark, shift), around));
         };
         auto [stack, hidden] = stackedWithin(MostStackShift);
