@@ -322,8 +322,8 @@ float SharedShare(const Rect& a, const Rect& b)
 }
 
 // In a fight amid the camp, blow after blow floats its text over the punks, quick ones over the same punk: each text
-// that shows rises at its own place, clear of the others and of the bars of the punks nearer to the camera, which stay
-// whole on the screen and clear of the HUD as the fight goes on, on a phone, a tablet and a wide window.
+// that shows rises at its own place, clear of the others, of the HUD and of the bars of the punks nearer to the camera,
+// which stay whole on the screen and clear of the HUD as the fight goes on, on a phone, a tablet and a wide window.
 TEST_F(LegacyCrowdedCampTest, TheTextsOfACampFightRiseApartAndLeaveTheNearerBarsInSight)
 {
     for (Vec2i size : {Vec2i(720, 1280), Vec2i(960, 1280), Vec2i(1920, 1080)}) {
@@ -348,7 +348,7 @@ void LegacyCrowdedCampTest::FightAmidTheCamp(Vec2i size)
         Vec3 offset;
     } blows[] = {{"Combo 13.5", {1, 0, 0, 1}, {0.2f, 0.6f, 0}}, {"STUN", {1, 1, 1, 1}, {}}, {"MISS", {1, 1, 1, 1}, {}}};
     std::mt19937 random(37);
-    int shown = 0, overlapping = 0, overBars = 0, barsOff = 0;
+    int shown = 0, overlapping = 0, overBars = 0, underHud = 0, barsOff = 0;
     for (int frame = 0; frame < 300; ++frame) {
         if (frame % 4 == 0) {
             const std::vector<Scripts::Units::Enemy*> punks = Punks();
@@ -373,6 +373,9 @@ void LegacyCrowdedCampTest::FightAmidTheCamp(Vec2i size)
                 overlapping += SharedShare(rect, texts[b]->ScreenRect()) > 0.1f;
             for (const Rect& bar : window.BarsNearerThan(texts[a]->Origin()))
                 overBars += SharedShare(rect, bar) > 0.1f;
+            for (const char* part :
+                 {"LegacyHeaderWindow/Counters", "LegacyMinimapWindow/Minimap", "LegacyMainWindow/Menu"})
+                underHud += SharedShare(rect, ui.Get(part).Get<RectTransform>().ScreenRect()) > 0.1f;
         }
         for (const Scripts::Units::Enemy* punk : Punks()) {
             const auto* bar = window.ViewOf(*punk);
@@ -388,6 +391,7 @@ void LegacyCrowdedCampTest::FightAmidTheCamp(Vec2i size)
     EXPECT_GT(shown, 300) << where << ": texts that showed, counted frame by frame";
     EXPECT_EQ(overlapping, 0) << where << ": pairs of texts over each other, counted frame by frame";
     EXPECT_EQ(overBars, 0) << where << ": texts over a nearer bar, counted frame by frame";
+    EXPECT_EQ(underHud, 0) << where << ": texts under the HUD, counted frame by frame";
     EXPECT_EQ(barsOff, 0) << where << ": bars cut off or under the HUD, counted frame by frame";
 }
 

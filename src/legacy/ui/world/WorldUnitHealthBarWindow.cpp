@@ -2,6 +2,7 @@
 
 #include "engine/character/Character.h"
 #include "engine/physics/Collider.h"
+#include "engine/platform/Screen.h"
 #include "foundation/util/FloatingNumber.h"
 #include "legacy/core/CoreConstants.h"
 #include "legacy/core/GamePropertiesModel.h"
@@ -85,8 +86,19 @@ std::vector<Engine::Rect> WorldUnitHealthBarWindow::BarsNearerThan(Engine::Vec3 
 void WorldUnitHealthBarWindow::OnAwake()
 {
     WorldUIWindow::OnAwake();
-    // The blows of a crowd's fight float their texts over the bars of the units before them.
-    Vardello::FloatingNumber::KeepClearOf([this](Engine::Vec3 point) { return BarsNearerThan(point); });
+    // The blows of a crowd's fight float their texts over the bars of the units before them, and up under the HUD.
+    Vardello::FloatingNumber::KeepClearOf([this](Engine::Vec3 point) {
+        std::vector<Engine::Rect> obstacles = BarsNearerThan(point);
+        const auto* main = Utils::Service<Helpers::New::MainCanvas>::Get();
+        if (!main)
+            return obstacles;
+        const Engine::RectTransform& screen = main->RectTransform();
+        const Engine::Vec2 canvas = screen.Size(), toPixels = Engine::Vec2(Engine::Screen::Size()) / canvas;
+        for (const Engine::Rect& wall : Helpers::New::LabelPlacement::PanelRooms(hudWalls, screen))
+            obstacles.push_back(Engine::Rect::FromMinMax((wall.Min() + canvas / 2.f) * toPixels,
+                                                         (wall.Max() + canvas / 2.f) * toPixels));
+        return obstacles;
+    });
     CharacterUnitCache::Cache().OnRegister.Subscribe(*this, [this](Units::Unit& unit) { CreateView(unit); });
     CharacterUnitCache::Cache().OnUnregister.Subscribe(*this, [this](Units::Unit& unit) { RemoveView(unit); });
 }

@@ -53,7 +53,7 @@ class WorldUnitHealthBarWindow
 public:
     /// The HUD's panels that no bar, nor a quest's mark over a unit or an NPC, goes under, such as the header and the
     /// minimap along the top and the column of window buttons at the side: a bar there comes off them, over its unit
-    /// still. None unless the scene names them.
+    /// still, and a floating text from a blow fades before it rises under them. None unless the scene names them.
     std::vector<Engine::Ref<Engine::RectTransform>> hudWalls;
 
     void OnAwake() override;
