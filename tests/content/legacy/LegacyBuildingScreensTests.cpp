@@ -121,7 +121,8 @@ TEST_F(LegacyBuildingScreensTest, APopupReachedOnFootOpensClearOfTheHudAndHoldsS
         const char* button;
         float from;
     } walks[] = {{"doctor", "LegacyDoctorPopup/Content", "LegacyDoctorPopup/Content/Exchange", -9},
-                 {"bed", "LegacyBedPopup/Content", "LegacyBedPopup/Content/Sleep", -5}};
+                 {"bed", "LegacyBedPopup/Content", "LegacyBedPopup/Content/Sleep", -5},
+                 {"gym", "LegacyHomePopup/Content", "LegacyHomePopup/Content/Open", -9}};
     const char* hud[] = {"LegacyMainWindow/Menu",       "LegacyMainWindow/Shield",     "LegacyMainWindow/ThumbRest",
                          "LegacyMinimapWindow/Minimap", "LegacyHeaderWindow/Counters", "StickArea/Stick"};
     for (Vec2i size : {Vec2i(720, 1280), Vec2i(960, 1280), Vec2i(1920, 1080)}) {

@@ -108,9 +108,12 @@ TEST_F(LegacyQuestMarksTest, TheTargetMarkersOfACrowdedFightStandOverTheirBarsCl
             if (!screen.Overlaps(bar))
                 continue;
             ++checked;
+            // Beside the column of window buttons a crowd stands wedged: a bar may touch the box about a marker's
+            // glyph by less than a pixel.
+            const Rect glyph = Rect::FromMinMax(mark.Min() + Vec2(1), mark.Max() - Vec2(1));
             for (const auto& other : window.Views())
                 covered += other && other->content->Object().IsActiveInHierarchy() &&
-                           mark.Overlaps(other->content->ScreenRect());
+                           glyph.Overlaps(other->content->ScreenRect());
             // Its tip over the bar, whose width it shares, by no more than a bounce and a few pixels.
             apart += mark.Min().y < bar.Max().y || mark.Min().y > bar.Max().y + 40 || mark.Max().x < bar.Min().x ||
                      mark.Min().x > bar.Max().x;

@@ -9,6 +9,7 @@
 #include "engine/ui/CanvasStack.h"
 #include "engine/ui/RectTransform.h"
 #include "foundation/services/LegacyService.h"
+#include "foundation/util/FloatingNumber.h"
 #include "legacy/models/quests/QuestsModel.h"
 #include "legacy/ui/MainCanvas.h"
 #include "legacy/ui/world/LabelPlacement.h"
@@ -21,6 +22,7 @@
 #include "support/game/GameTest.h"
 
 #include <limits>
+#include <random>
 
 namespace Vardello::Content {
 namespace {
@@ -123,8 +125,9 @@ TEST_F(LegacyWorldLabelsTest, EveryLabelOverTheWorldIsDrawnUnderTheHud)
 /// camera following him as in play, on a phone's screen.
 class LegacyCrowdedCampTest : public Testing::GameTest {
 protected:
-    /// Where on the screen the crowd stands: about the player, or at the top edge, under a part of the HUD.
-    enum class Where { AboutThePlayer, UnderTheHeader, UnderTheMinimap };
+    /// Where on the screen the crowd stands: about the player, at the top edge under a part of the HUD, under the
+    /// column of window buttons, or at the right edge below them.
+    enum class Where { AboutThePlayer, UnderTheHeader, UnderTheMinimap, UnderTheButtons, AtTheRightEdge };
     struct Shape {
         const char* name;
         Where where;
@@ -132,12 +135,12 @@ protected:
         std::vector<Vec2> spots;
     };
 
-    void LaunchTheCamp(std::size_t punks)
+    void LaunchTheCamp(std::size_t punks, Vec2i size = {720, 1280})
     {
-        // The launch sizes the screen from the options: the phone's size is set again once it runs.
-        Screen::SetSize({720, 1280});
+        // The launch sizes the screen from the options: the screen's size is set again once it runs.
+        Screen::SetSize(size);
         Launch("legacy");
-        Screen::SetSize({720, 1280});
+        Screen::SetSize(size);
         Scripts::Utils::Service<Scripts::DataModels::QuestsModel>::Require().Get("quest_test_kill_punk").StartQuest();
         SceneObject& object = SceneObject::CreateInactive("Crowded Camp");
         object.SetPosition(Spot);
@@ -178,11 +181,13 @@ protected:
         }
         return Rect::FromMinMax(min, max);
     }
-    /// The fixed parts of the HUD at the top: the header's counters and the minimap's frame.
-    std::vector<Rect> HudTop() const
+    /// The fixed parts of the HUD that no bar goes under: the header's counters, the minimap's frame and the column of
+    /// window buttons.
+    std::vector<Rect> HudWalls() const
     {
         return {OnCanvas(ui.Get("LegacyHeaderWindow/Counters").Get<RectTransform>()),
-                OnCanvas(ui.Get("LegacyMinimapWindow/Minimap").Get<RectTransform>())};
+                OnCanvas(ui.Get("LegacyMinimapWindow/Minimap").Get<RectTransform>()),
+                OnCanvas(ui.Get("LegacyMainWindow/Menu").Get<RectTransform>())};
     }
     /// Where the glyph of the punk's marker lies on the screen canvas.
     static Rect MarkerOnCanvas(const Scripts::Units::Enemy& punk)
@@ -223,6 +228,9 @@ protected:
         Step();
     }
 
+    /// Blow after blow over the punks about the player for five seconds, on a screen of the size; checks what shows.
+    void FightAmidTheCamp(Vec2i size);
+
     static constexpr Vec3 Spot{0, 0, -22};
     /// The room that a label keeps from a panel and the height of a marker's bounce, in units of the screen canvas.
     static constexpr float RoomAndBounce = 90;
@@ -230,8 +238,8 @@ protected:
 };
 
 // However the punks crowd, each bar with its marker stays near its own punk: past a short stack the bars overlap
-// rather than climb away from the fight. At the top edge of the screen no bar goes under the header or the minimap,
-// which lie over the labels; it comes down below them instead, and still not far.
+// rather than climb away from the fight. No bar goes under the header, the minimap or the column of window buttons,
+// which lie over the labels; it comes off them instead, and still not far. Nor is any cut off by the screen's edge.
 TEST_F(LegacyCrowdedCampTest, EachBarOfACrowdStaysNearItsPunkAndClearOfTheHudsTop)
 {
     const std::vector<Shape> shapes{
@@ -247,19 +255,27 @@ TEST_F(LegacyCrowdedCampTest, EachBarOfACrowdStaysNearItsPunkAndClearOfTheHudsTo
         {"a bunch under the minimap",
          Where::UnderTheMinimap,
          {{0, 0}, {0.3f, 0.2f}, {-0.3f, 0.3f}, {0.15f, 0.5f}, {-0.15f, 0.7f}, {0.3f, 0.9f}}},
+        {"a bunch under the window buttons",
+         Where::UnderTheButtons,
+         {{0, 0}, {0.3f, 0.2f}, {-0.3f, 0.3f}, {0.15f, 0.5f}, {-0.15f, 0.7f}, {0.3f, 0.9f}}},
+        {"a row at the right edge", Where::AtTheRightEdge, {{0, 0}, {0, -1}, {0, 1}, {0.2f, -2}}},
     };
     LaunchTheCamp(7);
     const auto& window = *Scenes::FindFirst<Scripts::UI::New::Unit::WorldUnitHealthBarWindow>();
     // Every punk here carries the quest's marker, and that the markers show outweighs the bars' nearness.
     constexpr float Bound = Scripts::UI::Helpers::New::LabelPlacement::MostMarkedShift;
+    const Rect screen = Canvas().LocalRect();
     for (const Shape& shape : shapes) {
-        const std::vector<Rect> hud = HudTop();
+        const std::vector<Rect> hud = HudWalls();
         const float offset = window.ViewOf(*Punks().front())->Offset().y;
+        const Rect& over = hud[shape.where == Where::UnderTheHeader    ? 0
+                               : shape.where == Where::UnderTheMinimap ? 1
+                                                                       : 2];
         Vec3 middle = Player().Position();
-        if (shape.where != Where::AboutThePlayer) {
-            const Rect& over = hud[shape.where == Where::UnderTheHeader ? 0 : 1];
+        if (shape.where == Where::AtTheRightEdge)
+            middle = GroundUnder({screen.Max().x, screen.Center().y - 150}, offset);
+        else if (shape.where != Where::AboutThePlayer)
             middle = GroundUnder(over.Center(), offset);
-        }
         for (int frame = 0; frame < 30; ++frame)
             Hold(shape, middle);
         Screenshot(std::string("legacy_crowded_camp_") + (shape.where == Where::AboutThePlayer ? "" : "top_") +
@@ -278,18 +294,105 @@ TEST_F(LegacyCrowdedCampTest, EachBarOfACrowdStaysNearItsPunkAndClearOfTheHudsTo
             const Vec2 drift = bar->Rt().AnchoredPosition() - point;
             for (const Rect& part : hud)
                 EXPECT_FALSE(placed.Overlaps(part)) << shape.name << ": a bar under the HUD";
-            EXPECT_LE(std::abs(drift.x), Bound) << shape.name;
+            EXPECT_TRUE(screen.Contains(placed.Min()) && screen.Contains(placed.Max()))
+                << shape.name << ": a bar cut off by the screen's edge ";
             if (shape.where == Where::AboutThePlayer) {
+                EXPECT_LE(std::abs(drift.x), Bound) << shape.name;
                 EXPECT_LE(std::abs(drift.y), Bound) << shape.name;
+            } else if (shape.where == Where::UnderTheButtons || shape.where == Where::AtTheRightEdge) {
+                // The bar comes in from the column or the edge, just as far as it must, and stacks from there.
+                EXPECT_LE(std::abs(drift.x), Bound + placed.width) << shape.name;
+                EXPECT_LE(std::abs(drift.y), Bound + RoomAndBounce) << shape.name;
             } else {
                 // The bar with its marker comes down just below the HUD, and stacks from there.
-                const Rect& over = hud[shape.where == Where::UnderTheHeader ? 0 : 1];
                 const float top = MarkerOnCanvas(*punk).Max().y;
+                EXPECT_LE(std::abs(drift.x), Bound) << shape.name;
                 EXPECT_LE(over.Min().y - top, Bound + RoomAndBounce) << shape.name << ": just below the HUD";
             }
         }
         EXPECT_GE(shown, static_cast<int>(shape.spots.size()) - 1) << shape.name;
     }
+}
+
+/// How much of the smaller of two rectangles lies under the other.
+float SharedShare(const Rect& a, const Rect& b)
+{
+    const Vec2 overlap = glm::max(glm::min(a.Max(), b.Max()) - glm::max(a.Min(), b.Min()), Vec2(0));
+    return overlap.x * overlap.y / std::min(a.width * a.height, b.width * b.height);
+}
+
+// In a fight amid the camp, blow after blow floats its text over the punks, quick ones over the same punk: each text
+// that shows rises at its own place, clear of the others, of the HUD and of the bars of the punks nearer to the camera,
+// which stay whole on the screen and clear of the HUD as the fight goes on, on a phone, a tablet and a wide window.
+TEST_F(LegacyCrowdedCampTest, TheTextsOfACampFightRiseApartAndLeaveTheNearerBarsInSight)
+{
+    for (Vec2i size : {Vec2i(720, 1280), Vec2i(960, 1280), Vec2i(1920, 1080)}) {
+        FightAmidTheCamp(size);
+        Quit();
+    }
+}
+
+void LegacyCrowdedCampTest::FightAmidTheCamp(Vec2i size)
+{
+    const std::string where = fmt::format("at {}x{}", size.x, size.y);
+    const Shape fight{"a fight",
+                      Where::AboutThePlayer,
+                      {{-0.8f, 1}, {0, 1.2f}, {0.8f, 1}, {-0.4f, 2}, {0.4f, 2.2f}, {0, 3}, {-0.8f, 2.8f}}};
+    LaunchTheCamp(7, size);
+    const auto& window = *Scenes::FindFirst<Scripts::UI::New::Unit::WorldUnitHealthBarWindow>();
+    const Vec3 middle = Player().Position();
+    const Rect screen = Canvas().LocalRect();
+    const struct {
+        const char* text;
+        Color color;
+        Vec3 offset;
+    } blows[] = {{"Combo 13.5", {1, 0, 0, 1}, {0.2f, 0.6f, 0}}, {"STUN", {1, 1, 1, 1}, {}}, {"MISS", {1, 1, 1, 1}, {}}};
+    std::mt19937 random(37);
+    int shown = 0, overlapping = 0, overBars = 0, underHud = 0, barsOff = 0;
+    for (int frame = 0; frame < 300; ++frame) {
+        if (frame % 4 == 0) {
+            const std::vector<Scripts::Units::Enemy*> punks = Punks();
+            Scripts::Units::Enemy& punk = *punks[random() % punks.size()];
+            // A quick blow now and then: two texts over one punk in a frame.
+            for (int blow = 0; blow < (frame % 12 == 0 ? 2 : 1); ++blow) {
+                const auto& chosen = blows[random() % std::size(blows)];
+                punk.SpawnText(chosen.text, chosen.color, punk.Position() + chosen.offset);
+            }
+        }
+        Hold(fight, middle);
+        std::vector<const FloatingNumber*> texts;
+        for (const FloatingNumber* text : Scenes::FindAll<FloatingNumber>())
+            if (text->Opacity() > 0.5f)
+                texts.push_back(text);
+        std::ranges::sort(texts);
+        texts.erase(std::unique(texts.begin(), texts.end()), texts.end());
+        shown += static_cast<int>(texts.size());
+        for (std::size_t a = 0; a < texts.size(); ++a) {
+            const Rect rect = texts[a]->ScreenRect();
+            for (std::size_t b = a + 1; b < texts.size(); ++b)
+                overlapping += SharedShare(rect, texts[b]->ScreenRect()) > 0.1f;
+            for (const Rect& bar : window.BarsNearerThan(texts[a]->Origin()))
+                overBars += SharedShare(rect, bar) > 0.1f;
+            for (const char* part :
+                 {"LegacyHeaderWindow/Counters", "LegacyMinimapWindow/Minimap", "LegacyMainWindow/Menu"})
+                underHud += SharedShare(rect, ui.Get(part).Get<RectTransform>().ScreenRect()) > 0.1f;
+        }
+        for (const Scripts::Units::Enemy* punk : Punks()) {
+            const auto* bar = window.ViewOf(*punk);
+            if (!bar || !bar->content->Object().IsActiveInHierarchy())
+                continue;
+            const Rect placed = bar->content->BoundsWithChildren(Canvas().Object());
+            barsOff += !screen.Contains(placed.Min()) || !screen.Contains(placed.Max()) ||
+                       std::ranges::any_of(HudWalls(), [&placed](const Rect& wall) { return placed.Overlaps(wall); });
+        }
+        if (frame == 150)
+            Screenshot(fmt::format("legacy_camp_fight_texts_{}x{}", size.x, size.y));
+    }
+    EXPECT_GT(shown, 300) << where << ": texts that showed, counted frame by frame";
+    EXPECT_EQ(overlapping, 0) << where << ": pairs of texts over each other, counted frame by frame";
+    EXPECT_EQ(overBars, 0) << where << ": texts over a nearer bar, counted frame by frame";
+    EXPECT_EQ(underHud, 0) << where << ": texts under the HUD, counted frame by frame";
+    EXPECT_EQ(barsOff, 0) << where << ": bars cut off or under the HUD, counted frame by frame";
 }
 
 } // namespace

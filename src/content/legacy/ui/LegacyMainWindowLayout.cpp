@@ -182,8 +182,10 @@ void ArrangeLegacyWorldLabels(const std::vector<Ref<RectTransform>>& hudEdges,
                               const std::vector<Ref<RectTransform>>& hudTop, WorldUnitHealthBarWindow& bars,
                               WorldNpcTalkWindow& talk, WorldConstructionPopupWindow& popups)
 {
-    // A bar comes down below the top rather than step aside from it, so as to stay over its unit.
-    bars.hudTop = hudTop;
+    // A bar comes down below the top, or in from the column of window buttons, so as to stay over its unit; the
+    // buttons under the right thumb let it pass, for the fight goes on about them.
+    bars.hudWalls = hudTop;
+    bars.hudWalls.push_back(hudEdges.front());
     const Ref<const WorldUnitHealthBarWindow> heldBars = &bars;
     const Ref<const WorldNpcTalkWindow> heldTalk = &talk;
     const auto playerBar = [heldBars]() -> const RectTransform* { return heldBars ? heldBars->PlayerBar() : nullptr; };

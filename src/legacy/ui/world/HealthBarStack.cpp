@@ -74,8 +74,14 @@ void HealthBarStack::AddBar(Engine::RectTransform& bar, Engine::Vec3 position, b
 
 void HealthBarStack::AddMarker(const Engine::SceneObject& marker)
 {
-    if (const std::optional<Marker> measured = Measure(marker))
-        fixed.push_back(measured->span);
+    const std::optional<Marker> measured = Measure(marker);
+    if (!measured)
+        return;
+    const Engine::Vec2 offWalls = Helpers::New::LabelPlacement::ShiftOffWalls(measured->span, screen, walls);
+    if (offWalls != Engine::Vec2(0, 0))
+        measured->lift->Lift(offWalls, camera, screen);
+    fixed.emplace_back(measured->span.x + offWalls.x, measured->span.y + offWalls.y, measured->span.width,
+                       measured->span.height);
 }
 
 std::optional<HealthBarStack::Marker> HealthBarStack::Measure(const Engine::SceneObject& marker)

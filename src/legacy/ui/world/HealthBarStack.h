@@ -17,13 +17,14 @@ std::optional<Engine::Rect> BobbingSpanOnScreen(const Engine::SceneObject& marke
 
 /// One frame's shown bars over a crowd, stacked so that none hides another or a marker over a quest target: the
 /// player's bar first, then the nearer a unit stands to the camera, the closer its bar stays to it. A target's marker
-/// stands just over its bar and goes where the bar goes; one over a unit without a shown bar keeps its place, and the
-/// bars keep clear of it. A bar never lies under one of the walls, and it is stacked only a short way from its unit:
+/// stands just over its bar and goes where the bar goes; one over a unit without a shown bar, or over a quest giver,
+/// keeps its place unless that lies under a wall, and the bars keep clear of it. A bar never lies under one of the
+/// walls, nor off the screen while its middle shows, and it is stacked only a short way from its unit:
 /// in a crowd too dense for that it lies over other bars, though not over their markers while it can go a little
 /// farther.
 class HealthBarStack {
 public:
-    /// The walls are rectangles of the screen canvas, such as the HUD's panels at the top of the screen.
+    /// The walls are rectangles of the screen canvas, such as the HUD's panels at the top and the right of the screen.
     HealthBarStack(const Engine::Camera& camera, const Engine::RectTransform& screen, std::vector<Engine::Rect> walls)
         : camera(camera), screen(screen), walls(std::move(walls))
     {
@@ -32,7 +33,7 @@ public:
     /// A shown bar over a unit that stands at the world position, with the marker over the unit, if any.
     void AddBar(Engine::RectTransform& bar, Engine::Vec3 position, bool isPlayers,
                 const Engine::SceneObject* marker = nullptr);
-    /// A marker over a unit whose bar is hidden.
+    /// A marker over a unit whose bar is hidden, or a sign over an NPC: moved the shortest way off the walls.
     void AddMarker(const Engine::SceneObject& marker);
     /// Moves the bars apart and off the markers, and the markers with their bars.
     void Settle();

@@ -150,6 +150,15 @@ std::vector<StackedLabel> InReach(const Engine::Rect& placed, float across, floa
     return near;
 }
 
+/// The shift that brings a box that shows on the screen wholly within its safe part, where it fits; none for another.
+Engine::Vec2 WhollyWithin(const Engine::Rect& box, const Engine::Rect& screen, const Engine::Rect& safe)
+{
+    if (!box.Overlaps(screen))
+        return {0, 0};
+    return {Into(box.Min().x, box.Max().x, safe.Min().x, safe.Max().x),
+            Into(box.Min().y, box.Max().y, safe.Min().y, safe.Max().y)};
+}
+
 /// The mark moved along with its box, if there is one.
 std::optional<Engine::Rect> MovedMark(const std::optional<Engine::Rect>& mark, Engine::Vec2 by)
 {
@@ -169,34 +178,61 @@ float CoveredArea(const Engine::Rect& placed, const std::vector<StackedLabel>& b
 }
 
 /// What a box that is being stacked meets about it: walls that it never covers if it can help it, marks that it
-/// leaves in sight next, and the boxes stacked before it.
+/// leaves in sight next, the boxes stacked before it, and the same boxes without their marks.
 struct Surroundings {
     std::vector<StackedLabel> walls;
     std::vector<StackedLabel> marks;
     std::vector<StackedLabel> stack;
+    std::vector<StackedLabel> bodies;
 };
 
-/// How much a box with its mark, where it lies, hides of the marks about it or they of its own mark.
+/// The part of a box below its mark, such as the bar under a quest's marker; the whole box without a mark.
+Engine::Rect BodyOf(const Engine::Rect& box, const std::optional<Engine::Rect>& mark)
+{
+    return mark ? Engine::Rect::FromMinMax(box.Min(), {box.Max().x, std::max(box.Min().y, mark->Min().y)}) : box;
+}
+
+/// How much a box with its mark, where it lies, hides of the marks about it or they of its own mark: a bar over a
+/// mark hides it, while two marks side by side overlap by no more than their edges.
 float HiddenBy(const Engine::Rect& placed, const std::optional<Engine::Rect>& mark, const Surroundings& around)
 {
-    return CoveredArea(placed, around.marks) + (mark ? CoveredArea(*mark, around.stack) : 0);
+    return CoveredArea(BodyOf(placed, mark), around.marks) + (mark ? CoveredArea(*mark, around.bodies) : 0);
 }
 
-/// What a place straight up or down costs a box, the least first: what it covers of the walls, what it hides of the
-/// marks or they of its own mark, what it covers of the stack, whether it leaves the area it keeps to.
-using PlaceCost = std::tuple<float, float, float, bool>;
+/// What a place costs a box, the least first: what it covers of the walls, whether it leaves the screen while it keeps
+/// to it (a bar cut off by the screen's edge hides more than it would over the others), what it hides of the marks or
+/// they of its own mark, what it covers of the stack, whether it leaves the safe part of the screen.
+using PlaceCost = std::tuple<float, bool, float, float, bool>;
 
-bool Covers(const Engine::Rect& placed, const std::vector<StackedLabel>& boxes)
+/// The cost of a place that meets nothing and keeps to the safe part of the screen.
+constexpr PlaceCost NoCost{0, false, 0, 0, false};
+
+/// Whether the place meets nothing and keeps to the screen, if not to its safe part.
+bool ClearOnScreen(const PlaceCost& cost)
 {
-    return std::ranges::any_of(boxes, [&placed](const StackedLabel& box) { return placed.Overlaps(box.solid); });
+    return std::get<0>(cost) == 0 && !std::get<1>(cost) && std::get<2>(cost) == 0 && std::get<3>(cost) == 0;
 }
+
+/// What a box keeps to: the safe part of the screen and the screen, each unless it lies off it already.
+struct KeptTo {
+    Engine::Rect safe;
+    Engine::Rect screen;
+    bool keepsSafe;
+    bool keepsScreen;
+
+    /// For the box where it lies now.
+    static KeptTo For(const Engine::Rect& box, const Engine::Rect& safe, const Engine::Rect& screen)
+    {
+        return {safe, screen, Within(box, safe), Within(box, screen)};
+    }
+};
 
 /// The shift, no longer than the reach, that takes a box off everything it meets and, when it keeps to the area,
 /// brings it wholly within it: the nearest such straight up or down, else, when it may go sideways, the nearest across
-/// with the shortest way up or down there. Where no shift does it all, the place straight up or down of least cost: so
-/// a box that cannot come clear of a crowd within the reach lies over as little of it as it can.
+/// with the shortest way up or down there. Where no shift does it all, the place of least cost, straight up or down
+/// before across: so a box that cannot come clear of a crowd within the reach lies over as little of it as it can.
 Engine::Vec2 BestShift(const Engine::Rect& placed, const std::optional<Engine::Rect>& mark, const Surroundings& around,
-                       const Engine::Rect& area, bool keepsToArea, float reach, bool sideways)
+                       const KeptTo& keptTo, float reach, bool sideways)
 {
     std::vector<StackedLabel> obstacles = around.stack;
     obstacles.insert(obstacles.end(), around.walls.begin(), around.walls.end());
@@ -217,29 +253,32 @@ Engine::Vec2 BestShift(const Engine::Rect& placed, const std::optional<Engine::R
         std::ranges::stable_sort(shifts, {}, [](float shift) { return std::abs(shift); });
         return shifts;
     };
-    // Every mark lies within a stacked box or is one.
-    const auto isClear = [&](const Engine::Rect& moved) {
-        return !Covers(moved, around.stack) && !Covers(moved, around.walls);
-    };
     // Straight up or down first, ranked in full since there are few such places.
+    const auto costOf = [&](Engine::Vec2 by) {
+        const Engine::Rect moved = Moved(placed, by);
+        return PlaceCost{CoveredArea(moved, around.walls), keptTo.keepsScreen && !Within(moved, keptTo.screen),
+                         HiddenBy(moved, MovedMark(mark, by), around), CoveredArea(moved, around.stack),
+                         keptTo.keepsSafe && !Within(moved, keptTo.safe)};
+    };
     float bestDy = 0;
-    PlaceCost bestCost{std::numeric_limits<float>::max(), 0, 0, false};
+    PlaceCost bestCost{std::numeric_limits<float>::max(), false, 0, 0, false};
     for (const float dy : clearing({0, 0}, 1)) {
-        const Engine::Rect moved = Moved(placed, {0, dy});
-        const PlaceCost cost{CoveredArea(moved, around.walls), HiddenBy(moved, MovedMark(mark, {0, dy}), around),
-                             CoveredArea(moved, around.stack), keepsToArea && !Within(moved, area)};
+        const PlaceCost cost = costOf({0, dy});
         if (cost < bestCost) {
             bestDy = dy;
             bestCost = cost;
         }
-        if (bestCost == PlaceCost{0, 0, 0, false})
+        if (bestCost == NoCost)
             break;
     }
-    if (!sideways || (std::get<0>(bestCost) == 0 && std::get<1>(bestCost) == 0 && std::get<2>(bestCost) == 0))
+    // The short way out of the safe part beats a long way round within it.
+    if (!sideways || ClearOnScreen(bestCost))
         return {0, bestDy};
-    // Across, only clear places count: the first found, or the first within the area; the nearest columns are tried
-    // first, and no more places than a frame can spare for a label.
-    std::optional<Engine::Vec2> clearOutside;
+    // Across, the first place of no cost, else the place of least cost of all, one straight up or down before one
+    // across at the same cost: beside a wall a box that lies over bars of the stack there but hides no mark, and stays
+    // on the screen, beats one straight up or down that hides a mark or leaves the screen. The nearest columns are
+    // tried first, and no more places than a frame can spare for a label.
+    Engine::Vec2 best(0, bestDy);
     int tries = 0;
     for (const float dx : clearing({0, 0}, 0)) {
         if (dx == 0)
@@ -248,15 +287,15 @@ Engine::Vec2 BestShift(const Engine::Rect& placed, const std::optional<Engine::R
             break;
         for (const float dy : clearing({dx, 0}, 1)) {
             ++tries;
-            const Engine::Rect moved = Moved(placed, {dx, dy});
-            if (!isClear(moved))
-                continue;
-            if (!keepsToArea || Within(moved, area))
-                return {dx, dy};
-            clearOutside = clearOutside.value_or(Engine::Vec2(dx, dy));
+            if (const PlaceCost cost = costOf({dx, dy}); cost < bestCost) {
+                best = {dx, dy};
+                bestCost = cost;
+                if (bestCost == NoCost)
+                    return best;
+            }
         }
     }
-    return clearOutside.value_or(Engine::Vec2(0, bestDy));
+    return best;
 }
 
 /// The shortest shift that brings the box wholly within the area and clear of every other box, if there is one: it
@@ -280,6 +319,26 @@ std::optional<Engine::Vec2> NearestClear(const Engine::Rect& placed, const Engin
                 nearest = shift;
         }
     return nearest;
+}
+
+/// The shift that takes a box of a stack off the walls: straight up or down however far, and not off the area's edge
+/// past them while any of it shows; or, for one within the area, the shortest way to a place there clear of them
+/// where that is less than half as far, as beside a tall column of buttons. Going up or down, a bar stays over its
+/// unit across the screen, where the eye looks for it.
+Engine::Vec2 OffTheWalls(const Engine::Rect& placed, const Engine::Rect& area, const Engine::Rect& screen,
+                         const std::vector<Engine::Rect>& walls)
+{
+    std::vector<StackedLabel> solidWalls;
+    for (const Engine::Rect& wall : walls)
+        solidWalls.push_back({wall, Grown(wall, -Rounding)});
+    constexpr float Unbounded = std::numeric_limits<float>::max();
+    const KeptTo keptTo{area, screen, placed.Overlaps(area), Within(placed, screen)};
+    const Engine::Vec2 upOrDown = BestShift(
+        placed, std::nullopt, {InReach(placed, 0, Unbounded, solidWalls), {}, {}, {}}, keptTo, Unbounded, false);
+    if (upOrDown == Engine::Vec2(0, 0) || !Within(placed, area))
+        return upOrDown;
+    const std::optional<Engine::Vec2> nearest = NearestClear(placed, area, walls);
+    return nearest && 2 * glm::length(*nearest) < glm::length(upOrDown) ? *nearest : upOrDown;
 }
 
 /// Moves the label off each box in turn: sideways towards the middle of the area, or up or down where that is not free.
@@ -374,6 +433,15 @@ bool StandsClear(const Engine::RectTransform& label, const Engine::RectTransform
     return Free(placed, SafeInner(screen), boxes);
 }
 
+Engine::Vec2 ShiftOffWalls(const Engine::Rect& box, const Engine::RectTransform& screen,
+                           const std::vector<Engine::Rect>& walls)
+{
+    const Engine::Rect inner = SafeInner(screen);
+    if (!box.Overlaps(screen.LocalRect()) || Free(box, inner, walls))
+        return {0, 0};
+    return NearestClear(box, inner, walls).value_or(Engine::Vec2(0, 0));
+}
+
 std::vector<Engine::Rect> PanelRooms(const std::vector<Engine::Ref<Engine::RectTransform>>& panels,
                                      const Engine::RectTransform& screen)
 {
@@ -385,7 +453,7 @@ std::vector<Engine::Vec2> StackShifts(const std::vector<Engine::Rect>& boxes, co
                                       const std::vector<std::optional<Engine::Rect>>& marks)
 {
     const Engine::Rect area = SafeInner(screen);
-    std::vector<StackedLabel> stacked, shownMarks, solidWalls;
+    std::vector<StackedLabel> stacked, shownMarks, bodies, solidWalls;
     const auto keep = [](std::vector<StackedLabel>& into, const Engine::Rect& box) {
         const Engine::Rect room = Grown(box, StackGap);
         into.push_back({room, Grown(room, -Rounding)});
@@ -393,36 +461,39 @@ std::vector<Engine::Vec2> StackShifts(const std::vector<Engine::Rect>& boxes, co
     for (const Engine::Rect& box : fixed) {
         keep(stacked, box);
         keep(shownMarks, box);
+        keep(bodies, box);
     }
     for (const Engine::Rect& wall : walls)
         solidWalls.push_back({wall, Grown(wall, -Rounding)});
     std::vector<Engine::Vec2> shifts;
     for (std::size_t i = 0; i < boxes.size(); ++i) {
-        const Engine::Rect& placed = boxes[i];
-        const std::optional<Engine::Rect> mark = i < marks.size() ? marks[i] : std::nullopt;
-        // Off the walls however far, straight up or down, and not off the screen's edge past them while any of it
-        // shows.
-        const Engine::Vec2 home =
-            BestShift(placed, std::nullopt, {InReach(placed, 0, std::numeric_limits<float>::max(), solidWalls), {}, {}},
-                      area, placed.Overlaps(area), std::numeric_limits<float>::max(), false);
+        // A box that shows comes wholly onto the screen first, as a bar over a unit at its edge or just past it.
+        const Engine::Vec2 onScreen = WhollyWithin(boxes[i], screen.LocalRect(), area);
+        const Engine::Rect placed = Moved(boxes[i], onScreen);
+        const std::optional<Engine::Rect> mark = i < marks.size() ? MovedMark(marks[i], onScreen) : std::nullopt;
+        // Off the walls however far, the shortest way that keeps it on the screen; one that does not show goes
+        // straight up or down, and not onto the screen past them.
+        const Engine::Vec2 home = onScreen + OffTheWalls(placed, area, screen.LocalRect(), walls);
         // Then a short way off the stack, or over it rather than away from its point; a box meets only those within
         // its reach. One that would hide a mark there, or have its own hidden, may go farther to keep the marks in
         // sight.
-        const Engine::Rect own = Moved(placed, home);
-        const std::optional<Engine::Rect> ownMark = MovedMark(mark, home);
+        const Engine::Rect own = Moved(boxes[i], home);
+        const std::optional<Engine::Rect> ownMark = MovedMark(mark, home - onScreen);
         const auto stackedWithin = [&](float reach) {
             const Surroundings around{InReach(own, reach, reach, solidWalls), InReach(own, reach, reach, shownMarks),
-                                      InReach(own, reach, reach, stacked)};
-            const Engine::Vec2 shift = BestShift(own, ownMark, around, area, Within(own, area), reach, true);
+                                      InReach(own, reach, reach, stacked), InReach(own, reach, reach, bodies)};
+            const Engine::Vec2 shift =
+                BestShift(own, ownMark, around, KeptTo::For(own, area, screen.LocalRect()), reach, true);
             return std::pair(shift, HiddenBy(Moved(own, shift), MovedMark(ownMark, shift), around));
         };
         auto [stack, hidden] = stackedWithin(MostStackShift);
         if (hidden > 0 && ownMark)
-            stack = stackedWithin(MostMarkedShift).first;
+            std::tie(stack, hidden) = stackedWithin(MostMarkedShift);
         shifts.push_back(home + stack);
-        keep(stacked, Moved(placed, shifts.back()));
-        if (mark)
-            keep(shownMarks, Moved(*mark, shifts.back()));
+        keep(stacked, Moved(boxes[i], shifts.back()));
+        keep(bodies, BodyOf(Moved(boxes[i], shifts.back()), MovedMark(ownMark, stack)));
+        if (ownMark)
+            keep(shownMarks, Moved(*ownMark, stack));
     }
     return shifts;
 }

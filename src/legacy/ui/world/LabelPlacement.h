@@ -43,6 +43,12 @@ bool StandsClear(const Engine::RectTransform& label, const Engine::RectTransform
                  const std::vector<Engine::Ref<Engine::RectTransform>>& panels,
                  const std::vector<Engine::Rect>& others);
 
+/// The shortest shift that takes a box of the screen canvas that shows, such as a quest's mark, off the walls and
+/// wholly onto the safe part of the screen; none for a box that is clear already, lies off the screen or finds no
+/// such place.
+Engine::Vec2 ShiftOffWalls(const Engine::Rect& box, const Engine::RectTransform& screen,
+                           const std::vector<Engine::Rect>& walls);
+
 /// The shown panels' own rectangles on the screen canvas, each grown by the room that labels keep from a panel; the
 /// walls of StackShifts.
 std::vector<Engine::Rect> PanelRooms(const std::vector<Engine::Ref<Engine::RectTransform>>& panels,

@@ -2,6 +2,8 @@
 
 #include "engine/character/Character.h"
 #include "engine/physics/Collider.h"
+#include "engine/platform/Screen.h"
+#include "foundation/util/FloatingNumber.h"
 #include "legacy/core/CoreConstants.h"
 #include "legacy/core/GamePropertiesModel.h"
 #include "legacy/core/MathExtension.h"
@@ -9,6 +11,7 @@
 #include "legacy/ui/world/LabelPlacement.h"
 #include "legacy/units/CharacterUnitCache.h"
 #include "legacy/units/Player.h"
+#include "legacy/units/world/Npc.h"
 
 #include <fmt/format.h>
 
@@ -66,9 +69,36 @@ const Engine::RectTransform* WorldUnitHealthBarWindow::PlayerBar() const
     return bar ? bar->content.Get() : nullptr;
 }
 
+std::vector<Engine::Rect> WorldUnitHealthBarWindow::BarsNearerThan(Engine::Vec3 point) const
+{
+    std::vector<Engine::Rect> nearer;
+    const Engine::Camera* camera = Engine::Camera::Main();
+    if (!camera)
+        return nearer;
+    const Engine::Vec3 eye = camera->Object().Position();
+    for (const WorldUIUnitHealthBarView* view : Views())
+        if (view && view->Data() && view->content->Object().IsActiveInHierarchy() &&
+            Engine::Length(view->Data()->Position.Value() - eye) < Engine::Length(point - eye))
+            nearer.push_back(view->content->ScreenRect());
+    return nearer;
+}
+
 void WorldUnitHealthBarWindow::OnAwake()
 {
     WorldUIWindow::OnAwake();
+    // The blows of a crowd's fight float their texts over the bars of the units before them, and up under the HUD.
+    Vardello::FloatingNumber::KeepClearOf([this](Engine::Vec3 point) {
+        std::vector<Engine::Rect> obstacles = BarsNearerThan(point);
+        const auto* main = Utils::Service<Helpers::New::MainCanvas>::Get();
+        if (!main)
+            return obstacles;
+        const Engine::RectTransform& screen = main->RectTransform();
+        const Engine::Vec2 canvas = screen.Size(), toPixels = Engine::Vec2(Engine::Screen::Size()) / canvas;
+        for (const Engine::Rect& wall : Helpers::New::LabelPlacement::PanelRooms(hudWalls, screen))
+            obstacles.push_back(Engine::Rect::FromMinMax((wall.Min() + canvas / 2.f) * toPixels,
+                                                         (wall.Max() + canvas / 2.f) * toPixels));
+        return obstacles;
+    });
     CharacterUnitCache::Cache().OnRegister.Subscribe(*this, [this](Units::Unit& unit) { CreateView(unit); });
     CharacterUnitCache::Cache().OnUnregister.Subscribe(*this, [this](Units::Unit& unit) { RemoveView(unit); });
 }
@@ -118,7 +148,10 @@ void WorldUnitHealthBarWindow::ArrangeViews(const Engine::RectTransform& screen)
     if (!camera)
         return;
     const Engine::RectTransform* playerBar = PlayerBar();
-    HealthBarStack stack(*camera, screen, Helpers::New::LabelPlacement::PanelRooms(hudTop, screen));
+    HealthBarStack stack(*camera, screen, Helpers::New::LabelPlacement::PanelRooms(hudWalls, screen));
+    for (const Npcs::Npc* npc : Utils::NpcsCache::Cache().Values())
+        if (npc && npc->QuestSign)
+            stack.AddMarker(*npc->QuestSign);
     for (WorldUIUnitHealthBarView* view : Views()) {
         if (!view || !view->Data())
             continue;
@@ -140,6 +173,7 @@ void WorldUnitHealthBarWindow::Unsubscribe()
 
 void WorldUnitHealthBarWindow::OnDestroy()
 {
+    Vardello::FloatingNumber::KeepClearOf({});
     Unsubscribe();
     WorldUIWindow::OnDestroy();
 }

@@ -51,14 +51,18 @@ class WorldUnitHealthBarWindow
     : public Helpers::New::WorldUIWindow<WorldUnitHealthBarWindow, Units::Unit, WorldUIUnitHealthBarData,
                                          WorldUIUnitHealthBarView> {
 public:
-    /// The HUD's panels along the top of the screen, such as the header and the minimap, that no bar goes under: a
-    /// bar there comes down below them, over its unit still. None unless the scene names them.
-    std::vector<Engine::Ref<Engine::RectTransform>> hudTop;
+    /// The HUD's panels that no bar, nor a quest's mark over a unit or an NPC, goes under, such as the header and the
+    /// minimap along the top and the column of window buttons at the side: a bar there comes off them, over its unit
+    /// still, and a floating text from a blow fades before it rises under them. None unless the scene names them.
+    std::vector<Engine::Ref<Engine::RectTransform>> hudWalls;
 
     void OnAwake() override;
     /// Refreshes every bar, then drops the units whose character died.
     void OnUpdate(ByController) override;
 
+    /// Where the shown bars over units nearer to the camera than the world point lie on the screen, in pixels: what a
+    /// floating text from the point leaves in sight.
+    std::vector<Engine::Rect> BarsNearerThan(Engine::Vec3 point) const;
     /// The shown part of the bar over the player, for labels that must not cover it; none while he has no bar.
     const Engine::RectTransform* PlayerBar() const;
 
@@ -70,8 +74,8 @@ public:
 protected:
     void FillData(Units::Unit& unit, WorldUIUnitHealthBarData& record) override;
     void RefreshData(Units::Unit& unit, WorldUIUnitHealthBarData& record) override;
-    /// Stacks the shown bars of a crowd clear of the markers over the quest's targets: the player's bar first, then
-    /// the nearer a unit stands to the camera, the closer its bar stays to it.
+    /// Stacks the shown bars of a crowd clear of the markers over the quest's targets and of the quest givers' signs:
+    /// the player's bar first, then the nearer a unit stands to the camera, the closer its bar stays to it.
     void ArrangeViews(const Engine::RectTransform& screen) override;
     void OnDestroy() override;
 

@@ -144,14 +144,20 @@ TEST_F(HealthBarTest, TheBarsOfACrowdStackClearOfEachOtherAndThePlayersKeepsItsP
     EXPECT_LT(Placed(BarOf(furthest)).Min().y - Placed(BarOf(player)).Max().y, 3 * Placed(BarOf(player)).height)
         << "packed closely";
 
-    // Spread out, each bar stands over its own unit again.
+    // Spread out, each bar stands over its own unit again; one that would show only in part at the screen's edge comes
+    // wholly onto it.
     const float spread[] = {-4, -2, 2, 4};
     Dummy* dummies[] = {&inFront, &behind, &further, &furthest};
     for (int index = 0; index < 4; ++index)
         dummies[index]->Object().SetPosition({spread[index], 0, 0});
     Step();
+    const Rect screen = window.Object().Get<RectTransform>().LocalRect();
     for (const Units::Unit* one : shown) {
-        EXPECT_NEAR(Length(BarOf(*one).Rt().AnchoredPosition() - OverHead(*one)), 0, 0.01f) << one->Object().Name();
+        const Rect placed = Placed(BarOf(*one));
+        EXPECT_TRUE(screen.Contains(placed.Min()) && screen.Contains(placed.Max())) << one->Object().Name();
+        if (one != &inFront && one != &furthest) {
+            EXPECT_NEAR(Length(BarOf(*one).Rt().AnchoredPosition() - OverHead(*one)), 0, 0.01f) << one->Object().Name();
+        }
     }
 }
 
@@ -188,7 +194,7 @@ TEST_F(HealthBarTest, AQuestTargetsMarkerStandsOverItsStackedBarClearOfTheOthers
     EXPECT_GT(Length(glyph.LocalPosition()), 0.15f) << "and the marker with it";
 
     for (Dummy* dummy : {&target, &further})
-        dummy->Object().SetPosition({dummy == &target ? -4.f : 4.f, 0, 0});
+        dummy->Object().SetPosition({dummy == &target ? -2.f : 2.f, 0, 0});
     Step();
     EXPECT_LT(Length(glyph.LocalPosition()), 0.05f) << "spread out, at its place but for the room over its bar";
     further.Object().SetPosition({0.25f, 0, 0.9f});
