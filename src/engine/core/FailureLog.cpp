@@ -15,7 +15,18 @@ std::string KindOf(const std::exception& error)
     return error.what();
 }
 
+std::string TriesText(int failures)
+{
+    return fmt::format("{} failed {}", failures, failures == 1 ? "try" : "tries");
+}
+
 } // namespace
+
+FailureLog::~FailureLog()
+{
+    if (failures > 0)
+        Warning("{} still failing at the end, after {}", failure, TriesText(failures));
+}
 
 void FailureLog::Failed(const std::exception& error)
 {
@@ -28,7 +39,7 @@ void FailureLog::Succeeded()
 {
     if (failures == 0)
         return;
-    Info("{} after {} failed {}", recovery, failures, failures == 1 ? "try" : "tries");
+    Info("{} after {}", recovery, TriesText(failures));
     failures = 0;
     kindsLogged.clear();
 }

@@ -15,6 +15,10 @@ public:
     FailureLog(std::string failure, std::string recovery) : failure(std::move(failure)), recovery(std::move(recovery))
     {
     }
+    FailureLog(const FailureLog&) = delete;
+    FailureLog& operator=(const FailureLog&) = delete;
+    /// A run of failures that lasts to the end still tells how many tries failed, for its first line alone would not.
+    ~FailureLog();
 
     /// Inside a catch block: notes the error, and logs it unless one of its kind has been logged in this run.
     void Failed(const std::exception& error);

@@ -84,12 +84,15 @@ void ReplaceThroughLinks(const path& link, std::string_view contents, bool sync,
 
 } // namespace
 
-std::optional<std::string> Read(const path& file, std::uintmax_t mostBytes)
+std::optional<std::string> Read(const path& file, std::uintmax_t mostBytes, Links links)
 {
     // Opened without waiting, for a pipe would wait for a writer; what it is, is told at once below.
-    const FileDescriptor input(file, O_RDONLY | O_NONBLOCK);
+    const FileDescriptor input(file, O_RDONLY | O_NONBLOCK | (links == Links::Refuse ? O_NOFOLLOW : 0));
     if (!input.IsOpen() && errno == ENOENT)
         return std::nullopt;
+    if (!input.IsOpen() && errno == ELOOP && links == Links::Refuse)
+        throw std::system_error(std::make_error_code(std::errc::too_many_symbolic_link_levels),
+                                fmt::format("cannot read {}, which is a link, not a file", file.string()));
     struct stat status {};
     if (!input.IsOpen() || fstat(input.Number(), &status) != 0)
         Fail("read", file);

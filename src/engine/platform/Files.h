@@ -17,10 +17,14 @@ namespace Engine::Files {
 /// No bound on the length of a file that is read.
 constexpr std::uintmax_t AnyLength = std::numeric_limits<std::uintmax_t>::max();
 
-/// Nothing when the file does not exist. Something that is not a regular file (a folder, a pipe, a device) is refused
-/// at once, without waiting on it, and so is a file longer than mostBytes, before any of it is read: both throw, the
-/// second with std::errc::file_too_large.
-std::optional<std::string> Read(const std::filesystem::path& path, std::uintmax_t mostBytes = AnyLength);
+/// Whether a read goes through a symbolic link at the file's name, or refuses it as something that is not a file.
+enum class Links { Follow, Refuse };
+
+/// Nothing when the file does not exist. Something that is not a regular file (a folder, a pipe, a device, a link that
+/// is refused) is refused at once, without waiting on it, and so is a file longer than mostBytes, before any of it is
+/// read: both throw, the second with std::errc::file_too_large.
+std::optional<std::string> Read(const std::filesystem::path& path, std::uintmax_t mostBytes = AnyLength,
+                                Links links = Links::Follow);
 /// Makes the file anew and writes it whole: whatever stood in its place, a link included, is removed first and never
 /// written through. Missing folders are made; with sync, it waits until the file is on the disk.
 void WriteNew(const std::filesystem::path& path, std::string_view contents, bool sync = false);

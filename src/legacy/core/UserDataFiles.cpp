@@ -48,7 +48,11 @@ struct SyncFailures : Engine::Log::FailureLog {
 std::optional<bool> LoadOne(UserDataFiles::Candidate candidate, const UserDataFiles::Build& build)
 {
     Stopwatch stopwatch;
-    const std::optional<std::string> contents = Files::Read(PathOf(candidate), UserDataFiles::MostBytes);
+    // A save leaves a temporary file of its own, never a link, and one would become the main file, through which
+    // every later save would write outside the folder.
+    const Files::Links links =
+        candidate == UserDataFiles::Candidate::Temp ? Files::Links::Refuse : Files::Links::Follow;
+    const std::optional<std::string> contents = Files::Read(PathOf(candidate), UserDataFiles::MostBytes, links);
     if (!contents)
         return std::nullopt;
     Engine::Log::Info("Load UserData in {} ms", stopwatch.Lap());

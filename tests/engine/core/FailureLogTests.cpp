@@ -9,7 +9,7 @@ using Engine::Log::FailureLog;
 
 class FailureLogTest : public Testing::EngineTest {};
 
-TEST_F(FailureLogTest, LogsTheFirstFailureOfEachKindInARunAndTheRecoveryWithTheCount)
+TEST_F(FailureLogTest, LogsTheFirstFailureOfEachKindInARunAndItsRecoveryOrItsEndWithTheCount)
 {
     FailureLog failures("[Store] Failed to save:", "[Store] Saving works again");
     const std::system_error full(std::make_error_code(std::errc::no_space_on_device), "cannot write a");
@@ -37,6 +37,13 @@ TEST_F(FailureLogTest, LogsTheFirstFailureOfEachKindInARunAndTheRecoveryWithTheC
     failures.Succeeded();
     EXPECT_EQ(CountLogged("[Store] Failed to save:"), 4);
     EXPECT_EQ(CountLogged("[Store] Saving works again after 3 failed tries"), 1);
+    // A run that lasts to the end tells its count all the same.
+    {
+        FailureLog lasting("[Store] Failed to save:", "[Store] Saving works again");
+        lasting.Failed(full);
+        lasting.Failed(full);
+    }
+    EXPECT_EQ(CountLogged("[Store] Failed to save: still failing at the end, after 2 failed tries"), 1);
 }
 
 } // namespace

@@ -562,6 +562,27 @@ TEST_F(SaveFileTest, NoSaveWritesOrRenamesAnythingOutsideItsFolderThroughALinkAt
     EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(Backup())));
 }
 
+TEST_F(SaveFileTest, ALinkWhereTheTemporaryFileGoesIsNeverTakenForTheMainFile)
+{
+    SaveWithCoins(5);
+    auto provider = Load(); // the start that makes the backup
+    provider->Data().Currencies->Get("coin").Amount->SetValue(9);
+    Save();
+    const fs::path victim = UserDataStatics::UserDataFolder().parent_path() / "outside" / "game.dat";
+    WriteBytes(victim, ReadBytes(Main()));
+    const Bytes untouched = ReadBytes(victim);
+    // The state of a save cut off before its rename, but with a link in place of the temporary file.
+    fs::remove(Main());
+    fs::create_symlink(victim, Temp());
+    ExpectError("Failed to load UserData Temp");
+    EXPECT_EQ(Coins(*Load()), 5);
+    Save();
+    EXPECT_TRUE(WasLogged("ud_data.tmp, which is a link, not a file"));
+    EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(Main())));
+    EXPECT_TRUE(fs::is_symlink(fs::path(Temp()) += ".damaged"));
+    EXPECT_TRUE(ReadBytes(victim) == untouched) << "a save wrote through the link";
+}
+
 TEST_F(SaveFileTest, ALinkAtTheMainFileIsFollowedWhenItSavesAndRenamedItselfWhenItDoesNotLoad)
 {
     const Bytes good = SaveWithCoins(5);
