@@ -35,7 +35,9 @@ std::filesystem::path UserDataFolder(std::string_view program)
     return folder.get();
 }
 
-DataFolderLock::DataFolderLock(const std::filesystem::path& folder) : file(LockFileIn(folder), O_RDWR | O_CREAT)
+// The lock is never opened through a link, so that one planted at its name cannot make a file outside the folder.
+DataFolderLock::DataFolderLock(const std::filesystem::path& folder)
+    : file(LockFileIn(folder), O_RDWR | O_CREAT | O_NOFOLLOW)
 {
     if (!file.IsOpen() || access(folder.c_str(), W_OK) != 0)
         throw std::runtime_error(

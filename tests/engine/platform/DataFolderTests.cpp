@@ -89,4 +89,14 @@ TEST_F(DataFolder, AHeadlessClockStartsOnAWholeSecondAndNeverRunsBackAcrossARest
     EXPECT_LT(Time::UtcNow(), before + std::chrono::seconds(1));
 }
 
+TEST_F(DataFolder, ALinkPlantedAtTheLocksNameIsRefusedAndMakesNoFileOutsideTheFolder)
+{
+    const auto folder = options.dataFolder / "planted";
+    const auto outside = options.dataFolder / "outside";
+    std::filesystem::create_directories(folder);
+    std::filesystem::create_symlink(outside, folder / "lock");
+    EXPECT_THROW(DataFolderLock{folder}, std::runtime_error);
+    EXPECT_FALSE(std::filesystem::exists(outside));
+}
+
 } // namespace
