@@ -5,7 +5,7 @@ find_package(GTest REQUIRED)
 find_package(benchmark REQUIRED)
 
 # Everything that only the engine may see.
-pkg_check_modules(WRAPPED REQUIRED IMPORTED_TARGET sdl2 glesv2 bullet freetype2 fontconfig openal libcurl stb)
+pkg_check_modules(WRAPPED REQUIRED IMPORTED_TARGET sdl2 glesv2 bullet freetype2 fontconfig openal libcurl libcrypto stb)
 add_library(engine_libraries INTERFACE)
 target_link_libraries(engine_libraries INTERFACE PkgConfig::WRAPPED DetourCrowd Detour Recast
                                                  Threads::Threads)

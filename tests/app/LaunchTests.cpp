@@ -43,7 +43,8 @@ TEST_F(Launching, BadInputGivesOneClearLineAndTouchesNoSave)
         {{"--data-dir", data, "--seed", "18446744073709551616"}, "--seed"},
         {{"--data-dir", data, "--settings", InFolder("malformed.json")}, "malformed.json"},
         {{"--data-dir", data, "--settings", InFolder("wrong.json")}, "wrong.json: backendUrl"},
-        {{"--data-dir", data}, "no display"},
+        {{"--data-dir", data},
+         "no display to open a window on; --headless runs without one, and playing needs a graphical session"},
         {{"--headless", "--data-dir", InFolder("wrong.json/below")}, "cannot make the data folder"},
         {{"--headless", "--data-dir", options.dataFolder}, "another copy"},
     };

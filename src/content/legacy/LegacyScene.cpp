@@ -21,6 +21,7 @@
 #include "content/legacy/ui/LegacyTrainingsLayout.h"
 #include "content/scenes/Arena.h"
 #include "content/ui/HudLayout.h"
+#include "content/ui/PauseSignLayout.h"
 #include "content/ui/kit/Kit.h"
 #include "content/world/CameraRig.h"
 #include "devtools/console/ConsoleWindow.h"
@@ -227,6 +228,7 @@ std::vector<Ref<RectTransform>> AddWindows(SceneObject& root)
             window->CanvasGroup().SetAlpha(0);
     controller.hudObjects = {header.Object(), hud.Object(), minimap.Object()};
     controller.joystick = stick;
+    AddPauseSign(ui);
     return walls;
 }
 

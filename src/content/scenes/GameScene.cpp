@@ -5,6 +5,7 @@
 #include "content/economy/EconomySystems.h"
 #include "content/scenes/GameWindows.h"
 #include "content/ui/HeroPortrait.h"
+#include "content/ui/PauseSignLayout.h"
 #include "content/units/UnitContent.h"
 #include "content/world/CameraRig.h"
 #include "content/world/GameRoot.h"
@@ -45,6 +46,7 @@ void BuildGameScene(SceneObject& root, const Level& level)
     AddSystems(root);
     AddHeroPortrait(root);
     AddGameWindows(root, level.windows);
+    AddPauseSign(root);
 }
 
 } // namespace Vardello::Content

@@ -1,5 +1,6 @@
 #include "engine/audio/Mixer.h"
 
+#include "engine/audio/QuietSoundLibraries.h"
 #include "engine/core/Frame.h"
 #include "engine/scene/SceneObject.h"
 
@@ -72,6 +73,8 @@ Mixer::~Mixer()
 bool Mixer::Open()
 {
     Close();
+    // Without a device the game says so in one line of its own.
+    const Audio::QuietSoundLibraries quiet;
     return Adopt(std::make_unique<Device>(alcOpenDevice(nullptr), nullptr, false));
 }
 

@@ -2,8 +2,12 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <span>
 #include <string_view>
+
+// OpenSSL's context, declared as its own headers do, so that only the source includes them.
+struct evp_md_ctx_st;
 
 namespace Engine {
 
@@ -16,19 +20,21 @@ public:
     static Digest Of(std::span<const std::uint8_t> bytes);
     static Digest Of(std::string_view text);
 
+    Md5();
+
     void Update(std::span<const std::uint8_t> bytes);
     void Update(std::string_view text);
     /// The digest of everything fed since the start; the hasher then starts over.
     Digest Finish();
 
 private:
-    void Mix(const std::uint8_t* block);
+    struct FreeContext {
+        void operator()(evp_md_ctx_st* context) const;
+    };
 
-    std::array<std::uint32_t, 4> state = InitialState;
-    std::array<std::uint8_t, 64> pending{};
-    std::uint64_t length = 0;
+    void Start();
 
-    static constexpr std::array<std::uint32_t, 4> InitialState{0x67452301, 0xefcdab89, 0x98badcfe, 0x10325476};
+    std::unique_ptr<evp_md_ctx_st, FreeContext> context;
 };
 
 } // namespace Engine

@@ -189,7 +189,11 @@ void Runtime::SetFocused(bool focused)
 {
     if (std::exchange(hasFocus, focused) == focused)
         return;
-    RunAsOneFrame([focused] { SceneGraph::Instance().BroadcastPause(!focused); });
+    RunAsOneFrame([focused] {
+        SceneGraph::Instance().BroadcastPause(!focused);
+        // No frame runs while the focus is away, and the still picture shows what the pause callbacks changed.
+        RunFramePhase(FramePhase::Layout);
+    });
     if (!focused) {
         Inputs::ReleaseAll();
         RaiseSuspend();

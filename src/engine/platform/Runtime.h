@@ -66,7 +66,8 @@ public:
     bool RunFrame(std::optional<double> seconds);
     /// Runs one frame of the given unscaled length.
     void Step(double seconds = FrameSeconds);
-    /// Losing focus releases held input and runs the pause callbacks.
+    /// Losing focus releases held input and runs the pause callbacks, laying out at once what they changed on the
+    /// screen, since no frame runs until the focus is back.
     void SetFocused(bool focused);
     /// Draws the scene as it stands and waits for the picture; a headless run gets an off-screen surface for it.
     void Draw();

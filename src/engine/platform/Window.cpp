@@ -83,7 +83,9 @@ Window::Library::Library(Kind kind)
         SkipUnreachableWayland();
     if (SDL_Init(SDL_INIT_VIDEO) != 0 || (kind == Kind::Visible && IsInvisibleByAccident())) {
         SDL_Quit();
-        throw std::runtime_error("there is no display to open a window on; --headless runs without one");
+        throw std::runtime_error(
+            "there is no display to open a window on; --headless runs without one, and playing needs a "
+            "graphical session (an X11 or Wayland desktop)");
     }
     // The game is whole without a gamepad, so a failure here is no matter.
     if (kind == Kind::Visible)

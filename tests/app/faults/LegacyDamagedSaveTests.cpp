@@ -328,11 +328,13 @@ TEST_F(LegacySave, AbsurdNumbersInAnyValueStillGiveAPlayableGame)
                 }
 
         // A few in the whole older game. Whatever the seed, the new game's place of the player, a building's level and
-        // a combo's rarity are among them, and the late game's step of a quest, wallet and upgrade's experience; under
-        // the sanitizers the late game has only those, each with about one of the numbers.
+        // a combo's rarity are among them, and the late game's step of a quest, wallet and upgrade's experience. Under
+        // the sanitizers, whose every start of the whole game takes many seconds, both games have only those at first,
+        // the late game's each with about one of the numbers, and the random ones join from the second round on.
         const bool isLate = name == std::string_view("late");
         random.Shuffle(numbers);
-        numbers.resize(std::min<std::size_t>(numbers.size(), isLate && UnderSanitizers ? 0 : 3 * rounds));
+        const int sampledRounds = UnderSanitizers ? rounds - 1 : rounds;
+        numbers.resize(std::min<std::size_t>(numbers.size(), 3 * sampledRounds));
         for (const char* key :
              isLate ? std::vector{"step_index", "amount", "exp"} : std::vector{"player_position", "level", "rarity"})
             numbers.push_back(FirstValueAfter(nodes, sound, key));

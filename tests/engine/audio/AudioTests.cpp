@@ -7,6 +7,8 @@
 #include "support/EngineTest.h"
 
 using namespace Engine;
+using ::testing::HasSubstr;
+using ::testing::Not;
 
 namespace {
 
@@ -43,6 +45,16 @@ protected:
 
     AudioSource& source = SceneObject::Create("Speaker").Add<AudioSource>();
 };
+
+TEST_F(AudioTest, LookingForTheSoundDeviceLeavesTheLibrariesBelowQuiet)
+{
+    // With a device or without one, as on a machine with no sound card, the game's own line is all that shows.
+    ::testing::internal::CaptureStderr();
+    Audio::OpenDevice();
+    const std::string printed = ::testing::internal::GetCapturedStderr();
+    EXPECT_THAT(printed, Not(HasSubstr("ALSA lib")));
+    EXPECT_THAT(printed, Not(HasSubstr("AL lib")));
+}
 
 TEST_F(AudioTest, OneShotsOverlapAndEnd)
 {

@@ -1,0 +1,11 @@
+#include "foundation/ui/PauseSign.h"
+
+namespace Vardello {
+
+void PauseSign::OnPause(bool paused)
+{
+    if (sign)
+        sign->SetActive(paused);
+}
+
+} // namespace Vardello
