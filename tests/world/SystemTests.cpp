@@ -2,7 +2,9 @@
 #include "economy/slot_trainer/SlotTrainerStation.h"
 #include "engine/navigation/NavAgent.h"
 #include "engine/physics/Collider.h"
+#include "engine/render/Camera.h"
 #include "engine/render/Lighting.h"
+#include "engine/render/Renderer.h"
 #include "engine/scene/Scenes.h"
 #include "engine/ui/Icons.h"
 #include "engine/ui/Image.h"
@@ -194,6 +196,42 @@ TEST_F(WorldSystemTest, TheArrowsDistancesLieApartAndOffTheButtons)
             EXPECT_FALSE(!isOwnIcon && label->second.Overlaps(other->second))
                 << label->first << " covers " << other->first;
         }
+}
+
+/// What the object's drawn shapes cover on the screen.
+Rect ShownOnScreen(const SceneObject& object)
+{
+    const Camera& camera = *Camera::Main();
+    Vec2 least{std::numeric_limits<float>::max()}, most{std::numeric_limits<float>::lowest()};
+    for (const Renderer* renderer : object.FindAllInChildren<Renderer>()) {
+        const Bounds box = renderer->WorldBounds();
+        for (int corner = 0; corner < 8; ++corner) {
+            const Vec3 sign(corner & 1 ? 1 : -1, corner & 2 ? 1 : -1, corner & 4 ? 1 : -1);
+            const Vec2 onScreen(camera.WorldToScreenPoint(box.center + box.extents * sign));
+            least = glm::min(least, onScreen);
+            most = glm::max(most, onScreen);
+        }
+    }
+    return Rect::FromMinMax(least, most);
+}
+
+TEST_F(WorldSystemTest, TheGymArrowRunsBesideTheQuestArrowThatLeadsTheSameWay)
+{
+    DefineQuest(QuestA, {Inert}, R"("offers": [{"npc": "leo", "dialogue": []}])");
+    Start(R"({"npcs": [{"key": "leo", "position": [18, 0, -1.5]}], "stations": [
+        {"key": "PunchingBag", "position": [22, 0, -2.5], "zone": "zone1"}]})");
+    Player().AddEnergy(100);
+    RunFor(0.5f);
+    const auto* questArrow = Service<QuestActiveStepPointerSystem>::Require().Pointer();
+    const auto* trainerArrow = Service<SlotTrainerPointerSystem>::Require().Pointer();
+    ASSERT_TRUE(questArrow && trainerArrow);
+    Screenshot("arrows_beside");
+
+    const Rect quest = ShownOnScreen(questArrow->Object());
+    for (const Image* icon : trainerArrow->Object().FindAllInChildren<Image>())
+        EXPECT_FALSE(icon->Rt().ScreenRect().Overlaps(quest)) << icon->Object().Name();
+    // It still points at the bag, to the right.
+    EXPECT_NEAR(DeltaAngle(trainerArrow->containerRect->Angle(), -90), 0, 10);
 }
 
 TEST_F(WorldSystemTest, ALampFadesAndReversesWithoutAJump)

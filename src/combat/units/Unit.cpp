@@ -67,7 +67,7 @@ void Unit::EnsureInitialized()
 
 void Unit::TakeDamage(Unit* attacker, const Combat::Strike* strike, float amount)
 {
-    if (!IsAlive())
+    if (!IsAlive() || IsSheltered())
         return;
 
     lastDamageTime = Time::Now();

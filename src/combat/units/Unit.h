@@ -51,7 +51,7 @@ public:
     /// True while it has hit points. Whether the component still exists is for a Ref to tell.
     bool IsAlive() const { return hp > 0; }
     /// The one road by which damage arrives: critical roll, rank, defence, feedback, lifesteal, events and death.
-    /// A unit without hit points ignores it.
+    /// A unit without hit points, or sheltered, ignores it.
     void TakeDamage(Unit* attacker, const Combat::Strike* strike, float amount);
     /// Game time of the last hit, and where its attacker stood.
     float LastDamageTime() const { return lastDamageTime; }

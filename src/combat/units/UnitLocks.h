@@ -4,7 +4,8 @@
 
 namespace Vardello {
 
-/// What keeps a unit from moving, and from being targeted. A reason taken twice must be released twice.
+/// What keeps a unit from moving, from being targeted, and from being hurt at all. A reason taken twice must be
+/// released twice.
 class UnitLocks {
 public:
     void LockMovement(std::string_view reason) { movementBlocks.Take(reason); }
@@ -20,12 +21,18 @@ public:
     bool IsUntargetable() const { return untargetableBlocks.IsHeld(); }
     int CountUntargetableLocks() const { return untargetableBlocks.ReasonCount(); }
 
+    /// A sheltered unit takes no damage: not even a blow already on its way, which untargetable alone lets land.
+    void Shelter(std::string_view reason) { shelterBlocks.Take(reason); }
+    void Unshelter(std::string_view reason) { shelterBlocks.Release(reason); }
+    bool IsSheltered() const { return shelterBlocks.IsHeld(); }
+
 protected:
     ~UnitLocks() = default;
 
 private:
     ReasonLocks movementBlocks;
     ReasonLocks untargetableBlocks{"unknown"};
+    ReasonLocks shelterBlocks;
 };
 
 } // namespace Vardello

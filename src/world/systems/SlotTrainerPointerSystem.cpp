@@ -11,6 +11,7 @@
 #include "foundation/ui/SimWindowBase.h"
 #include "foundation/ui/SimWindowsController.h"
 #include "world/systems/NearestToPlayer.h"
+#include "world/systems/QuestActiveStepPointerSystem.h"
 
 #include <algorithm>
 #include <cmath>
@@ -18,6 +19,27 @@
 namespace Vardello::Systems {
 
 using SlotTrainer::SlotTrainerStation;
+
+namespace {
+
+/// Within how many radians of the quest's arrow the gym's arrow steps aside, and how far, in its root's units.
+constexpr float QuestArrowClearance = 0.6f;
+constexpr float SideStep = 130;
+
+/// Where the quest's arrow stands round the player on the screen, as a bearing clockwise from straight up; none
+/// while it is hidden.
+std::optional<float> QuestArrowBearing(const Camera& camera, Vec3 player)
+{
+    const auto* quests = Service<QuestActiveStepPointerSystem>::Get();
+    const QuestStepPointer* arrow = quests ? quests->Pointer() : nullptr;
+    if (!arrow || !arrow->Object().IsActiveInHierarchy())
+        return std::nullopt;
+    const Vec2 away =
+        Vec2(camera.WorldToScreenPoint(arrow->Object().Position())) - Vec2(camera.WorldToScreenPoint(player));
+    return std::atan2(away.x, away.y);
+}
+
+} // namespace
 
 void SlotTrainerPointerSystem::OnCreate()
 {
@@ -88,7 +110,20 @@ SlotTrainerPointerSystem::Placement SlotTrainerPointerSystem::PlacementFor(const
                                      glm::dot(Normalized(Flat(camera.Object().Forward())), toStation));
     const Vec2 onScreen = Vec2(camera.WorldToScreenPoint(player)) +
                           Vec2(std::sin(bearing), std::cos(bearing)) * circleRadius + Vec2(0, yOffsetPx);
-    return {Vec3(pointer->viewsRoot->ScreenToLocal(onScreen), 0), bearing * RadToDeg};
+    const Vec2 aside = SideStepFrom(bearing, QuestArrowBearing(camera, player));
+    return {Vec3(pointer->viewsRoot->ScreenToLocal(onScreen) + aside, 0), bearing * RadToDeg};
+}
+
+Vec2 SlotTrainerPointerSystem::SideStepFrom(float bearing, std::optional<float> questArrow)
+{
+    if (!questArrow)
+        return {};
+    const float apart = DeltaAngle(*questArrow * RadToDeg, bearing * RadToDeg) / RadToDeg;
+    if (std::abs(apart) >= QuestArrowClearance)
+        return {};
+    // Square to its own way, up the screen rather than down among the HUD's buttons.
+    const Vec2 clockwise(std::cos(bearing), -std::sin(bearing));
+    return clockwise * (clockwise.y < 0 ? -SideStep : SideStep);
 }
 
 void SlotTrainerPointerSystem::EaseTowards(const Placement& wanted)

@@ -47,7 +47,11 @@ private:
     void OnCreate() override;
     void OnAfterCamera() override;
 
+    /// The arrow points at the station; beside the quest's arrow where both lead the same way.
     Placement PlacementFor(const Camera& camera, Vec3 player, Vec3 station) const;
+    /// How far an arrow of this bearing (radians clockwise from straight up) stands aside, in its root's units, so
+    /// that it runs beside the quest's arrow instead of over it; nothing while they lead apart.
+    static Vec2 SideStepFrom(float bearing, std::optional<float> questArrow);
     void EaseTowards(const Placement& wanted);
 
     Ref<SlotTrainer::SlotTrainerPointer> pointer;

@@ -34,6 +34,21 @@ TEST_F(PlayCover, NoBlowReachesTheHeroBehindTheRewardsPopupAndTheFightGoesOnOnce
     EXPECT_TRUE(RunUntil([hp] { return Player().Hp() < hp; }, 10));
 }
 
+TEST_F(PlayCover, ABlowBegunBeforeThePopupOpenedDoesNotLandBehindItButOneAfterItClosesDoes)
+{
+    LaunchArena();
+    EnemyController& punk = Assailant();
+    Service<LootRewardWindow>::Require().ShowRewards({std::make_shared<Loot::CurrencyLoot>("GOLD", 5)});
+    const double hp = Player().Hp();
+    // An area strike or a travelling wave on its way ends here whatever it aimed at.
+    Player().TakeDamage(&punk, nullptr, 10);
+    EXPECT_EQ(Player().Hp(), hp);
+
+    ui.Tap("Claim");
+    Player().TakeDamage(&punk, nullptr, 10);
+    EXPECT_LT(Player().Hp(), hp);
+}
+
 TEST_F(PlayCover, EveryWindowThatCoversThePlayKeepsTheHeroOutOfTheFightUntilTheLastOneCloses)
 {
     LaunchArena();

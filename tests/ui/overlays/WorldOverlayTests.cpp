@@ -2,6 +2,7 @@
 #include "content/world/WorldObjects.h"
 #include "engine/ui/Icons.h"
 #include "engine/ui/Image.h"
+#include "foundation/ui/ScreenLabelBoard.h"
 #include "ui/hud/overlays/ComboShardRewardPopupView.h"
 #include "ui/hud/overlays/WorldOverlayWindow.h"
 #include "ui/overlays/OverlayTest.h"
@@ -186,6 +187,23 @@ TEST_F(WorldOverlay, BlowsLandBesideTheFightAndGiveWayToTheHudButtons)
     Overlay().SpawnDamageDealt(9, false, CombatTechniques::Spin, {});
     RunFor(0.3f);
     EXPECT_FALSE(Overlay().dealtSpin.Newest()->ShownRect().Overlaps(quests));
+}
+
+TEST_F(WorldOverlay, HealthBarsGiveWayToASignAndTheTextsAfterThemToTheBars)
+{
+    LaunchWithEnemy();
+    RunFor(0.3f);
+    const auto shownBar = [this] { return ui.Get("HealthBar.Player/Content").Get<RectTransform>().ScreenRect(); };
+    const Rect home = shownBar();
+    // A quest marker standing where the hero's bar would be claims its room as the board opens, as the signs do.
+    Scope marker;
+    OnScreenLabelBoardOpens().Subscribe(
+        marker, [home](LabelSpreader& board) { board.Claim(home.Center(), home.Size() / 2.f); });
+    Overlay().SpawnAlert("Energy is full — go and train!", Colors::White, {});
+    RunFor(0.3f);
+    EXPECT_FALSE(shownBar().Overlaps(home));
+    EXPECT_FALSE(Overlay().alerts.Newest()->ShownRect().Overlaps(home));
+    EXPECT_FALSE(Overlay().alerts.Newest()->ShownRect().Overlaps(shownBar()));
 }
 
 TEST_F(WorldOverlay, AShardCardWithoutATemplateBuildsItsOwnLookEvenWhileHidden)

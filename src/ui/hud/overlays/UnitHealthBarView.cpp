@@ -71,16 +71,21 @@ void UnitHealthBarView::Tick(const Camera& camera, const RectTransform& root)
         Rt().SetAnchoredPosition(WorldToOverlay(camera, root, unit->healthBarPoint->Position()));
 }
 
-void UnitHealthBarView::GiveWay(LabelSpreader& spreader)
+void UnitHealthBarView::GiveWay(LabelSpreader& board)
 {
-    if (!content->IsActiveSelf())
+    const RectTransform* root = Rt().Parent();
+    if (!content->IsActiveSelf() || !root)
         return;
-    // The pivot is at the foot of the bar, and shown details stand above it.
+    // The pivot is at the foot of the bar, and shown details stand above it. The bar stands in its root's units,
+    // anchored to its middle; the board is in screen units.
     const Vec2 at = Rt().AnchoredPosition();
     const Vec2 size = Rt().Size();
     const float above = details && details->Alpha() > 0.5f ? detailsReach : 0;
-    const Vec2 halfSize{size.x / 2, (size.y + above) / 2};
-    Rt().SetAnchoredPosition(at + spreader.Place(at + Vec2(0, halfSize.y), halfSize));
+    const Vec2 foot = root->LocalToScreen(at - Vec2(size.x / 2, 0));
+    const Vec2 top = root->LocalToScreen(at + Vec2(size.x / 2, size.y + above));
+    const Vec2 center = (foot + top) / 2.f;
+    const Vec2 shift = board.Place(center, glm::abs(top - foot) / 2.f);
+    Rt().SetAnchoredPosition(at + root->ScreenToLocal(center + shift) - root->ScreenToLocal(center));
 }
 
 float UnitHealthBarView::Share(double hp) const

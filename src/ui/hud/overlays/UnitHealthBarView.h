@@ -38,8 +38,9 @@ public:
     void Unbind() override;
     void Process(float deltaTime);
     void Tick(const Camera& camera, const RectTransform& root) override;
-    /// Moves the bar, after Tick, to the nearest place where it covers no bar placed before it, and claims it.
-    void GiveWay(LabelSpreader& spreader);
+    /// Moves the bar, after Tick, to the nearest place on the screen where it covers nothing placed on the board
+    /// before it, and claims it.
+    void GiveWay(LabelSpreader& board);
 
 private:
     float Share(double hp) const;

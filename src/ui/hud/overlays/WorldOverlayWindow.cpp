@@ -10,7 +10,6 @@
 #include "foundation/text/LocalizationUtils.h"
 #include "ui/hud/overlays/ComboShardRewardPopupView.h"
 #include "ui/hud/overlays/EnergyFullToast.h"
-#include "ui/hud/overlays/WorldUnitHealthBarWindow.h"
 #include "ui/hud/overlays/WorldViews.h"
 
 namespace Vardello {
@@ -54,8 +53,6 @@ void WorldOverlayWindow::OnAfterCamera()
 void WorldOverlayWindow::KeepTextsApart()
 {
     LabelSpreader& board = ScreenLabelBoard();
-    if (const auto* bars = Service<WorldUnitHealthBarWindow>::Get())
-        bars->ClaimBars(board);
     if (const ComboShardRewardPopupView* card = comboShardRewardQueue.Playing())
         for (const SceneObject* part :
              {card->background ? &card->background->Object() : nullptr, card->label ? &card->label->Object() : nullptr})

@@ -23,23 +23,15 @@ void WorldUnitHealthBarWindow::OnAfterCamera()
     KeepBarsApart();
 }
 
-void WorldUnitHealthBarWindow::ClaimBars(LabelSpreader& other) const
-{
-    views.ForEach([&other](const Unit&, const UnitHealthBarView& bar) {
-        if (bar.content->IsActiveInHierarchy())
-            ClaimScreenRoom(bar.content->Get<RectTransform>(), other);
-    });
-}
-
 void WorldUnitHealthBarWindow::KeepBarsApart()
 {
-    spreader.Clear();
+    LabelSpreader& board = ScreenLabelBoard();
     const Unit* player = Service<PlayerController>::Get();
     if (UnitHealthBarView* own = player ? views.Find(*player) : nullptr)
-        own->GiveWay(spreader);
+        own->GiveWay(board);
     views.ForEach([&](const Unit& unit, UnitHealthBarView& bar) {
         if (&unit != player)
-            bar.GiveWay(spreader);
+            bar.GiveWay(board);
     });
 }
 

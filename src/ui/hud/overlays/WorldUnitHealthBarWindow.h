@@ -1,7 +1,6 @@
 #pragma once
 
 #include "combat/units/Unit.h"
-#include "foundation/ui/LabelSpreader.h"
 #include "foundation/ui/SimWindowBase.h"
 #include "ui/hud/overlays/UnitHealthBarView.h"
 
@@ -16,8 +15,6 @@ public:
     WorldViews<Unit, UnitHealthBarView> views;
 
     bool IsConstant() const override { return true; }
-    /// Claims the screen rectangles of the shown bars, as last laid out, for texts that must not cover them.
-    void ClaimBars(LabelSpreader& spreader) const;
 
 private:
     void OnOpen() override;
@@ -25,10 +22,9 @@ private:
     void OnAfterCamera() override;
 
     void OnUnitRegister(Unit& unit);
-    /// Keeps bars from covering each other; the player's keeps its place.
+    /// Lays the bars out on the screen's board of labels, the player's first: they keep off the HUD, the signs and
+    /// each other, and the texts placed after them keep off the bars.
     void KeepBarsApart();
-
-    LabelSpreader spreader;
 };
 
 } // namespace Vardello

@@ -28,6 +28,7 @@ void PlayCoverGuard::OnPlayCoverChanged()
     sheltered = player;
     player->LockMovement(LockReason);
     player->SetUntargetable(LockReason);
+    player->Shelter(LockReason);
 }
 
 void PlayCoverGuard::Release()
@@ -35,6 +36,7 @@ void PlayCoverGuard::Release()
     if (PlayerController* player = std::exchange(sheltered, nullptr)) {
         player->UnlockMovement(LockReason);
         player->ClearUntargetable(LockReason);
+        player->Unshelter(LockReason);
     }
 }
 
