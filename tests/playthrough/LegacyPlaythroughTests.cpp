@@ -9,11 +9,13 @@
 #include "engine/character/Guard.h"
 #include "engine/scene/Scenes.h"
 #include "engine/ui/Button.h"
+#include "legacy/models/quests/NpcsModel.h"
 #include "legacy/models/quests/QuestsModel.h"
 #include "legacy/units/CharacterUnitCache.h"
 #include "legacy/units/Enemy.h"
 #include "legacy/units/Player.h"
 #include "legacy/units/spawners/Spawner.h"
+#include "legacy/units/systems/QuestActiveStepPointerSystem.h"
 #include "legacy/units/world/Npc.h"
 #include "support/game/GameTest.h"
 
@@ -183,6 +185,7 @@ protected:
         WatchForCatches();
         WatchTheFight();
         WatchForFalls();
+        WatchTheWayToTheNextGiver();
         if (Player().StateIs("Attack"))
             firstFight = std::min(firstFight, clock.Now());
         const std::string step = LegacySurroundings::Sight().StepKey();
@@ -215,6 +218,23 @@ protected:
                                         step.empty() ? "between quests" : step, playtester.Activity()));
         }
         wasDead = dead;
+    }
+
+    /// Whenever no quest step has an arrow and the giver's arrow shows, it points toward someone with something to say:
+    /// a quest to give, or the words that a step waits for.
+    void WatchTheWayToTheNextGiver()
+    {
+        const auto* pointers = Scripts::Utils::Service<Scripts::Systems::QuestActiveStepPointerSystem>::Get();
+        const auto* arrow = pointers ? pointers->GiverPointer() : nullptr;
+        if (!arrow || !arrow->Object().IsActiveInHierarchy())
+            return;
+        const Vec3 here = Player().Position();
+        const Vec3 way = Normalized(Flat(arrow->Object().Position() - here));
+        const bool towardAGiver = std::ranges::any_of(Scenes::FindAll<Scripts::Npcs::Npc>(), [&](const auto* npc) {
+            return npc->Model() && npc->Model()->CanTalk() &&
+                   glm::dot(way, Normalized(Flat(npc->Position() - here))) > 0.98f;
+        });
+        ++(towardAGiver ? ledToAGiver : ledElsewhere);
     }
 
     /// Counts the blows that the player's guard parried or blocked, the times that a blow stunned him, the fighters
@@ -258,6 +278,8 @@ protected:
     float lowestHealth = 1;
     double longestCaught = 0;
     int guardedBlows = 0, stuns = 0;
+    /// Frames in which the giver's arrow pointed toward someone with something to say, and elsewhere.
+    int ledToAGiver = 0, ledElsewhere = 0;
     StateEntries reactions{"Reaction"}, interrupts{"Interrupt Target Combo"};
 
 private:
@@ -418,6 +440,8 @@ TEST_F(LegacyPlaythrough, TheOlderGameCanBePlayedToItsEndByEverythingThatItOffer
     EXPECT_THAT(clock.Now(), testing::AllOf(testing::Gt(20 * Minute), testing::Lt(40 * Minute)))
         << "the story takes half an hour";
     EXPECT_EQ(done.revivals, 1) << "one fall on the way";
+    EXPECT_GT(ledToAGiver, 0) << "an arrow leads to the next giver between quests";
+    EXPECT_EQ(ledElsewhere, 0) << "of " << ledToAGiver + ledElsewhere;
 }
 
 TEST_F(LegacyPlaythrough, TheOlderGameSurvivesARestartAtEveryStep)

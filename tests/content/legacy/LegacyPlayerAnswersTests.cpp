@@ -1,6 +1,7 @@
 #include "engine/character/Character.h"
 #include "engine/character/CharacterCombat.h"
 #include "engine/character/CharacterMotion.h"
+#include "engine/character/Guard.h"
 #include "engine/physics/Collider.h"
 #include "engine/platform/Screen.h"
 #include "engine/scene/Scenes.h"
@@ -149,6 +150,42 @@ TEST_F(LegacyPlayerAnswersTest, TheRaisedShieldShowsOnTheHeroWhileItIsUp)
         Step();
         EXPECT_FALSE(ui.IsVisible("LegacyMainWindow/ShieldOnHero/Raised")) << "it goes as the guard comes down";
     }
+}
+
+TEST_F(LegacyPlayerAnswersTest, TheHeroShowsWhetherHisGuardParriedOrBlockedABlowForAMoment)
+{
+    Launch("legacy");
+    auto& shield = Scripts::Utils::Service<Scripts::DataModels::ShieldModel>::Require();
+    Character& hero = *Character::Player();
+    Guard& guard = hero.Combat().Block();
+    const Scripting::Args args(&hero.Object());
+    // A light blow from straight ahead, which the shield meets whole.
+    const ShieldInput blow{.direction = {0, 0, -1}, .point = hero.Object().Position(), .power = 1};
+    const auto shows = [&](std::string_view word) {
+        return ui.IsVisible(fmt::format("LegacyMainWindow/ShieldOnHero/{}", word));
+    };
+    const auto raise = [&] { return RunUntil([&] { return guard.CurrentShield() && shield.TryActivate(); }, 20); };
+    // In the first camp's ring he has someone to raise it against.
+    MovePlayerTo(Scenes::FindAll<Scripts::Spawners::Spawner>().front()->Object().Position() + Vec3(1, 0, 1));
+
+    ASSERT_TRUE(raise());
+    ASSERT_EQ(guard.ResolveBlock(args, blow, true, true).output.type, BlockType::Parry) << "met as it rose";
+    Step();
+    EXPECT_TRUE(shows("Parry"));
+    EXPECT_FALSE(shows("Block"));
+    Screenshot("legacy_answers_shield_parry");
+    ASSERT_TRUE(RunUntil([&] { return !guard.IsBlocking(); }, 2));
+    RunFor(0.5f);
+    EXPECT_FALSE(shows("Parry")) << "the word goes before the next blow";
+
+    ASSERT_TRUE(raise());
+    RunFor(shield.ParryTime() + 0.1f);
+    ASSERT_TRUE(guard.IsBlocking());
+    ASSERT_EQ(guard.ResolveBlock(args, blow, true, true).output.type, BlockType::Block) << "met after it rose";
+    Step();
+    EXPECT_TRUE(shows("Block"));
+    EXPECT_FALSE(shows("Parry"));
+    Screenshot("legacy_answers_shield_block");
 }
 
 TEST_F(LegacyPlayerAnswersTest, TheHealthBreakdownCountsNoUpgradeThatTheHomeShowsLocked)

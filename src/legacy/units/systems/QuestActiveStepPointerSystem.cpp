@@ -35,6 +35,12 @@ void QuestActiveStepPointerSystem::OnCreate()
 void QuestActiveStepPointerSystem::OnUpdate()
 {
     ProcessPointerCreationQueue();
+}
+
+void QuestActiveStepPointerSystem::OnLateUpdate()
+{
+    // The arrows hang under the player: placed before he has walked and turned this frame, they would swing with his
+    // turn and point off their targets.
     Engine::SceneObject* player = PlayerObject();
     if (!player)
         return;

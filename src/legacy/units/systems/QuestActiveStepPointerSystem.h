@@ -56,6 +56,7 @@ public:
 private:
     void OnCreate() override;
     void OnUpdate() override;
+    void OnLateUpdate() override;
     void OnDestroy() override;
     /// Shows the arrow toward its target, or hides it while the target is missing or in view.
     void Place(Signs::QuestStepPointer& pointer, const Engine::SceneObject& player) const;

@@ -166,7 +166,7 @@ TEST_F(WorldConstructionPopupTest, TheBedRestsForEnergyOnlyWhileThePlayerIsHurtA
     const auto& bed = ViewAt<WorldUIConstructionBedView>(0);
     EXPECT_EQ(ui.TextOf("LegacyBedPopup/Content/Header"), "Bed");
     EXPECT_EQ(bed.sleepPrice->GetText(), "52");
-    EXPECT_EQ(bed.desc->GetText(), "Sleep for 52 energy and wake up with full health.");
+    EXPECT_EQ(bed.desc->GetText(), "Sleep on the Soft Mattress for 52 energy and wake up with full health.");
 
     struct Case {
         float energy;
