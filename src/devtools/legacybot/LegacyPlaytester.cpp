@@ -44,6 +44,9 @@ constexpr int CrowdSize = 2;
 constexpr float GuardSeconds = 1;
 /// How near a big fighter who winds up may stand before it steps back out of his reach.
 constexpr float HeavyReach = 4.5f;
+/// How often it reads, how often it goes to the dummy, and how long it strikes it each time.
+constexpr int MostReadings = 2, DummyRounds = 1;
+constexpr float PracticeSeconds = 8;
 
 } // namespace
 
@@ -69,6 +72,7 @@ void LegacyPlaytester::Restarted()
 {
     isTraining = isSteppingOff = isRetreating = false;
     guardedUntil = 0;
+    practisingUntil.reset();
     lastHealth.reset();
 }
 
@@ -162,8 +166,8 @@ bool LegacyPlaytester::Errand()
         return true;
     if (!Sight().FirstQuestDone())
         return false;
-    return BuyEnergy() || UpgradeHome() || TrainAt("gym", deeds.miniGames) ||
-           TrainAt("business_kitchen", deeds.businessRuns) || EquipFoundItem();
+    return PracticeOnDummy() || BuyEnergy() || UpgradeHome() || TrainAt("gym", deeds.miniGames) ||
+           TrainAt("business_kitchen", deeds.businessRuns) || Read() || EquipFoundItem();
 }
 
 bool LegacyPlaytester::Retreat()
@@ -278,6 +282,30 @@ bool LegacyPlaytester::TrainAt(const std::string& constructionKey, int& runs)
         throw std::runtime_error("The training at " + constructionKey + " did not end");
     ++runs;
     isTraining = false;
+    return true;
+}
+
+bool LegacyPlaytester::Read()
+{
+    return deeds.readings < MostReadings && TrainAt("reading_room", deeds.readings);
+}
+
+bool LegacyPlaytester::PracticeOnDummy()
+{
+    const std::optional<Vec3> dummy = Sight().TrainingDummy();
+    if (deeds.dummyRounds >= DummyRounds || !dummy)
+        return false;
+    activity = "practising on the dummy";
+    if (!walk.Reach(*dummy, StrikingDistance))
+        return true;
+    if (!practisingUntil)
+        practisingUntil = Now() + PracticeSeconds;
+    if (Now() < *practisingUntil) {
+        Strike();
+        return true;
+    }
+    practisingUntil.reset();
+    ++deeds.dummyRounds;
     return true;
 }
 
