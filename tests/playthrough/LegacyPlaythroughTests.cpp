@@ -11,6 +11,7 @@
 #include "engine/scene/Scenes.h"
 #include "engine/ui/Button.h"
 #include "legacy/melee/MeleeStance.h"
+#include "legacy/melee/Striker.h"
 #include "legacy/models/combos/ComboModel.h"
 #include "legacy/models/combos/SkillHitsModel.h"
 #include "legacy/models/quests/QuestsModel.h"
@@ -120,13 +121,17 @@ public:
         LookAtGuards();
         LookAtTheDummy();
         LookAtTheReadingRoom();
+        LookAtTheStrikers();
         moves.Look();
     }
 
     int playerCounters = 0, enemyCounters = 0, blocks = 0, parries = 0, breaks = 0, dummyBlows = 0, readingFlights = 0,
         drivenHits = 0;
-    /// The blows that came at the player, by the key of the skill hit that threw them.
+    /// The blows that came at the player, by the key of the skill hit that threw them; a blow that the player
+    /// countered has lost its hit by the time it is counted, and counts under "countered".
     std::map<std::string, int> blowsAtThePlayer;
+    /// The strikes that the enemies threw, by the key of the striker that swept for them.
+    std::map<std::string, int> strikesBy;
     StateEntries moves{"Move"};
 
 private:
@@ -144,6 +149,26 @@ private:
                 if (const auto hit = unit && unit->LastUsedCombo ? unit->LastUsedCombo->CurrentHit() : nullptr)
                     ++blowsAtThePlayer[hit->Key()];
             });
+    }
+
+    /// Each enemy's strikers of the shapes that only some strikes use, looked up once.
+    void LookAtTheStrikers()
+    {
+        for (const Scripts::Units::Unit* unit : Scripts::Utils::CharacterUnitCache::Cache().Values()) {
+            if (unit->UnitType() != Scripts::Units::Unit::UnitTypes::Enemy)
+                continue;
+            auto [entry, isNew] = strikers.try_emplace(unit);
+            if (isNew)
+                for (Melee::Striker* striker : unit->Object().FindAllInChildren<Melee::Striker>())
+                    if (striker->Key() == "sweep" || striker->Key() == "shove")
+                        entry->second.push_back({Ref<Melee::Striker>(striker), false});
+            for (auto& [striker, collecting] : entry->second) {
+                const bool now = striker && striker->Phase() == Melee::StrikerPhases::Collect;
+                if (now && !collecting)
+                    ++strikesBy[striker->Key()];
+                collecting = now;
+            }
+        }
     }
 
     void LookAtCounters()
@@ -189,7 +214,7 @@ private:
         const auto* training = Scripts::Utils::Service<Scripts::UI::Stats::TrainingWindow>::Get();
         int flying = 0;
         if (business && business->IsActive() && training && training->IsActive())
-            if (const SceneObject* parent = training->StatWidget().Object().Parent())
+            if (const SceneObject* parent = training->StatWidget().RectTransform().Object().Parent())
                 for (const SceneObject* child : parent->Children())
                     flying += child->IsActiveInHierarchy() && child->Find<::TargetEffectView>() != nullptr;
         readingFlights += flying > 0 && iconsFlying == 0;
@@ -199,8 +224,23 @@ private:
     Ref<Scripts::Units::Player> listenedTo;
     std::set<const Scripts::Units::Unit*> countering;
     std::map<const Scripts::Units::Unit*, std::tuple<float, float, float>> guardTimes;
+    std::map<const Scripts::Units::Unit*, std::vector<std::pair<Ref<Melee::Striker>, bool>>> strikers;
     double dummyHealth = 0;
     int iconsFlying = 0;
+};
+
+/// Runs a look at the game in every frame, also in those that the playtester runs within one of its acts, such as a
+/// whole training.
+class EveryFrame final : public Component {
+public:
+    std::function<void()> look;
+
+private:
+    void OnUpdate() override
+    {
+        if (look)
+            look();
+    }
 };
 
 /// The older game from an empty data folder, by the stick and taps on what is visible alone. Like every test it fails
@@ -347,7 +387,13 @@ protected:
         wasStunned = stunned;
         reactions.Look();
         interrupts.Look();
-        mechanics.Look();
+        // What lasts a frame or two, such as an icon's flight, is seen by a look in every frame.
+        if (!everyFrame) {
+            SceneObject& object = SceneObject::CreateInactive("MechanicsSeen");
+            everyFrame = Ref<EveryFrame>(&object.Add<EveryFrame>());
+            everyFrame->look = [this] { mechanics.Look(); };
+            object.SetActive(true);
+        }
     }
 
     std::string Report() const
@@ -374,6 +420,9 @@ protected:
                             mechanics.moves.Count());
         for (const auto& [hit, count] : mechanics.blowsAtThePlayer)
             text += fmt::format(" {} {}", hit, count);
+        text += "\nstrikes by striker:";
+        for (const auto& [striker, count] : mechanics.strikesBy)
+            text += fmt::format(" {} {}", striker, count);
         return text + "\n";
     }
 
@@ -386,6 +435,7 @@ protected:
     int guardedBlows = 0, stuns = 0;
     StateEntries reactions{"Reaction"}, interrupts{"Interrupt Target Combo"};
     MechanicsSeen mechanics;
+    Ref<EveryFrame> everyFrame;
 
 private:
     std::vector<std::pair<std::string, double>> steps;
@@ -560,8 +610,8 @@ TEST_F(LegacyPlaythrough, TheOlderGameCanBePlayedToItsEndByEverythingThatItOffer
     EXPECT_GT(mechanics.dummyBlows, 0) << "the dummy took no blow";
     EXPECT_GT(mechanics.readingFlights, 0) << "no icon flew from the reading room";
     EXPECT_GT(mechanics.drivenHits, 0) << "no hit came from an animation";
-    EXPECT_GT(blows("hit_low_sweep"), 0) << "no sweep of the capsule came at the player";
-    EXPECT_GT(blows("hit_shield_shove"), 0) << "no shove of the rectangle came at the player";
+    EXPECT_GT(mechanics.strikesBy["sweep"], 0) << "no enemy swept with the capsule on his shin";
+    EXPECT_GT(mechanics.strikesBy["shove"], 0) << "no enemy shoved with the rectangle ahead of him";
     EXPECT_GT(blows("hit_throw"), 0) << "no throw came at the player";
     EXPECT_GT(mechanics.moves.Count(), 0) << "no enemy walked to a target it had lost";
 }

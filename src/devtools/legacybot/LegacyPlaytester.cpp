@@ -36,8 +36,8 @@ constexpr double HealingReserve = 200, FirstReserve = 50;
 constexpr int MostPurchases = 20;
 /// How long it fights in the heavy's camp before it gives up losing there.
 constexpr float LongestLoss = 180;
-/// Far enough from a station's middle to be off it.
-constexpr float StepOffDistance = 2.5f;
+/// Far enough from a station's middle to be off it, and near enough to stand on it.
+constexpr float StepOffDistance = 2.5f, OnStationDistance = 2;
 /// How many enemies within striking distance make a crowd.
 constexpr int CrowdSize = 2;
 /// How long the guard stays up once raised, as one learns from the first raise.
@@ -260,9 +260,12 @@ bool LegacyPlaytester::TrainAt(const std::string& constructionKey, int& runs)
     if (!isTraining)
         return false;
     activity = "training";
+    const Vec3 station = Sight().StationOf(constructionKey);
+    // The offer of a station that it crosses on its way to another is not the one that it goes for.
+    if (ui.IsVisible("LegacyTrainingsPopup/Start") && DistanceTo(station) > OnStationDistance)
+        TapVisible("LegacyTrainingsPopup/Close");
     if (!ui.IsVisible("LegacyTrainingsPopup/Start")) {
         // The offer comes up as the player steps onto the station; one who stands on it steps off and on again.
-        const Vec3 station = Sight().StationOf(constructionKey);
         if (DistanceTo(station) < 0.5f)
             isSteppingOff = true;
         if (isSteppingOff && walk.Reach(station + Vec3(0, 0, -StepOffDistance), 0.5f))
