@@ -101,10 +101,12 @@ void GuardAgainstBlows::OnUpdate()
         if (!MayGuard() || !IsAttacked())
             guard.Lower();
     } else if (MayGuard() && IsBlowComing()) {
-        if (comingFor == 0)
+        if (comingFor == 0) {
             reaction = Random().Range(QuickestReaction, SlowestReaction);
+            waitsToParry = Random().Value() < ParryChance;
+        }
         comingFor += Time::Delta();
-        if (comingFor >= reaction)
+        if (waitsToParry ? IsBlowLanding() : comingFor >= reaction)
             guard.Raise();
     }
     if (guard.IsBlocking() || !IsBlowComing())
@@ -136,6 +138,13 @@ bool GuardAgainstBlows::IsBlowComing() const
     const auto* player = ::Content::Scripts::Utils::Service<Units::Player>::Get();
     const Melee::MeleeStance* stance = player->MeleeStance();
     return stance && IsBlowUnderWay(stance->CurrentPhase());
+}
+
+bool GuardAgainstBlows::IsBlowLanding() const
+{
+    const auto* player = ::Content::Scripts::Utils::Service<Units::Player>::Get();
+    const Melee::MeleeStance* stance = player ? player->MeleeStance() : nullptr;
+    return IsBlowComing() && stance && stance->CurrentPhase() == Melee::MeleePhase::Strike;
 }
 
 bool GuardAgainstBlows::MayGuard() const
