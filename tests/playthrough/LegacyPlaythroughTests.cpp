@@ -127,8 +127,8 @@ public:
 
     int playerCounters = 0, enemyCounters = 0, blocks = 0, parries = 0, breaks = 0, dummyBlows = 0, readingFlights = 0,
         drivenHits = 0;
-    /// The blows that came at the player, by the key of the skill hit that threw them; a blow that the player
-    /// countered has lost its hit by the time it is counted, and counts under "countered".
+    /// The blows that came at the player, by the key of the skill hit that threw them; one that the player countered
+    /// has lost its hit by the time it is looked at, and is not counted.
     std::map<std::string, int> blowsAtThePlayer;
     /// The strikes that the enemies threw, by the key of the striker that swept for them.
     std::map<std::string, int> strikesBy;
@@ -143,12 +143,13 @@ private:
         if (!player || listenedTo.Get() == player)
             return;
         listenedTo = Ref<Scripts::Units::Player>(player);
-        player->MeleeStance()->EventOnBeforeHit.Subscribe(
-            *player, [this](Character* attacker, const std::string&, int) {
-                const Scripts::Units::Unit* unit = Scripts::Utils::CharacterUnitCache::GetUnit(attacker);
-                if (const auto hit = unit && unit->LastUsedCombo ? unit->LastUsedCombo->CurrentHit() : nullptr)
-                    ++blowsAtThePlayer[hit->Key()];
-            });
+        player->MeleeStance()->EventOnBeforeHit.Subscribe(*player, [this](Character* attacker, const std::string&,
+                                                                          int) {
+            const Scripts::Units::Unit* unit = Scripts::Utils::CharacterUnitCache::GetUnit(attacker);
+            if (const auto hit =
+                    unit && unit->ComboOwner().LastUsedCombo ? unit->ComboOwner().LastUsedCombo->CurrentHit() : nullptr)
+                ++blowsAtThePlayer[hit->Key()];
+        });
     }
 
     /// Each enemy's strikers of the shapes that only some strikes use, looked up once.
@@ -175,8 +176,8 @@ private:
     {
         std::set<const Scripts::Units::Unit*> now;
         for (const Scripts::Units::Unit* unit : Scripts::Utils::CharacterUnitCache::Cache().Values())
-            if (unit->StateIs("Attack") && unit->LastUsedCombo &&
-                unit->LastUsedCombo->Type() == Scripts::DataModels::ComboTypes::Defend)
+            if (unit->StateIs("Attack") && unit->ComboOwner().LastUsedCombo &&
+                unit->ComboOwner().LastUsedCombo->Type() == Scripts::DataModels::ComboTypes::Defend)
                 now.insert(unit);
         for (const auto* unit : now)
             if (!countering.contains(unit))
