@@ -7,19 +7,31 @@
 #include "engine/character/CharacterCombat.h"
 #include "engine/character/CharacterMotion.h"
 #include "engine/character/Guard.h"
+#include "engine/core/Tracked.h"
 #include "engine/scene/Scenes.h"
 #include "engine/ui/Button.h"
+#include "legacy/melee/MeleeStance.h"
+#include "legacy/melee/Striker.h"
+#include "legacy/models/combos/ComboModel.h"
+#include "legacy/models/combos/SkillHitsModel.h"
 #include "legacy/models/quests/NpcsModel.h"
 #include "legacy/models/quests/QuestsModel.h"
+#include "legacy/ui/StatWidget.h"
+#include "legacy/ui/TargetEffectView.h"
+#include "legacy/ui/stats/TrainingWindow.h"
+#include "legacy/ui/trainings/BusinessWindow.h"
+#include "legacy/units/AnimationDrivenHits.h"
 #include "legacy/units/CharacterUnitCache.h"
 #include "legacy/units/Enemy.h"
 #include "legacy/units/Player.h"
+#include "legacy/units/TrainingUnit.h"
 #include "legacy/units/spawners/Spawner.h"
 #include "legacy/units/systems/QuestActiveStepPointerSystem.h"
 #include "legacy/units/world/Npc.h"
 #include "support/game/GameTest.h"
 
 #include <cstdlib>
+#include <map>
 #include <set>
 
 namespace Testing {
@@ -88,6 +100,150 @@ private:
     std::string state;
     std::set<const Scripts::Units::Unit*> in;
     int count = 0;
+};
+
+/// Counts each of the fighting and training mechanics of the older game as it happens: the counters of the player and
+/// of the enemies, an enemy's guard blocking, parrying and breaking, the blows that the dummy takes, the reading
+/// room's icons flying into the training window, the hits that an animation reports, the blows that the player meets
+/// by skill hit, and the walks of enemies who lost sight of him.
+class MechanicsSeen : public Tracked, public Scripts::Utils::IAnimationDrivenHitsReceiver {
+public:
+    MechanicsSeen() = default;
+    ~MechanicsSeen() override { Scripts::Utils::AnimationDrivenHits::UnsubscribeAnimationDrivenHits(*this); }
+    MechanicsSeen(const MechanicsSeen&) = delete;
+    MechanicsSeen& operator=(const MechanicsSeen&) = delete;
+
+    /// Looks at the game once a frame.
+    void Look()
+    {
+        // The list of listeners belongs to the run, which a restart begins afresh.
+        Scripts::Utils::AnimationDrivenHits::SubscribeOnAnimationDrivenHits(*this);
+        ListenToThePlayer();
+        LookAtCounters();
+        LookAtGuards();
+        LookAtTheDummy();
+        LookAtTheReadingRoom();
+        LookAtTheStrikers();
+        moves.Look();
+    }
+
+    int playerCounters = 0, enemyCounters = 0, blocks = 0, parries = 0, breaks = 0, dummyBlows = 0, readingFlights = 0,
+        drivenHits = 0;
+    /// The blows that came at the player, by the key of the skill hit that threw them; one that the player countered
+    /// has lost its hit by the time it is looked at, and is not counted.
+    std::map<std::string, int> blowsAtThePlayer;
+    /// The strikes that the enemies threw, by the key of the striker that swept for them.
+    std::map<std::string, int> strikesBy;
+    StateEntries moves{"Move"};
+
+private:
+    void OnReceiveAnimationDrivenHit(Scripts::Utils::AnimationDrivenHitData) override { ++drivenHits; }
+
+    void ListenToThePlayer()
+    {
+        auto* player = Scripts::Utils::Service<Scripts::Units::Player>::Get();
+        if (!player || listenedTo.Get() == player)
+            return;
+        listenedTo = Ref<Scripts::Units::Player>(player);
+        player->MeleeStance()->EventOnBeforeHit.Subscribe(*player, [this](Character* attacker, const std::string&,
+                                                                          int) {
+            const Scripts::Units::Unit* unit = Scripts::Utils::CharacterUnitCache::GetUnit(attacker);
+            if (const auto hit =
+                    unit && unit->ComboOwner().LastUsedCombo ? unit->ComboOwner().LastUsedCombo->CurrentHit() : nullptr)
+                ++blowsAtThePlayer[hit->Key()];
+        });
+    }
+
+    /// Each enemy's strikers of the shapes that only some strikes use, looked up once.
+    void LookAtTheStrikers()
+    {
+        for (const Scripts::Units::Unit* unit : Scripts::Utils::CharacterUnitCache::Cache().Values()) {
+            if (unit->UnitType() != Scripts::Units::Unit::UnitTypes::Enemy)
+                continue;
+            auto [entry, isNew] = strikers.try_emplace(unit);
+            if (isNew)
+                for (Melee::Striker* striker : unit->Object().FindAllInChildren<Melee::Striker>())
+                    if (striker->Key() == "sweep" || striker->Key() == "shove")
+                        entry->second.push_back({Ref<Melee::Striker>(striker), false});
+            for (auto& [striker, collecting] : entry->second) {
+                const bool now = striker && striker->Phase() == Melee::StrikerPhases::Collect;
+                if (now && !collecting)
+                    ++strikesBy[striker->Key()];
+                collecting = now;
+            }
+        }
+    }
+
+    void LookAtCounters()
+    {
+        std::set<const Scripts::Units::Unit*> now;
+        for (const Scripts::Units::Unit* unit : Scripts::Utils::CharacterUnitCache::Cache().Values())
+            if (unit->StateIs("Attack") && unit->ComboOwner().LastUsedCombo &&
+                unit->ComboOwner().LastUsedCombo->Type() == Scripts::DataModels::ComboTypes::Defend)
+                now.insert(unit);
+        for (const auto* unit : now)
+            if (!countering.contains(unit))
+                ++(unit->UnitType() == Scripts::Units::Unit::UnitTypes::Player ? playerCounters : enemyCounters);
+        countering = std::move(now);
+    }
+
+    void LookAtGuards()
+    {
+        for (const Scripts::Units::Unit* unit : Scripts::Utils::CharacterUnitCache::Cache().Values()) {
+            if (unit->UnitType() != Scripts::Units::Unit::UnitTypes::Enemy)
+                continue;
+            const Guard& guard = unit->Character().Combat().Block();
+            auto& [block, parry, broken] =
+                guardTimes.try_emplace(unit, Guard::NoTime, Guard::NoTime, Guard::NoTime).first->second;
+            blocks += guard.LastBlockTime() != std::exchange(block, guard.LastBlockTime());
+            parries += guard.LastParryTime() != std::exchange(parry, guard.LastParryTime());
+            breaks += guard.LastBreakTime() != std::exchange(broken, guard.LastBreakTime());
+        }
+    }
+
+    void LookAtTheDummy()
+    {
+        for (const auto* dummy : Scenes::FindAll<Scripts::Units::TrainingUnit>()) {
+            dummyBlows += dummy->Health() < dummyHealth;
+            dummyHealth = dummy->Health();
+        }
+    }
+
+    /// The icons in flight to the training window's stat widget while the business window runs beside it, which it
+    /// does for the reading room alone.
+    void LookAtTheReadingRoom()
+    {
+        const auto* business = Scripts::Utils::Service<::BusinessWindow>::Get();
+        const auto* training = Scripts::Utils::Service<Scripts::UI::Stats::TrainingWindow>::Get();
+        int flying = 0;
+        if (business && business->IsActive() && training && training->IsActive())
+            if (const SceneObject* parent = training->StatWidget().RectTransform().Object().Parent())
+                for (const SceneObject* child : parent->Children())
+                    flying += child->IsActiveInHierarchy() && child->Find<::TargetEffectView>() != nullptr;
+        readingFlights += flying > 0 && iconsFlying == 0;
+        iconsFlying = flying;
+    }
+
+    Ref<Scripts::Units::Player> listenedTo;
+    std::set<const Scripts::Units::Unit*> countering;
+    std::map<const Scripts::Units::Unit*, std::tuple<float, float, float>> guardTimes;
+    std::map<const Scripts::Units::Unit*, std::vector<std::pair<Ref<Melee::Striker>, bool>>> strikers;
+    double dummyHealth = 0;
+    int iconsFlying = 0;
+};
+
+/// Runs a look at the game in every frame, also in those that the playtester runs within one of its acts, such as a
+/// whole training.
+class EveryFrame final : public Component {
+public:
+    std::function<void()> look;
+
+private:
+    void OnUpdate() override
+    {
+        if (look)
+            look();
+    }
 };
 
 /// The older game from an empty data folder, by the stick and taps on what is visible alone. Like every test it fails
@@ -252,6 +408,13 @@ protected:
         wasStunned = stunned;
         reactions.Look();
         interrupts.Look();
+        // What lasts a frame or two, such as an icon's flight, is seen by a look in every frame.
+        if (!everyFrame) {
+            SceneObject& object = SceneObject::CreateInactive("MechanicsSeen");
+            everyFrame = Ref<EveryFrame>(&object.Add<EveryFrame>());
+            everyFrame->look = [this] { mechanics.Look(); };
+            object.SetActive(true);
+        }
     }
 
     std::string Report() const
@@ -264,11 +427,24 @@ protected:
         for (const std::string& fall : falls)
             text += "Fell at " + fall + "\n";
         const auto& done = playtester.Done();
-        return text + fmt::format("shields {}, guarded blows {}, stuns {}, reactions {}, interrupts {}, doctor {}, "
-                                  "home upgrades {}, naps {}, mini-games {}, business runs {}, items {}, revivals {}\n",
-                                  done.shieldsRaised, guardedBlows, stuns, reactions.Count(), interrupts.Count(),
-                                  done.doctorVisits, done.homeUpgrades, done.naps, done.miniGames, done.businessRuns,
-                                  done.itemsEquipped, done.revivals);
+        text += fmt::format("shields {}, guarded blows {}, stuns {}, reactions {}, interrupts {}, doctor {}, "
+                            "home upgrades {}, naps {}, mini-games {}, business runs {}, readings {}, dummy rounds {}, "
+                            "items {}, revivals {}\n",
+                            done.shieldsRaised, guardedBlows, stuns, reactions.Count(), interrupts.Count(),
+                            done.doctorVisits, done.homeUpgrades, done.naps, done.miniGames, done.businessRuns,
+                            done.readings, done.dummyRounds, done.itemsEquipped, done.revivals);
+        text += fmt::format("counters by the player {}, by enemies {}; enemy guards blocked {}, parried {}, broke {}; "
+                            "blows on the dummy {}; reading-room flights {}; animation-driven hits {}; walks to a "
+                            "lost target {}\nblows at the player:",
+                            mechanics.playerCounters, mechanics.enemyCounters, mechanics.blocks, mechanics.parries,
+                            mechanics.breaks, mechanics.dummyBlows, mechanics.readingFlights, mechanics.drivenHits,
+                            mechanics.moves.Count());
+        for (const auto& [hit, count] : mechanics.blowsAtThePlayer)
+            text += fmt::format(" {} {}", hit, count);
+        text += "\nstrikes by striker:";
+        for (const auto& [striker, count] : mechanics.strikesBy)
+            text += fmt::format(" {} {}", striker, count);
+        return text + "\n";
     }
 
     Thumbs thumbs{ui};
@@ -281,6 +457,8 @@ protected:
     /// Frames in which the giver's arrow pointed toward someone with something to say, and elsewhere.
     int ledToAGiver = 0, ledElsewhere = 0;
     StateEntries reactions{"Reaction"}, interrupts{"Interrupt Target Combo"};
+    MechanicsSeen mechanics;
+    Ref<EveryFrame> everyFrame;
 
 private:
     std::vector<std::pair<std::string, double>> steps;
@@ -418,7 +596,8 @@ TEST_F(LegacyPlaythrough, OneWhoStepsBackAsAHeavyWindsUpIsOutOfHisBlowsReach)
 }
 
 // The journey that a new player makes, on which everything that the older game offers is tried: twenty to forty
-// minutes, with the one fall of the bruisers' yard on the way. One play serves both, since it takes a minute.
+// minutes, with the one fall of the bruisers' yard on the way, and every mechanic of its fights and trainings met on
+// the way. One play serves them all, since it takes a minute.
 TEST_F(LegacyPlaythrough, TheOlderGameCanBePlayedToItsEndByEverythingThatItOffersInHalfAnHourWithOneFall)
 {
     PlayStory();
@@ -436,12 +615,30 @@ TEST_F(LegacyPlaythrough, TheOlderGameCanBePlayedToItsEndByEverythingThatItOffer
     EXPECT_GT(done.miniGames, 0);
     EXPECT_GT(done.businessRuns, 0);
     EXPECT_GT(done.itemsEquipped, 0);
+    EXPECT_GT(done.readings, 0);
+    EXPECT_GT(done.dummyRounds, 0);
     EXPECT_LT(longestCaught, LongestCaught);
     EXPECT_THAT(clock.Now(), testing::AllOf(testing::Gt(20 * Minute), testing::Lt(40 * Minute)))
         << "the story takes half an hour";
     EXPECT_EQ(done.revivals, 1) << "one fall on the way";
     EXPECT_GT(ledToAGiver, 0) << "an arrow leads to the next giver between quests";
     EXPECT_EQ(ledElsewhere, 0) << "of " << ledToAGiver + ledElsewhere;
+    const auto blows = [this](const std::string& hit) {
+        const auto found = mechanics.blowsAtThePlayer.find(hit);
+        return found == mechanics.blowsAtThePlayer.end() ? 0 : found->second;
+    };
+    EXPECT_GT(mechanics.playerCounters, 0) << "the player never countered";
+    EXPECT_GT(mechanics.enemyCounters, 0) << "no enemy countered";
+    EXPECT_GT(mechanics.blocks, 0) << "no shield bearer blocked";
+    EXPECT_GT(mechanics.parries, 0) << "no shield bearer parried";
+    EXPECT_GT(mechanics.breaks, 0) << "no guard broke";
+    EXPECT_GT(mechanics.dummyBlows, 0) << "the dummy took no blow";
+    EXPECT_GT(mechanics.readingFlights, 0) << "no icon flew from the reading room";
+    EXPECT_GT(mechanics.drivenHits, 0) << "no hit came from an animation";
+    EXPECT_GT(mechanics.strikesBy["sweep"], 0) << "no enemy swept with the capsule on his shin";
+    EXPECT_GT(mechanics.strikesBy["shove"], 0) << "no enemy shoved with the rectangle ahead of him";
+    EXPECT_GT(blows("hit_throw"), 0) << "no throw came at the player";
+    EXPECT_GT(mechanics.moves.Count(), 0) << "no enemy walked to a target it had lost";
 }
 
 TEST_F(LegacyPlaythrough, TheOlderGameSurvivesARestartAtEveryStep)

@@ -3,6 +3,8 @@
 #include "content/fighters/FighterAnimation.h"
 #include "content/fighters/FighterModel.h"
 #include "content/legacy/LegacyBreakables.h"
+#include "content/legacy/LegacyShieldBearer.h"
+#include "content/legacy/LegacyTrainingDummy.h"
 #include "content/world/WorldEffects.h"
 #include "engine/character/Character.h"
 #include "engine/character/CharacterCombat.h"
@@ -11,6 +13,7 @@
 #include "engine/core/Assets.h"
 #include "engine/navigation/NavAgent.h"
 #include "engine/physics/Collider.h"
+#include "engine/render/GroundTelegraph.h"
 #include "engine/render/Material.h"
 #include "engine/render/SkinnedMeshRenderer.h"
 #include "engine/scripting/Choices.h"
@@ -25,13 +28,16 @@
 #include "legacy/melee/Shield.h"
 #include "legacy/melee/Skill.h"
 #include "legacy/melee/Striker.h"
+#include "legacy/melee/StrikerRectangleNonTarget.h"
 #include "legacy/melee/StrikerShape.h"
 #include "legacy/melee/Trail.h"
 #include "legacy/models/config/ComboItemAsset.h"
 #include "legacy/models/config/ModelConfigs.h"
 #include "legacy/models/units/UnitsModel.h"
 #include "legacy/units/Enemy.h"
+#include "legacy/units/InstructionRaiseAnimationDrivenHit.h"
 #include "legacy/units/Player.h"
+#include "legacy/units/TrainingUnit.h"
 
 namespace Vardello::Content {
 
@@ -49,6 +55,11 @@ constexpr float CancelStart = 0.1f, CancelLength = 0.3f;
 constexpr float StrikerRadius = 0.35f;
 /// The ground slam's striker: the sector that a strike of the scene may sweep ahead of the fighter's feet, named so.
 constexpr const char* SlamStriker = "slam";
+/// The shove's striker: a box on the ground ahead of the fighter, fixed where he stands as the shove is let go.
+constexpr const char* ShoveStriker = "shove";
+/// The sweep's striker: the whole right shin, knee to heel, which a low sweep brings round at the height of ankles.
+constexpr const char* SweepStriker = "sweep";
+constexpr float ShinReach = 0.5f, ShinRadius = 0.2f;
 
 /// How much slower than a flinch a stunned fighter staggers: over about a second, the shortest stun.
 constexpr float StaggerSpeed = 0.4f;
@@ -109,6 +120,36 @@ public:
     std::string String() const override { return "Step up to Target"; }
 };
 
+/// The script's target while it stands within a grab of its self; none beyond, so that a grab that closes on air
+/// lands on nobody.
+class TargetWithinGrab final : public Scripting::PropertyTypeGet<SceneObject*> {
+public:
+    explicit TargetWithinGrab(float reach) : reach(reach) {}
+
+    SceneObject* Get(const Scripting::Args& args) const override
+    {
+        return args.Self() && args.Target() && Length(AwayFromTarget(args)) <= reach ? args.Target() : nullptr;
+    }
+    std::string String() const override { return "Target within a grab"; }
+
+private:
+    float reach;
+};
+
+/// A strike whose blow the animation itself reports at a moment of it, rather than a striker that meets the target:
+/// a grab and a throw land where the hands close, which no swing of a fist describes.
+void AddDrivenHit(Melee::Skill& skill, const AssetNode& driven)
+{
+    driven.AllowOnly({"at", "limb", "reach"});
+    auto emit = std::make_shared<::Content::Scripts::CustomInstructions::InstructionRaiseAnimationDrivenHit>();
+    emit->m_Self = Scripting::SelfObject();
+    emit->m_Target = Scripting::PropertyGetGameObject(std::make_shared<TargetWithinGrab>(driven.Get<float>("reach")));
+    emit->m_Limb = driven.Get<std::string>("limb");
+    auto& instructions = *skill.Sequence().Value().Tracks()[Melee::MeleeSequence::TRACK_INSTRUCTIONS];
+    instructions.Add(std::make_shared<Scripting::InstructionClip>(driven.Get<float>("at"),
+                                                                  Scripting::InstructionList({std::move(emit)})));
+}
+
 std::shared_ptr<Melee::Skill> StrikeSkill(const AssetNode& strike, const std::string& hitKey)
 {
     auto skill = std::make_shared<Melee::Skill>();
@@ -125,29 +166,56 @@ std::shared_ptr<Melee::Skill> StrikeSkill(const AssetNode& strike, const std::st
     skill->GetMotionWarp()->m_Conditions = Scripting::ConditionList({std::make_shared<TargetWithinLunge>()});
     skill->m_TransitionOut = 0.15f;
     skill->m_Strike.m_UseStrikers = Melee::MeleeStrikers::ById;
-    skill->m_Strike.SetupStrikers(strike.Get<std::vector<std::string>>("strikers"));
+    skill->m_Strike.SetupStrikers(strike.Get<std::vector<std::string>>("strikers", {}));
     skill->m_Trail.m_Material = Materials::Additive(strike.Get<Color>("trail", Color::Hex(0x64D2FF)));
     skill->m_Effects.m_HitPauseDuration = 0.06f;
+    if (const std::optional<AssetNode> driven = strike.Find("drivenHit"))
+        AddDrivenHit(*skill, *driven);
     return skill;
 }
 
-/// The sector of a strike that sweeps the ground ahead, for each of its strikers; none for a strike of limbs.
-std::vector<std::shared_ptr<Melee::TStrikerShapeConfig>> ConeConfigs(const AssetNode& strike)
+/// The shape that a strike gives the striker of that name, read from the strike's member of that name.
+struct ShapeMember {
+    const char* member;
+    const char* striker;
+    std::shared_ptr<Melee::TStrikerShapeConfig> (*read)(const AssetNode&);
+};
+constexpr ShapeMember ShapeMembers[] = {
+    {"cone", SlamStriker,
+     [](const AssetNode& node) -> std::shared_ptr<Melee::TStrikerShapeConfig> {
+         node.AllowOnly({"angle", "length"});
+         auto config = std::make_shared<Melee::ConeStrikerShapeConfig>();
+         config->angle = node.Get<float>("angle");
+         config->length = node.Get<float>("length");
+         return config;
+     }},
+    {"rectangle", ShoveStriker,
+     [](const AssetNode& node) -> std::shared_ptr<Melee::TStrikerShapeConfig> {
+         node.AllowOnly({"width", "length"});
+         auto config = std::make_shared<Melee::RectangleNonTargetStrikerShapeConfig>();
+         config->width = node.Get<float>("width");
+         config->length = node.Get<float>("length");
+         return config;
+     }},
+};
+
+/// The areas that a strike sweeps on the ground ahead, one for each of its strikers; none for a strike of limbs. Each
+/// area belongs to one striker, and a strike that names another with it stops the start.
+std::vector<std::shared_ptr<Melee::TStrikerShapeConfig>> ShapeConfigs(const AssetNode& strike)
 {
-    const std::optional<AssetNode> cone = strike.Find("cone");
-    if (!cone)
-        return {};
-    cone->AllowOnly({"angle", "length"});
     std::vector<std::shared_ptr<Melee::TStrikerShapeConfig>> configs;
-    for (const std::string& striker : strike.Get<std::vector<std::string>>("strikers")) {
-        if (striker != SlamStriker)
-            throw AssetError("legacy/scene.json: a strike's \"cone\" sweeps with the striker \"" +
-                             std::string(SlamStriker) + "\" only, not \"" + striker + "\"");
-        auto config = std::make_shared<Melee::ConeStrikerShapeConfig>();
-        config->strikerKey = striker;
-        config->angle = cone->Get<float>("angle");
-        config->length = cone->Get<float>("length");
-        configs.push_back(std::move(config));
+    for (const ShapeMember& shape : ShapeMembers) {
+        const std::optional<AssetNode> node = strike.Find(shape.member);
+        if (!node)
+            continue;
+        for (const std::string& striker : strike.Get<std::vector<std::string>>("strikers", {})) {
+            if (striker != shape.striker)
+                throw AssetError("legacy/scene.json: a strike's \"" + std::string(shape.member) +
+                                 "\" sweeps with the striker \"" + shape.striker + "\" only, not \"" + striker + "\"");
+            std::shared_ptr<Melee::TStrikerShapeConfig> config = shape.read(*node);
+            config->strikerKey = striker;
+            configs.push_back(std::move(config));
+        }
     }
     return configs;
 }
@@ -176,9 +244,9 @@ std::shared_ptr<const Data::ConfigAsset> WireSkillHits(const Data::SkillHitsMode
         const std::optional<AssetNode> strike = strikes.Find(entry.key);
         if (!strike)
             throw AssetError("legacy/scene.json: \"strikes\" has no strike for the skill hit \"" + entry.key + "\"");
-        strike->AllowOnly({"clip", "strikers", "trail", "cone", "interrupt"});
+        strike->AllowOnly({"clip", "strikers", "trail", "cone", "rectangle", "drivenHit", "interrupt"});
         entry.comboItemAsset = StrikeItem(entry, *strike, entry.key);
-        entry.strikerShapeConfigs = ConeConfigs(*strike);
+        entry.strikerShapeConfigs = ShapeConfigs(*strike);
         if (const std::optional<AssetNode> answer = strike->Find("interrupt")) {
             answer->AllowOnly({"clip", "strikers", "trail"});
             entry.interruptComboItemAsset = StrikeItem(entry, *answer, entry.key + "_interrupt");
@@ -250,6 +318,46 @@ void AddSlamStriker(SceneObject& fighter)
     striker.m_Trail->m_Material = nullptr;
 }
 
+/// The shove's striker before the fighter's chest, with the strip on the ground that fills while he gathers himself,
+/// so that one who sees it fill steps out of its way. It hits with the arms that push.
+void AddShoveStriker(SceneObject& fighter)
+{
+    SceneObject& object = fighter.AddChild("Shove", {0, 0, 0.3f});
+    auto shape = std::make_shared<Melee::StrikerRectangleNonTarget>();
+    auto& telegraph = object.AddChild("Telegraph", {0, 0.02f, 0}).Add<GroundTelegraph>(GroundTelegraph::Shape::Line);
+    telegraph.color = Color::Hex(0xFF9F0A);
+    shape->m_Line = &telegraph;
+    Melee::Striker& striker = object.Add<Melee::Striker>();
+    striker.m_ID = UniqueId(ShoveStriker);
+    striker.m_Limb = "Arms";
+    striker.m_LayerMask = ~LegacyBreakableLayers();
+    striker.m_Shape = shape;
+    striker.m_Trail->m_Material = nullptr;
+    shape->OnCreate();
+}
+
+/// The sweep's striker along the right shin: a capsule from the knee down past the heel, which catches the ankles that
+/// a sweep cuts through however far from the foot they stand.
+void AddSweepStriker(const FighterModel& model)
+{
+    SceneObject* shin = model.root.FindDescendant("RightShin");
+    if (!shin)
+        throw std::logic_error("a fighter's model has no right shin");
+    Melee::Striker& striker = shin->Add<Melee::Striker>();
+    striker.m_ID = UniqueId(SweepStriker);
+    striker.m_Limb = "Legs";
+    striker.m_LayerMask = ~LegacyBreakableLayers();
+    auto shape = std::make_shared<Melee::StrikerCapsule>();
+    shape->m_Direction = Melee::StrikerCapsule::Direction::Y;
+    shape->m_Position = {0, -ShinReach / 2, 0};
+    shape->m_Height = ShinReach;
+    shape->m_Radius = ShinRadius;
+    striker.m_Shape = shape;
+    striker.m_Trail->m_PointA = {0, 0, 0};
+    striker.m_Trail->m_PointB = {0, -ShinReach, 0};
+    striker.m_Trail->m_Length = 1.2f;
+}
+
 /// A fighter's body on the object: its model, its strikers, its collider and walker, and the framework character
 /// with its flinch. The unit on it is told of them.
 template <class TUnit>
@@ -261,6 +369,8 @@ TUnit& AddFighterBody(SceneObject& object, std::string_view look)
     for (const Limb& limb : Limbs)
         AddStriker(limb.bone(model), limb);
     AddSlamStriker(object);
+    AddShoveStriker(object);
+    AddSweepStriker(model);
     object.Add<CapsuleCollider>(model.radius, model.height);
     object.Add<NavAgent>();
     Character& character = object.Add<Character>();
@@ -274,18 +384,35 @@ TUnit& AddFighterBody(SceneObject& object, std::string_view look)
     return unit;
 }
 
-Template EnemyTemplate(const std::string& key, std::string look)
+Template EnemyTemplate(const std::string& key, std::string look, bool bearsShield)
 {
-    return Template("Enemy " + key, [look = std::move(look)](SceneObject& root) {
+    return Template("Enemy " + key, [look = std::move(look), bearsShield](SceneObject& root) {
         Units::Enemy& enemy = AddFighterBody<Units::Enemy>(root, look);
         enemy.originalRoot = root;
+        if (bearsShield)
+            AddShieldBearer(root);
     });
 }
 
-/// Every unit kind fights with fists and floats its damage and messages over itself; an enemy kind has the body of
-/// its look, and one without a look stops the start.
-std::shared_ptr<const Data::ConfigAsset> WireUnits(const Data::UnitsModelConfig& units, const AssetNode& looks)
+/// The fists of an enemy kind that guards with a riot shield.
+std::shared_ptr<Melee::MeleeWeapon> ShieldedFists(const AssetNode& shield)
 {
+    auto fists = Fists();
+    fists->m_Shield = ReadRiotShield(shield);
+    return fists;
+}
+
+/// Every unit kind fights with fists and floats its damage and messages over itself; an enemy kind has the body of
+/// its look, and one without a look stops the start. The kinds under "shields" carry one, and raise it against the
+/// player's blows; a shield for a kind that the tables lack stops the start too.
+std::shared_ptr<const Data::ConfigAsset> WireUnits(const Data::UnitsModelConfig& units, const AssetNode& looks,
+                                                   const AssetNode& shields)
+{
+    for (const AssetNode& shield : shields.Members())
+        if (std::ranges::none_of(units.entries, [&](const Data::UnitEntry& entry) {
+                return entry.key == shield.Key() && entry.unitType == Data::UnitEntry::UnitTypes::Enemy;
+            }))
+            throw AssetError("legacy/scene.json: \"shields\" names \"" + shield.Key() + "\", which is no enemy kind");
     auto wired = std::make_shared<Data::UnitsModelConfig>(units);
     const std::shared_ptr<Melee::MeleeReaction> stagger = Stagger();
     const Template numbers = FloatingNumber::DefaultTemplate();
@@ -298,7 +425,10 @@ std::shared_ptr<const Data::ConfigAsset> WireUnits(const Data::UnitsModelConfig&
         const std::optional<AssetNode> look = looks.Find(entry.key);
         if (!look)
             throw AssetError("legacy/scene.json: \"looks\" has no look for the unit \"" + entry.key + "\"");
-        entry.prefab = EnemyTemplate(entry.key, look->As<std::string>());
+        const std::optional<AssetNode> shield = shields.Find(entry.key);
+        if (shield)
+            entry.weapon = ShieldedFists(*shield);
+        entry.prefab = EnemyTemplate(entry.key, look->As<std::string>(), shield.has_value());
     }
     return wired;
 }
@@ -327,7 +457,7 @@ void WireLegacyFighters(LegacyConfigs& configs)
         if (const auto* hits = dynamic_cast<const Data::SkillHitsModelConfig*>(config.get()))
             config = WireSkillHits(*hits, scene["strikes"]);
         else if (const auto* units = dynamic_cast<const Data::UnitsModelConfig*>(config.get()))
-            config = WireUnits(*units, scene["looks"]);
+            config = WireUnits(*units, scene["looks"], scene["shields"]);
         else if (const auto* effects = dynamic_cast<const Data::TimedEffectsModelConfig*>(config.get()))
             config = WireEffects(*effects, scene["effects"]);
     }
@@ -338,6 +468,17 @@ SceneObject& AddLegacyPlayer(SceneObject& parent)
     SceneObject& object = SceneObject::CreateInactive("Player", &parent);
     Units::Player& player = AddFighterBody<Units::Player>(object, "player");
     player.character->SetPlayer(true);
+    object.SetActive(true);
+    return object;
+}
+
+SceneObject& AddLegacyTrainingDummy(SceneObject& parent, Vec3 position, float yaw)
+{
+    SceneObject& object = SceneObject::CreateInactive("TrainingDummy", &parent);
+    object.SetPosition(position);
+    object.SetRotation(Euler(0, yaw, 0));
+    AddFighterBody<Units::TrainingUnit>(object, "dummy");
+    object.Add<DummyStand>();
     object.SetActive(true);
     return object;
 }

@@ -14,4 +14,8 @@ void WireLegacyFighters(LegacyConfigs& configs);
 /// player unit, which comes home or back to where the save left him when the scene starts.
 SceneObject& AddLegacyPlayer(SceneObject& parent);
 
+/// The practice dummy under the parent, where the player tries his combos: an older training unit on a fighter's body,
+/// which takes his blows, shows them on its bar and stands up again for the next round.
+SceneObject& AddLegacyTrainingDummy(SceneObject& parent, Vec3 position, float yaw);
+
 } // namespace Vardello::Content

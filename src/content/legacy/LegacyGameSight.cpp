@@ -21,6 +21,7 @@
 #include "legacy/units/CharacterUnitCache.h"
 #include "legacy/units/Enemy.h"
 #include "legacy/units/Player.h"
+#include "legacy/units/TrainingUnit.h"
 #include "legacy/units/spawners/Spawner.h"
 #include "legacy/units/world/Construction.h"
 #include "legacy/units/world/Npc.h"
@@ -140,6 +141,14 @@ Vec3 LegacyGameSight::DoorOf(const std::string& constructionKey) const
     if (!building)
         throw std::runtime_error("Nothing in the scene is called " + constructionKey);
     return building->trigger->Object().Position();
+}
+
+std::optional<Vec3> LegacyGameSight::TrainingDummy() const
+{
+    for (const auto* dummy : Scenes::FindAll<Scripts::Units::TrainingUnit>())
+        if (dummy->Object().IsActiveInHierarchy())
+            return dummy->Position();
+    return std::nullopt;
 }
 
 Vec3 LegacyGameSight::StationOf(const std::string& constructionKey) const

@@ -4,12 +4,17 @@
 #include "content/town/Town.h"
 #include "content/world/Volumes.h"
 #include "engine/core/Assets.h"
+#include "engine/physics/Collider.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/StaticBatch.h"
+#include "engine/scene/Layers.h"
 
 namespace Vardello::Content {
 
 namespace {
+
+/// How far below and above the ground a sight blocker reaches.
+constexpr float BlockerDepth = 0.5f, BlockerHeight = 2.5f;
 
 const Prop& KindOf(const AssetNode& node)
 {
@@ -42,11 +47,26 @@ void AddLegacyProps(SceneObject& level, const std::vector<AssetNode>& props)
         SceneObject& solid = parent.AddChild(std::string(prop.kind), {position.x, 0, position.z});
         solid.SetLocalRotation(Euler(0, yaw, 0));
         AddWall(solid, prop.footprint);
+        AddLegacySightBlocker(solid, prop.footprint);
     }
     parent.Add<MeshRenderer>(mesh.Build());
     // The props stand all over the location and never move: drawn in chunks, each culled by itself, so that only those
     // near the camera are sent to the driver.
     parent.Add<StaticBatch>();
+}
+
+int LegacySightBlockingLayer()
+{
+    return Layers::Named("SightBlockers");
+}
+
+void AddLegacySightBlocker(SceneObject& solid, Vec2 footprint)
+{
+    SceneObject& blocker = solid.AddChild("SightBlocker");
+    blocker.SetLayer(LegacySightBlockingLayer());
+    const float height = BlockerDepth + BlockerHeight;
+    blocker.Add<BoxCollider>(Vec3(footprint.x, height, footprint.y), Vec3(0, height / 2 - BlockerDepth, 0)).isStatic =
+        true;
 }
 
 } // namespace Vardello::Content

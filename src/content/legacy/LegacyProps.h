@@ -12,4 +12,13 @@ namespace Vardello::Content {
 /// where the catalogue gives it a footprint. Throws Engine::AssetError for an unknown kind.
 void AddLegacyProps(SceneObject& level, const std::vector<Engine::AssetNode>& props);
 
+/// The layer of what hides one fighter from another: the solid props and the yard's buildings. An enemy who loses
+/// sight of the player behind one walks to where he last saw him.
+int LegacySightBlockingLayer();
+
+/// Makes the solid thing of that footprint, standing on the ground of the object, hide the fighters behind it. The
+/// blocker reaches a little below the ground, so that the sight lines drawn along the ground at the fighters' feet meet
+/// it.
+void AddLegacySightBlocker(SceneObject& solid, Vec2 footprint);
+
 } // namespace Vardello::Content

@@ -6,6 +6,7 @@
 #include "content/legacy/LegacyGameSight.h"
 #include "content/legacy/LegacyHome.h"
 #include "content/legacy/LegacyMap.h"
+#include "content/legacy/LegacyProps.h"
 #include "content/legacy/LegacySystems.h"
 #include "content/legacy/LegacyWorld.h"
 #include "content/legacy/LegacyYard.h"
@@ -240,7 +241,9 @@ void AddUnitSystems(SceneObject& root)
     systems.Add<::Content::Scripts::Systems::UnitFlickerSystem>().color = Color::Hex(0xFFF2E0);
     systems.Add<::Content::Scripts::Systems::CameraCalcBoundsSystem>();
     systems.Add<::Content::Scripts::Systems::UnitsVisibilitySystem>();
-    systems.Add<::Content::Scripts::Systems::UnitVisionsSystem>();
+    // An enemy loses sight of the player behind a solid prop or a building, and walks round to find him.
+    systems.Add<::Content::Scripts::Systems::UnitVisionsSystem>().playerBlockingVisibilityLayerMask =
+        Layers::Bit(LegacySightBlockingLayer());
     systems.Add<::Content::Scripts::Systems::UnitsRegenSystem>();
     systems.Add<::Content::Scripts::Systems::UnitsSpawnSystem>();
     systems.Add<::Content::Scripts::Crowd::CrowdSystem>();

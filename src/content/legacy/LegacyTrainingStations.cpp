@@ -46,6 +46,20 @@ void BuildKitchenStall(MeshBuilder& mesh)
     mesh.Paint(Color::Hex(0xF0384A)).Wedge({0, 2.7f, 0.3f}, {2.6f, 0.3f, 1.4f});
 }
 
+/// A corner to read in: a mat, a low desk with a stack of books and a lamp that glows over the pages.
+void BuildReadingNook(MeshBuilder& mesh)
+{
+    mesh.Paint(Color::Hex(0x7A4FD9)).Box({0, 0.01f, 0}, {3.2f, 0.02f, 2.4f});
+    mesh.Paint(Color::Hex(0x8A5A3B)).BevelledBox({0, 0.35f, -0.75f}, {1.6f, 0.08f, 0.7f}, 0.03f);
+    for (const float side : {-0.7f, 0.7f})
+        mesh.Paint(Color::Hex(0x5E4024)).Box({side, 0.16f, -0.75f}, {0.08f, 0.32f, 0.6f});
+    const Color covers[] = {Color::Hex(0xF0384A), Color::Hex(0x12B5F0), Color::Hex(0xF2A93B)};
+    for (int book = 0; book < 3; ++book)
+        mesh.Paint(covers[book]).Box({-0.35f, 0.43f + 0.07f * static_cast<float>(book), -0.75f}, {0.42f, 0.06f, 0.3f});
+    mesh.Paint(Color::Hex(0x3A3F52)).Cylinder({0.55f, 0.39f, -0.85f}, {0.55f, 1.2f, -0.85f}, 0.03f);
+    mesh.Paint(Color::Hex(0xFFE08A)).Glow(0.6f).Sphere({0.55f, 1.25f, -0.8f}, 0.12f).Glow(0);
+}
+
 /// The fighter's states, with a way into each of the training's from wherever the figure is.
 AnimatorControllerPtr StagedController(const StationPlan& plan)
 {
@@ -116,6 +130,11 @@ void AddLegacyTrainingStations(SceneObject& yard)
                       .areaSize = {3.2f, 2.4f},
                       .triggerStates = {{"cook_idle", "Idle"}, {"cook", "Talk"}},
                       .buildProps = BuildKitchenStall});
+    AddStation(yard, {.constructionKey = "reading_room",
+                      .position = {-22.5f, 0, 1.5f},
+                      .areaSize = {3.2f, 2.4f},
+                      .triggerStates = {{"read_idle", "Idle"}, {"read", "Talk"}},
+                      .buildProps = BuildReadingNook});
 }
 
 } // namespace Vardello::Content

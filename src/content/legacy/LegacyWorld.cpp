@@ -150,7 +150,7 @@ void AddCamp(SceneObject& parent, SceneObject& gates, const AssetNode& node, con
 void AddLegacyWorld(SceneObject& level, LegacyConfigs& configs)
 {
     const AssetNode scene = Assets::Load("legacy/scene.json");
-    scene.AllowOnly({"location", "npcs", "camps", "props", "breakables", "strikes", "looks", "effects"});
+    scene.AllowOnly({"location", "npcs", "camps", "props", "breakables", "strikes", "looks", "effects", "shields"});
     const QuestKeys quests(configs);
     AddLocation(level, scene["location"], configs);
     AddLegacyProps(level, scene.Items("props"));

@@ -1,5 +1,7 @@
 #include "content/legacy/LegacyYard.h"
 
+#include "content/legacy/LegacyFighters.h"
+#include "content/legacy/LegacyProps.h"
 #include "content/legacy/LegacyTrainingStations.h"
 #include "content/town/Architecture.h"
 #include "content/town/Town.h"
@@ -14,6 +16,8 @@ namespace {
 
 /// How deep the area before a door is in which the player sees the construction's popup.
 constexpr float DoorAreaDepth = 3;
+/// Where the practice dummy stands: beside the gym's bench, facing the yard.
+constexpr Vec3 DummyPosition{-16.5f, 0, 2.4f};
 
 struct YardBuilding {
     std::string constructionKey;
@@ -58,6 +62,7 @@ void AddBuilding(SceneObject& yard, const YardBuilding& building, const Palette&
     mesh.Pop();
     object.Add<MeshRenderer>(mesh.Build());
     AddWall(object, rect.Size());
+    AddLegacySightBlocker(object, rect.Size());
 
     SceneObject& door = object.AddChild("DoorArea");
     door.SetPosition({rect.Center().x, 0, rect.y - DoorAreaDepth / 2});
@@ -90,6 +95,7 @@ void AddLegacyYard(SceneObject& level)
     for (const YardBuilding& building : YardBuildings(palette))
         AddBuilding(yard, building, palette);
     AddLegacyTrainingStations(yard);
+    AddLegacyTrainingDummy(yard, DummyPosition, 180);
 }
 
 } // namespace Vardello::Content

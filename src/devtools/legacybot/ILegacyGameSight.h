@@ -41,6 +41,8 @@ public:
     virtual std::vector<SeenEnemy> LivingEnemies() const = 0;
     /// The camp with the most fighters among those that keep a heavy one, if there is one.
     virtual std::optional<Vec3> HeavyCamp() const = 0;
+    /// Where the practice dummy stands, if the yard has one.
+    virtual std::optional<Vec3> TrainingDummy() const = 0;
     /// Where the player stands for the building's popup, and where he steps for a station's offer.
     virtual Vec3 DoorOf(const std::string& constructionKey) const = 0;
     virtual Vec3 StationOf(const std::string& constructionKey) const = 0;

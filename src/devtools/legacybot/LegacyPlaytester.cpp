@@ -36,14 +36,17 @@ constexpr double HealingReserve = 200, FirstReserve = 50;
 constexpr int MostPurchases = 20;
 /// How long it fights in the heavy's camp before it gives up losing there.
 constexpr float LongestLoss = 180;
-/// Far enough from a station's middle to be off it.
-constexpr float StepOffDistance = 2.5f;
+/// Far enough from a station's middle to be off it, and near enough to stand on it.
+constexpr float StepOffDistance = 2.5f, OnStationDistance = 2;
 /// How many enemies within striking distance make a crowd.
 constexpr int CrowdSize = 2;
 /// How long the guard stays up once raised, as one learns from the first raise.
 constexpr float GuardSeconds = 1;
 /// How near a big fighter who winds up may stand before it steps back out of his reach.
 constexpr float HeavyReach = 4.5f;
+/// How often it reads, how often it goes to the dummy, and how long it strikes it each time.
+constexpr int MostReadings = 2, DummyRounds = 1;
+constexpr float PracticeSeconds = 8;
 
 } // namespace
 
@@ -69,6 +72,7 @@ void LegacyPlaytester::Restarted()
 {
     isTraining = isSteppingOff = isRetreating = false;
     guardedUntil = 0;
+    practisingUntil.reset();
     lastHealth.reset();
 }
 
@@ -162,8 +166,8 @@ bool LegacyPlaytester::Errand()
         return true;
     if (!Sight().FirstQuestDone())
         return false;
-    return BuyEnergy() || UpgradeHome() || TrainAt("gym", deeds.miniGames) ||
-           TrainAt("business_kitchen", deeds.businessRuns) || EquipFoundItem();
+    return PracticeOnDummy() || BuyEnergy() || UpgradeHome() || TrainAt("gym", deeds.miniGames) ||
+           TrainAt("business_kitchen", deeds.businessRuns) || Read() || EquipFoundItem();
 }
 
 bool LegacyPlaytester::Retreat()
@@ -256,9 +260,12 @@ bool LegacyPlaytester::TrainAt(const std::string& constructionKey, int& runs)
     if (!isTraining)
         return false;
     activity = "training";
+    const Vec3 station = Sight().StationOf(constructionKey);
+    // The offer of a station that it crosses on its way to another is not the one that it goes for.
+    if (ui.IsVisible("LegacyTrainingsPopup/Start") && DistanceTo(station) > OnStationDistance)
+        TapVisible("LegacyTrainingsPopup/Close");
     if (!ui.IsVisible("LegacyTrainingsPopup/Start")) {
         // The offer comes up as the player steps onto the station; one who stands on it steps off and on again.
-        const Vec3 station = Sight().StationOf(constructionKey);
         if (DistanceTo(station) < 0.5f)
             isSteppingOff = true;
         if (isSteppingOff && walk.Reach(station + Vec3(0, 0, -StepOffDistance), 0.5f))
@@ -278,6 +285,30 @@ bool LegacyPlaytester::TrainAt(const std::string& constructionKey, int& runs)
         throw std::runtime_error("The training at " + constructionKey + " did not end");
     ++runs;
     isTraining = false;
+    return true;
+}
+
+bool LegacyPlaytester::Read()
+{
+    return deeds.readings < MostReadings && TrainAt("reading_room", deeds.readings);
+}
+
+bool LegacyPlaytester::PracticeOnDummy()
+{
+    const std::optional<Vec3> dummy = Sight().TrainingDummy();
+    if (deeds.dummyRounds >= DummyRounds || !dummy)
+        return false;
+    activity = "practising on the dummy";
+    if (!walk.Reach(*dummy, StrikingDistance))
+        return true;
+    if (!practisingUntil)
+        practisingUntil = Now() + PracticeSeconds;
+    if (Now() < *practisingUntil) {
+        Strike();
+        return true;
+    }
+    practisingUntil.reset();
+    ++deeds.dummyRounds;
     return true;
 }
 

@@ -28,7 +28,7 @@ public:
     /// What it has done so far, for the test to check that the whole journey was made.
     struct Deeds {
         int shieldsRaised = 0, doctorVisits = 0, homeUpgrades = 0, naps = 0, miniGames = 0, businessRuns = 0,
-            itemsEquipped = 0, revivals = 0;
+            readings = 0, dummyRounds = 0, itemsEquipped = 0, revivals = 0;
     };
     const Deeds& Done() const { return deeds; }
 
@@ -53,6 +53,10 @@ private:
     /// The coins that it keeps for the doctor.
     double Reserve() const;
     bool TrainAt(const std::string& constructionKey, int& runs);
+    /// Reads in the reading room a few times, which teaches little but pays its way in experience.
+    bool Read();
+    /// Tries its combos on the yard's dummy for a while, as one who has just learned them does.
+    bool PracticeOnDummy();
     bool EquipFoundItem();
     bool LoseOnce();
     bool IsLosing() const;
@@ -90,6 +94,8 @@ private:
     double fightingUntil = 0;
     /// Until when the guard that it raised stays up.
     double guardedUntil = 0;
+    /// Until when it goes on striking the dummy, once it stands before it.
+    std::optional<double> practisingUntil;
     double coinsAtHome = 0;
     /// The items that it has tried on.
     std::set<std::string> triedItems;

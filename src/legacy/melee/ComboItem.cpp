@@ -1,6 +1,7 @@
 #include "legacy/melee/ComboItem.h"
 
 #include "engine/core/Assets.h"
+#include "engine/core/Json.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/scripting/Choices.h"
@@ -10,13 +11,28 @@
 
 namespace Melee {
 
+OptionalSeconds OptionalSeconds::Read(const Engine::AssetNode& node)
+{
+    node.AllowOnly({"m_IsEnabled", "m_Value"});
+    OptionalSeconds seconds;
+    node.Read("m_IsEnabled", seconds.m_IsEnabled);
+    node.Read("m_Value", seconds.m_Value);
+    return seconds;
+}
+
+Engine::Json OptionalSeconds::Write() const
+{
+    return Engine::Json::Object{{"m_IsEnabled", m_IsEnabled}, {"m_Value", m_Value}};
+}
+
 ComboItem::ComboItem() : m_Timeout(Engine::Scripting::Constant(1.0)) {}
 
 std::shared_ptr<ComboItem>
 ComboItem::Read(const Engine::AssetNode& node,
                 const std::function<std::shared_ptr<Melee::Skill>(const Engine::AssetNode&)>& skill)
 {
-    node.AllowOnly({"disabled", "key", "mode", "when", "autoRelease", "timeout", "delay", "conditions", "skills"});
+    node.AllowOnly(
+        {"disabled", "key", "mode", "when", "autoRelease", "timeout", "m_HasDelay", "delay", "conditions", "skills"});
     auto item = std::make_shared<ComboItem>();
     node.Read("disabled", item->m_IsDisabled);
     item->m_Key = ReadEnum<MeleeKey>(node, "key", MeleeKey::A);
@@ -24,9 +40,13 @@ ComboItem::Read(const Engine::AssetNode& node,
     item->m_When = ReadEnum<MeleeExecute>(node, "when", MeleeExecute::InOrder);
     node.Read("autoRelease", item->m_AutoRelease);
     item->m_Timeout = Engine::Scripting::ReadProperty(node, "timeout", std::move(item->m_Timeout));
-    if (const auto delay = node.Find("delay")) {
-        item->m_HasDelay.m_IsEnabled = true;
-        item->m_HasDelay.m_Value = delay->As<float>();
+    if (const auto delay = node.Find("m_HasDelay")) {
+        if (node.Find("delay"))
+            node["delay"].Fail("a delay is stored once, as \"m_HasDelay\"");
+        item->m_HasDelay = OptionalSeconds::Read(*delay);
+    } else if (const auto seconds = node.Find("delay")) {
+        // The older form knew no switched-off delay.
+        item->m_HasDelay = {true, seconds->As<float>()};
     }
     item->m_Conditions = Engine::Scripting::ReadConditions(node, "conditions");
     for (const Engine::AssetNode& name : node.Items("skills"))

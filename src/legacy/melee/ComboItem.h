@@ -10,17 +10,23 @@
 
 namespace Engine {
 class AssetNode;
-}
+class Json;
+} // namespace Engine
 
 namespace Melee {
 
 class Input;
 class Skill;
 
-/// A length of time that may be switched off.
+/// A length of time that may be switched off; switched off, it keeps its seconds.
 struct OptionalSeconds {
     bool m_IsEnabled = false;
     float m_Value = 0.5f;
+
+    /// From {"m_IsEnabled", "m_Value"}, each optional; unknown keys are refused.
+    static OptionalSeconds Read(const Engine::AssetNode& node);
+    /// As {"m_IsEnabled", "m_Value"}, the form that Read takes back.
+    Engine::Json Write() const;
 };
 
 /// One node of a combo tree: the key and mode that select it, whether it may break into a running combo, and the
@@ -29,8 +35,8 @@ class ComboItem {
 public:
     using Args = Engine::Scripting::Args;
 
-    /// Reads {"key", "mode", "when", "autoRelease", "timeout", "delay", "conditions", "skills", "disabled"}; the
-    /// skills are looked up by name.
+    /// Reads {"key", "mode", "when", "autoRelease", "timeout", "m_HasDelay", "conditions", "skills", "disabled"};
+    /// the skills are looked up by name. The older "delay", a number of seconds, still reads as a delay switched on.
     static std::shared_ptr<ComboItem>
     Read(const Engine::AssetNode& node,
          const std::function<std::shared_ptr<Melee::Skill>(const Engine::AssetNode&)>& skill);

@@ -216,6 +216,27 @@ TEST_F(ComboTreeTest, AStoredRootLosesItsDelayButKeepsItsSeconds)
     EXPECT_TRUE(child->m_HasDelay.m_IsEnabled);
 }
 
+// A switched-off delay keeps its seconds through the stored form, and the older one-number form still means a delay
+// that is switched on.
+TEST_F(ComboTreeTest, AStoredDelayKeepsItsSwitchAndItsSecondsApart)
+{
+    const auto read = [this](std::string_view delay) {
+        return ComboItem::Read(
+            Engine::AssetNode(Engine::Json::Parse(fmt::format(R"({{"key": "B", {}, "skills": ["jab"]}})", delay)),
+                              "combos.json"),
+            [this](const Engine::AssetNode&) { return skill; });
+    };
+    const OptionalSeconds switchedOff{false, 0.7f};
+    const auto stored = read(R"("m_HasDelay": )" + switchedOff.Write().Dump());
+    EXPECT_FALSE(stored->m_HasDelay.m_IsEnabled);
+    EXPECT_FLOAT_EQ(stored->m_HasDelay.m_Value, 0.7f);
+    const auto older = read(R"("delay": 0.3)");
+    EXPECT_TRUE(older->m_HasDelay.m_IsEnabled);
+    EXPECT_FLOAT_EQ(older->m_HasDelay.m_Value, 0.3f);
+    EXPECT_THROW(read(R"("delay": 0.3, "m_HasDelay": {"m_IsEnabled": true})"), Engine::AssetError);
+    EXPECT_THROW(read(R"("m_HasDelay": {"enabled": true})"), Engine::AssetError);
+}
+
 TEST_F(ComboTreeTest, SetupFromModelMakesAnAutoReleasedItemOfTheKey)
 {
     auto item = Item(MeleeKey::A);

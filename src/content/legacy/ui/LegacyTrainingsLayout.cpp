@@ -2,6 +2,7 @@
 
 #include "content/legacy/ui/LegacyRefusals.h"
 #include "content/ui/kit/Kit.h"
+#include "foundation/services/LegacyService.h"
 #include "legacy/ui/AnimationToTarget.h"
 #include "legacy/ui/StatWidget.h"
 #include "legacy/ui/TargetEffectView.h"
@@ -21,6 +22,35 @@ using ::Content::Scripts::UI::Helpers::New::WindowCloseBtn;
 using ::Content::Scripts::UI::Stats::TrainingWindow;
 
 namespace {
+
+/// Where the business window's panel stands: low on the screen over its backdrop, so that the staged work shows above
+/// it, or, while the timing game runs beside it (the reading room's), at the top without its backdrop, so that the game
+/// below stays in sight and in reach of the thumb.
+class BusinessPanelPlace final : public Component {
+public:
+    Ref<RectTransform> panel;
+    Ref<SceneObject> backdrop;
+    /// How far from the bottom edge it stands, and from the top edge, where the header and the map leave room.
+    static constexpr float Low = 60, High = -330;
+
+private:
+    void OnUpdate() override
+    {
+        const auto* training = ::Content::Scripts::Utils::Service<TrainingWindow>::Get();
+        const bool besideGame = training && training->IsActive();
+        if (!panel || besideGame == high)
+            return;
+        high = besideGame;
+        const Vec2 edge = high ? Vec2(0.5f, 1) : Vec2(0.5f, 0);
+        panel->SetAnchors(edge, edge);
+        panel->SetPivot(edge);
+        panel->SetAnchoredPosition({0, high ? High : Low});
+        if (backdrop)
+            backdrop->SetActive(!high);
+    }
+
+    bool high = false;
+};
 
 constexpr float TimingBarWidth = 900;
 constexpr float TimingBarHeight = 110;
@@ -236,8 +266,8 @@ TrainingWindow& AddLegacyTrainingWindow(SceneObject& parent)
     Node screen = MakeScreen(root, Order::Window);
     auto& window = root.Add<TrainingWindow>();
     window.statWidget = &AddStatWidget(screen);
-    // The bench press of the gym.
-    window.trainedStats = {{"bar", StatParameters::Strength}};
+    // The bench press of the gym, and the reading room's books.
+    window.trainedStats = {{"bar", StatParameters::Strength}, {"reading_room", StatParameters::Intelligence}};
     Node leave = AddRoundButton(screen, "Leave", "ui_close", Tones::Danger, 130).At(Align::UpperRight, -30, -40);
     window.finishBtn = leave.Get<Button>();
     window.miniGameView = &AddMiniGame(screen, window);
@@ -262,8 +292,10 @@ BusinessWindow& AddLegacyBusinessWindow(SceneObject& parent)
     SceneObject& root = SceneObject::CreateInactive("LegacyBusinessWindow", &parent);
     const Frame dialog = AddDialog(MakeScreen(root, Order::Window + 20), Loc("BUSINESS_WINDOW_TITLE"),
                                    {.closing = Closing::None, .tone = Tones::Orange});
-    // Low on the screen, so that the staged work shows above it.
-    dialog.panel.At(Align::LowerCenter, 0, 60);
+    dialog.panel.At(Align::LowerCenter, 0, BusinessPanelPlace::Low);
+    auto& place = root.Add<BusinessPanelPlace>();
+    place.panel = dialog.panel.Rt();
+    place.backdrop = root.FindDescendant("Backdrop");
     auto& window = root.Add<BusinessWindow>();
     window.currentRankText = AddLabel(dialog.body, {}, Type::Heading).Named("Rank").Tint(Palette::Gold);
 

@@ -1,0 +1,158 @@
+#include "content/legacy/LegacyShieldBearer.h"
+
+#include "content/fighters/FighterAnimation.h"
+#include "content/world/WorldEffects.h"
+#include "engine/character/Character.h"
+#include "engine/character/CharacterCombat.h"
+#include "engine/character/CombatTargets.h"
+#include "engine/character/Guard.h"
+#include "engine/character/Reaction.h"
+#include "engine/core/Assets.h"
+#include "engine/core/Random.h"
+#include "engine/render/MeshBuilder.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/scripting/Choices.h"
+#include "foundation/services/LegacyService.h"
+#include "legacy/melee/MeleeStance.h"
+#include "legacy/melee/Shield.h"
+#include "legacy/units/Enemy.h"
+#include "legacy/units/Player.h"
+
+namespace Vardello::Content {
+
+namespace {
+
+namespace Units = ::Content::Scripts::Units;
+
+/// A riot shield: a tall pane of clear blue in a bright rim, its face to +z, large enough to read from the follow
+/// camera's height.
+std::shared_ptr<Mesh> ShieldMesh()
+{
+    MeshBuilder mesh;
+    mesh.Paint(Color::Hex(0x2F6BFF)).BevelledBox({0, 0, 0}, {0.7f, 1, 0.07f}, 0.05f);
+    mesh.Paint(Color::Hex(0xBFE3FF)).Glow(0.35f).BevelledBox({0, 0.05f, 0.04f}, {0.56f, 0.72f, 0.02f}, 0.03f);
+    mesh.Paint(Color::Hex(0xFFFFFF)).Glow(0.5f).Box({0, -0.36f, 0.045f}, {0.5f, 0.07f, 0.02f});
+    return mesh.Build();
+}
+
+SceneObject& AddShieldPane(SceneObject& bone, Vec3 position, Quat rotation)
+{
+    SceneObject& pane = bone.AddChild("Shield", position);
+    pane.SetLocalRotation(rotation);
+    pane.Add<MeshRenderer>(ShieldMesh());
+    return pane;
+}
+
+bool IsBlowUnderWay(Melee::MeleePhase phase)
+{
+    return phase == Melee::MeleePhase::Charge || phase == Melee::MeleePhase::Anticipation ||
+           phase == Melee::MeleePhase::Strike;
+}
+
+std::shared_ptr<Reaction> Stagger()
+{
+    auto stagger = std::make_shared<Reaction>();
+    stagger->clip = FighterClip("HitReaction");
+    stagger->speed = 0.6f;
+    stagger->transitionOut = 0.15f;
+    return stagger;
+}
+
+} // namespace
+
+std::shared_ptr<Melee::Shield> ReadRiotShield(const AssetNode& node)
+{
+    node.AllowOnly({"defense", "angle", "parryTime"});
+    auto shield = std::make_shared<Melee::Shield>();
+    shield->name = "Riot shield";
+    shield->m_Defense = Scripting::Constant(node.Get<double>("defense"));
+    shield->m_Angle = Scripting::Constant(node.Get<double>("angle"));
+    shield->SetupParryTime(node.Get<float>("parryTime"));
+    for (Melee::TShieldResponse* response : {static_cast<Melee::TShieldResponse*>(&shield->m_Block),
+                                             static_cast<Melee::TShieldResponse*>(&shield->m_Parry)})
+        response->m_Effect = EffectTemplate(WorldEffect::Sparkles);
+    // A broken guard staggers its bearer, so that the opening shows.
+    shield->m_Break.m_Effect = EffectTemplate(WorldEffect::Explosion);
+    shield->m_Break.m_Reaction = Stagger();
+    return shield;
+}
+
+void AddShieldBearer(SceneObject& fighter)
+{
+    SceneObject* forearm = fighter.FindDescendant("LeftForearm");
+    SceneObject* chest = fighter.FindDescendant("Chest");
+    if (!forearm || !chest)
+        throw std::logic_error("a fighter's model has no left forearm or chest");
+    auto& guard = fighter.Add<GuardAgainstBlows>();
+    // Slung along the outside of the forearm, and held square before the chest.
+    guard.slungShield = AddShieldPane(*forearm, {-0.1f, -0.12f, 0}, Euler(0, -90, 0));
+    SceneObject& raised = AddShieldPane(*chest, {0.05f, 0.05f, 0.34f}, Quat(1, 0, 0, 0));
+    raised.SetActive(false);
+    guard.raisedShield = raised;
+}
+
+void GuardAgainstBlows::OnUpdate()
+{
+    const auto* enemy = Object().Find<Units::Enemy>();
+    if (!enemy || !enemy->character)
+        return;
+    Guard& guard = enemy->character->Combat().Block();
+    if (guard.IsBlocking()) {
+        if (!MayGuard() || !IsAttacked())
+            guard.Lower();
+    } else if (MayGuard() && IsBlowComing()) {
+        if (comingFor == 0) {
+            reaction = Random().Range(QuickestReaction, SlowestReaction);
+            waitsToParry = Random().Value() < ParryChance;
+        }
+        comingFor += Time::Delta();
+        if (waitsToParry ? IsBlowLanding() : comingFor >= reaction)
+            guard.Raise();
+    }
+    if (guard.IsBlocking() || !IsBlowComing())
+        comingFor = 0;
+    ShowShield(guard.IsBlocking());
+}
+
+void GuardAgainstBlows::ShowShield(bool raised)
+{
+    if (raisedShield)
+        raisedShield->SetActive(raised);
+    if (slungShield)
+        slungShield->SetActive(!raised);
+}
+
+bool GuardAgainstBlows::IsAttacked() const
+{
+    const auto* player = ::Content::Scripts::Utils::Service<Units::Player>::Get();
+    if (!player || !player->character || player->character->IsDead() || !player->StateIs("Attack"))
+        return false;
+    return player->character->Combat().Targets().Primary() == &Object() &&
+           Length(Flat(player->Position() - Object().Position())) <= ThreatDistance;
+}
+
+bool GuardAgainstBlows::IsBlowComing() const
+{
+    if (!IsAttacked())
+        return false;
+    const auto* player = ::Content::Scripts::Utils::Service<Units::Player>::Get();
+    const Melee::MeleeStance* stance = player->MeleeStance();
+    return stance && IsBlowUnderWay(stance->CurrentPhase());
+}
+
+bool GuardAgainstBlows::IsBlowLanding() const
+{
+    const auto* player = ::Content::Scripts::Utils::Service<Units::Player>::Get();
+    const Melee::MeleeStance* stance = player ? player->MeleeStance() : nullptr;
+    return IsBlowComing() && stance && stance->CurrentPhase() == Melee::MeleePhase::Strike;
+}
+
+bool GuardAgainstBlows::MayGuard() const
+{
+    const auto* enemy = Object().Find<Units::Enemy>();
+    if (!enemy || !enemy->character || enemy->character->IsDead() || !enemy->StateIs("Combat Enemy"))
+        return false;
+    return enemy->character->Time() - enemy->character->Combat().Block().LastBreakTime() >= OpenSeconds;
+}
+
+} // namespace Vardello::Content
