@@ -8,6 +8,7 @@
 #include "foundation/services/LegacyService.h"
 #include "legacy/models/energy/EnergyModel.h"
 #include "legacy/models/trainings/TrainingsModel.h"
+#include "legacy/ui/MainCanvas.h"
 #include "legacy/ui/trainings/TrainingBase.h"
 #include "legacy/ui/trainings/TrainingsPopup.h"
 #include "legacy/ui/world/WorldUnitHealthBarWindow.h"
@@ -76,37 +77,52 @@ TEST_F(LegacyBuildingScreensTest, TheBedAndTheDoctorShowTheirOffersAtTheirDoors)
     Screenshot("legacy_yard_doctor_540");
 }
 
-// At each door the player still sees himself: the building's popup stays clear of him and his health bar on a tall
-// phone, a tablet and a wide window, and its buttons stay within reach.
+// At each door the player still sees himself and the whole card: the building's popup, with all it holds, stays clear
+// of him and his health bar on a narrow phone, a tablet and a wide window, and its buttons stay within reach. Set down
+// there as by a teleport, the popup opens where it then stays.
 TEST_F(LegacyBuildingScreensTest, ABuildingsPopupLeavesThePlayerInSightOnEveryScreen)
 {
     Launch("legacy");
     RunFor(0.5f);
     const auto* bars = Scenes::FindFirst<::Content::Scripts::UI::New::Unit::WorldUnitHealthBarWindow>();
     ASSERT_TRUE(bars);
+    const RectTransform& canvas =
+        ::Content::Scripts::Utils::Service<::Content::Scripts::UI::Helpers::New::MainCanvas>::Require().RectTransform();
+    // The home and the gym share a popup, so each follows another door's.
     const struct {
         const char* building;
+        const char* card;
         const char* button;
-    } doors[] = {{"home", "LegacyHomePopup/Content/Open"},
-                 {"bed", "LegacyBedPopup/Content/Sleep"},
-                 {"doctor", "LegacyDoctorPopup/Content/Exchange"}};
-    for (Vec2i size : {Vec2i(540, 1260), Vec2i(960, 1280), Vec2i(1920, 1080)}) {
+    } doors[] = {{"home", "LegacyHomePopup/Content", "LegacyHomePopup/Content/Open"},
+                 {"bed", "LegacyBedPopup/Content", "LegacyBedPopup/Content/Sleep"},
+                 {"gym", "LegacyHomePopup/Content", "LegacyHomePopup/Content/Open"},
+                 {"doctor", "LegacyDoctorPopup/Content", "LegacyDoctorPopup/Content/Exchange"}};
+    for (Vec2i size : {Vec2i(720, 1280), Vec2i(540, 1260), Vec2i(960, 1280), Vec2i(1920, 1080)}) {
         Screen::SetSize(size);
-        for (const auto& [building, button] : doors) {
-            MovePlayerTo(DoorOf(building));
-            RunFor(1.5f);
+        for (const auto& [building, card, button] : doors) {
             const std::string where = fmt::format("{} at {}x{}", building, size.x, size.y);
+            MovePlayerTo(DoorOf(building));
+            for (int frame = 0; frame < 60 && !ui.IsVisible(button); ++frame)
+                Step();
+            ASSERT_TRUE(ui.IsVisible(button)) << where;
+            const Vec2 opened = ui.Get(button).Get<RectTransform>().ScreenRect().Center();
+            for (int frame = 0; frame < 90; ++frame) {
+                Step();
+                ASSERT_TRUE(ui.IsVisible(button)) << where << ": the popup closed at frame " << frame;
+                const Vec2 now = ui.Get(button).Get<RectTransform>().ScreenRect().Center();
+                ASSERT_LT(glm::length(now - opened), 1.f) << where << ": the button moved at frame " << frame;
+            }
             const RectTransform* bar = bars->PlayerBar();
             ASSERT_TRUE(bar) << where;
-            SceneObject& popup = *ui.Get(button).Parent();
-            const Rect card = popup.Get<RectTransform>().ScreenRect();
-            const Vec2 feet(Camera::Main()->WorldToScreenPoint(Character::Player()->Object().Position()));
-            const Rect head = bar->ScreenRect();
+            const Rect whole = ui.Get(card).Get<RectTransform>().BoundsWithChildren(canvas.Object());
+            const Vec2 feet = canvas.ScreenToLocal(
+                Vec2(Camera::Main()->WorldToScreenPoint(Character::Player()->Object().Position())));
+            const Rect head = bar->BoundsWithChildren(canvas.Object());
             const Rect figure = Rect::FromMinMax(glm::min(head.Min(), feet), glm::max(head.Max(), feet));
-            EXPECT_FALSE(card.Overlaps(figure)) << where;
+            EXPECT_FALSE(whole.Overlaps(figure)) << where;
             EXPECT_TRUE(ui.CanReach(ui.Get(button))) << where;
+            Screenshot(fmt::format("legacy_yard_{}_{}x{}", building, size.x, size.y));
         }
-        Screenshot(fmt::format("legacy_yard_doctor_{}x{}", size.x, size.y));
     }
 }
 

@@ -141,7 +141,9 @@ Template LegacyDoctorPopupTemplate()
 {
     return Template("LegacyDoctorPopup", [](SceneObject& root) {
         auto& view = root.Add<WorldUIConstructionDoctorView>();
-        Node card = AddPopupCard(root, view, 720);
+        // Narrow enough to sit below the player at the door on a 9:16 phone, between the screen's edge and the
+        // shield's charges.
+        Node card = AddPopupCard(root, view, 640);
         Node heading = AddRow(card, Space::Gap).FillWidth();
         view.header = AddPopupHeader(heading, "doctor");
         AddSpacer(heading);

@@ -2,6 +2,7 @@
 
 #include "engine/reactive/Reaction.h"
 #include "engine/render/Camera.h"
+#include "engine/ui/Layout.h"
 #include "foundation/services/LegacyService.h"
 #include "legacy/ui/CameraPreRender.h"
 #include "legacy/ui/MainCanvas.h"
@@ -109,6 +110,9 @@ private:
         if (&camera != main || wasUpdatedThisFrame)
             return;
         wasUpdatedThisFrame = true;
+        // A popup that opened this frame, or whose texts changed, is measured at the size it will show: placed at the
+        // size it had before, it would jump on the next frame once laid out.
+        Engine::Layout::Flush();
         const Engine::RectTransform& screen = Utils::Service<MainCanvas>::Get()->RectTransform();
         const WorldLabelPlacer placer(*this, *main, screen);
         const bool still = holdStill && holdStill();
