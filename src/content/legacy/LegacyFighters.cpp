@@ -46,11 +46,6 @@ namespace {
 namespace Data = ::Content::Scripts::Data::Scripts;
 namespace Units = ::Content::Scripts::Units;
 
-/// When a strike's blow lands and how long it may hit: a blow of at least 0.1 s, so that the strikers are seen.
-constexpr float StrikeStart = 0.25f, StrikeLength = 0.2f;
-/// The span in which a strike cannot be broken off: at least 0.25 s, so that the next input of a chain is taken in
-/// the recovery after it rather than restarting the chain.
-constexpr float CancelStart = 0.1f, CancelLength = 0.3f;
 /// A striker's reach around its hand or foot.
 constexpr float StrikerRadius = 0.35f;
 /// The ground slam's striker: the sector that a strike of the scene may sweep ahead of the fighter's feet, named so.
@@ -150,17 +145,33 @@ void AddDrivenHit(Melee::Skill& skill, const AssetNode& driven)
                                                                   Scripting::InstructionList({std::move(emit)})));
 }
 
+/// A span of a strike's clip, as fractions of it: where it starts and how long it lasts.
+struct StrikeSpan {
+    float start = 0;
+    float length = 0;
+};
+
+/// A strike's "phases" (when its blow lands and how long it may hit) or "cancel" (the span in which it cannot be
+/// broken off), each {"start", "length"}.
+StrikeSpan ReadSpan(const AssetNode& node)
+{
+    node.AllowOnly({"start", "length"});
+    return {node.Get<float>("start"), node.Get<float>("length")};
+}
+
 std::shared_ptr<Melee::Skill> StrikeSkill(const AssetNode& strike, const std::string& hitKey)
 {
     auto skill = std::make_shared<Melee::Skill>();
     skill->name = hitKey;
     skill->m_Animation = FighterClip(strike.Get<std::string>("clip"));
-    auto& phases = *skill->Sequence().Value().Tracks()[Melee::MeleeSequence::TRACK_PHASES];
-    phases.Remove(*phases.Clips().front());
-    phases.Add(std::make_shared<Melee::ClipMeleePhases>(StrikeStart, StrikeLength));
-    auto& cancel = *skill->Sequence().Value().Tracks()[Melee::MeleeSequence::TRACK_CANCEL];
-    cancel.Remove(*cancel.Clips().front());
-    cancel.Add(std::make_shared<Melee::ClipMeleeCancel>(CancelStart, CancelLength));
+    const StrikeSpan phases = ReadSpan(strike["phases"]);
+    auto& phasesTrack = *skill->Sequence().Value().Tracks()[Melee::MeleeSequence::TRACK_PHASES];
+    phasesTrack.Remove(*phasesTrack.Clips().front());
+    phasesTrack.Add(std::make_shared<Melee::ClipMeleePhases>(phases.start, phases.length));
+    const StrikeSpan cancel = ReadSpan(strike["cancel"]);
+    auto& cancelTrack = *skill->Sequence().Value().Tracks()[Melee::MeleeSequence::TRACK_CANCEL];
+    cancelTrack.Remove(*cancelTrack.Clips().front());
+    cancelTrack.Add(std::make_shared<Melee::ClipMeleeCancel>(cancel.start, cancel.length));
     skill->m_Motion = Melee::MeleeMotion::MotionWarp;
     skill->GetMotionWarp()->m_Self = Scripting::PropertyGetLocation(std::make_shared<StepUpToTarget>());
     skill->GetMotionWarp()->m_Conditions = Scripting::ConditionList({std::make_shared<TargetWithinLunge>()});
@@ -244,11 +255,12 @@ std::shared_ptr<const Data::ConfigAsset> WireSkillHits(const Data::SkillHitsMode
         const std::optional<AssetNode> strike = strikes.Find(entry.key);
         if (!strike)
             throw AssetError("legacy/scene.json: \"strikes\" has no strike for the skill hit \"" + entry.key + "\"");
-        strike->AllowOnly({"clip", "strikers", "trail", "cone", "rectangle", "drivenHit", "interrupt"});
+        strike->AllowOnly(
+            {"clip", "phases", "cancel", "strikers", "trail", "cone", "rectangle", "drivenHit", "interrupt"});
         entry.comboItemAsset = StrikeItem(entry, *strike, entry.key);
         entry.strikerShapeConfigs = ShapeConfigs(*strike);
         if (const std::optional<AssetNode> answer = strike->Find("interrupt")) {
-            answer->AllowOnly({"clip", "strikers", "trail"});
+            answer->AllowOnly({"clip", "phases", "cancel", "strikers", "trail"});
             entry.interruptComboItemAsset = StrikeItem(entry, *answer, entry.key + "_interrupt");
         }
     }
