@@ -133,14 +133,14 @@ private:
 
 /// A strike whose blow the animation itself reports at a moment of it, rather than a striker that meets the target:
 /// a grab and a throw land where the hands close, which no swing of a fist describes.
-void AddDrivenHit(Melee::Skill& skill, const AssetNode& driven)
+void AddDrivenHit(Melee::SkillSettings& skill, const AssetNode& driven)
 {
     driven.AllowOnly({"at", "limb", "reach"});
     auto emit = std::make_shared<::Content::Scripts::CustomInstructions::InstructionRaiseAnimationDrivenHit>();
     emit->m_Self = Scripting::SelfObject();
     emit->m_Target = Scripting::PropertyGetGameObject(std::make_shared<TargetWithinGrab>(driven.Get<float>("reach")));
     emit->m_Limb = driven.Get<std::string>("limb");
-    auto& instructions = *skill.Sequence().Value().Tracks()[Melee::MeleeSequence::TRACK_INSTRUCTIONS];
+    auto& instructions = *skill.m_MeleeSequence.Value().Tracks()[Melee::MeleeSequence::TRACK_INSTRUCTIONS];
     instructions.Add(std::make_shared<Scripting::InstructionClip>(driven.Get<float>("at"),
                                                                   Scripting::InstructionList({std::move(emit)})));
 }
@@ -161,28 +161,30 @@ StrikeSpan ReadSpan(const AssetNode& node)
 
 std::shared_ptr<Melee::Skill> StrikeSkill(const AssetNode& strike, const std::string& hitKey)
 {
-    auto skill = std::make_shared<Melee::Skill>();
-    skill->name = hitKey;
-    skill->m_Animation = FighterClip(strike.Get<std::string>("clip"));
+    Melee::SkillSettings skill;
+    skill.name = hitKey;
+    skill.m_Animation = FighterClip(strike.Get<std::string>("clip"));
+    Melee::MeleeSequence& sequence = skill.m_MeleeSequence.Value();
     const StrikeSpan phases = ReadSpan(strike["phases"]);
-    auto& phasesTrack = *skill->Sequence().Value().Tracks()[Melee::MeleeSequence::TRACK_PHASES];
+    auto& phasesTrack = *sequence.Tracks()[Melee::MeleeSequence::TRACK_PHASES];
     phasesTrack.Remove(*phasesTrack.Clips().front());
     phasesTrack.Add(std::make_shared<Melee::ClipMeleePhases>(phases.start, phases.length));
     const StrikeSpan cancel = ReadSpan(strike["cancel"]);
-    auto& cancelTrack = *skill->Sequence().Value().Tracks()[Melee::MeleeSequence::TRACK_CANCEL];
+    auto& cancelTrack = *sequence.Tracks()[Melee::MeleeSequence::TRACK_CANCEL];
     cancelTrack.Remove(*cancelTrack.Clips().front());
     cancelTrack.Add(std::make_shared<Melee::ClipMeleeCancel>(cancel.start, cancel.length));
-    skill->m_Motion = Melee::MeleeMotion::MotionWarp;
-    skill->GetMotionWarp()->m_Self = Scripting::PropertyGetLocation(std::make_shared<StepUpToTarget>());
-    skill->GetMotionWarp()->m_Conditions = Scripting::ConditionList({std::make_shared<TargetWithinLunge>()});
-    skill->m_TransitionOut = 0.15f;
-    skill->m_Strike.m_UseStrikers = Melee::MeleeStrikers::ById;
-    skill->m_Strike.SetupStrikers(strike.Get<std::vector<std::string>>("strikers", {}));
-    skill->m_Trail.m_Material = Materials::Additive(strike.Get<Color>("trail", Color::Hex(0x64D2FF)));
-    skill->m_Effects.m_HitPauseDuration = 0.06f;
+    skill.m_Motion = Melee::MeleeMotion::MotionWarp;
+    auto* warp = sequence.FirstClip<Melee::ClipMeleeMotionWarping>(Melee::MeleeSequence::TRACK_MOTION_WARPING);
+    warp->m_Self = Scripting::PropertyGetLocation(std::make_shared<StepUpToTarget>());
+    warp->m_Conditions = Scripting::ConditionList({std::make_shared<TargetWithinLunge>()});
+    skill.m_TransitionOut = 0.15f;
+    skill.m_Strike.m_UseStrikers = Melee::MeleeStrikers::ById;
+    skill.m_Strike.SetupStrikers(strike.Get<std::vector<std::string>>("strikers", {}));
+    skill.m_Trail.m_Material = Materials::Additive(strike.Get<Color>("trail", Color::Hex(0x64D2FF)));
+    skill.m_Effects.m_HitPauseDuration = 0.06f;
     if (const std::optional<AssetNode> driven = strike.Find("drivenHit"))
-        AddDrivenHit(*skill, *driven);
-    return skill;
+        AddDrivenHit(skill, *driven);
+    return std::make_shared<Melee::Skill>(std::move(skill));
 }
 
 /// The shape that a strike gives the striker of that name, read from the strike's member of that name.
