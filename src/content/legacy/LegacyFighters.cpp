@@ -46,11 +46,6 @@ namespace {
 namespace Data = ::Content::Scripts::Data::Scripts;
 namespace Units = ::Content::Scripts::Units;
 
-/// When a strike's blow lands and how long it may hit: a blow of at least 0.1 s, so that the strikers are seen.
-constexpr float StrikeStart = 0.25f, StrikeLength = 0.2f;
-/// The span in which a strike cannot be broken off: at least 0.25 s, so that the next input of a chain is taken in
-/// the recovery after it rather than restarting the chain.
-constexpr float CancelStart = 0.1f, CancelLength = 0.3f;
 /// A striker's reach around its hand or foot.
 constexpr float StrikerRadius = 0.35f;
 /// The ground slam's striker: the sector that a strike of the scene may sweep ahead of the fighter's feet, named so.
@@ -138,40 +133,58 @@ private:
 
 /// A strike whose blow the animation itself reports at a moment of it, rather than a striker that meets the target:
 /// a grab and a throw land where the hands close, which no swing of a fist describes.
-void AddDrivenHit(Melee::Skill& skill, const AssetNode& driven)
+void AddDrivenHit(Melee::SkillSettings& skill, const AssetNode& driven)
 {
     driven.AllowOnly({"at", "limb", "reach"});
     auto emit = std::make_shared<::Content::Scripts::CustomInstructions::InstructionRaiseAnimationDrivenHit>();
     emit->m_Self = Scripting::SelfObject();
     emit->m_Target = Scripting::PropertyGetGameObject(std::make_shared<TargetWithinGrab>(driven.Get<float>("reach")));
     emit->m_Limb = driven.Get<std::string>("limb");
-    auto& instructions = *skill.Sequence().Value().Tracks()[Melee::MeleeSequence::TRACK_INSTRUCTIONS];
+    auto& instructions = *skill.m_MeleeSequence.Value().Tracks()[Melee::MeleeSequence::TRACK_INSTRUCTIONS];
     instructions.Add(std::make_shared<Scripting::InstructionClip>(driven.Get<float>("at"),
                                                                   Scripting::InstructionList({std::move(emit)})));
 }
 
+/// A span of a strike's clip, as fractions of it: where it starts and how long it lasts.
+struct StrikeSpan {
+    float start = 0;
+    float length = 0;
+};
+
+/// A strike's "phases" (when its blow lands and how long it may hit) or "cancel" (the span in which it cannot be
+/// broken off), each {"start", "length"}.
+StrikeSpan ReadSpan(const AssetNode& node)
+{
+    node.AllowOnly({"start", "length"});
+    return {node.Get<float>("start"), node.Get<float>("length")};
+}
+
 std::shared_ptr<Melee::Skill> StrikeSkill(const AssetNode& strike, const std::string& hitKey)
 {
-    auto skill = std::make_shared<Melee::Skill>();
-    skill->name = hitKey;
-    skill->m_Animation = FighterClip(strike.Get<std::string>("clip"));
-    auto& phases = *skill->Sequence().Value().Tracks()[Melee::MeleeSequence::TRACK_PHASES];
-    phases.Remove(*phases.Clips().front());
-    phases.Add(std::make_shared<Melee::ClipMeleePhases>(StrikeStart, StrikeLength));
-    auto& cancel = *skill->Sequence().Value().Tracks()[Melee::MeleeSequence::TRACK_CANCEL];
-    cancel.Remove(*cancel.Clips().front());
-    cancel.Add(std::make_shared<Melee::ClipMeleeCancel>(CancelStart, CancelLength));
-    skill->m_Motion = Melee::MeleeMotion::MotionWarp;
-    skill->GetMotionWarp()->m_Self = Scripting::PropertyGetLocation(std::make_shared<StepUpToTarget>());
-    skill->GetMotionWarp()->m_Conditions = Scripting::ConditionList({std::make_shared<TargetWithinLunge>()});
-    skill->m_TransitionOut = 0.15f;
-    skill->m_Strike.m_UseStrikers = Melee::MeleeStrikers::ById;
-    skill->m_Strike.SetupStrikers(strike.Get<std::vector<std::string>>("strikers", {}));
-    skill->m_Trail.m_Material = Materials::Additive(strike.Get<Color>("trail", Color::Hex(0x64D2FF)));
-    skill->m_Effects.m_HitPauseDuration = 0.06f;
+    Melee::SkillSettings skill;
+    skill.name = hitKey;
+    skill.m_Animation = FighterClip(strike.Get<std::string>("clip"));
+    Melee::MeleeSequence& sequence = skill.m_MeleeSequence.Value();
+    const StrikeSpan phases = ReadSpan(strike["phases"]);
+    auto& phasesTrack = *sequence.Tracks()[Melee::MeleeSequence::TRACK_PHASES];
+    phasesTrack.Remove(*phasesTrack.Clips().front());
+    phasesTrack.Add(std::make_shared<Melee::ClipMeleePhases>(phases.start, phases.length));
+    const StrikeSpan cancel = ReadSpan(strike["cancel"]);
+    auto& cancelTrack = *sequence.Tracks()[Melee::MeleeSequence::TRACK_CANCEL];
+    cancelTrack.Remove(*cancelTrack.Clips().front());
+    cancelTrack.Add(std::make_shared<Melee::ClipMeleeCancel>(cancel.start, cancel.length));
+    skill.m_Motion = Melee::MeleeMotion::MotionWarp;
+    auto* warp = sequence.FirstClip<Melee::ClipMeleeMotionWarping>(Melee::MeleeSequence::TRACK_MOTION_WARPING);
+    warp->m_Self = Scripting::PropertyGetLocation(std::make_shared<StepUpToTarget>());
+    warp->m_Conditions = Scripting::ConditionList({std::make_shared<TargetWithinLunge>()});
+    skill.m_TransitionOut = 0.15f;
+    skill.m_Strike.m_UseStrikers = Melee::MeleeStrikers::ById;
+    skill.m_Strike.SetupStrikers(strike.Get<std::vector<std::string>>("strikers", {}));
+    skill.m_Trail.m_Material = Materials::Additive(strike.Get<Color>("trail", Color::Hex(0x64D2FF)));
+    skill.m_Effects.m_HitPauseDuration = 0.06f;
     if (const std::optional<AssetNode> driven = strike.Find("drivenHit"))
-        AddDrivenHit(*skill, *driven);
-    return skill;
+        AddDrivenHit(skill, *driven);
+    return std::make_shared<Melee::Skill>(std::move(skill));
 }
 
 /// The shape that a strike gives the striker of that name, read from the strike's member of that name.
@@ -244,11 +257,12 @@ std::shared_ptr<const Data::ConfigAsset> WireSkillHits(const Data::SkillHitsMode
         const std::optional<AssetNode> strike = strikes.Find(entry.key);
         if (!strike)
             throw AssetError("legacy/scene.json: \"strikes\" has no strike for the skill hit \"" + entry.key + "\"");
-        strike->AllowOnly({"clip", "strikers", "trail", "cone", "rectangle", "drivenHit", "interrupt"});
+        strike->AllowOnly(
+            {"clip", "phases", "cancel", "strikers", "trail", "cone", "rectangle", "drivenHit", "interrupt"});
         entry.comboItemAsset = StrikeItem(entry, *strike, entry.key);
         entry.strikerShapeConfigs = ShapeConfigs(*strike);
         if (const std::optional<AssetNode> answer = strike->Find("interrupt")) {
-            answer->AllowOnly({"clip", "strikers", "trail"});
+            answer->AllowOnly({"clip", "phases", "cancel", "strikers", "trail"});
             entry.interruptComboItemAsset = StrikeItem(entry, *answer, entry.key + "_interrupt");
         }
     }

@@ -30,25 +30,27 @@ namespace {
 
 using Melee::MeleeKey;
 
-/// A skill of a fighter's strike clip, whose blow lands in the middle of its strike phase.
-std::shared_ptr<Melee::Skill> StrikeSkill(std::string clip, Color trail, std::vector<std::string> strikers)
+/// A skill of a fighter's strike clip, whose blow lands in the middle of its strike phase, of this power.
+std::shared_ptr<Melee::Skill> StrikeSkill(std::string clip, Color trail, std::vector<std::string> strikers,
+                                          double power = 1)
 {
-    auto skill = std::make_shared<Melee::Skill>();
-    skill->name = clip;
-    skill->m_Animation = FighterClip(clip);
-    auto& phases = *skill->Sequence().Value().Tracks()[Melee::MeleeSequence::TRACK_PHASES];
+    Melee::SkillSettings skill;
+    skill.name = clip;
+    skill.m_Animation = FighterClip(clip);
+    auto& phases = *skill.m_MeleeSequence.Value().Tracks()[Melee::MeleeSequence::TRACK_PHASES];
     phases.Remove(*phases.Clips().front());
     phases.Add(std::make_shared<Melee::ClipMeleePhases>(0.4f, 0.25f));
     // The next blow may follow as soon as this one has landed.
-    auto& cancel = *skill->Sequence().Value().Tracks()[Melee::MeleeSequence::TRACK_CANCEL];
+    auto& cancel = *skill.m_MeleeSequence.Value().Tracks()[Melee::MeleeSequence::TRACK_CANCEL];
     cancel.Remove(*cancel.Clips().front());
     cancel.Add(std::make_shared<Melee::ClipMeleeCancel>(0.2f, 0.45f));
-    skill->m_TransitionOut = 0.15f;
-    skill->m_Strike.m_UseStrikers = Melee::MeleeStrikers::ById;
-    skill->m_Strike.SetupStrikers(strikers);
-    skill->m_Trail.m_Material = Materials::Additive(trail);
-    skill->m_Effects.m_HitPauseDuration = 0.06f;
-    return skill;
+    skill.m_TransitionOut = 0.15f;
+    skill.m_Strike.m_UseStrikers = Melee::MeleeStrikers::ById;
+    skill.m_Strike.SetupStrikers(strikers);
+    skill.m_Trail.m_Material = Materials::Additive(trail);
+    skill.m_Effects.m_HitPauseDuration = 0.06f;
+    skill.m_Power = Scripting::Constant(power);
+    return std::make_shared<Melee::Skill>(std::move(skill));
 }
 
 std::shared_ptr<Melee::ComboItem> Item(MeleeKey key, std::shared_ptr<Melee::Skill> skill,
@@ -189,8 +191,7 @@ std::shared_ptr<Melee::MeleeWeapon> PartnerBuckler(const Character& partner)
     const Color trail = Color::Hex(0xFF6B8B);
     int chain = -1;
     buckler->Combo()->ReplaceOrAdd({Item(MeleeKey::A, StrikeSkill("Cross", trail, {"partner-fist"}))}, -1, chain);
-    auto haymaker = StrikeSkill("Haymaker", trail, {"partner-fist"});
-    haymaker->m_Power = Scripting::Constant(2.0);
+    auto haymaker = StrikeSkill("Haymaker", trail, {"partner-fist"}, 2.0);
     chain = -1;
     buckler->Combo()->ReplaceOrAdd({Item(MeleeKey::B, haymaker, Melee::MeleeMode::Charge)}, -1, chain);
     return buckler;
@@ -229,8 +230,7 @@ void AddMeleeSparring(SceneObject& scene, Vec3 position, std::vector<Exhibit>& e
     gloves->name = "Gloves";
     gloves->m_Combos.m_CombosFrom = Melee::ComboSelector::CombosFrom::Embedded;
     gloves->parriedReaction = defender.Combat().defaultReaction;
-    auto heavy = StrikeSkill("Haymaker", Color::Hex(0xFF9F0A), {"fist", "blast"});
-    heavy->m_Power = Scripting::Constant(3.0);
+    auto heavy = StrikeSkill("Haymaker", Color::Hex(0xFF9F0A), {"fist", "blast"}, 3.0);
     int chain = -1;
     gloves->Combo()->ReplaceOrAdd({Item(MeleeKey::A, StrikeSkill("Jab", Color::Hex(0x64D2FF), {"fist"})),
                                    Item(MeleeKey::A, StrikeSkill("Cross", Color::Hex(0x64D2FF), {"fist"})),

@@ -28,25 +28,27 @@ namespace {
 
 /// A scripted property, kept at its default when absent.
 template <class T>
-AssetField<Skill> PropertyField(std::string_view name, Engine::Scripting::PropertyGet<T> Skill::*member)
+AssetField<SkillSettings> PropertyField(std::string_view name, Engine::Scripting::PropertyGet<T> SkillSettings::*member)
 {
-    return {name, [member](const AssetNode& node, std::string_view field, Skill& skill) {
+    return {name, [member](const AssetNode& node, std::string_view field, SkillSettings& skill) {
                 skill.*member = ReadProperty(node, field, std::move(skill.*member));
             }};
 }
 
 /// A list of conditions; an absent one always holds.
-AssetField<Skill> ConditionsField(std::string_view name, Engine::Scripting::ConditionList Skill::*member)
+AssetField<SkillSettings> ConditionsField(std::string_view name,
+                                          Engine::Scripting::ConditionList SkillSettings::*member)
 {
-    return {name, [member](const AssetNode& node, std::string_view field, Skill& skill) {
+    return {name, [member](const AssetNode& node, std::string_view field, SkillSettings& skill) {
                 skill.*member = ReadConditions(node, field);
             }};
 }
 
 /// A list of instructions; an absent one does nothing.
-AssetField<Skill> InstructionsField(std::string_view name, Engine::Scripting::InstructionList Skill::*member)
+AssetField<SkillSettings> InstructionsField(std::string_view name,
+                                            Engine::Scripting::InstructionList SkillSettings::*member)
 {
-    return {name, [member](const AssetNode& node, std::string_view field, Skill& skill) {
+    return {name, [member](const AssetNode& node, std::string_view field, SkillSettings& skill) {
                 skill.*member = ReadInstructions(node, field);
             }};
 }
@@ -55,81 +57,82 @@ AssetField<Skill> InstructionsField(std::string_view name, Engine::Scripting::In
 
 std::shared_ptr<Skill> Skill::Read(const AssetNode& node, const AssetLookup& lookup)
 {
-    auto skill = std::make_shared<Skill>();
-    Engine::ReadFields<Skill>(
+    SkillSettings settings;
+    Engine::ReadFields<SkillSettings>(
         node,
         {
-            PlainField("name", &Skill::name),
-            PropertyField("title", &Skill::m_Title),
-            PropertyField("description", &Skill::m_Description),
-            PropertyField("icon", &Skill::m_Icon),
-            PropertyField("color", &Skill::m_Color),
-            FieldIfPresent<Skill>("animation",
-                                  [&](const AssetNode& value, Skill& into) { into.m_Animation = lookup.clip(value); }),
-            FieldIfPresent<Skill>("charge", [&](const AssetNode& value,
-                                                Skill& into) { into.m_Charge = SkillCharge::Read(value, lookup); }),
-            FieldIfPresent<Skill>(
-                "strike", [](const AssetNode& value, Skill& into) { into.m_Strike = SkillStrike::Read(value); }),
-            FieldIfPresent<Skill>("trail",
-                                  [](const AssetNode& value, Skill& into) { into.m_Trail = SkillTrail::Read(value); }),
-            FieldIfPresent<Skill>(
-                "effects", [](const AssetNode& value, Skill& into) { into.m_Effects = SkillEffects::Read(value); }),
+            PlainField("name", &SkillSettings::name),
+            PropertyField("title", &SkillSettings::m_Title),
+            PropertyField("description", &SkillSettings::m_Description),
+            PropertyField("icon", &SkillSettings::m_Icon),
+            PropertyField("color", &SkillSettings::m_Color),
+            FieldIfPresent<SkillSettings>(
+                "animation",
+                [&](const AssetNode& value, SkillSettings& into) { into.m_Animation = lookup.clip(value); }),
+            FieldIfPresent<SkillSettings>(
+                "charge",
+                [&](const AssetNode& value, SkillSettings& into) { into.m_Charge = SkillCharge::Read(value, lookup); }),
+            FieldIfPresent<SkillSettings>(
+                "strike",
+                [](const AssetNode& value, SkillSettings& into) { into.m_Strike = SkillStrike::Read(value); }),
+            FieldIfPresent<SkillSettings>(
+                "trail", [](const AssetNode& value, SkillSettings& into) { into.m_Trail = SkillTrail::Read(value); }),
+            FieldIfPresent<SkillSettings>(
+                "effects",
+                [](const AssetNode& value, SkillSettings& into) { into.m_Effects = SkillEffects::Read(value); }),
             {"motion", [](const AssetNode& parent, std::string_view field,
-                          Skill& into) { into.m_Motion = ReadEnum(parent, field, into.m_Motion); }},
-            FieldIfPresent<Skill>("syncReaction", [&](const AssetNode& value,
-                                                      Skill& into) { into.m_SyncReaction = lookup.reaction(value); }),
-            PlainField("canFallback", &Skill::m_CanFallback),
-            PlainField("allowMultiHit", &Skill::m_AllowMultiHit),
-            PlainField("allowMultiTargetHit", &Skill::m_AllowMultiTargetHit),
-            PlainField("disableCollisionBetweenChars", &Skill::m_DisableCollisionBetweenChars),
-            PlainField("gravity", &Skill::m_Gravity),
-            PlainField("transitionIn", &Skill::m_TransitionIn),
-            PlainField("transitionOut", &Skill::m_TransitionOut),
-            FieldIfPresent<Skill>("sequence",
-                                  [](const AssetNode& value, Skill& into) {
-                                      into.m_MeleeSequence = RunMeleeSequence(MeleeSequence::Read(value));
-                                  }),
-            PropertyField("speedAnticipation", &Skill::m_SpeedAnticipation),
-            PropertyField("speedStrike", &Skill::m_SpeedStrike),
-            PropertyField("speedRecovery", &Skill::m_SpeedRecovery),
-            ConditionsField("canBlock", &Skill::m_CanBlock),
-            ConditionsField("canParry", &Skill::m_CanParry),
-            PropertyField("poiseArmor", &Skill::m_PoiseArmor),
-            PropertyField("poiseDamage", &Skill::m_PoiseDamage),
-            PropertyField("power", &Skill::m_Power),
-            InstructionsField("onStart", &Skill::m_OnStart),
-            InstructionsField("onFinish", &Skill::m_OnFinish),
-            ConditionsField("canHit", &Skill::m_CanHit),
-            InstructionsField("onHit", &Skill::m_OnHit),
+                          SkillSettings& into) { into.m_Motion = ReadEnum(parent, field, into.m_Motion); }},
+            FieldIfPresent<SkillSettings>(
+                "syncReaction",
+                [&](const AssetNode& value, SkillSettings& into) { into.m_SyncReaction = lookup.reaction(value); }),
+            PlainField("canFallback", &SkillSettings::m_CanFallback),
+            PlainField("allowMultiHit", &SkillSettings::m_AllowMultiHit),
+            PlainField("allowMultiTargetHit", &SkillSettings::m_AllowMultiTargetHit),
+            PlainField("disableCollisionBetweenChars", &SkillSettings::m_DisableCollisionBetweenChars),
+            PlainField("gravity", &SkillSettings::m_Gravity),
+            PlainField("transitionIn", &SkillSettings::m_TransitionIn),
+            PlainField("transitionOut", &SkillSettings::m_TransitionOut),
+            FieldIfPresent<SkillSettings>("sequence",
+                                          [](const AssetNode& value, SkillSettings& into) {
+                                              into.m_MeleeSequence = RunMeleeSequence(MeleeSequence::Read(value));
+                                          }),
+            PropertyField("speedAnticipation", &SkillSettings::m_SpeedAnticipation),
+            PropertyField("speedStrike", &SkillSettings::m_SpeedStrike),
+            PropertyField("speedRecovery", &SkillSettings::m_SpeedRecovery),
+            ConditionsField("canBlock", &SkillSettings::m_CanBlock),
+            ConditionsField("canParry", &SkillSettings::m_CanParry),
+            PropertyField("poiseArmor", &SkillSettings::m_PoiseArmor),
+            PropertyField("poiseDamage", &SkillSettings::m_PoiseDamage),
+            PropertyField("power", &SkillSettings::m_Power),
+            InstructionsField("onStart", &SkillSettings::m_OnStart),
+            InstructionsField("onFinish", &SkillSettings::m_OnFinish),
+            ConditionsField("canHit", &SkillSettings::m_CanHit),
+            InstructionsField("onHit", &SkillSettings::m_OnHit),
         },
-        *skill);
-    return skill;
+        settings);
+    return std::make_shared<Skill>(std::move(settings));
 }
 
-Skill::Skill()
-    : m_Title(Constant(std::string("Skill"))), m_Color(Constant(Engine::Colors::White)),
-      m_SpeedAnticipation(Constant(1.0)), m_SpeedStrike(Constant(1.0)), m_SpeedRecovery(Constant(1.0)),
-      m_PoiseArmor(Constant(1.0)), m_PoiseDamage(Constant(1.0)), m_Power(Constant(1.0))
-{
-}
+Skill::Skill(SkillSettings settings) : settings(std::move(settings)) {}
 
 void Skill::SetupFromModel(bool allowMultiTargetHit, bool allowMultiHit, bool disableCollisionBetweenCharacters)
 {
-    m_AllowMultiTargetHit = allowMultiTargetHit;
-    m_AllowMultiHit = allowMultiHit;
-    m_DisableCollisionBetweenChars = disableCollisionBetweenCharacters;
+    settings.m_AllowMultiTargetHit = allowMultiTargetHit;
+    settings.m_AllowMultiHit = allowMultiHit;
+    settings.m_DisableCollisionBetweenChars = disableCollisionBetweenCharacters;
 }
 
 AttackSpeed Skill::GetSpeed(const Args& args) const
 {
-    return {static_cast<float>(m_SpeedAnticipation.Get(args)), static_cast<float>(m_SpeedStrike.Get(args)),
-            static_cast<float>(m_SpeedRecovery.Get(args))};
+    return {static_cast<float>(settings.m_SpeedAnticipation.Get(args)),
+            static_cast<float>(settings.m_SpeedStrike.Get(args)),
+            static_cast<float>(settings.m_SpeedRecovery.Get(args))};
 }
 
 AttackDuration Skill::GetDuration(const Args&, AttackSpeed speeds) const
 {
-    const float length = m_Animation ? m_Animation->length : 0;
-    const auto* phases = m_MeleeSequence.Value().FirstClip<ClipMeleePhases>(MeleeSequence::TRACK_PHASES);
+    const float length = settings.m_Animation ? settings.m_Animation->length : 0;
+    const auto* phases = settings.m_MeleeSequence.Value().FirstClip<ClipMeleePhases>(MeleeSequence::TRACK_PHASES);
     if (!phases)
         return {length, 0, 0};
     // A phase that does not play takes no time.
@@ -140,35 +143,35 @@ AttackDuration Skill::GetDuration(const Args&, AttackSpeed speeds) const
 
 AttackRatio Skill::GetPhasesDilatedRatios(AttackSpeed speeds) const
 {
-    return m_MeleeSequence.GetPhasesDilatedRatios(speeds);
+    return settings.m_MeleeSequence.GetPhasesDilatedRatios(speeds);
 }
 
 bool Skill::CanCancel(float t, AttackSpeed speeds) const
 {
-    const auto* clip = m_MeleeSequence.Value().FirstClip<ClipMeleeCancel>(MeleeSequence::TRACK_CANCEL);
+    const auto* clip = settings.m_MeleeSequence.Value().FirstClip<ClipMeleeCancel>(MeleeSequence::TRACK_CANCEL);
     if (!clip)
         return true;
-    return t > m_MeleeSequence.GetDilated(clip->TimeEnd(), speeds) ||
-           t < m_MeleeSequence.GetDilated(clip->Time(), speeds);
+    return t > settings.m_MeleeSequence.GetDilated(clip->TimeEnd(), speeds) ||
+           t < settings.m_MeleeSequence.GetDilated(clip->Time(), speeds);
 }
 
 bool Skill::CanUseRootMotionPosition(float t, AttackSpeed speeds) const
 {
-    const auto* clip =
-        m_MeleeSequence.Value().FirstClip<ClipMeleeRootMotionPosition>(MeleeSequence::TRACK_ROOT_MOTION_POSITION);
-    return !clip || t > m_MeleeSequence.GetDilated(clip->Time(), speeds);
+    const auto* clip = settings.m_MeleeSequence.Value().FirstClip<ClipMeleeRootMotionPosition>(
+        MeleeSequence::TRACK_ROOT_MOTION_POSITION);
+    return !clip || t > settings.m_MeleeSequence.GetDilated(clip->Time(), speeds);
 }
 
 bool Skill::CanUseRootMotionRotation(float t, AttackSpeed speeds) const
 {
-    const auto* clip =
-        m_MeleeSequence.Value().FirstClip<ClipMeleeRootMotionRotation>(MeleeSequence::TRACK_ROOT_MOTION_ROTATION);
-    return !clip || t > m_MeleeSequence.GetDilated(clip->Time(), speeds);
+    const auto* clip = settings.m_MeleeSequence.Value().FirstClip<ClipMeleeRootMotionRotation>(
+        MeleeSequence::TRACK_ROOT_MOTION_ROTATION);
+    return !clip || t > settings.m_MeleeSequence.GetDilated(clip->Time(), speeds);
 }
 
 ClipMeleeMotionWarping* Skill::GetMotionWarp() const
 {
-    return m_MeleeSequence.Value().FirstClip<ClipMeleeMotionWarping>(MeleeSequence::TRACK_MOTION_WARPING);
+    return settings.m_MeleeSequence.Value().FirstClip<ClipMeleeMotionWarping>(MeleeSequence::TRACK_MOTION_WARPING);
 }
 
 float Skill::MotionWarpingRatio(float t, AttackSpeed speeds, const Args& args) const
@@ -176,8 +179,8 @@ float Skill::MotionWarpingRatio(float t, AttackSpeed speeds, const Args& args) c
     const ClipMeleeMotionWarping* clip = GetMotionWarp();
     if (!clip || !clip->CheckConditions(args))
         return -1;
-    const float a = m_MeleeSequence.GetDilated(clip->Time(), speeds);
-    const float b = m_MeleeSequence.GetDilated(clip->TimeEnd(), speeds);
+    const float a = settings.m_MeleeSequence.GetDilated(clip->Time(), speeds);
+    const float b = settings.m_MeleeSequence.GetDilated(clip->TimeEnd(), speeds);
     if (t < a || t > b)
         return -1;
     // A warp of no length is done as soon as it starts.
@@ -187,28 +190,29 @@ float Skill::MotionWarpingRatio(float t, AttackSpeed speeds, const Args& args) c
 void Skill::Run(Engine::Character& character, float clipLength, AttackSpeed speeds,
                 std::shared_ptr<CancelMeleeSequence> cancel, const Args& args)
 {
-    m_OnStart.Start(character.Object(), args);
+    settings.m_OnStart.Start(character.Object(), args);
     Engine::OverlaySettings gesture;
     gesture.duration = clipLength;
     gesture.speed = speeds.Anticipation;
-    gesture.rootMotion = m_Motion != MeleeMotion::None;
-    gesture.transitionIn = m_TransitionIn;
-    gesture.transitionOut = m_TransitionOut;
-    gesture.mask = m_Mask;
-    if (m_Animation)
-        character.Gestures().CrossFade(m_Animation, gesture);
+    gesture.rootMotion = settings.m_Motion != MeleeMotion::None;
+    gesture.transitionIn = settings.m_TransitionIn;
+    gesture.transitionOut = settings.m_TransitionOut;
+    gesture.mask = settings.m_Mask;
+    if (settings.m_Animation)
+        character.Gestures().CrossFade(settings.m_Animation, gesture);
     // The run belongs to the character: it ends when the token is cancelled, or with the character.
     const AttackDuration durations = GetDuration(args, speeds);
-    Engine::StartTask(character, m_MeleeSequence.Run(Engine::Scripting::Humanize(name), std::move(cancel),
-                                                     character.timeMode, speeds, durations, m_Animation, args));
-    m_Effects.PlaySound(m_Effects.GetSoundUse(args), args);
+    Engine::StartTask(character,
+                      settings.m_MeleeSequence.Run(Engine::Scripting::Humanize(settings.name), std::move(cancel),
+                                                   character.timeMode, speeds, durations, settings.m_Animation, args));
+    settings.m_Effects.PlaySound(settings.m_Effects.GetSoundUse(args), args);
 }
 
 void Skill::Stop(Engine::Character& character, const std::shared_ptr<CancelMeleeSequence>& cancel, const Args& args)
 {
-    m_OnFinish.Start(character.Object(), args);
-    if (m_Animation)
-        character.Gestures().Stop(m_Animation, 0, m_TransitionOut);
+    settings.m_OnFinish.Start(character.Object(), args);
+    if (settings.m_Animation)
+        character.Gestures().Stop(settings.m_Animation, 0, settings.m_TransitionOut);
     if (cancel)
         cancel->Cancel();
 }
@@ -222,26 +226,26 @@ void Skill::ClearTargetHits(const Args& args)
 
 void Skill::OnHit(const Args& args, Engine::Vec3 point, Engine::Vec3 direction) const
 {
-    m_Effects.PlayHit(args, point, direction);
+    settings.m_Effects.PlayHit(args, point, direction);
     ClearTargetHits(args);
     if (args.Self())
-        m_OnHit.Start(*args.Self(), args);
+        settings.m_OnHit.Start(*args.Self(), args);
 }
 
 void Skill::OnStrike(const Args& args) const
 {
-    m_Effects.PlaySound(m_Effects.GetSoundStrike(args), args);
+    settings.m_Effects.PlaySound(settings.m_Effects.GetSoundStrike(args), args);
 }
 
 void Skill::OnBlocked(const Args& args, const Engine::ReactionInput&) const
 {
-    m_Effects.PlaySound(m_Effects.GetSoundBlocked(args), args);
+    settings.m_Effects.PlaySound(settings.m_Effects.GetSoundBlocked(args), args);
     ClearTargetHits(args);
 }
 
 void Skill::OnParried(const Args& args, const Engine::ReactionInput& input) const
 {
-    m_Effects.PlaySound(m_Effects.GetSoundParried(args), args);
+    settings.m_Effects.PlaySound(settings.m_Effects.GetSoundParried(args), args);
     ClearTargetHits(args);
     Engine::Character* attacker = args.Self() ? Engine::Character::Owning(*args.Self()) : nullptr;
     if (!attacker)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/animation/ClipOverlay.h"
+#include "engine/scripting/Choices.h"
 #include "engine/scripting/Instruction.h"
 #include "legacy/melee/AssetLookup.h"
 #include "legacy/melee/RunMeleeSequence.h"
@@ -17,6 +18,45 @@ class Reaction;
 
 namespace Melee {
 
+/// What one melee move is made of, as its asset or the content that wires it fills it in: plain data, apart from the
+/// skill made from it, which takes it whole.
+struct SkillSettings {
+    /// The asset's name, as the sequence's runner is titled.
+    std::string name;
+    Engine::Scripting::PropertyGetString m_Title = Engine::Scripting::Constant(std::string("Skill"));
+    Engine::Scripting::PropertyGetString m_Description;
+    Engine::Scripting::PropertyGetSprite m_Icon;
+    Engine::Scripting::PropertyGetColor m_Color = Engine::Scripting::Constant(Engine::Colors::White);
+    SkillCharge m_Charge;
+    SkillStrike m_Strike;
+    SkillTrail m_Trail;
+    SkillEffects m_Effects;
+    Engine::AnimationClipPtr m_Animation;
+    std::shared_ptr<const Engine::BoneMask> m_Mask;
+    MeleeMotion m_Motion = MeleeMotion::None;
+    std::shared_ptr<Engine::Reaction> m_SyncReaction;
+    bool m_CanFallback = true;
+    bool m_AllowMultiHit = false;
+    bool m_AllowMultiTargetHit = false;
+    bool m_DisableCollisionBetweenChars = false;
+    float m_Gravity = 1;
+    float m_TransitionIn = 0.1f;
+    float m_TransitionOut = 0.25f;
+    RunMeleeSequence m_MeleeSequence;
+    Engine::Scripting::PropertyGetDecimal m_SpeedAnticipation = Engine::Scripting::Constant(1.0);
+    Engine::Scripting::PropertyGetDecimal m_SpeedStrike = Engine::Scripting::Constant(1.0);
+    Engine::Scripting::PropertyGetDecimal m_SpeedRecovery = Engine::Scripting::Constant(1.0);
+    Engine::Scripting::ConditionList m_CanBlock;
+    Engine::Scripting::ConditionList m_CanParry;
+    Engine::Scripting::PropertyGetDecimal m_PoiseArmor = Engine::Scripting::Constant(1.0);
+    Engine::Scripting::PropertyGetDecimal m_PoiseDamage = Engine::Scripting::Constant(1.0);
+    Engine::Scripting::PropertyGetDecimal m_Power = Engine::Scripting::Constant(1.0);
+    Engine::Scripting::InstructionList m_OnStart;
+    Engine::Scripting::InstructionList m_OnFinish;
+    Engine::Scripting::ConditionList m_CanHit;
+    Engine::Scripting::InstructionList m_OnHit;
+};
+
 /// One melee move, shared by every character that plays it: its animation and timeline, phase speeds, motion, the
 /// strikers it uses, its trail, sounds and hit effect, poise, power, and the scripts of its start, finish and hits.
 /// What one play needs to remember lives in the skill attack state and the sequence's runner.
@@ -27,7 +67,8 @@ public:
     /// The layer of time scale that a hit pause sets.
     static constexpr int LAYER_TIME_SCALE = 999;
 
-    Skill();
+    /// The skill of these settings; a default one is a bare move of no clip.
+    explicit Skill(SkillSettings settings = {});
 
     /// Reads {"name", "title", "description", "icon", "color", "animation", "charge": {"state", "layer"},
     /// "strike": {"direction", "predictions", "useStrikers", "ids"}, "trail": {"active", "length", "quads"},
@@ -40,38 +81,40 @@ public:
     static std::shared_ptr<Skill> Read(const Engine::AssetNode& node, const AssetLookup& lookup);
 
     /// The asset's name, as the sequence's runner is titled.
-    std::string name;
+    const std::string& Name() const { return settings.name; }
+    /// What the skill was made of, as it stands now.
+    const SkillSettings& Settings() const { return settings; }
 
-    const Engine::AnimationClipPtr& Animation() const { return m_Animation; }
-    const std::shared_ptr<const Engine::BoneMask>& Mask() const { return m_Mask; }
-    const SkillStrike& Strike() const { return m_Strike; }
-    const SkillTrail& Trail() const { return m_Trail; }
-    const SkillEffects& Effects() const { return m_Effects; }
-    MeleeMotion Motion() const { return m_Motion; }
-    const std::shared_ptr<Engine::Reaction>& SyncReaction() const { return m_SyncReaction; }
-    bool CanFallback() const { return m_CanFallback; }
-    bool AllowMultiHit() const { return m_AllowMultiHit; }
-    bool AllowMultiTargetHit() const { return m_AllowMultiTargetHit; }
-    bool DisableCollisionBetweenChars() const { return m_DisableCollisionBetweenChars; }
-    Engine::AnimationClipPtr ChargeState() const { return m_Charge.ChargeState(); }
-    int ChargeLayer() const { return m_Charge.ChargeLayer(); }
-    float Gravity() const { return m_Gravity; }
-    float TransitionIn() const { return m_TransitionIn; }
-    float TransitionOut() const { return m_TransitionOut; }
-    RunMeleeSequence& Sequence() { return m_MeleeSequence; }
-    const RunMeleeSequence& Sequence() const { return m_MeleeSequence; }
+    const Engine::AnimationClipPtr& Animation() const { return settings.m_Animation; }
+    const std::shared_ptr<const Engine::BoneMask>& Mask() const { return settings.m_Mask; }
+    const SkillStrike& Strike() const { return settings.m_Strike; }
+    const SkillTrail& Trail() const { return settings.m_Trail; }
+    const SkillEffects& Effects() const { return settings.m_Effects; }
+    MeleeMotion Motion() const { return settings.m_Motion; }
+    const std::shared_ptr<Engine::Reaction>& SyncReaction() const { return settings.m_SyncReaction; }
+    bool CanFallback() const { return settings.m_CanFallback; }
+    bool AllowMultiHit() const { return settings.m_AllowMultiHit; }
+    bool AllowMultiTargetHit() const { return settings.m_AllowMultiTargetHit; }
+    bool DisableCollisionBetweenChars() const { return settings.m_DisableCollisionBetweenChars; }
+    Engine::AnimationClipPtr ChargeState() const { return settings.m_Charge.ChargeState(); }
+    int ChargeLayer() const { return settings.m_Charge.ChargeLayer(); }
+    float Gravity() const { return settings.m_Gravity; }
+    float TransitionIn() const { return settings.m_TransitionIn; }
+    float TransitionOut() const { return settings.m_TransitionOut; }
+    RunMeleeSequence& Sequence() { return settings.m_MeleeSequence; }
+    const RunMeleeSequence& Sequence() const { return settings.m_MeleeSequence; }
 
-    std::string GetName(const Args& args) const { return m_Title.Get(args); }
-    std::string GetDescription(const Args& args) const { return m_Description.Get(args); }
-    Engine::Sprite GetSprite(const Args& args) const { return m_Icon.Get(args); }
-    Engine::Color GetColor(const Args& args) const { return m_Color.Get(args); }
-    float GetPoiseArmor(const Args& args) const { return static_cast<float>(m_PoiseArmor.Get(args)); }
-    float GetPoiseDamage(const Args& args) const { return static_cast<float>(m_PoiseDamage.Get(args)); }
-    float GetPower(const Args& args) const { return static_cast<float>(m_Power.Get(args)); }
+    std::string GetName(const Args& args) const { return settings.m_Title.Get(args); }
+    std::string GetDescription(const Args& args) const { return settings.m_Description.Get(args); }
+    Engine::Sprite GetSprite(const Args& args) const { return settings.m_Icon.Get(args); }
+    Engine::Color GetColor(const Args& args) const { return settings.m_Color.Get(args); }
+    float GetPoiseArmor(const Args& args) const { return static_cast<float>(settings.m_PoiseArmor.Get(args)); }
+    float GetPoiseDamage(const Args& args) const { return static_cast<float>(settings.m_PoiseDamage.Get(args)); }
+    float GetPower(const Args& args) const { return static_cast<float>(settings.m_Power.Get(args)); }
 
     /// Overwrites the three flags from the game's data, for every user of the skill.
     void SetupFromModel(bool allowMultiTargetHit, bool allowMultiHit, bool disableCollisionBetweenCharacters);
-    void ChangeFallbackState(bool canFallback) { m_CanFallback = canFallback; }
+    void ChangeFallbackState(bool canFallback) { settings.m_CanFallback = canFallback; }
 
     AttackSpeed GetSpeed(const Args& args) const;
     /// Seconds of each phase at these speeds: (clip length, 0, 0) without a phases clip.
@@ -91,9 +134,9 @@ public:
     /// Ends it: its finish scripts, its gesture, and its sequence through the token.
     void Stop(Engine::Character& character, const std::shared_ptr<CancelMeleeSequence>& cancel, const Args& args);
 
-    bool CanHit(const Args& args) const { return m_CanHit.Check(args); }
-    bool CanBlock(const Args& args) const { return m_CanBlock.Check(args); }
-    bool CanParry(const Args& args) const { return m_CanParry.Check(args); }
+    bool CanHit(const Args& args) const { return settings.m_CanHit.Check(args); }
+    bool CanBlock(const Args& args) const { return settings.m_CanBlock.Check(args); }
+    bool CanParry(const Args& args) const { return settings.m_CanParry.Check(args); }
 
     /// A blow landed: the hit pause, the hit sound and effect, and the hit scripts.
     void OnHit(const Args& args, Engine::Vec3 point, Engine::Vec3 direction) const;
@@ -102,40 +145,9 @@ public:
     /// A blow was parried: the attacker plays the parried reaction of its first weapon that has one.
     void OnParried(const Args& args, const Engine::ReactionInput& input) const;
 
-    Engine::Scripting::PropertyGetString m_Title;
-    Engine::Scripting::PropertyGetString m_Description;
-    Engine::Scripting::PropertyGetSprite m_Icon;
-    Engine::Scripting::PropertyGetColor m_Color;
-    SkillCharge m_Charge;
-    SkillStrike m_Strike;
-    SkillTrail m_Trail;
-    SkillEffects m_Effects;
-    Engine::AnimationClipPtr m_Animation;
-    std::shared_ptr<const Engine::BoneMask> m_Mask;
-    MeleeMotion m_Motion = MeleeMotion::None;
-    std::shared_ptr<Engine::Reaction> m_SyncReaction;
-    bool m_CanFallback = true;
-    bool m_AllowMultiHit = false;
-    bool m_AllowMultiTargetHit = false;
-    bool m_DisableCollisionBetweenChars = false;
-    float m_Gravity = 1;
-    float m_TransitionIn = 0.1f;
-    float m_TransitionOut = 0.25f;
-    RunMeleeSequence m_MeleeSequence;
-    Engine::Scripting::PropertyGetDecimal m_SpeedAnticipation;
-    Engine::Scripting::PropertyGetDecimal m_SpeedStrike;
-    Engine::Scripting::PropertyGetDecimal m_SpeedRecovery;
-    Engine::Scripting::ConditionList m_CanBlock;
-    Engine::Scripting::ConditionList m_CanParry;
-    Engine::Scripting::PropertyGetDecimal m_PoiseArmor;
-    Engine::Scripting::PropertyGetDecimal m_PoiseDamage;
-    Engine::Scripting::PropertyGetDecimal m_Power;
-    Engine::Scripting::InstructionList m_OnStart;
-    Engine::Scripting::InstructionList m_OnFinish;
-    Engine::Scripting::ConditionList m_CanHit;
-    Engine::Scripting::InstructionList m_OnHit;
-
 private:
+    SkillSettings settings;
+
     /// The struck character's stance forgets whom it has hit.
     static void ClearTargetHits(const Args& args);
 };

@@ -18,8 +18,10 @@ public:
 // The jab's default timeline: 0.18 s of anticipation, and a warp over the first 0.18 s.
 TEST_F(MeleeMotionFight, AWarpCarriesTheAttackerToItsPlaceAndSendsThePartnerIntoTheSyncedReaction)
 {
-    jab->m_Motion = MeleeMotion::MotionWarp;
-    jab->m_SyncReaction = Flinch(0.6f);
+    MeleeTesting::ChangeSkill(*jab, [](SkillSettings& skill) {
+        skill.m_Motion = MeleeMotion::MotionWarp;
+        skill.m_SyncReaction = Flinch(0.6f);
+    });
     ClipMeleeMotionWarping& warp = *jab->GetMotionWarp();
     warp.m_Easing = Engine::Ease::Linear;
     warp.m_Self = Engine::Scripting::Constant(Engine::Scripting::Location{Engine::Vec3(0, 0, 0.3f), std::nullopt});
@@ -46,12 +48,12 @@ TEST_F(MeleeMotionFight, AWarpCarriesTheAttackerToItsPlaceAndSendsThePartnerInto
     // A synced blow neither damages poise nor starts a fallback reaction, but it is still reported.
     EXPECT_EQ(TakeEvents(), (std::vector<std::string>{"attacker use-hit root 0", "defender before-hit right hand",
                                                       "defender hit 1", "defender after-hit"}));
-    EXPECT_TRUE(defenderStance.Attacks().ReactionAsset == jab->m_SyncReaction);
+    EXPECT_TRUE(defenderStance.Attacks().ReactionAsset == jab->SyncReaction());
 }
 
 TEST_F(MeleeMotionFight, AWarpWhoseConditionsFailLeavesTheAttackerWhereItStands)
 {
-    jab->m_Motion = MeleeMotion::MotionWarp;
+    MeleeTesting::ChangeSkill(*jab, [](SkillSettings& skill) { skill.m_Motion = MeleeMotion::MotionWarp; });
     ClipMeleeMotionWarping& warp = *jab->GetMotionWarp();
     warp.m_Self = Engine::Scripting::Constant(Engine::Scripting::Location{Engine::Vec3(0, 0, 0.3f), std::nullopt});
     warp.m_Conditions = Engine::Scripting::ConditionList({std::make_shared<Never>()});
@@ -64,7 +66,7 @@ TEST_F(MeleeMotionFight, AWarpWhoseConditionsFailLeavesTheAttackerWhereItStands)
 
 TEST_F(MeleeMotionFight, RootMotionIsHeldBackUntilItsClipsStartAndFreedWhenTheSkillEnds)
 {
-    jab->m_Motion = MeleeMotion::RootMotion;
+    MeleeTesting::ChangeSkill(*jab, [](SkillSettings& skill) { skill.m_Motion = MeleeMotion::RootMotion; });
     // Position from 0.2 of the timeline on, rotation from 0.6 on.
     jab->Sequence()
         .Value()

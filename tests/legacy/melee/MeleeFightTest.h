@@ -8,6 +8,7 @@
 #include "legacy/melee/MeleeWeapon.h"
 #include "legacy/melee/Shield.h"
 #include "legacy/melee/Skill.h"
+#include "legacy/melee/SkillChange.h"
 #include "legacy/melee/Striker.h"
 #include "legacy/melee/scripting/MeleeValues.h"
 
@@ -42,7 +43,8 @@ protected:
         root = chain;
         guard->m_Shield = shield;
         guard->name = "Buckler";
-        heavy->m_PoiseDamage = Engine::Scripting::Constant(3.0);
+        MeleeTesting::ChangeSkill(
+            *heavy, [](Melee::SkillSettings& skill) { skill.m_PoiseDamage = Engine::Scripting::Constant(3.0); });
         defender.Combat().defaultReaction = Flinch(0.5f);
 
         Engine::StartTask(scope, attacker.Combat().Equip(sword));
@@ -58,14 +60,14 @@ protected:
     /// 0.42 s on and ends at 0.5 s, when the skill fades out; no hit pause.
     static std::shared_ptr<Melee::Skill> MakeSkill(std::string name)
     {
-        auto skill = std::make_shared<Melee::Skill>();
-        skill->name = std::move(name);
+        Melee::SkillSettings skill;
+        skill.name = std::move(name);
         auto clip = std::make_shared<Engine::AnimationClip>();
         clip->length = 0.6f;
-        skill->m_Animation = clip;
-        skill->m_Effects.m_HitPause = false;
-        skill->m_TransitionOut = 0.1f;
-        return skill;
+        skill.m_Animation = clip;
+        skill.m_Effects.m_HitPause = false;
+        skill.m_TransitionOut = 0.1f;
+        return std::make_shared<Melee::Skill>(std::move(skill));
     }
     static std::shared_ptr<Melee::ComboItem> Item(Melee::MeleeKey key, std::shared_ptr<Melee::Skill> skill,
                                                   Melee::MeleeMode mode = Melee::MeleeMode::Tap)

@@ -47,7 +47,8 @@ TEST_F(MeleeFight, AChainIsMatchedChargedAndReleasedWithTheStanceEventsInOrder)
 
 TEST_F(MeleeFight, AChargeReleasedBeforeItsTimeoutEndsTheAttack)
 {
-    heavy->m_Title = Engine::Scripting::Constant(std::string("Heavy"));
+    MeleeTesting::ChangeSkill(
+        *heavy, [](SkillSettings& skill) { skill.m_Title = Engine::Scripting::Constant(std::string("Heavy")); });
     int chain = -1;
     sword->Combo()->ReplaceOrAdd({Item(MeleeKey::D, heavy, MeleeMode::Charge)}, -1, chain);
     attackerStance.InputCharge(MeleeKey::D);
@@ -62,7 +63,7 @@ TEST_F(MeleeFight, AChargeReleasedBeforeItsTimeoutEndsTheAttack)
 
 TEST_F(MeleeFight, AGuardParriesAtOnceBlocksWhileItsDefenceLastsAndThenBreaks)
 {
-    jab->m_Power = Engine::Scripting::Constant(4.0);
+    MeleeTesting::ChangeSkill(*jab, [](SkillSettings& skill) { skill.m_Power = Engine::Scripting::Constant(4.0); });
     Engine::Guard& block = defender.Combat().Block();
     const auto strike = [&] {
         TakeEvents();
@@ -145,7 +146,8 @@ TEST_F(MeleeFight, AnAttackingCharacterReactsOnlyOnceItsPoiseBreaks)
     for (const Case& test : {Case{5, false}, Case{0.5, true}}) {
         SCOPED_TRACE(test.armour);
         attackerStance.ForceCancel();
-        lunge->m_PoiseArmor = Engine::Scripting::Constant(test.armour);
+        MeleeTesting::ChangeSkill(
+            *lunge, [&](SkillSettings& skill) { skill.m_PoiseArmor = Engine::Scripting::Constant(test.armour); });
         RunFor(0.5f);
         defenderStance.PlaySkill(guard, lunge, nullptr);
         EXPECT_EQ(defenderStance.CurrentPhase(), MeleePhase::Anticipation);
@@ -294,7 +296,7 @@ TEST_F(MeleeFight, AnAttackWithoutAStrikeIsAllAnticipationAndOneOfNoLengthEndsAt
         SCOPED_TRACE(test.clip);
         auto feint = MakeSkill("Feint");
         if (test.clip == 0)
-            feint->m_Animation = nullptr;
+            MeleeTesting::ChangeSkill(*feint, [](SkillSettings& skill) { skill.m_Animation = nullptr; });
         auto& phases = *feint->Sequence().Value().Tracks()[MeleeSequence::TRACK_PHASES];
         phases.Remove(*phases.Clips().front());
         attackerStance.PlaySkill(sword, feint, nullptr);

@@ -59,10 +59,11 @@ TEST_F(MeleeSequenceTest, StoppedPhasesAndAMissingClipHaveTheirOwnRatios)
 
 TEST_F(MeleeSequenceTest, SkillDurationsAndTheCancelSpanMoveWithTheSpeeds)
 {
-    Skill skill;
+    SkillSettings settings;
     auto clip = std::make_shared<Engine::AnimationClip>();
     clip->length = 2;
-    skill.m_Animation = clip;
+    settings.m_Animation = clip;
+    Skill skill(std::move(settings));
     // Default clips: phases (0.3, 0.3), cancel (0.2, 0.5).
     const AttackDuration normal = skill.GetDuration({}, {1, 1, 1});
     EXPECT_FLOAT_EQ(normal.Anticipation, 0.6f);

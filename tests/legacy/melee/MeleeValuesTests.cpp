@@ -19,8 +19,9 @@ protected:
 
 TEST_F(MeleeValuesTest, EachKindHoldsOnlyItsOwnAsset)
 {
-    auto skill = std::make_shared<Skill>();
-    skill->name = "Jab";
+    SkillSettings jab;
+    jab.name = "Jab";
+    auto skill = std::make_shared<Skill>(std::move(jab));
     ValueSkill value;
     value.Set(std::make_shared<Shield>());
     EXPECT_FALSE(value.Get().has_value());

@@ -67,13 +67,13 @@ protected:
 
     static std::shared_ptr<Melee::Skill> Swing()
     {
-        auto skill = std::make_shared<Melee::Skill>();
+        Melee::SkillSettings skill;
         auto clip = std::make_shared<Engine::AnimationClip>();
         clip->length = 0.32f;
-        skill->m_Animation = clip;
-        skill->m_Effects.m_HitPause = false;
-        skill->m_TransitionOut = 0.1f;
-        return skill;
+        skill.m_Animation = clip;
+        skill.m_Effects.m_HitPause = false;
+        skill.m_TransitionOut = 0.1f;
+        return std::make_shared<Melee::Skill>(std::move(skill));
     }
 
     std::shared_ptr<Melee::Skill> swing = Swing();

@@ -3,6 +3,7 @@
 #include "engine/physics/Ragdoll.h"
 #include "legacy/core/CoreConstants.h"
 #include "legacy/core/GamePropertiesModel.h"
+#include "legacy/melee/SkillChange.h"
 #include "legacy/models/effects/TimedEffectsModel.h"
 #include "legacy/units/CombatStatesTest.h"
 #include "legacy/units/states/AttackState.h"
@@ -219,7 +220,8 @@ TEST_F(AttackStateTest, AnInterruptPlaysItsSkillHoldsTheTargetInAReactionAndRetu
     enemy.IsVisible = true;
     enemy.IsTargetVisible = true;
     Engage();
-    swing->m_SyncReaction = std::make_shared<Engine::Reaction>();
+    MeleeTesting::ChangeSkill(
+        *swing, [](Melee::SkillSettings& skill) { skill.m_SyncReaction = std::make_shared<Engine::Reaction>(); });
     auto data = std::make_shared<InterruptTargetComboStateData>();
     data->Skill = swing;
     data->Target = &player;

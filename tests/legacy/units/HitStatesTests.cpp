@@ -34,12 +34,12 @@ protected:
     /// A one-clip skill whose strike and recovery follow a short anticipation.
     static std::shared_ptr<Melee::Skill> Swing()
     {
-        auto skill = std::make_shared<Melee::Skill>();
+        Melee::SkillSettings skill;
         auto clip = std::make_shared<Engine::AnimationClip>();
         clip->length = 0.6f;
-        skill->m_Animation = clip;
-        skill->m_Effects.m_HitPause = false;
-        return skill;
+        skill.m_Animation = clip;
+        skill.m_Effects.m_HitPause = false;
+        return std::make_shared<Melee::Skill>(std::move(skill));
     }
 };
 

@@ -2,6 +2,7 @@
 
 #include "legacy/melee/scripting/MeleeCatalogue.h"
 #include "legacy/melee/scripting/MeleeInstructions.h"
+#include "legacy/melee/scripting/MeleeValues.h"
 
 namespace Melee::Scripting {
 
@@ -48,7 +49,7 @@ class GetMeleeInstance final : public Engine::Scripting::PropertyTypeGet<std::sh
 public:
     explicit GetMeleeInstance(std::shared_ptr<X> asset = nullptr) : asset(std::move(asset)) {}
     std::shared_ptr<X> Get(const Args&) const override { return asset; }
-    std::string String() const override { return asset ? asset->name : "(none)"; }
+    std::string String() const override { return asset ? MeleeAssetName(*asset) : "(none)"; }
     /// The property that gives the asset.
     static Engine::Scripting::PropertyGet<std::shared_ptr<X>> Create(std::shared_ptr<X> asset)
     {

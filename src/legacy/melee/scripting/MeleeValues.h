@@ -6,6 +6,16 @@
 #include <string>
 
 namespace Melee {
+
+/// The name of a melee asset: a skill's comes from its settings, a weapon's and a shield's are their own fields.
+template <class X>
+std::string MeleeAssetName(const X& asset)
+{
+    if constexpr (requires { asset.Name(); })
+        return asset.Name();
+    else
+        return asset.name;
+}
 class MeleeWeapon;
 class Shield;
 class Skill;
@@ -24,7 +34,7 @@ public:
     ValueAsset() = default;
     explicit ValueAsset(std::shared_ptr<X> value) : m_Value(std::move(value)) {}
 
-    std::string ToString() const override { return m_Value ? m_Value->name : "(none)"; }
+    std::string ToString() const override { return m_Value ? MeleeAssetName(*m_Value) : "(none)"; }
     const std::string& TypeID() const override { return TYPE_ID; }
     std::type_index Type() const override { return typeid(std::shared_ptr<X>); }
     bool CanSave() const override { return false; }

@@ -73,8 +73,9 @@ protected:
             Data::Scripts::ModelConfigLoader::ReadSkillHits(Engine::Assets::Load("legacy/test/skill_hits.json")));
         for (auto& entry : config->entries) {
             auto asset = std::make_shared<Utils::ComboItemAsset>();
-            auto skill = std::make_shared<Melee::Skill>();
-            skill->name = entry.key;
+            Melee::SkillSettings settings;
+            settings.name = entry.key;
+            auto skill = std::make_shared<Melee::Skill>(std::move(settings));
             asset->comboItem.m_Skills = {skill};
             entry.comboItemAsset = asset;
         }

@@ -2,6 +2,7 @@
 #include "engine/core/Json.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scripting/Choices.h"
+#include "legacy/melee/SkillChange.h"
 #include "legacy/melee/Striker.h"
 #include "legacy/melee/StrikerShape.h"
 #include "legacy/models/combos/CombosTest.h"
@@ -85,8 +86,10 @@ TEST_F(SkillHitsModelTest, TheAttackDurationsFollowTheSkillsClipAndPhaseSpeeds)
     const auto skill = hits->entries[0].comboItemAsset->comboItem.m_Skills[0];
     auto clip = std::make_shared<Engine::AnimationClip>();
     clip->length = 2;
-    skill->m_Animation = clip;
-    skill->m_SpeedStrike = Engine::Scripting::Constant(2.0);
+    MeleeTesting::ChangeSkill(*skill, [&](Melee::SkillSettings& settings) {
+        settings.m_Animation = clip;
+        settings.m_SpeedStrike = Engine::Scripting::Constant(2.0);
+    });
     StartCombos({hits});
     Melee::MeleeStance stance;
     // The default phases: anticipation to 0.3 of the clip, strike for 0.3 more, at the strike's double speed.
