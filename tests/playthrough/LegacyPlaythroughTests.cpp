@@ -429,10 +429,10 @@ protected:
         const auto& done = playtester.Done();
         text += fmt::format("shields {}, guarded blows {}, stuns {}, reactions {}, interrupts {}, doctor {}, "
                             "home upgrades {}, naps {}, mini-games {}, business runs {}, readings {}, dummy rounds {}, "
-                            "items {}, revivals {}\n",
+                            "items {}, revivals {}, covers taken {}\n",
                             done.shieldsRaised, guardedBlows, stuns, reactions.Count(), interrupts.Count(),
                             done.doctorVisits, done.homeUpgrades, done.naps, done.miniGames, done.businessRuns,
-                            done.readings, done.dummyRounds, done.itemsEquipped, done.revivals);
+                            done.readings, done.dummyRounds, done.itemsEquipped, done.revivals, done.coversTaken);
         text += fmt::format("counters by the player {}, by enemies {}; enemy guards blocked {}, parried {}, broke {}; "
                             "blows on the dummy {}; reading-room flights {}; animation-driven hits {}; walks to a "
                             "lost target {}\nblows at the player:",

@@ -1,5 +1,7 @@
 #include "content/legacy/LegacyGameSight.h"
 
+#include "content/legacy/LegacyProps.h"
+
 #include "engine/physics/Collider.h"
 #include "engine/scene/Scenes.h"
 #include "foundation/services/LegacyService.h"
@@ -149,6 +151,24 @@ std::optional<Vec3> LegacyGameSight::TrainingDummy() const
         if (dummy->Object().IsActiveInHierarchy())
             return dummy->Position();
     return std::nullopt;
+}
+
+std::optional<std::pair<Vec3, float>> LegacyGameSight::CoverNear(Vec3 point, float within) const
+{
+    std::optional<std::pair<Vec3, float>> nearest;
+    float nearestDistance = within;
+    for (const auto* box : Scenes::FindAll<BoxCollider>()) {
+        const SceneObject& object = box->Object();
+        if (object.Layer() != LegacySightBlockingLayer() || !object.IsActiveInHierarchy())
+            continue;
+        const Vec3 middle = object.Position();
+        const float distance = Length(Flat(middle - point));
+        if (distance < nearestDistance) {
+            nearestDistance = distance;
+            nearest = {{middle.x, 0, middle.z}, 0.5f * Length(Vec2(box->size.x, box->size.z))};
+        }
+    }
+    return nearest;
 }
 
 Vec3 LegacyGameSight::StationOf(const std::string& constructionKey) const

@@ -18,6 +18,7 @@ public:
     std::vector<LegacyBot::SeenEnemy> LivingEnemies() const override;
     std::optional<Vec3> HeavyCamp() const override;
     std::optional<Vec3> TrainingDummy() const override;
+    std::optional<std::pair<Vec3, float>> CoverNear(Vec3 point, float within) const override;
     Vec3 DoorOf(const std::string& constructionKey) const override;
     Vec3 StationOf(const std::string& constructionKey) const override;
 

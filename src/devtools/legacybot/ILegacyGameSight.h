@@ -43,6 +43,9 @@ public:
     virtual std::optional<Vec3> HeavyCamp() const = 0;
     /// Where the practice dummy stands, if the yard has one.
     virtual std::optional<Vec3> TrainingDummy() const = 0;
+    /// The nearest solid thing within that distance of the point that hides a fighter behind it: its middle and the
+    /// radius of a circle round its footprint.
+    virtual std::optional<std::pair<Vec3, float>> CoverNear(Vec3 point, float within) const = 0;
     /// Where the player stands for the building's popup, and where he steps for a station's offer.
     virtual Vec3 DoorOf(const std::string& constructionKey) const = 0;
     virtual Vec3 StationOf(const std::string& constructionKey) const = 0;

@@ -47,6 +47,12 @@ constexpr float HeavyReach = 4.5f;
 /// How often it reads, how often it goes to the dummy, and how long it strikes it each time.
 constexpr int MostReadings = 2, DummyRounds = 1;
 constexpr float PracticeSeconds = 8;
+/// How often it takes cover, how near a fight the cover stands, how long it holds there, and how long it tries to get
+/// there before it gives up.
+constexpr int MostCovers = 3;
+constexpr float CoverReach = 14, CoverSeconds = 3, CoverTries = 8;
+/// How near an enemy stands who is fighting it.
+constexpr float FightingDistance = 8;
 
 } // namespace
 
@@ -60,7 +66,7 @@ void LegacyPlaytester::Act()
         return;
     if (Sight().PlayerIsDead())
         return thumbs.Rest(TapSeconds);
-    if (Retreat())
+    if (Retreat() || TakeCover())
         return;
     // One who means to see how strong a heavy is neither steps back from him nor hides behind the shield.
     if ((!IsLosing() && (Evade() || Defend())) || Errand() || LoseOnce())
@@ -73,6 +79,8 @@ void LegacyPlaytester::Restarted()
     isTraining = isSteppingOff = isRetreating = false;
     guardedUntil = 0;
     practisingUntil.reset();
+    coverSought.reset();
+    coverHeld.reset();
     lastHealth.reset();
 }
 
@@ -310,6 +318,39 @@ bool LegacyPlaytester::PracticeOnDummy()
     practisingUntil.reset();
     ++deeds.dummyRounds;
     return true;
+}
+
+bool LegacyPlaytester::TakeCover()
+{
+    if (deeds.coversTaken >= MostCovers || !Sight().FirstQuestDone())
+        return false;
+    const Vec3 player = Sight().PlayerPosition();
+    std::optional<Vec3> foe;
+    for (const SeenEnemy& enemy : Sight().LivingEnemies())
+        if (DistanceTo(enemy.position) < FightingDistance && (!foe || DistanceTo(enemy.position) < DistanceTo(*foe)))
+            foe = enemy.position;
+    const auto cover = Sight().CoverNear(player, CoverReach);
+    const bool underWay = coverSought.has_value();
+    if (!cover || (!foe && !underWay))
+        return false;
+    activity = "taking cover";
+    if (!coverSought)
+        coverSought = Now();
+    const auto done = [this] {
+        coverSought.reset();
+        coverHeld.reset();
+        ++deeds.coversTaken;
+        return true;
+    };
+    // Behind the cover, as seen from the enemy nearest to it.
+    const auto [middle, radius] = *cover;
+    const Vec3 away = foe ? Flat(middle - *foe) : Flat(middle - player);
+    const Vec3 behind = middle + (Length(away) > 0.01f ? away / Length(away) : Vec3(0, 0, 1)) * (radius + 1.2f);
+    if (!coverHeld && walk.Reach(behind, 0.6f))
+        coverHeld = Now();
+    if (coverHeld)
+        return Now() - *coverHeld < CoverSeconds ? (thumbs.Rest(), true) : done();
+    return Now() - *coverSought < CoverTries ? true : done();
 }
 
 double LegacyPlaytester::Now()

@@ -28,7 +28,7 @@ public:
     /// What it has done so far, for the test to check that the whole journey was made.
     struct Deeds {
         int shieldsRaised = 0, doctorVisits = 0, homeUpgrades = 0, naps = 0, miniGames = 0, businessRuns = 0,
-            readings = 0, dummyRounds = 0, itemsEquipped = 0, revivals = 0;
+            readings = 0, dummyRounds = 0, itemsEquipped = 0, revivals = 0, coversTaken = 0;
     };
     const Deeds& Done() const { return deeds; }
 
@@ -58,6 +58,9 @@ private:
     /// Tries its combos on the yard's dummy for a while, as one who has just learned them does.
     bool PracticeOnDummy();
     bool EquipFoundItem();
+    /// Now and then slips behind a container or a car near a fight, out of its enemies' sight, as one who tries what
+    /// the street offers, and holds there a moment before it comes out again.
+    bool TakeCover();
     bool LoseOnce();
     bool IsLosing() const;
     /// Remembers the biggest share of its health that one blow has taken.
@@ -96,6 +99,8 @@ private:
     double guardedUntil = 0;
     /// Until when it goes on striking the dummy, once it stands before it.
     std::optional<double> practisingUntil;
+    /// Since when it makes for the far side of a cover, and since when it stands there.
+    std::optional<double> coverSought, coverHeld;
     double coinsAtHome = 0;
     /// The items that it has tried on.
     std::set<std::string> triedItems;

@@ -195,6 +195,14 @@ TEST_F(MainWindowTest, ADefendComboIsNeverPressable)
     const auto& view = dynamic_cast<ComboSlotView&>(*window.SlotViewAt(1));
     EXPECT_TRUE(defend->IsOwnerTargetValidForCombo());
     EXPECT_FALSE(view.button->IsInteractable());
+    Step();
+    // Its button says why it takes no press; an attack's button says nothing of the kind.
+    const auto counterMark = [](const ComboSlotView& shown) {
+        const Engine::SceneObject* mark = shown.Object().FindDescendant("Counter");
+        return mark && mark->IsActiveInHierarchy() ? mark->Get<Engine::Text>().GetText() : std::string();
+    };
+    EXPECT_EQ(counterMark(view), "Counter");
+    EXPECT_EQ(counterMark(dynamic_cast<ComboSlotView&>(*window.SlotViewAt(0))), "");
 }
 
 TEST_F(MainWindowTest, AnEmptySlotIsPressableOnlyWithAClickActionSetBeforeBinding)

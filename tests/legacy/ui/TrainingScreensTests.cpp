@@ -255,6 +255,7 @@ TEST_F(TrainingScreensTest, ABusinessShiftFillsInFiveSecondsFliesItsExperienceAn
     EXPECT_TRUE(IsShown(business) && shift.IsStarted());
     EXPECT_TRUE(kitchen.characterAnimator->GetBool("cook"));
     EXPECT_EQ(ui.TextOf("LegacyBusinessWindow/Rank"), "Rank: grand master chef");
+    EXPECT_EQ(ui.TextOf("LegacyBusinessWindow/Title"), "Kitchen Shift");
 
     business.Open("business_kitchen", false);
     EXPECT_LT(shift.Progress(), 0.1f) << "a second open changes nothing";
@@ -280,6 +281,18 @@ TEST_F(TrainingScreensTest, ABusinessShiftFillsInFiveSecondsFliesItsExperienceAn
     Screenshot("legacy_business_result_540");
     ui.Tap(upgrade.Level() > 1 ? "LegacyTrainingLevelUpWindow/Continue" : "LegacyBusinessRewardWindow/Continue");
     EXPECT_FALSE(IsShown(levelUp) || IsShown(reward));
+}
+
+TEST_F(TrainingScreensTest, ATimingGameBesideTheBusinessWindowNamesItselfAndShowsItsLevelNotAKitchenRank)
+{
+    AddStation("gym", {0, 0, 0});
+    business.Open("bar", true);
+    RunFor(0.1f);
+    EXPECT_TRUE(IsShown(business));
+    EXPECT_EQ(ui.TextOf("LegacyBusinessWindow/Title"), "Bench Press");
+    const auto level = Training("bar").Upgrade()->Level();
+    EXPECT_EQ(ui.TextOf("LegacyBusinessWindow/Rank"), std::to_string(level) + " LVL");
+    EXPECT_FALSE(business.businessBlock->IsActiveSelf());
 }
 
 TEST_F(TrainingScreensTest, ThePriceTurnsRedAndTheStartDoesNothingWithoutTheEnergy)

@@ -89,6 +89,26 @@ void AddSlotRoots(Node screen, MainWindow& window)
     }
 }
 
+/// Tells a counter's button from a spent or barred one: a defend combo never takes a press, as it strikes by itself
+/// when a blow meets the hero, so its button wears the word "Counter" and not only the grey of a button out of use.
+class CounterMark final : public Component {
+public:
+    Ref<ComboSlotView> view;
+    Ref<SceneObject> mark;
+
+private:
+    void OnUpdate() override
+    {
+        if (!view || !mark)
+            return;
+        const auto& slot = view->Data();
+        const auto combo = slot ? slot->Combo() : nullptr;
+        const bool counter = combo && combo->Type() == ::Content::Scripts::DataModels::ComboTypes::Defend;
+        if (mark->IsActiveSelf() != counter)
+            mark->SetActive(counter);
+    }
+};
+
 } // namespace
 
 Template LegacyComboSlotViewTemplate()
@@ -107,6 +127,14 @@ Template LegacyComboSlotViewTemplate()
         Node block = AddImage(face, "InvalidTarget", Looks::Flat(Palette::Ink.WithAlpha(0.55f), Box::Round)).Stretch(4);
         AddIcon(block, "ui_target", 90).Alpha(0.8f);
         view.invalidTargetBlock = block;
+        Node mark = AddLabel(face, Loc("COMBO_SLOT_COUNTER"), Type::Outlined(34))
+                        .Named("Counter")
+                        .Tint(Palette::Gold)
+                        .CenterAt(Align::LowerCenter, 0, 18);
+        mark.Get<Graphic>().raycastTarget = false;
+        auto& counter = root.Add<CounterMark>();
+        counter.view = view;
+        counter.mark = mark;
     });
 }
 

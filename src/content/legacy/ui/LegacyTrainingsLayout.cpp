@@ -2,6 +2,7 @@
 
 #include "content/legacy/ui/LegacyRefusals.h"
 #include "content/ui/kit/Kit.h"
+#include "engine/core/Localisation.h"
 #include "foundation/services/LegacyService.h"
 #include "legacy/ui/AnimationToTarget.h"
 #include "legacy/ui/StatWidget.h"
@@ -50,6 +51,27 @@ private:
     }
 
     bool high = false;
+};
+
+/// Names the business window after the training it runs (a kitchen shift or a reading), as the texts name it.
+class BusinessWindowTitle final : public Component {
+public:
+    Ref<Text> title;
+    Ref<BusinessWindow> window;
+
+private:
+    void OnUpdate() override
+    {
+        if (!title || !window || !window->IsActive() || window->TrainingKey() == named)
+            return;
+        named = window->TrainingKey();
+        std::optional<std::string> name = Localisation::Find("Main", "TRAINING_NAME_" + named);
+        if (!name)
+            name = Localisation::Find("Main", "BUSINESS_WINDOW_TITLE");
+        title->SetText(name.value_or(named));
+    }
+
+    std::string named;
 };
 
 constexpr float TimingBarWidth = 900;
@@ -297,6 +319,9 @@ BusinessWindow& AddLegacyBusinessWindow(SceneObject& parent)
     place.panel = dialog.panel.Rt();
     place.backdrop = root.FindDescendant("Backdrop");
     auto& window = root.Add<BusinessWindow>();
+    auto& title = root.Add<BusinessWindowTitle>();
+    title.title = dialog.title.Get<Text>();
+    title.window = window;
     window.currentRankText = AddLabel(dialog.body, {}, Type::Heading).Named("Rank").Tint(Palette::Gold);
 
     Node block = AddCard(dialog.body, Tones::Purple).Named("ExperienceBlock").FillWidth().AsRow(Space::Gap);

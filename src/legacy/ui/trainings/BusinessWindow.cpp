@@ -90,7 +90,11 @@ void BusinessWindow::SetUpSequence()
 void BusinessWindow::Refresh()
 {
     trainingModelUpgrade = trainingModel->Upgrade();
-    currentRankText->SetText("Rank: " + TrainingTable::GetKitchenRankByLevel(trainingModelUpgrade->Level()));
+    // A kitchen rank means nothing to a reading, which shows its level as the level-up window does.
+    const std::int32_t level = trainingModelUpgrade->Level();
+    currentRankText->SetText(trainingModel->Mode() == TrainingMode::Business
+                                 ? "Rank: " + TrainingTable::GetKitchenRankByLevel(level)
+                                 : Engine::Compose("{0} LVL", {level}));
 }
 
 void BusinessWindow::OnUpdate(ByController)

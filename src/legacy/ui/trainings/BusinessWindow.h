@@ -50,6 +50,8 @@ public:
     static ::AnimationToTarget* AnimationToTarget();
     static Content::Scripts::UI::Stats::TrainingWindow* TrainingWindow();
     bool IsActive() const { return isActive; }
+    /// The training of the run shown, or of the last one.
+    const std::string& TrainingKey() const { return trainingKey; }
 
     void OnUpdate(ByController) override;
     void OnClose() override { isActive = false; }
