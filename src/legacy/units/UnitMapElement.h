@@ -15,6 +15,7 @@ public:
 
     /// The model's map item; none before Setup.
     std::string MapItemKey() const override;
+    /// Whether the unit is the player, whom the minimap draws apart.
     bool IsPlayer() const override;
 
 private:
