@@ -9,10 +9,13 @@ namespace Content::Scripts::DataModels {
 /// What an object shown on the older minimap offers: units, NPCs, constructions and training buildings.
 class IMapElement {
 public:
+    /// Where it stands in the world.
     virtual Engine::Vec3 Position() const = 0;
+    /// How it faces, which turns its icon where its map item lets it.
     virtual Engine::Quat Rotation() const = 0;
     /// The key of its map item, which gives its icon, colour, scale and whether it turns.
     virtual std::string MapItemKey() const = 0;
+    /// Whether it is the player, on whom the minimap centres.
     virtual bool IsPlayer() const = 0;
     /// Puts itself on the minimap, through the IMapElementsHost slot.
     virtual void RegisterMapElement() = 0;

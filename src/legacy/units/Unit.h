@@ -55,7 +55,7 @@ public:
 
     ~Unit() override;
 
-    // Set on the unit's template.
+    /// The framework character that it fights as; set on the unit's template.
     Engine::Ref<Engine::Character> character;
     /// The root that the pool re-parents and releases.
     Engine::Ref<Engine::SceneObject> originalRoot;
@@ -106,6 +106,7 @@ public:
     /// Whether the current state has the name of the state.
     bool StateIs(const States::IFsmStateBase<Unit>& state) const { return StateIs(std::string_view(state.Name())); }
 
+    // Readers of the template's fields above.
     Engine::Character& Character() const { return *character; }
     Engine::SceneObject* OriginalRoot() const { return originalRoot; }
     Engine::Ragdoll* Ragdoll() const { return ragdoll; }
@@ -115,7 +116,9 @@ public:
     Melee::MeleeStance* MeleeStance() const;
     /// The unit's active buffs and what they change.
     Scripts::Buffs::UnitBuffs& ActiveBuffs() { return *unitBuffs; }
+    /// The buffs on the unit now.
     const Scripts::Buffs::Buffs& Buffs() const { return unitBuffs->Buffs; }
+    /// Whether any buff is on the unit; a buffed unit runs its state even unseen.
     bool HasActiveBuff() const { return unitBuffs->HasActiveBuff; }
     /// The type of its model; a unit not set up yet counts as an enemy.
     UnitTypes UnitType() const;

@@ -12,6 +12,7 @@ public:
     /// The unit outlives this.
     explicit UnitBuffTarget(Unit& unit) : unit(unit) {}
 
+    // The unit's own, as its buffs read and strike it.
     bool IsDead() const override;
     double Health() const override;
     double MaxHealth() const override;

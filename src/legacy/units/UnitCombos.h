@@ -43,6 +43,7 @@ public:
     /// Combos cost no mana while set; a developer cheat flips it.
     bool IsFreeManaCost() const override { return isFreeManaCost; }
     void SetIsFreeManaCost(bool value) { isFreeManaCost = value; }
+    // The fields above, as equipping and a combo's cooldown change them.
     std::vector<Melee::MeleeKey>& FreeMeleeKeys() override { return freeMeleeKeys; }
     std::vector<std::shared_ptr<DataModels::ComboModel>>& Combos() override { return combos; }
     void ClearLastUsedCombo() override { LastUsedCombo = nullptr; }

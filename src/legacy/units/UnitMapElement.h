@@ -15,6 +15,7 @@ public:
 
     /// The model's map item; none before Setup.
     std::string MapItemKey() const override;
+    /// Whether the unit is the player, on whom the minimap centres.
     bool IsPlayer() const override;
 
 private:
