@@ -36,6 +36,16 @@ protected:
         Enemies().at(0)->LockMovement("test");
         return *Enemies().front();
     }
+
+    /// Starts a town where Leo offers a quest and the punching bag waits a little beyond him, so that both arrows show.
+    void StartWithBothArrowsLeadingRight()
+    {
+        DefineQuest(QuestA, {Inert}, R"("offers": [{"npc": "leo", "dialogue": []}])");
+        Start(R"({"npcs": [{"key": "leo", "position": [18, 0, -1.5]}], "stations": [
+        {"key": "PunchingBag", "position": [22, 0, -2.5], "zone": "zone1"}]})");
+        Player().AddEnergy(100);
+        RunFor(0.5f);
+    }
 };
 
 TEST_F(WorldSystemTest, TheNearestOfferWinsAndTheFirstWinsATie)
@@ -171,11 +181,7 @@ TEST_F(WorldSystemTest, FullEnergyPointsAtAStationOfThePlayersZone)
 
 TEST_F(WorldSystemTest, TheArrowsDistancesLieApartAndOffTheButtons)
 {
-    DefineQuest(QuestA, {Inert}, R"("offers": [{"npc": "leo", "dialogue": []}])");
-    Start(R"({"npcs": [{"key": "leo", "position": [18, 0, -1.5]}], "stations": [
-        {"key": "PunchingBag", "position": [22, 0, -2.5], "zone": "zone1"}]})");
-    Player().AddEnergy(100);
-    RunFor(0.5f);
+    StartWithBothArrowsLeadingRight();
     const auto* questArrow = Service<QuestActiveStepPointerSystem>::Require().Pointer();
     const auto* trainerArrow = Service<SlotTrainerPointerSystem>::Require().Pointer();
     ASSERT_TRUE(questArrow && trainerArrow);
@@ -217,11 +223,7 @@ Rect ShownOnScreen(const SceneObject& object)
 
 TEST_F(WorldSystemTest, TheGymArrowRunsBesideTheQuestArrowThatLeadsTheSameWay)
 {
-    DefineQuest(QuestA, {Inert}, R"("offers": [{"npc": "leo", "dialogue": []}])");
-    Start(R"({"npcs": [{"key": "leo", "position": [18, 0, -1.5]}], "stations": [
-        {"key": "PunchingBag", "position": [22, 0, -2.5], "zone": "zone1"}]})");
-    Player().AddEnergy(100);
-    RunFor(0.5f);
+    StartWithBothArrowsLeadingRight();
     const auto* questArrow = Service<QuestActiveStepPointerSystem>::Require().Pointer();
     const auto* trainerArrow = Service<SlotTrainerPointerSystem>::Require().Pointer();
     ASSERT_TRUE(questArrow && trainerArrow);
