@@ -246,6 +246,28 @@ TEST_F(QuestScreenTest, BetweenQuestsTheTrackerAndTheArrowLeadToWhoeverOffersThe
     EXPECT_EQ(arrow.distanceText->GetText(), "12m");
 }
 
+TEST_F(QuestScreenTest, TheTrackerAndTheArrowNameTheFirstListedGiverWhereverThePlayerStandsAndAfterARestart)
+{
+    // Rick is the nearer at the start, and the nearest of all once the player stands by him.
+    DefineQuest(QuestA, {Inert},
+                fmt::format(R"("offers": [{{"npc": ["leo", "rick"], "dialogue": [{}]}}])", Line("leo", "Solo")));
+    const auto expectLeo = [this](std::string_view where) {
+        RunFor(0.5f);
+        const auto* pointer = Service<Systems::QuestActiveStepPointerSystem>::Require().Pointer();
+        ASSERT_TRUE(pointer && pointer->Object().IsActiveSelf()) << where;
+        EXPECT_EQ(ui.TextOf("QuestInfoHudView/Step"), "New quest: talk to Leo") << where;
+        const Vec3 toLeo = NpcCache::Instance().Get("leo")->Object().Position() - Player().Position();
+        EXPECT_GT(glm::dot(pointer->Object().Forward(), Normalized(toLeo)), 0.95f) << where;
+    };
+    Start(Town);
+    expectLeo("at the start");
+    MovePlayer(0, 4);
+    expectLeo("beside Rick");
+    Relaunch();
+    MovePlayer(0, 4);
+    expectLeo("beside Rick after a restart");
+}
+
 TEST_F(QuestScreenTest, TheAdOfferStandsAsideFromSomeoneWithSomethingToSay)
 {
     MeetRick(Line("rick", "Solo"));
