@@ -125,8 +125,9 @@ TEST_F(QuestScreenTest, AConversationWaitsForTheCameraAlsoAfterItsLastLine)
 
 TEST_F(QuestScreenTest, NoBlowLandsWhileATalkIsOpenBesideTwoPunksThroughItsCameraShowToo)
 {
-    DefineQuest(QuestA, {Inert}, R"("offers": [{"npc": "rick", "dialogue": [)" + Line("rick", "Solo", FocusCue) + "," +
-                                     Line("rick", "Solo") + "," + Line("rick", "Solo") + "]}]");
+    DefineQuest(QuestA, {Inert},
+                R"("offers": [{"npc": "rick", "dialogue": [)" + Line("rick", "Solo", FocusCue) + "," +
+                    Line("rick", "Solo") + "," + Line("rick", "Solo") + "]}]");
     const std::string punks = R"({"key": "circle_spawner_1", "unit": "enemy_punk", "position": [1.5, 0, 4.5],
         "radius": 1, "maxAlive": 2, "fillOnStart": true,
         "params": {"hp": 1000, "damage": 4, "cooldown": 0.6, "detectRadius": 8}})";
