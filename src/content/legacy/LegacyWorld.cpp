@@ -110,8 +110,6 @@ void AddNpc(SceneObject& parent, SceneObject& gates, const AssetNode& node, cons
 
 /// The width of the camp's ring mesh, which the camp scales to its fight area.
 constexpr float CampRingDiameter = 10;
-/// Seconds from a cleared camp to its refill.
-constexpr float CampRefill = 90;
 
 /// A thin red ring on the ground around a camp's fight area.
 std::shared_ptr<const Mesh> CampRing()
@@ -126,7 +124,8 @@ std::shared_ptr<const Mesh> CampRing()
 void AddCamp(SceneObject& parent, SceneObject& gates, const AssetNode& node, const std::shared_ptr<const Mesh>& ring,
              const QuestKeys& quests)
 {
-    node.AllowOnly({"guid", "position", "units", "fightRadius", "spawnRadius", "maxAttackers", "drop", "after"});
+    node.AllowOnly(
+        {"guid", "position", "units", "fightRadius", "spawnRadius", "refreshRate", "maxAttackers", "drop", "after"});
     SceneObject& object = SceneObject::CreateInactive("Camp " + node.Get<std::string>("guid"), &parent);
     object.SetPosition(node.Get<Vec3>("position"));
     auto& camp = object.Add<::Content::Scripts::Spawners::Spawner>();
@@ -136,7 +135,7 @@ void AddCamp(SceneObject& parent, SceneObject& gates, const AssetNode& node, con
     camp.fightRadius = node.Get<float>("fightRadius");
     camp.spawnRadius = node.Get<float>("spawnRadius");
     camp.maxAttackers = node.Get<int>("maxAttackers", camp.maxAttackers);
-    camp.refreshRate = CampRefill;
+    camp.refreshRate = node.Get<float>("refreshRate");
     camp.dropKey = node.Get<std::string>("drop");
     camp.units = object.AddChild("Units");
     SceneObject& area = object.AddChild("Area");

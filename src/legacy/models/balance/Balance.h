@@ -139,6 +139,32 @@ struct Balance {
         static constexpr float COMBO_AVAILABLE = 0.15f;
     };
 
+    /// The tuning of a fight that every unit shares: how long a unit is out of reach and how long a body lies.
+    struct Fight {
+        /// Seconds that a counter or an interrupt keeps the unit out of reach at most; the strike's end lifts it
+        /// sooner.
+        static constexpr float ANSWERED_HIT_INVINCIBILITY = 1.5f;
+        /// Seconds that a dead enemy lies before it goes back to its pool.
+        static constexpr float DISAPPEARING_TIME = 3;
+        /// The burst that the player's hit sets off among the props around the unit it lands on: its radius in
+        /// metres and the least and most push.
+        static constexpr float PROPS_BURST_RADIUS = 5, PROPS_BURST_MIN_POWER = 4, PROPS_BURST_MAX_POWER = 10;
+        /// Seconds, drawn anew each time, between an enemy's spotting the player and its joining the fight.
+        static constexpr float MIN_AGGRESSION_DELAY = 0.3f, MAX_AGGRESSION_DELAY = 0.5f;
+    };
+
+    /// The tuning of a camp's enemies coming back.
+    struct Camps {
+        /// Seconds between two enemies of a camp that come back together, and the longest wait of the last one.
+        static constexpr float SPAWN_STAGGER = 0.2f, LONGEST_SPAWN_STAGGER = 2;
+    };
+
+    /// The tuning of the pickups that a dead enemy drops.
+    struct Loot {
+        /// The least and most distance in metres at which a pickup lands from the body.
+        static constexpr float MIN_DROP_DISTANCE = 1.5f, MAX_DROP_DISTANCE = 3;
+    };
+
     struct Shield {
         static constexpr float ACTIVE_SHIELD_TIME = 1.0f;
 
