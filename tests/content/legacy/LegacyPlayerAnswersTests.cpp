@@ -205,7 +205,7 @@ TEST_F(LegacyPlayerAnswersTest, TheHealthBreakdownCountsNoUpgradeThatTheHomeShow
             lines.push_back(line->Get<Text>().GetText());
         // Each line says where its bonus comes from; the Home's drills are locked and give nothing yet.
         EXPECT_THAT(lines,
-                    ::testing::ElementsAre("Base - Initial", "Bed - Soft Mattress", "Fighting - Left Arm Training"));
+                    ::testing::ElementsAre("Base - Initial", "Bed - Soft Mattress", "Fighting - Street Experience"));
         Shoot(size, "health_breakdown");
         ui.Tap("LegacyStatDetailsWindow/Close");
         RunFor(0.3f);
