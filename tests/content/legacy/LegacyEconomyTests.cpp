@@ -61,7 +61,8 @@ Life WorkToTheEnd(const Data::TrainingEntry& training, const std::vector<Data::U
     Life life;
     const std::string& key = training.key;
     int level = 1, cap = std::numeric_limits<int>::max(), raisedByTheRest = 0;
-    float experience = 0, all = 0;
+    // A training's record starts with one run's progress counted.
+    float experience = 0, all = 1;
     bool ownRaisesIt = false;
     for (const Data::UpgradeEntry& upgrade : upgrades) {
         if (upgrade.key == training.upgradeKey) {
