@@ -338,7 +338,7 @@ TEST_F(TrainingScreensTest, ABusinessOfferShowsThePayOfTheNextLevelUntilTheLast)
     popup.Open();
     EXPECT_EQ(ui.TextOf("LegacyTrainingsPopup/TrainingStat/Value"),
               "50<sprite name=coin> > 100<sprite name=coin> (2lvl)");
-    EXPECT_EQ(ui.TextOf("LegacyTrainingsPopup/TrainingStat/StatName"), "coin");
+    EXPECT_EQ(ui.TextOf("LegacyTrainingsPopup/TrainingStat/StatName"), "Coins") << "its name, not its key";
     upgrade.Data().Level->SetValue(upgrade.MaxLevel());
     popup.Refresh();
     EXPECT_EQ(ui.TextOf("LegacyTrainingsPopup/TrainingStat/Value"),
