@@ -60,7 +60,8 @@ TEST_F(LegacyPlayerAnswersTest, TheGymsOfferNamesItsTrainingAndATapOnItsRefusedS
     RunFor(0.5f);
     ASSERT_TRUE(ui.IsVisible("LegacyTrainingsPopup/Start"));
     EXPECT_EQ(ui.TextOf("LegacyTrainingsPopup/Name"), "Bench Press");
-    EXPECT_EQ(ui.TextOf("LegacyTrainingsPopup/Description"), "Lift the bar in time and grow stronger with every rep");
+    EXPECT_EQ(ui.TextOf("LegacyTrainingsPopup/Description"),
+              "Lift the bar in time: every set pays coins and sharpens your technique");
     for (Vec2i size : Sizes) {
         Screen::SetSize(size);
         RunFor(1.5f);
