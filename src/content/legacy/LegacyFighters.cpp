@@ -495,7 +495,7 @@ SceneObject& AddLegacyTrainingDummy(SceneObject& parent, Vec3 position, float ya
     object.SetPosition(position);
     object.SetRotation(Euler(0, yaw, 0));
     AddFighterBody<Units::TrainingUnit>(object, "dummy");
-    object.Add<DummyStand>();
+    object.Add<DummyStand>().Read(Assets::Load("legacy/scene.json")["dummy"]);
     object.SetActive(true);
     return object;
 }

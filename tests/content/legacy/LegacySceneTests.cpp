@@ -866,8 +866,7 @@ TEST(LegacyShieldBearerTest, ReadsEachHabitIntoItsOwnPlaceAndNamesEveryMistake)
         {R"({"reaction": [0.1, 0.2], "parryChance": 0.3, "openSecond": 4, "threatDistance": 5})", "openSecond"},
         {R"({"reaction": [0.2, 0.1], "parryChance": 0.3, "openSeconds": 4, "threatDistance": 5})",
          "must be [quickest, slowest]"},
-        {R"({"reaction": [0.1, 0.2], "parryChance": 30, "openSeconds": 4, "threatDistance": 5})",
-         "must lie in [0, 1]"},
+        {R"({"reaction": [0.1, 0.2], "parryChance": 30, "openSeconds": 4, "threatDistance": 5})", "must lie in [0, 1]"},
     };
     for (const auto& mistake : cases) {
         try {

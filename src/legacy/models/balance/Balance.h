@@ -121,6 +121,13 @@ struct Balance {
         static constexpr float MIN_ATTACKER_DISTANCE = 3.0f;
         static constexpr float MIN_ATTACKER_DURATION = 1.5f;
         static constexpr float INNER_RADIUS_BUFFER = 2.0f;
+        /// How far outside the target's reach a waiting member keeps, and inside the outer radius.
+        static constexpr float RING_MARGIN = 0.5f;
+        /// The spread in degrees of a waiting member's new place around its bearing, and how far past the target a
+        /// way to it is checked for crossing him.
+        static constexpr float BEARING_SPREAD = 45, LOOK_AHEAD = 2;
+        /// How far a nearby ally, and a nearby fellow attacker, push a member's planned place away.
+        static constexpr float ALLY_PUSH = 0.3f, ATTACKER_PUSH = 0.5f;
 
         /// The ring within which attackers strike: the target's attack distance.
         static float GetInnerRadius(const ICrowdMember& crowdTarget);
