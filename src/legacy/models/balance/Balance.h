@@ -165,6 +165,9 @@ struct Balance {
     struct Camps {
         /// Seconds between two enemies of a camp that come back together, and the longest wait of the last one.
         static constexpr float SPAWN_STAGGER = 0.2f, LONGEST_SPAWN_STAGGER = 2;
+        /// The least distance between a new enemy's spot and a living enemy of the camp, and the share of the spawn
+        /// radius inside which none appears.
+        static constexpr float ELBOWROOM = 2, INNER_RING_SHARE = 0.25f;
     };
 
     /// The tuning of the pickups that a dead enemy drops.
@@ -175,6 +178,8 @@ struct Balance {
 
     struct Shield {
         static constexpr float ACTIVE_SHIELD_TIME = 1.0f;
+        /// The defence that a raised shield holds, whatever the shield's own.
+        static constexpr float ACTIVE_SHIELD_DEFENCE = 99;
 
         static BaseStatList GetBaseStats();
     };
