@@ -44,4 +44,16 @@ void FailureLog::Succeeded()
     kindsLogged.clear();
 }
 
+bool FailureLog::Try(const std::function<void()>& attempt)
+{
+    try {
+        attempt();
+    } catch (const std::exception& error) {
+        Failed(error);
+        return false;
+    }
+    Succeeded();
+    return true;
+}
+
 } // namespace Engine::Log

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <exception>
+#include <functional>
 #include <set>
 #include <string>
 
@@ -24,6 +25,8 @@ public:
     void Failed(const std::exception& error);
     /// Ends a run of failures, if there was one, with a line.
     void Succeeded();
+    /// Makes the attempt, and tells of its failure or of its success as above; whether it succeeded.
+    bool Try(const std::function<void()>& attempt);
     /// Whether the last try failed.
     bool IsFailing() const { return failures > 0; }
 
