@@ -32,7 +32,7 @@ void FailureLog::Failed(const std::exception& error)
 {
     ++failures;
     if (kindsLogged.insert(KindOf(error)).second)
-        Error("{} {}", failure, error.what());
+        Write(level, fmt::format("{} {}", failure, error.what()));
 }
 
 void FailureLog::Succeeded()

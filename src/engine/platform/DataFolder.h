@@ -40,8 +40,9 @@ private:
 
     std::filesystem::path folder;
     Time::UtcTime recorded;
+    /// A record that fails costs only the next headless run's start, which may then lie earlier.
     Log::FailureLog failures{"[Runtime] Cannot record the headless clock:",
-                             "[Runtime] The headless clock is recorded again"};
+                             "[Runtime] The headless clock is recorded again", Log::Level::Warning};
 };
 
 } // namespace Engine

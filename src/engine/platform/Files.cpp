@@ -58,7 +58,8 @@ path UnusedAsideName(const path& file)
     return aside;
 }
 
-/// A folder in which files are made and renamed by their names alone. Shown is its path as the messages name it.
+/// A folder in which files are made and renamed by their names alone. Shown is its path as the messages name it. It is
+/// held open only as a place, which needs no permission to read it, as a write by the path would need none.
 struct OpenFolder {
     FileDescriptor descriptor;
     path shown;
@@ -67,7 +68,7 @@ struct OpenFolder {
 /// The folder, made when it is missing. Links on the way to it are followed.
 OpenFolder OpenMaking(const path& folder)
 {
-    constexpr int Flags = O_RDONLY | O_DIRECTORY;
+    constexpr int Flags = O_PATH | O_DIRECTORY;
     FileDescriptor opened(folder, Flags);
     if (!opened.IsOpen() && errno == ENOENT) {
         std::filesystem::create_directories(folder);
@@ -85,7 +86,7 @@ OpenFolder OpenBelow(const OpenFolder& above, const path& name, const path& file
     const path shown = above.shown / name;
     if (name.empty() || name == "." || name == ".." || name.has_root_path())
         throw std::invalid_argument(fmt::format("{} does not lie inside {}", file.string(), above.shown.string()));
-    constexpr int Flags = O_RDONLY | O_DIRECTORY | O_NOFOLLOW;
+    constexpr int Flags = O_PATH | O_DIRECTORY | O_NOFOLLOW;
     FileDescriptor opened(above.descriptor, name, Flags);
     if (!opened.IsOpen() && errno == ENOENT && mkdirat(above.descriptor.Number(), name.c_str(), 0755) != 0 &&
         errno != EEXIST)
@@ -174,12 +175,13 @@ std::optional<std::string> Read(const path& file, std::uintmax_t mostBytes, Link
     if (!input.IsOpen() || fstat(input.Number(), &status) != 0)
         Fail("read", file);
     if (!S_ISREG(status.st_mode))
-        throw Refusal(S_ISDIR(status.st_mode) ? std::errc::is_a_directory : std::errc::invalid_argument,
-                      fmt::format("cannot read {}, which is {}, not a file", file.string(), KindOf(status.st_mode)));
+        throw std::system_error(
+            std::make_error_code(S_ISDIR(status.st_mode) ? std::errc::is_a_directory : std::errc::invalid_argument),
+            fmt::format("cannot read {}, which is {}, not a file", file.string(), KindOf(status.st_mode)));
     const auto tooLong = [&] {
-        return Refusal(std::errc::file_too_large, fmt::format("cannot read {}, which is longer than the {} bytes that "
-                                                              "it may hold",
-                                                              file.string(), mostBytes));
+        return std::system_error(std::make_error_code(std::errc::file_too_large),
+                                 fmt::format("cannot read {}, which is longer than the {} bytes that it may hold",
+                                             file.string(), mostBytes));
     };
     if (static_cast<std::uintmax_t>(status.st_size) > mostBytes)
         throw tooLong();

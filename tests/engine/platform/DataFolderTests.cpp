@@ -163,7 +163,6 @@ TEST_F(DataFolder, NoLinkInsideTheFolderTakesAWriteOfTheProgramsOwnFileOutsideIt
 
 TEST_F(DataFolder, AHeadlessClockIsNeitherReadNorWrittenThroughALinkAndTellsOnceOfAFailingRecordAndOfItsRecovery)
 {
-    ExpectError("[Runtime] Cannot record the headless clock: cannot write");
     const Outside outside(options.dataFolder / "outside");
     // A stamp from 2100, which the clock must not take.
     Files::Replace(outside.file, "4102444800000");
