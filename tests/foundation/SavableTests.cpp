@@ -192,7 +192,7 @@ TEST_F(SavableTest, KeyWhoseNameAFaultChangedIsReadUnderItsOwnAndTheSaveDoesNotB
         bool mended;
     };
     const Case cases[] = {
-        {R"({"gold": 6, "gemr": 3, "zone": "dock"})", 6, 3, true},
+        {"{\n  \"gold\": 6,\n  \"gemr\": 3,\n  \"zone\": \"dock\"\n}", 6, 3, true},
         // The value is of another kind than the key's, so the copy's is taken.
         {R"({"gold": 6, "gemr": "3", "zone": "dock"})", 6, 2, true},
         // A name changed into another key's, which a parse would merge into one.

@@ -93,7 +93,7 @@ private:
     }
 
     /// Whether the save, read whole, held keys under names that a fault had changed, which are now put back: then it
-    /// is damaged, and not the last good copy. Nothing else in it is, for the game would read it just the same.
+    /// is damaged, kept aside by the first write, and does not become the last good copy.
     bool MendedNames(std::string_view text, SaveDocument& whole)
     {
         const std::optional<SaveDocument> lastGood = ReadLastGood();
