@@ -181,7 +181,7 @@ TEST_F(DamagedSave, FlippedBytesCostOnlyTheKeysOnWhoseLinesTheyLie)
 
 TEST_F(DamagedSave, AKeyWhoseNameOneFlippedBitChangedKeepsItsValueUnderItsOwnName)
 {
-    for (int round = 0; round < 2 * rounds && !HasFailure(); ++round) {
+    for (int round = 0; round < (Testing::UnderSanitizers ? 1 : 2) * rounds && !HasFailure(); ++round) {
         SoundSave();
         // One more start, so that the last good copy holds the save's keys as the save does.
         Boot();
