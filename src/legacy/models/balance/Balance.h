@@ -147,7 +147,8 @@ struct Balance {
         static constexpr float COMBO_AVAILABLE = 0.15f;
     };
 
-    /// The tuning of a fight that every unit shares: how long a unit is out of reach and how long a body lies.
+    /// The tuning of a fight that every unit shares: how long a unit is out of reach, how long a body lies, what a
+    /// blow does to the props around, and how soon an enemy joins in.
     struct Fight {
         /// Seconds that a counter or an interrupt keeps the unit out of reach at most; the strike's end lifts it
         /// sooner.
