@@ -7,6 +7,7 @@
 #include "content/ui/kit/Kit.h"
 #include "legacy/ui/MainWindow.h"
 #include "legacy/ui/WindowCloseBtn.h"
+#include "legacy/ui/combos/ComboChargeView.h"
 #include "legacy/ui/header/HeaderWindow.h"
 #include "legacy/ui/stats/StatDetailsWindow.h"
 #include "legacy/ui/stats/UnitStatsWindow.h"
@@ -24,6 +25,7 @@ using namespace Kit;
 using ::Content::Scripts::UI::Helpers::New::ScreenFigure;
 using ::Content::Scripts::UI::Helpers::New::WindowCloseBtn;
 using ::Content::Scripts::UI::New::MainWindow;
+using ::Content::Scripts::UI::New::Combos::ComboChargeView;
 using ::Content::Scripts::UI::New::Combos::ComboSlotEmptyView;
 using ::Content::Scripts::UI::New::Combos::ComboSlotView;
 using ::Content::Scripts::UI::New::Constructions::WorldConstructionPopupWindow;
@@ -124,6 +126,14 @@ Template LegacyComboSlotViewTemplate()
         view.cooldownFill = shade;
         view.cooldownFill->SetFill(FillMethod::Radial, FillOrigin::Top, false);
         view.cooldown = AddLabel(shade, {}, Type::Outlined(84)).Named("Seconds").Stretch(20);
+        // The charge fills the face in gold, over the icon, while the button's slam waits for its release.
+        Node charge = AddRadialFill(face, "Charge", Looks::Flat(Palette::Gold.WithAlpha(0.6f), Box::Round)).Stretch(4);
+        charge.Get<Graphic>().raycastTarget = false;
+        charge.Get<Image>().SetFill(FillMethod::Radial, FillOrigin::Top, true);
+        charge.Object().SetActive(false);
+        auto& filling = root.Add<ComboChargeView>();
+        filling.view = view;
+        filling.fill = &charge.Get<Image>();
         Node block = AddImage(face, "InvalidTarget", Looks::Flat(Palette::Ink.WithAlpha(0.55f), Box::Round)).Stretch(4);
         AddIcon(block, "ui_target", 90).Alpha(0.8f);
         view.invalidTargetBlock = block;
