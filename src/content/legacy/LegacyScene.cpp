@@ -55,6 +55,7 @@
 #include "legacy/ui/trainings/TrainingResultWindows.h"
 #include "legacy/ui/trainings/TrainingWindow.h"
 #include "legacy/ui/trainings/TrainingsPopup.h"
+#include "legacy/ui/world/FightView.h"
 #include "legacy/ui/world/MinimapWindow.h"
 #include "legacy/ui/world/WorldConstructionPopupWindow.h"
 #include "legacy/ui/world/WorldLootWindow.h"
@@ -196,8 +197,12 @@ std::vector<Ref<RectTransform>> AddWindows(SceneObject& root)
     std::vector<Ref<RectTransform>> hudEdges = Legacy::LegacyHudEdges(hud);
     hudEdges.push_back(stick.FindDescendant("Stick")->Get<RectTransform>());
     Legacy::ArrangeLegacyWorldLabels(hudEdges, Legacy::LegacyHudTop(header, minimap), healthBars, talk, popups);
+    healthBars.textWalls = {hud.shieldView->parryFlash->Get<RectTransform>(),
+                            hud.shieldView->blockFlash->Get<RectTransform>()};
     std::vector<Ref<RectTransform>> walls = hudEdges;
     std::ranges::copy(Legacy::LegacyHudTop(header, minimap), std::back_inserter(walls));
+    // Enemies who wait their turn keep where the player sees them, off every panel of the HUD.
+    ui.Add<::Content::Scripts::UI::New::Unit::FightView>().panels = walls;
     controller.windows = {
         healthBars,
         header,

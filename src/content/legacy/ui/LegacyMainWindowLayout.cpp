@@ -160,16 +160,19 @@ Template LegacyComboSlotEmptyViewTemplate()
 namespace {
 
 /// The shield as the hero holds it: a large translucent shield before his chest while the guard is up, and the word of
-/// a parry or a block over it as one happens. None of it takes touches.
+/// a parry or a block below it as one happens. None of it takes touches.
 ShieldView& AddShieldOnHero(Node screen)
 {
+    // The word of a parry or a block shows at the hero's feet, below the shield: over his head it would hide his bar.
+    constexpr float FlashBelow = 170;
     Node view = AddNode(screen, "ShieldOnHero").At(Align::MiddleCenter).Size(1);
     auto& shield = view.Add<ShieldView>();
     shield.screen = screen;
     Node raised = AddIcon(view, "ui_shield", 190).Named("Raised").CenterAt(Align::MiddleCenter).Alpha(0.75f);
     Node parry = AddLabel(view, Loc("SHIELD_PARRY"), Type::Title).Named("Parry").Tint(Palette::Gold);
     Node block = AddLabel(view, Loc("SHIELD_BLOCK"), Type::Title).Named("Block").Tint(Palette::Info);
-    for (Node part : {raised, parry.CenterAt(Align::MiddleCenter, 0, 150), block.CenterAt(Align::MiddleCenter, 0, 150)})
+    for (Node part : {raised, parry.CenterAt(Align::MiddleCenter, 0, -FlashBelow),
+                      block.CenterAt(Align::MiddleCenter, 0, -FlashBelow)})
         part.Get<Graphic>().raycastTarget = false;
     shield.raisedMark = raised;
     shield.parryFlash = parry;
