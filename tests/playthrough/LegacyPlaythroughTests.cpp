@@ -1,3 +1,4 @@
+#include "LegacyFightLabels.h"
 #include "content/legacy/QuestGate.h"
 #include "devtools/autoplay/PlayClock.h"
 #include "devtools/autoplay/Thumbs.h"
@@ -64,6 +65,8 @@ constexpr float StruckWithin = 10;
 /// How long the second combo button's chain of three blows takes, and how often the player tries it.
 constexpr float ComboSeconds = 1.5f;
 constexpr int MostPresses = 4;
+/// How often a new player taps the big button before he gives up on it.
+constexpr int MostTaps = 10;
 /// How near a punk who winds up must stand for his blow to be the one that the shield is raised against.
 constexpr float WindUpDistance = 3.2f;
 /// How near a heavy who winds up may stand for his blow to reach the player, the share of the bar that it takes where
@@ -81,6 +84,9 @@ constexpr float LastReadingSeconds = 30;
 /// within that many seconds.
 constexpr float CaughtDistance = 0.5f;
 constexpr double LongestCaught = Minute;
+/// In how many frames of fights one bar far from its owner, and one marker on the hero's face, are still let pass.
+constexpr int FramesPerBarAway = 10;
+constexpr int FramesPerMarkerOnTheHero = 50;
 
 /// How often the fighters have entered a state, each stay counted once however long it lasts.
 class StateEntries {
@@ -324,10 +330,16 @@ private:
 };
 
 /// The older game from an empty data folder, by the stick and taps on what is visible alone. Like every test it fails
-/// on a logged error. VARDELLO_SEED tries another seed, and VARDELLO_PICTURES=N takes a screenshot every N seconds.
+/// on a logged error. VARDELLO_SEED tries another seed, VARDELLO_PICTURES=N takes a screenshot every N seconds, and
+/// VARDELLO_LABEL_PICTURES=1 one of each case of labels in a fight's way that a failure names.
 class LegacyPlaythrough : public GameTest {
 protected:
-    LegacyPlaythrough() { options.seed = 27; }
+    LegacyPlaythrough()
+    {
+        options.seed = 27;
+        if (std::getenv("VARDELLO_LABEL_PICTURES"))
+            fightLabels.onCaseNamed = [this](const std::string& name) { Screenshot(name); };
+    }
 
     static Scripts::Units::Player& Player() { return Scripts::Utils::Service<Scripts::Units::Player>::Require(); }
 
@@ -357,6 +369,20 @@ protected:
         thumbs.Rest(TapSeconds);
     }
 
+    /// From a new game, walks into the first camp's ring; false, with the reason, when the way is not found.
+    testing::AssertionResult WalkIntoTheFirstCamp()
+    {
+        Launch("legacy");
+        thumbs.Rest(1);
+        const Vec3 camp = Scenes::FindAll<Scripts::Spawners::Spawner>().front()->Object().Position();
+        try {
+            WalkTo(camp, CampReach);
+        } catch (const std::exception& error) {
+            return testing::AssertionFailure() << error.what() << "; see " << Screenshot("legacy-camp").string();
+        }
+        return testing::AssertionSuccess();
+    }
+
     /// Walks up to the NPC, taps the talk bubble over him and reads his lines to the end.
     void TalkTo(const std::string& npcKey)
     {
@@ -382,7 +408,8 @@ protected:
             options.seed = std::stoull(seed);
         Launch("legacy");
         try {
-            while (!LegacySurroundings::Sight().StoryFinished()) {
+            while (!LegacySurroundings::Sight().StoryFinished() &&
+                   (lastStep.empty() || LegacySurroundings::Sight().StepKey() != lastStep)) {
                 PlayStep();
                 if (onNewStep)
                     onNewStep();
@@ -413,6 +440,7 @@ protected:
 
     void Observe()
     {
+        fightLabels.Watch();
         clock.Tick();
         lowestHealth = std::min(lowestHealth, LegacySurroundings::Sight().Health());
         WatchForCatches();
@@ -495,6 +523,21 @@ protected:
         }
     }
 
+    /// No text got in the way of another or of a bar over the fights played, and bars far from their owners and
+    /// markers on the hero's face were rare.
+    void ExpectFightsThatRead() const
+    {
+        const LegacyFightLabels::Counts& seen = fightLabels.Seen();
+        std::cout << fightLabels.Report() << "\n";
+        EXPECT_GT(seen.frames, 0) << "no fight was seen";
+        EXPECT_EQ(seen.textsOnTexts, 0) << fightLabels.Report();
+        EXPECT_EQ(seen.textsOnBars, 0) << fightLabels.Report();
+        // In a crowd too dense for every bar to stay by its owner, and by the HUD's panels, some still go farther:
+        // what is left to mend, held from growing.
+        EXPECT_LE(seen.barsAway, seen.frames / FramesPerBarAway) << fightLabels.Report();
+        EXPECT_LE(seen.markersOnTheHero, seen.frames / FramesPerMarkerOnTheHero) << fightLabels.Report();
+    }
+
     std::string Report() const
     {
         std::string text =
@@ -538,6 +581,9 @@ protected:
     MechanicsSeen mechanics;
     Ledger ledger;
     Ref<EveryFrame> everyFrame;
+    LegacyFightLabels fightLabels;
+    /// The step at which a play of a stretch of the story stops; none plays it to its end.
+    std::string lastStep;
 
 private:
     std::vector<std::pair<std::string, double>> steps;
@@ -599,18 +645,34 @@ TEST_F(LegacyPlaythrough, ACampsEnemyAndThePlayerStrikeEachOtherInTheCamp)
     EXPECT_LT((*punk)->Health(), punkWhole) << "the combo never struck; see " << Screenshot("legacy-combo").string();
 }
 
+// A new player beside the first punks taps the big fist button again and again, as one does who does not yet know
+// that it charges: the charge fills on the button, the taps meanwhile let it fill, and the slam lands on the punks.
+TEST_F(LegacyPlaythrough, TapsOnTheBigFistButtonFillItsChargeOnTheButtonAndItsSlamLands)
+{
+    ASSERT_TRUE(WalkIntoTheFirstCamp());
+    const auto punksHealth = [] {
+        double health = 0;
+        for (const Scripts::Units::Enemy* enemy : Scenes::FindAll<Scripts::Units::Enemy>())
+            if (enemy->Object().IsActiveInHierarchy())
+                health += enemy->Health();
+        return health;
+    };
+    const double whole = punksHealth();
+    bool filling = false;
+    for (int tap = 0; tap < MostTaps && punksHealth() == whole; ++tap) {
+        thumbs.Tap(&ui.Get("SlotA"));
+        thumbs.Rest(TapSeconds);
+        filling = filling || ui.IsVisible("SlotA/Charge");
+    }
+    EXPECT_TRUE(filling) << "the button never showed its charge filling";
+    EXPECT_LT(punksHealth(), whole) << "the slam never landed; see " << Screenshot("legacy-slam").string();
+}
+
 // The shield that the player raises as the first camp's punk winds up takes the blow: the guard parries or blocks it,
 // and the player keeps his health.
 TEST_F(LegacyPlaythrough, TheShieldRaisedAsAPunkWindsUpTakesHisBlow)
 {
-    Launch("legacy");
-    thumbs.Rest(1);
-    const Vec3 camp = Scenes::FindAll<Scripts::Spawners::Spawner>().front()->Object().Position();
-    try {
-        WalkTo(camp, CampReach);
-    } catch (const std::exception& error) {
-        FAIL() << error.what() << "; see " << Screenshot("legacy-camp").string();
-    }
+    ASSERT_TRUE(WalkIntoTheFirstCamp());
     const Guard& guard = Player().Character().Combat().Block();
     const auto defended = [&] {
         return guard.LastBlockTime() != Guard::NoTime || guard.LastParryTime() != Guard::NoTime;
@@ -679,6 +741,7 @@ TEST_F(LegacyPlaythrough, OneWhoStepsBackAsAHeavyWindsUpIsOutOfHisBlowsReach)
 // the way. One play serves them all, since it takes a minute.
 TEST_F(LegacyPlaythrough, TheOlderGameCanBePlayedToItsEndByEverythingThatItOffersInHalfAnHourWithOneFall)
 {
+    options.size = Vec2i(720, 1280);
     PlayStory();
 
     ASSERT_TRUE(LegacySurroundings::Sight().StoryFinished());
@@ -718,7 +781,29 @@ TEST_F(LegacyPlaythrough, TheOlderGameCanBePlayedToItsEndByEverythingThatItOffer
     EXPECT_GT(mechanics.strikesBy["shove"], 0) << "no enemy shoved with the rectangle ahead of him";
     EXPECT_GT(blows("hit_throw"), 0) << "no throw came at the player";
     EXPECT_GT(mechanics.moves.Count(), 0) << "no enemy walked to a target it had lost";
+    ExpectFightsThatRead();
 }
+
+/// The other screens that players use, on which a stretch of the story's fights is played: the whole journey is
+/// measured on a phone's in the play above.
+class LegacyFightsOnTheScreen : public LegacyPlaythrough, public testing::WithParamInterface<Vec2i> {};
+
+// Up to the sergeant's fall, the fights of the docks, the warehouse, the boss and the patrol read with nothing in
+// their way, frame by frame.
+TEST_P(LegacyFightsOnTheScreen, TheFirstQuestsFightsReadFrameByFrame)
+{
+    options.size = GetParam();
+    lastStep = "quest_step_show_the_badge";
+    PlayStory();
+
+    ASSERT_EQ(LegacySurroundings::Sight().StepKey(), lastStep);
+    ExpectFightsThatRead();
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, LegacyFightsOnTheScreen, testing::Values(Vec2i(960, 1280), Vec2i(1920, 1080)),
+                         [](const testing::TestParamInfo<Vec2i>& size) {
+                             return fmt::format("{}x{}", size.param.x, size.param.y);
+                         });
 
 TEST_F(LegacyPlaythrough, TheOlderGameSurvivesARestartAtEveryStep)
 {

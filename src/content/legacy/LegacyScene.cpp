@@ -196,6 +196,8 @@ std::vector<Ref<RectTransform>> AddWindows(SceneObject& root)
     std::vector<Ref<RectTransform>> hudEdges = Legacy::LegacyHudEdges(hud);
     hudEdges.push_back(stick.FindDescendant("Stick")->Get<RectTransform>());
     Legacy::ArrangeLegacyWorldLabels(hudEdges, Legacy::LegacyHudTop(header, minimap), healthBars, talk, popups);
+    healthBars.textWalls = {hud.shieldView->parryFlash->Get<RectTransform>(),
+                            hud.shieldView->blockFlash->Get<RectTransform>()};
     std::vector<Ref<RectTransform>> walls = hudEdges;
     std::ranges::copy(Legacy::LegacyHudTop(header, minimap), std::back_inserter(walls));
     controller.windows = {

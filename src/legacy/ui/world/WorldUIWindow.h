@@ -48,6 +48,8 @@ public:
     const std::vector<Engine::Ref<View>>& Views() const { return views.All(); }
     /// The view bound to the object's record, or none while it is not tracked or not yet bound.
     const View* ViewOf(const Element& element) const { return views.Of(tracked.RecordOf(element)); }
+    /// The object that the view's record belongs to, or none.
+    Element* ElementOf(const View& view) const { return tracked.ElementOf(view.Data()); }
     /// The world point that the view stands over: its record's position with its offset, unless a kind moves it.
     virtual Engine::Vec3 PointOf(const View& view) const { return view.Data()->Position.Value() + view.Offset(); }
 
@@ -91,8 +93,6 @@ protected:
     virtual void FillData(Element& element, Data& record) { RefreshData(element, record); }
     /// Writes the object's current state into the kind's own properties of its record, every frame.
     virtual void RefreshData(Element& element, Data& record) = 0;
-    /// The object that the view's record belongs to, or none.
-    Element* ElementOf(const View& view) const { return tracked.ElementOf(view.Data()); }
     /// Settles the labels among themselves once each stands at its point; a kind whose labels crowd overrides it.
     virtual void ArrangeViews(const Engine::RectTransform& /*screen*/) {}
 
@@ -110,6 +110,8 @@ private:
         if (&camera != main || wasUpdatedThisFrame)
             return;
         wasUpdatedThisFrame = true;
+        // The objects have walked and been posed since the refresh: a label placed where they stood then trails them.
+        tracked.ForEach([](Element& element, Data& record) { record.Position.SetValue(element.Object().Position()); });
         // A popup that opened this frame, or whose texts changed, is measured at the size it will show: placed at the
         // size it had before, it would jump on the next frame once laid out.
         Engine::Layout::Flush();
