@@ -82,12 +82,40 @@ TEST_F(LegacyPlayerAnswersTest, TheDoctorsExchangeAtTheEnergyCapRefusesAndSaysWh
         RunFor(1.5f);
         ASSERT_TRUE(ui.IsVisible("LegacyDoctorPopup/Content/Exchange"));
         EXPECT_FALSE(ui.Get("LegacyDoctorPopup/Content/Exchange").Get<Button>().IsInteractable());
+        const Rect card = ui.Get("LegacyDoctorPopup/Content").Get<RectTransform>().ScreenRect();
         ui.Tap("LegacyDoctorPopup/Content/Exchange");
         RunFor(0.3f);
         EXPECT_EQ(ui.TextOf("LegacyDoctorPopup/Content/Exchange/Refusal"), "Your energy is full");
+        // The note stands on the refusing button, off the card's text, and the card stays under the finger.
+        const Rect button = ui.Get("LegacyDoctorPopup/Content/Exchange").Get<RectTransform>().ScreenRect();
+        const Rect note = ui.Get("LegacyDoctorPopup/Content/Exchange/Refusal").Get<RectTransform>().ScreenRect();
+        EXPECT_TRUE(button.Contains(note.Min()) && button.Contains(note.Max())) << size.x;
+        const Rect after = ui.Get("LegacyDoctorPopup/Content").Get<RectTransform>().ScreenRect();
+        EXPECT_LT(glm::length(after.Center() - card.Center()), 1.f) << size.x;
         EXPECT_FALSE(ui.IsVisible("LegacyHeaderEnergyView/Countdown")) << "no countdown stands still at the cap";
         Shoot(size, "doctor_refused");
     }
+}
+
+// Below the cap the header's countdown holds a figure through every point's refill rather than blink off for half of
+// each, and its energy reads as the whole points that prices take, also after a run charged for a share of its price.
+TEST_F(LegacyPlayerAnswersTest, BelowTheCapTheHeadersCountdownHoldsAFigureAndItsEnergyCountsWholePoints)
+{
+    Launch("legacy");
+    Energy().Gain(Energy().Capacity());
+    Energy().Spend(10.2f);
+    const float spent = Energy().Amount();
+    const int frames = static_cast<int>(3 * Energy().RegenRateSeconds() * 60);
+    int blanks = 0;
+    for (int frame = 0; frame < frames; ++frame) {
+        Step();
+        ASSERT_TRUE(ui.IsVisible("LegacyHeaderEnergyView/Countdown")) << frame;
+        blanks += ui.TextOf("LegacyHeaderEnergyView/Countdown").empty();
+        const std::string amount = ui.TextOf("LegacyHeaderEnergyView/Amount");
+        ASSERT_EQ(amount.find('.'), std::string::npos) << amount << " at frame " << frame;
+    }
+    EXPECT_EQ(blanks, 0) << "of " << frames << " frames";
+    EXPECT_GT(Energy().Amount(), spent) << "points came in meanwhile";
 }
 
 TEST_F(LegacyPlayerAnswersTest, AnItemsUpgradeShowsItsPriceAndATapThatTheWalletCannotPaySaysWhy)
