@@ -1,11 +1,14 @@
 #include "engine/camera/VirtualCamera.h"
 #include "engine/character/Character.h"
 #include "engine/character/CharacterMotion.h"
+#include "engine/physics/Collider.h"
 #include "engine/scene/Scenes.h"
 #include "foundation/services/LegacyService.h"
+#include "legacy/ui/trainings/TrainingBase.h"
 #include "legacy/units/Player.h"
 #include "legacy/units/spawners/Spawner.h"
 #include "legacy/units/systems/CameraRig.h"
+#include "legacy/units/world/Construction.h"
 #include "support/game/GameTest.h"
 
 #include <fmt/format.h>
@@ -47,6 +50,26 @@ TEST_F(LegacyCoveredPlayTest, NoBlowReachesTheHeroWhileAWindowOfTheMenuCoversThe
         ASSERT_TRUE(RunUntil([&] { return Hero().Health() < covered; }, 20)) << "the fight goes on after " << window;
         Hero().SetHealth(Hero().MaxHealth());
     }
+}
+
+// At the gym's door, where its bench's area begins, the hero is offered one thing at a time: the bench's training
+// covers the play, and the building's card waits behind it until the offer is shut.
+TEST_F(LegacyCoveredPlayTest, ABuildingsCardStepsBackWhileAStationsOfferCoversThePlay)
+{
+    Launch("legacy");
+    for (const auto* building : Scenes::FindAll<Scripts::Constructions::Construction>())
+        if (building->constructionKey == "gym")
+            Character::Player()->Motion().Warp(building->trigger->Object().Position());
+    Scripts::Utils::Service<Scripts::Cameras::MainCamera>::Require().virtualCamera->Snap();
+    ASSERT_TRUE(RunUntil([&] { return ui.IsVisible("LegacyHomePopup/Content/Open"); }, 2));
+    ::TrainingBase::Get("gym")->OnInteract();
+    RunFor(0.5f);
+    EXPECT_TRUE(ui.IsVisible("LegacyTrainingsPopup/Start"));
+    EXPECT_FALSE(ui.IsVisible("LegacyHomePopup/Content/Open"));
+    Screenshot("legacy_gym_offer_alone_540");
+    ui.Tap("LegacyTrainingsPopup/Close");
+    ASSERT_TRUE(RunUntil([&] { return ui.IsVisible("LegacyHomePopup/Content/Open"); }, 1));
+    EXPECT_TRUE(ui.CanReach(ui.Get("LegacyHomePopup/Content/Open")));
 }
 
 } // namespace
