@@ -11,6 +11,7 @@
 #include "legacy/models/energy/EnergyModel.h"
 #include "legacy/models/items/ItemsModel.h"
 #include "legacy/models/shield/ShieldModel.h"
+#include "legacy/models/simple/CurrenciesModel.h"
 #include "legacy/ui/inventory/ItemInfoWindow.h"
 #include "legacy/ui/trainings/TrainingBase.h"
 #include "legacy/units/Enemy.h"
@@ -138,6 +139,42 @@ TEST_F(LegacyPlayerAnswersTest, AnItemsUpgradeShowsItsPriceAndATapThatTheWalletC
         Shoot(size, "item_refused");
     }
     EXPECT_EQ(window.Item->Level(), 1);
+}
+
+// An item's bonus keeps the level of the start: the window that raised it says from when the new level counts, while
+// the health it gives stands still, and says nothing once a new start has put it in effect.
+TEST_F(LegacyPlayerAnswersTest, AnItemsUpgradeSaysThatItsBonusCountsFromTheNextStart)
+{
+    Launch("legacy");
+    auto& items = Scripts::Utils::Service<Scripts::DataModels::ItemsModel>::Require();
+    items.CreateChild("answers-helmet", "item_street_helmet");
+    const auto open = [&] {
+        auto& window = Scripts::Utils::Service<Scripts::UI::New::Inventory::ItemInfoWindow>::Require();
+        window.SetData(std::static_pointer_cast<Scripts::DataModels::ItemModel>(
+            Scripts::Utils::Service<Scripts::DataModels::ItemsModel>::Require()
+                .GetByGuid("answers-helmet")
+                .shared_from_this()));
+        window.Open();
+        RunFor(0.5f);
+    };
+    open();
+    ui.Tap("LegacyItemInfoWindow/Equip");
+    RunFor(0.3f);
+    open();
+    EXPECT_FALSE(ui.IsVisible("LegacyItemInfoWindow/UpgradeNote"));
+    Scripts::Utils::Service<Scripts::DataModels::CurrenciesModel>::Require().Coin().AddCurrency(1000, false);
+    auto& player = Scripts::Utils::Service<Scripts::Units::Player>::Require();
+    const double health = player.MaxHealth();
+    ui.Tap("LegacyItemInfoWindow/Upgrade");
+    RunFor(0.3f);
+    EXPECT_EQ(ui.TextOf("LegacyItemInfoWindow/UpgradeNote"),
+              "Level 2 adds its bonus from your next start; until then level 1 counts");
+    EXPECT_EQ(player.MaxHealth(), health);
+    Shoot({720, 1280}, "item_upgrade_next_start");
+
+    Relaunch();
+    open();
+    EXPECT_FALSE(ui.IsVisible("LegacyItemInfoWindow/UpgradeNote"));
 }
 
 TEST_F(LegacyPlayerAnswersTest, AnEmptiedCampShowsTheTimeUntilItFillsAgain)
