@@ -49,6 +49,7 @@ inline constexpr const char* NotEnoughEnergy = "REFUSED_NOT_ENOUGH_ENERGY";
 inline constexpr const char* EnergyFull = "REFUSED_ENERGY_FULL";
 inline constexpr const char* HealthFull = "REFUSED_HEALTH_FULL";
 inline constexpr const char* TopLevel = "REFUSED_TOP_LEVEL";
+inline constexpr const char* BuildingFirst = "REFUSED_BUILDING_FIRST";
 
 /// Why a level cannot be bought, or nothing when it can.
 std::string OfUpgrade(const Constructions::ConstructionUpgradeAvailability& availability);
