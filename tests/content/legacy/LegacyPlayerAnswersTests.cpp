@@ -10,6 +10,7 @@
 #include "foundation/services/LegacyService.h"
 #include "legacy/models/energy/EnergyModel.h"
 #include "legacy/models/items/ItemsModel.h"
+#include "legacy/models/quests/QuestServices.h"
 #include "legacy/models/shield/ShieldModel.h"
 #include "legacy/models/simple/CurrenciesModel.h"
 #include "legacy/ui/inventory/ItemInfoWindow.h"
@@ -104,7 +105,8 @@ TEST_F(LegacyPlayerAnswersTest, BelowTheCapTheHeadersCountdownHoldsAFigureAndIts
 {
     Launch("legacy");
     Energy().Gain(Energy().Capacity());
-    Energy().Spend(10.2f);
+    // Below a hundred points, where a share of one would show its decimal.
+    Energy().Spend(Energy().Capacity() - 98.8f);
     const float spent = Energy().Amount();
     const int frames = static_cast<int>(3 * Energy().RegenRateSeconds() * 60);
     int blanks = 0;
@@ -117,6 +119,28 @@ TEST_F(LegacyPlayerAnswersTest, BelowTheCapTheHeadersCountdownHoldsAFigureAndIts
     }
     EXPECT_EQ(blanks, 0) << "of " << frames << " frames";
     EXPECT_GT(Energy().Amount(), spent) << "points came in meanwhile";
+}
+
+// A quest's coins come with no pickup to fly in: the header shows what they added beside the balance for a moment,
+// and the gains of that moment add up.
+TEST_F(LegacyPlayerAnswersTest, AQuestsCoinsShowWhatTheyAddedBesideTheBalance)
+{
+    Launch("legacy");
+    RunFor(0.5f);
+    EXPECT_FALSE(ui.IsVisible("LegacyHeaderCurrencyView/Gain")) << "nothing shows before a gain";
+    auto& drops = Scripts::Utils::Service<Scripts::ILootSpawnSystem>::Require();
+    drops.CollectImmediate("drop_sister_thanks");
+    RunFor(0.2f);
+    ASSERT_TRUE(ui.IsVisible("LegacyHeaderCurrencyView/Gain"));
+    const std::string first = ui.TextOf("LegacyHeaderCurrencyView/Gain");
+    EXPECT_THAT(first, ::testing::MatchesRegex("\\+[0-9]+"));
+    drops.CollectImmediate("drop_sister_thanks");
+    RunFor(0.2f);
+    EXPECT_EQ(ui.TextOf("LegacyHeaderCurrencyView/Gain"), fmt::format("+{}", 2 * std::stoi(first.substr(1))));
+    for (Vec2i size : Sizes)
+        Shoot(size, "quest_coins");
+    RunFor(2.5f);
+    EXPECT_FALSE(ui.IsVisible("LegacyHeaderCurrencyView/Gain")) << "it fades";
 }
 
 TEST_F(LegacyPlayerAnswersTest, AnItemsUpgradeShowsItsPriceAndATapThatTheWalletCannotPaySaysWhy)

@@ -1,6 +1,7 @@
 #include "legacy/ui/header/HeaderViews.h"
 
 #include "engine/reactive/Reaction.h"
+#include "engine/ui/CanvasGroup.h"
 #include "foundation/text/IconUtils.h"
 #include "legacy/core/MathExtension.h"
 
@@ -14,10 +15,33 @@ namespace MathExtension = Extensions::MathExtension;
 void HeaderCurrencyView::OnUpdateData()
 {
     Vardello::Utils::RawImageExtensions::ApplyIconByKey(*icon, Data()->Key());
-    // The whole points, which are what a price takes: a run charged for part of its progress leaves a share of one,
-    // which would read as "98.8".
-    Engine::React(ViewLifetime(),
-                  [this] { amount->SetText(MathExtension::Format(std::floor(Data()->Amount() + 1e-4f))); });
+    shownAmount = Data()->Amount();
+    if (gain)
+        gain->Object().SetActive(false);
+    Engine::React(ViewLifetime(), [this] {
+        const double now = Data()->Amount();
+        amount->SetText(MathExtension::Format(now));
+        if (gain && now > shownAmount)
+            ShowGain(now - shownAmount);
+        shownAmount = now;
+    });
+}
+
+void HeaderCurrencyView::ShowGain(double rise)
+{
+    Engine::SceneObject& shown = gain->Object();
+    gained = shown.IsActiveSelf() ? gained + rise : rise;
+    gain->SetText("+" + MathExtension::Format(gained));
+    auto& fade = shown.GetOrAdd<Engine::CanvasGroup>();
+    fade.SetAlpha(1);
+    shown.SetActive(true);
+    gainShowing.Kill();
+    gainShowing =
+        Engine::Tweens::Float(shown, 0, 1, gainSeconds,
+                              [&fade](float progress) { fade.SetAlpha(progress < 0.7f ? 1 : (1 - progress) / 0.3f); })
+            .SetEase(Engine::Ease::Linear)
+            .Unscaled()
+            .OnComplete([&shown] { shown.SetActive(false); });
 }
 
 void HeaderEnergyView::OnUpdateData()
