@@ -4,6 +4,7 @@
 #include "engine/character/Guard.h"
 #include "engine/physics/Collider.h"
 #include "engine/platform/Screen.h"
+#include "engine/render/Camera.h"
 #include "engine/scene/Scenes.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
@@ -15,6 +16,7 @@
 #include "legacy/models/simple/CurrenciesModel.h"
 #include "legacy/ui/inventory/ItemInfoWindow.h"
 #include "legacy/ui/trainings/TrainingBase.h"
+#include "legacy/ui/world/WorldUnitHealthBarWindow.h"
 #include "legacy/units/Enemy.h"
 #include "legacy/units/Player.h"
 #include "legacy/units/spawners/Spawner.h"
@@ -213,8 +215,20 @@ TEST_F(LegacyPlayerAnswersTest, AnEmptiedCampShowsTheTimeUntilItFillsAgain)
             enemy->ApplyDamage(1e9, 0, Scripts::Units::Parameters::AttackTypes::Melee, nullptr, {}, true);
     ASSERT_TRUE(RunUntil([&] { return ui.IsVisible("LegacyCampTimers/CampTimer/Timer"); }, 5));
     EXPECT_THAT(ui.TextOf("LegacyCampTimers/CampTimer/Timer/Countdown"), ::testing::MatchesRegex("0[01]:[0-9][0-9]"));
-    for (Vec2i size : Sizes)
+    // The player who emptied the ring walks into its middle: the countdown keeps off him, his bar and his feet.
+    MovePlayerTo(camp.Object().Position());
+    const auto* bars = Scenes::FindFirst<Scripts::UI::New::Unit::WorldUnitHealthBarWindow>();
+    for (Vec2i size : Sizes) {
+        Screen::SetSize(size);
+        RunFor(1.5f);
+        ASSERT_TRUE(ui.IsVisible("LegacyCampTimers/CampTimer/Timer")) << size.x;
+        const Rect timer = ui.Get("LegacyCampTimers/CampTimer/Timer").Get<RectTransform>().ScreenRect();
+        const Rect bar = bars->PlayerBar()->ScreenRect();
+        const Vec2 feet(Camera::Main()->WorldToScreenPoint(Character::Player()->Object().Position()));
+        const Rect figure = Rect::FromMinMax(glm::min(bar.Min(), feet), glm::max(bar.Max(), feet));
+        EXPECT_FALSE(timer.Overlaps(figure)) << size.x;
         Shoot(size, "camp_countdown");
+    }
 }
 
 TEST_F(LegacyPlayerAnswersTest, TheRaisedShieldShowsOnTheHeroWhileItIsUp)
