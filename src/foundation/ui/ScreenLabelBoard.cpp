@@ -1,33 +1,44 @@
 #include "foundation/ui/ScreenLabelBoard.h"
 
+#include "engine/core/Frame.h"
+#include "engine/platform/Screen.h"
 #include "engine/ui/RectTransform.h"
+
+#include <array>
 
 namespace Vardello {
 
 namespace {
 
-struct Board {
-    std::int64_t frame = -1;
+constexpr int TurnCount = static_cast<int>(LabelTurn::Distances) + 1;
+
+/// Made when the first label takes its turn; it ends with the runtime.
+class Board {
+public:
+    Board()
+    {
+        AddFrameSystem(FramePhase::Labels, [this] { Open(); });
+    }
+
+    Event<LabelSpreader&>& Turn(LabelTurn turn) { return turns.at(static_cast<int>(turn)); }
+
+private:
+    void Open()
+    {
+        spreader.Clear(Screen::SafeArea());
+        for (Event<LabelSpreader&>& turn : turns)
+            turn.Raise(spreader);
+    }
+
     LabelSpreader spreader;
-    Event<LabelSpreader&> opens;
+    std::array<Event<LabelSpreader&>, TurnCount> turns;
 };
 
 } // namespace
 
-Event<LabelSpreader&>& OnScreenLabelBoardOpens()
+Event<LabelSpreader&>& OnScreenLabelTurn(LabelTurn turn)
 {
-    return Global<Board>().opens;
-}
-
-LabelSpreader& ScreenLabelBoard()
-{
-    Board& board = Global<Board>();
-    if (board.frame != Time::FrameCount()) {
-        board.frame = Time::FrameCount();
-        board.spreader.Clear();
-        board.opens.Raise(board.spreader);
-    }
-    return board.spreader;
+    return Global<Board>().Turn(turn);
 }
 
 void ClaimScreenRoom(const RectTransform& rect, LabelSpreader& board)

@@ -5,12 +5,27 @@
 
 namespace Vardello {
 
-/// The screen's room for labels over the world, in screen units, shared by all of them for one frame. As a frame's
-/// board opens, what must stay in sight (the HUD's buttons, the signs that show where to go) claims its room; each
-/// label then takes the nearest place that those before it left. Labels place themselves after the camera has moved.
-LabelSpreader& ScreenLabelBoard();
-/// Raised as a frame's board opens, before any label has its place on it.
-Event<LabelSpreader&>& OnScreenLabelBoardOpens();
+/// Who takes room on the screen's board of labels over the world, in this order in each frame. Each label takes the
+/// nearest place that those before it left.
+enum class LabelTurn {
+    /// What must stay where it is, in sight: the HUD's buttons, the tracker, the signs that show where to go.
+    Fixed,
+    /// The health bars, the hero's first.
+    Bars,
+    /// What floats over the fight: the numbers, the toasts, the cards.
+    Texts,
+    /// The distances written beside the arrows.
+    Distances,
+};
+
+/// The board's turn for those labels. The frame's layout step opens a new board, on the screen as the camera has just
+/// left it and in screen units, and raises each turn in order with it, before the canvases are laid out.
+Event<LabelSpreader&>& OnScreenLabelTurn(LabelTurn turn);
+/// The turn of what claims its room first.
+inline Event<LabelSpreader&>& OnScreenLabelBoardOpens()
+{
+    return OnScreenLabelTurn(LabelTurn::Fixed);
+}
 
 /// Claims the room of a rectangle on the screen as it was last laid out.
 void ClaimScreenRoom(const RectTransform& rect, LabelSpreader& board);

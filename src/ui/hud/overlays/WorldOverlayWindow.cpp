@@ -26,6 +26,10 @@ void WorldOverlayWindow::RegisterService()
 void WorldOverlayWindow::OnOpen()
 {
     Service<Map::IWorldPopups>::Set(popups.Get());
+    OnScreenLabelTurn(LabelTurn::Texts).Subscribe(WhileOpen(), [this](LabelSpreader& board) {
+        if (IsActiveAndEnabled())
+            KeepTextsApart(board);
+    });
 }
 
 void WorldOverlayWindow::OnClose()
@@ -47,12 +51,10 @@ void WorldOverlayWindow::OnAfterCamera()
         return;
     const SceneObject& point = player->healthBarPoint ? *player->healthBarPoint : player->Object();
     playerScreenAnchor->SetAnchoredPosition(WorldToOverlay(*camera, *viewsRoot, point.Position()));
-    KeepTextsApart();
 }
 
-void WorldOverlayWindow::KeepTextsApart()
+void WorldOverlayWindow::KeepTextsApart(LabelSpreader& board)
 {
-    LabelSpreader& board = ScreenLabelBoard();
     if (const ComboShardRewardPopupView* card = comboShardRewardQueue.Playing())
         for (const SceneObject* part :
              {card->background ? &card->background->Object() : nullptr, card->label ? &card->label->Object() : nullptr})

@@ -97,7 +97,7 @@ private:
     void OnAfterCamera() override;
     /// Keeps the newest texts of the lanes off the HUD, the bars, the shard card and each other: what the player
     /// suffers first.
-    void KeepTextsApart();
+    void KeepTextsApart(LabelSpreader& board);
 
     FloatingTextLane& LaneOf(Combat::CombatTechniques technique);
     Color ResistanceColor(float resistance) const;
