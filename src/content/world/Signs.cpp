@@ -49,14 +49,23 @@ Outline Dot(Vec2 center, float radius)
 }
 
 /// Bright shapes with a dark edge, lying flat, that read against any street.
-void AddInkedShapes(SceneObject& object, const std::vector<Outline>& shapes, const Tone& tone)
+MeshRenderer& AddInkedShapes(SceneObject& object, const std::vector<Outline>& shapes, const Tone& tone)
 {
     MeshBuilder mesh;
     for (const Outline& shape : shapes) {
         mesh.Paint(Palette::Ink).Extrude({0, -0.04f, 0}, Grown(shape, InkWidth), 0.04f);
         mesh.Paint(tone.base, tone.light).Extrude({}, shape, 0.05f);
     }
-    object.Add<MeshRenderer>(mesh.Build(), Materials::Unlit());
+    return object.Add<MeshRenderer>(mesh.Build(), Materials::Unlit());
+}
+
+/// Unlit and drawn after the world, over it: the edge first, then the face on it.
+std::shared_ptr<Material> OnTop()
+{
+    auto material = Materials::Transparent();
+    material->doubleSided = false;
+    material->alwaysOnTop = true;
+    return material;
 }
 
 /// Turns what lies flat on its object to the camera, however the one who carries it turns.
@@ -130,9 +139,11 @@ void BuildQuestArrow(SceneObject& root)
 {
     const Outline arrow{{0, 0.75f},      {0.46f, 0.18f},  {0.19f, 0.18f}, {0.19f, -0.2f},
                         {-0.19f, -0.2f}, {-0.19f, 0.18f}, {-0.46f, 0.18f}};
-    AddInkedShapes(root, {arrow}, Tones::Gold);
+    // Lamps, hedges, cars and the campfire would otherwise hide it and leave its distance alone.
+    AddInkedShapes(root, {arrow}, Tones::Gold).material = OnTop();
     const Node label = MakeWorldCanvas(root.AddChild("Distance", {0, 0.1f, 1.3f}), {160, 60});
     root.Add<Systems::QuestStepPointer>().distanceText = AddLabel(label, {}, Type::Outlined(38));
+    root.SetLayerWithChildren(GuidesLayer());
 }
 
 void BuildTrainerArrow(SceneObject& root)
@@ -185,6 +196,11 @@ Template QuestTargetMarker(std::string name, AddBounce addBounce)
 {
     const Outline chevron{{0, 0}, {-0.27f, 0.44f}, {0, 0.33f}, {0.27f, 0.44f}};
     return BouncingSign(std::move(name), {chevron}, Tones::Gold, addBounce);
+}
+
+int GuidesLayer()
+{
+    return Layers::Named("Guides");
 }
 
 Template QuestArrow()
