@@ -1,4 +1,5 @@
 #include "playthrough/PaceLog.h"
+#include "playthrough/PileCount.h"
 #include "playthrough/Playtester.h"
 #include "playthrough/Surroundings.h"
 #include "support/game/GameTest.h"
@@ -25,6 +26,8 @@ protected:
         if (const char* seed = std::getenv("VARDELLO_SEED"))
             options.seed = std::stoull(seed);
         Launch();
+        if (afterLaunch)
+            afterLaunch();
         try {
             while (!GameManager::FindQuests()->Get(Quests::QuestNames::FINAL_BATTLE)->IsCompleted()) {
                 PlayStep();
@@ -41,6 +44,8 @@ protected:
 
     Playtester playtester{ui};
     PaceLog pace;
+    /// Called once the story's game has started.
+    std::function<void()> afterLaunch;
 
 private:
     /// Empty between two quests.
@@ -76,12 +81,16 @@ private:
 
 TEST_F(Playthrough, TheStoryCanBePlayedToItsEndAtAGoodPace)
 {
+    options.size = Vec2i(720, 1280);
+    PileCount piles;
+    afterLaunch = [&piles] { piles.Watch(); };
     PlayStory();
 
     EXPECT_LT(pace.FirstFight(), 30);
     EXPECT_LT(pace.FirstSpin(), 3 * Minute);
     EXPECT_THAT(pace.FirstBoss(), testing::AllOf(testing::Gt(6 * Minute), testing::Lt(14 * Minute)));
     EXPECT_THAT(pace.Now(), testing::AllOf(testing::Gt(55 * Minute), testing::Lt(120 * Minute)));
+    EXPECT_TRUE(piles.Total().IsClear()) << piles.Report();
 }
 
 TEST_F(Playthrough, TheStorySurvivesARestartAtEveryStep)

@@ -1,6 +1,7 @@
 #include "foundation/ui/LabelSpreader.h"
 
 #include <algorithm>
+#include <span>
 
 namespace Vardello {
 
@@ -8,6 +9,8 @@ namespace {
 
 /// Of two equally near places, the one in the earlier direction wins.
 constexpr Vec2 Dirs[] = {{1, 0}, {-1, 0}, {0, 1}, {0, -1}};
+/// Where none of those is free near enough, as in a corner between the HUD's rows and columns.
+constexpr Vec2 Diagonals[] = {{-1, -1}, {1, -1}, {-1, 1}, {1, 1}};
 constexpr float StepLength = 10;
 constexpr int MaxSteps = 60;
 constexpr float Margin = 2;
@@ -61,11 +64,12 @@ Vec2 LabelSpreader::FindOffset(const Label& label) const
 {
     if (IsFree(label))
         return {};
-    for (int step = 1; step <= MaxSteps; ++step)
-        for (const Vec2& direction : Dirs)
-            if (const Label moved{label.center + direction * (StepLength * step), label.halfSize};
-                IsInside(moved) && IsFree(moved))
-                return moved.center - label.center;
+    for (const auto& directions : {std::span<const Vec2>(Dirs), std::span<const Vec2>(Diagonals)})
+        for (int step = 1; step <= MaxSteps; ++step)
+            for (const Vec2& direction : directions)
+                if (const Label moved{label.center + direction * (StepLength * step), label.halfSize};
+                    IsInside(moved) && IsFree(moved))
+                    return moved.center - label.center;
     return {};
 }
 

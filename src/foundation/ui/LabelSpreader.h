@@ -18,8 +18,8 @@ public:
         placed.clear();
         within = bounds;
     }
-    /// How far the label must move: into the bounds, then straight right, left, up or down; zero when it is free or
-    /// nothing near is.
+    /// How far the label must move: into the bounds, then straight right, left, up or down, or else aslant; zero when
+    /// it is free or nothing near is.
     Vec2 Place(Vec2 center, Vec2 halfSize);
     /// Holds the room where it is, for what labels must not cover but which does not move itself.
     void Claim(Vec2 center, Vec2 halfSize) { placed.push_back({center, halfSize}); }

@@ -10,10 +10,14 @@ namespace Vardello {
 enum class LabelTurn {
     /// What must stay where it is, in sight: the HUD's buttons, the tracker, the signs that show where to go.
     Fixed,
+    /// What comes up over the play for a moment, a reward's card: it keeps off the fixed, and all after it off it.
+    Cards,
     /// The health bars, the hero's first.
     Bars,
     /// What floats over the fight: the numbers, the toasts, the cards.
     Texts,
+    /// What marks a thing on the ground: the loot's labels, the camps' countdowns.
+    Marks,
     /// The distances written beside the arrows.
     Distances,
 };
@@ -29,6 +33,16 @@ inline Event<LabelSpreader&>& OnScreenLabelBoardOpens()
 
 /// Claims the room of a rectangle on the screen as it was last laid out.
 void ClaimScreenRoom(const RectTransform& rect, LabelSpreader& board);
+/// Claims the room of what is drawn at or below the object as last laid out: each button with all that it shows, each
+/// masked area whole, and each other part on its own. What covers an eighth of the screen or more is a shade over
+/// the play, and claims nothing.
+void ClaimDrawnRoom(const SceneObject& object, LabelSpreader& board);
+
+/// Moves a label that its owner has just placed in its parent, by the least on the screen, so that what it shows, the
+/// area given in its parent's units, covers nothing placed before, and claims it.
+void PlaceOnBoard(RectTransform& label, Rect shown, LabelSpreader& board);
+/// The same for a label anchored at a point of its parent, all of whose rectangle shows.
+void PlaceOnBoard(RectTransform& label, LabelSpreader& board);
 
 /// Keeps a label that stands in a layout off what the board holds, by moving it the least from its place there.
 class LabelNudge {

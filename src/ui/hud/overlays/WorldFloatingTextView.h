@@ -48,6 +48,8 @@ public:
     bool IsFinished() const { return isFinished; }
     /// Where its text and icons lie on the screen, as last laid out.
     Rect ShownRect() const;
+    /// The room that it needs there: the shown rectangle, at the largest that its pop-in makes it.
+    Rect RoomRect() const;
 
 private:
     void StopTweens();
