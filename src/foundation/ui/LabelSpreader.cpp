@@ -1,7 +1,6 @@
 #include "foundation/ui/LabelSpreader.h"
 
 #include <algorithm>
-#include <span>
 
 namespace Vardello {
 
@@ -9,8 +8,6 @@ namespace {
 
 /// Of two equally near places, the one in the earlier direction wins.
 constexpr Vec2 Dirs[] = {{1, 0}, {-1, 0}, {0, 1}, {0, -1}};
-/// Where none of those is free near enough, as in a corner between the HUD's rows and columns.
-constexpr Vec2 Diagonals[] = {{-1, -1}, {1, -1}, {-1, 1}, {1, 1}};
 constexpr float StepLength = 10;
 constexpr int MaxSteps = 60;
 constexpr float Margin = 2;
@@ -64,12 +61,24 @@ Vec2 LabelSpreader::FindOffset(const Label& label) const
 {
     if (IsFree(label))
         return {};
-    for (const auto& directions : {std::span<const Vec2>(Dirs), std::span<const Vec2>(Diagonals)})
-        for (int step = 1; step <= MaxSteps; ++step)
-            for (const Vec2& direction : directions)
-                if (const Label moved{label.center + direction * (StepLength * step), label.halfSize};
-                    IsInside(moved) && IsFree(moved))
-                    return moved.center - label.center;
+    for (int step = 1; step <= MaxSteps; ++step)
+        for (const Vec2& direction : Dirs)
+            if (const Label moved{label.center + direction * (StepLength * step), label.halfSize};
+                IsInside(moved) && IsFree(moved))
+                return moved.center - label.center;
+    // Where no straight way is free near enough, as in a corner between the HUD's rows and its columns, the nearest
+    // free place aslant: on squares ever larger around it.
+    std::optional<Vec2> nearest;
+    for (int ring = 1; ring <= MaxSteps && !nearest; ++ring)
+        for (int x = -ring; x <= ring; ++x)
+            for (int y = -ring; y <= ring; y += std::abs(x) == ring ? 1 : 2 * ring) {
+                const Vec2 offset = Vec2(x, y) * StepLength;
+                if (const Label moved{label.center + offset, label.halfSize};
+                    (!nearest || Length(offset) < Length(*nearest)) && IsInside(moved) && IsFree(moved))
+                    nearest = offset;
+            }
+    if (nearest)
+        return *nearest;
     return {};
 }
 

@@ -148,6 +148,15 @@ TEST(LabelSpreader, BringsALabelThatShowsInPartWhollyOnTheScreenAndLeavesOneThat
     EXPECT_EQ(spreader.Place({270, 1100}, half), Vec2(0));
 }
 
+TEST(LabelSpreader, FindsTheNearestFreePlaceAslantWhereNoStraightWayIsFreeNearEnough)
+{
+    LabelSpreader spreader;
+    // A row and a column of buttons that cross where the label would be.
+    spreader.Claim({}, {700, 20});
+    spreader.Claim({}, {60, 700});
+    EXPECT_EQ(spreader.Place({}, {50, 15}), Vec2(-120, -40));
+}
+
 TEST_F(WorldViewTest, EachFrameOpensOneBoardOnWhichTheLabelsTakeTheirTurnsInOrder)
 {
     LaunchArena();

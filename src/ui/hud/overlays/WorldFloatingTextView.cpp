@@ -125,8 +125,15 @@ void FloatingTextLane::GiveWay(LabelSpreader& spreader)
 {
     if (!anchor)
         return;
-    if (const WorldFloatingTextView* text = Newest())
-        nudge.GiveWay(*anchor, text->RoomRect(), spreader);
+    // The older texts of a lane that keeps several stand beside the newest, and move with it.
+    std::optional<Rect> room;
+    for (const WorldFloatingTextView* text : active)
+        if (text && !text->IsFinished()) {
+            const Rect own = text->RoomRect();
+            room = room ? Rect::FromMinMax(glm::min(room->Min(), own.Min()), glm::max(room->Max(), own.Max())) : own;
+        }
+    if (room)
+        nudge.GiveWay(*anchor, *room, spreader);
     else
         nudge.Reset(*anchor);
 }

@@ -74,8 +74,8 @@ public:
     /// Null once it has finished.
     WorldFloatingTextView* Newest() const;
     void Clear();
-    /// Moves the anchor from its place in the layout to the nearest one where its newest text covers nothing placed
-    /// before, and claims that; back to its place when it shows nothing. Call it after the anchor's parent has moved.
+    /// Moves the anchor from its place in the layout to the nearest one where its texts cover nothing placed before,
+    /// and claims that; back to its place when it shows nothing. Call it after the anchor's parent has moved.
     void GiveWay(LabelSpreader& spreader);
 
 private:
