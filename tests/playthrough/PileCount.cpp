@@ -1,6 +1,5 @@
 #include "playthrough/PileCount.h"
 
-#include "combat/units/PlayerController.h"
 #include "economy/slot_trainer/SlotTrainerPointer.h"
 #include "engine/core/Frame.h"
 #include "engine/platform/Screen.h"
@@ -35,11 +34,7 @@ namespace {
 /// A touch of less than this, in pixels, is no pile.
 constexpr float Slack = 1;
 
-struct Shape {
-    /// What it is, and then what it says.
-    std::string kind, name;
-    Rect rect;
-};
+using Shape = PileCount::Shape;
 
 struct Screenful {
     std::vector<Shape> bars, texts, hud;
@@ -180,45 +175,47 @@ void CollectLabels(Screenful& screen)
 void PileCount::Watch()
 {
     AddFrameSystem(FramePhase::Layout, [weak = std::weak_ptr(tally)] {
-        const std::shared_ptr<Tally> tally = weak.lock();
-        if (!tally || !OpenWindow<UI::HudWindow>())
-            return;
-        Screenful screen;
-        CollectHud(screen);
-        CollectLabels(screen);
-        Counts& counts = tally->counts;
-        ++counts.frames;
-        const auto note = [&](int& count, const char* kind, const Shape& one, const Shape* other) {
-            const std::string pair =
-                fmt::format("{}: {}{}{}", kind, one.kind, other ? " and " : "", other ? other->kind : "");
-            ++count;
-            if (tally->byPair[pair]++ == 0)
-                tally->cases.push_back(fmt::format("{:.1f}s {} {}{} at {}", Time::UnscaledNow(), pair, one.name,
-                                                   other ? " " + other->name : "", Describe(one.rect)) +
-                                       (other ? " and " + Describe(other->rect) : std::string()));
-        };
-        const Rect whole = WholeScreen();
-        for (auto text = screen.texts.begin(); text != screen.texts.end(); ++text) {
-            for (auto other = std::next(text); other != screen.texts.end(); ++other)
-                if (Meet(text->rect, other->rect))
-                    note(counts.textsOnTexts, "text on text", *text, &*other);
-            for (const Shape& bar : screen.bars)
-                if (Meet(text->rect, bar.rect))
-                    note(counts.textsOnBars, "text on bar", *text, &bar);
-        }
-        for (const std::vector<Shape>* labels : {&screen.texts, &screen.bars})
-            for (const Shape& label : *labels) {
-                for (const Shape& part : screen.hud)
-                    if (Meet(label.rect, part.rect)) {
-                        note(counts.underHud, "under the HUD", label, &part);
-                        break;
-                    }
-                const Rect& rect = label.rect;
-                if ((rect.x < -Slack || rect.y < -Slack || rect.Max().x > whole.width + Slack ||
-                     rect.Max().y > whole.height + Slack))
-                    note(counts.cutOff, "cut off", label, nullptr);
-            }
+        if (const std::shared_ptr<Tally> tally = weak.lock(); tally && OpenWindow<UI::HudWindow>())
+            tally->CountFrame();
     });
+}
+
+void PileCount::Tally::CountFrame()
+{
+    Screenful screen;
+    CollectHud(screen);
+    CollectLabels(screen);
+    ++counts.frames;
+    for (auto text = screen.texts.begin(); text != screen.texts.end(); ++text) {
+        for (auto other = std::next(text); other != screen.texts.end(); ++other)
+            if (Meet(text->rect, other->rect))
+                Note(counts.textsOnTexts, "text on text", *text, &*other);
+        for (const Shape& bar : screen.bars)
+            if (Meet(text->rect, bar.rect))
+                Note(counts.textsOnBars, "text on bar", *text, &bar);
+    }
+    const Rect whole = WholeScreen();
+    for (const std::vector<Shape>* labels : {&screen.texts, &screen.bars})
+        for (const Shape& label : *labels) {
+            if (const auto part =
+                    std::ranges::find_if(screen.hud, [&](const Shape& hud) { return Meet(label.rect, hud.rect); });
+                part != screen.hud.end())
+                Note(counts.underHud, "under the HUD", label, &*part);
+            const Rect& rect = label.rect;
+            if (rect.x < -Slack || rect.y < -Slack || rect.Max().x > whole.width + Slack ||
+                rect.Max().y > whole.height + Slack)
+                Note(counts.cutOff, "cut off", label, nullptr);
+        }
+}
+
+void PileCount::Tally::Note(int& count, const char* kind, const Shape& one, const Shape* other)
+{
+    ++count;
+    const std::string pair = fmt::format("{}: {}{}{}", kind, one.kind, other ? " and " : "", other ? other->kind : "");
+    if (byPair[pair]++ == 0)
+        cases.push_back(fmt::format("{:.1f}s {} {}{} at {}{}", Time::UnscaledNow(), pair, one.name,
+                                    other ? " " + other->name : "", Describe(one.rect),
+                                    other ? " and " + Describe(other->rect) : std::string()));
 }
 
 std::string PileCount::Report() const

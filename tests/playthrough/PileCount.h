@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/Geometry.h"
 #include "foundation/Prelude.h"
 
 #include <map>
@@ -26,6 +27,13 @@ public:
         bool IsClear() const { return textsOnTexts + textsOnBars + underHud + cutOff == 0; }
     };
 
+    /// A label or a part of the HUD on the screen.
+    struct Shape {
+        /// What it is, and then what it says.
+        std::string kind, name;
+        Rect rect;
+    };
+
     /// Counts from the next frame of the present run on; call it again after a restart.
     void Watch();
     const Counts& Total() const { return tally->counts; }
@@ -34,6 +42,10 @@ public:
 
 private:
     struct Tally {
+        void CountFrame();
+        /// Counts a case, and keeps the first of each kind for the report.
+        void Note(int& count, const char* kind, const Shape& one, const Shape* other);
+
         Counts counts;
         std::vector<std::string> cases;
         /// How often each kind of label met each other kind.
