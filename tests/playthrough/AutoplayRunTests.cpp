@@ -3,6 +3,8 @@
 #include "playthrough/PileCount.h"
 #include "support/game/GameTest.h"
 
+#include <cstdlib>
+
 namespace {
 
 using namespace Vardello;
@@ -37,5 +39,20 @@ TEST_P(AutoplayPiles, NoTextLiesOnAnotherOrOnABarAndNoLabelUnderTheHudOrOffTheSc
 INSTANTIATE_TEST_SUITE_P(PlayersScreens, AutoplayPiles,
                          ::testing::Values(Vec2i(720, 1280), Vec2i(960, 1280), Vec2i(1920, 1080)),
                          [](const auto& size) { return fmt::format("{}x{}", size.param.x, size.param.y); });
+
+// The first zone is fair: a newcomer who seldom dodges and drinks late is knocked out now and then, not every few
+// minutes. VARDELLO_SEED tries another seed.
+TEST_F(AutoplayRun, AtANewcomersPaceTheFirstFortyMinutesKnockItOutSeldom)
+{
+    if (const char* seed = std::getenv("VARDELLO_SEED"))
+        options.seed = std::stoull(seed);
+    Launch("autoplay");
+    auto& bot = Service<Autoplay::AutoplayController>::Require();
+    static_cast<Autoplay::AutoplayTuning&>(bot) = Autoplay::NewcomerPace();
+    RunFor(40 * 60 / bot.SpeedInForce());
+    std::cout << "knock-outs " << bot.totalDeaths << ", kills " << bot.totalKills << "\n";
+    EXPECT_GT(bot.totalKills, 100);
+    EXPECT_LE(bot.totalDeaths, 3);
+}
 
 } // namespace
