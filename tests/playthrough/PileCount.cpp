@@ -3,6 +3,8 @@
 #include "economy/slot_trainer/SlotTrainerPointer.h"
 #include "engine/core/Frame.h"
 #include "engine/platform/Screen.h"
+#include "engine/render/Camera.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Mask.h"
@@ -24,6 +26,7 @@
 
 #include <fmt/format.h>
 
+#include <limits>
 #include <map>
 #include <ranges>
 
@@ -80,11 +83,13 @@ Rect WholeScreen()
 
 bool Meet(const Rect& one, const Rect& other);
 
-/// Only what shows on the screen, at least in part, counts.
-void Add(std::vector<Shape>& shapes, const SceneObject& object, Rect rect)
+/// Only what shows on the screen, at least in part, counts; false for what does not.
+bool Add(std::vector<Shape>& shapes, const SceneObject& object, Rect rect)
 {
-    if (IsShown(object) && rect.width > 0 && rect.height > 0 && Meet(rect, WholeScreen()))
-        shapes.push_back({KindOf(object), NameOf(object), rect});
+    if (!IsShown(object) || rect.width <= 0 || rect.height <= 0 || !Meet(rect, WholeScreen()))
+        return false;
+    shapes.push_back({KindOf(object), NameOf(object), rect});
+    return true;
 }
 
 Rect ScreenRectOf(const SceneObject& object)
@@ -140,6 +145,26 @@ void AddDistance(std::vector<Shape>& texts, const Text* distance)
         Add(texts, distance->Object(), distance->Rt().ScreenRect());
 }
 
+/// The box that the arrow's meshes fill on the screen.
+void AddArrow(std::vector<Shape>& texts, const SceneObject& arrow)
+{
+    const Camera* camera = Camera::Main();
+    if (!camera || !arrow.IsActiveInHierarchy())
+        return;
+    for (const MeshRenderer* mesh : arrow.FindAllInChildren<MeshRenderer>()) {
+        const Bounds bounds = mesh->WorldBounds();
+        Vec2 least{std::numeric_limits<float>::max()}, most{std::numeric_limits<float>::lowest()};
+        for (int corner = 0; corner < 8; ++corner) {
+            const Vec3 sign(corner & 1 ? 1 : -1, corner & 2 ? 1 : -1, corner & 4 ? 1 : -1);
+            const Vec2 onScreen(camera->WorldToScreenPoint(bounds.center + bounds.extents * sign));
+            least = glm::min(least, onScreen);
+            most = glm::max(most, onScreen);
+        }
+        if (Add(texts, mesh->Object(), Rect::FromMinMax(least, most)))
+            texts.back().isGuide = true;
+    }
+}
+
 void CollectLabels(Screenful& screen)
 {
     if (const auto* bars = OpenWindow<WorldUnitHealthBarWindow>())
@@ -164,8 +189,10 @@ void CollectLabels(Screenful& screen)
     AddAll<WorldSpawnerView>(screen.texts, OpenWindow<WorldSpawnerWindow>(), [](const WorldSpawnerView& marker) {
         return marker.content && marker.content->IsActiveSelf() ? ScreenRectOf(*marker.content) : Rect{};
     });
-    if (const auto* quests = Service<Systems::QuestActiveStepPointerSystem>::Get(); quests && quests->Pointer())
+    if (const auto* quests = Service<Systems::QuestActiveStepPointerSystem>::Get(); quests && quests->Pointer()) {
         AddDistance(screen.texts, quests->Pointer()->distanceText.Get());
+        AddArrow(screen.texts, quests->Pointer()->Object());
+    }
     if (const auto* gym = Service<Systems::SlotTrainerPointerSystem>::Get(); gym && gym->Pointer())
         AddDistance(screen.texts, gym->Pointer()->distanceText.Get());
 }
@@ -197,6 +224,8 @@ void PileCount::Tally::CountFrame()
     const Rect whole = WholeScreen();
     for (const std::vector<Shape>* labels : {&screen.texts, &screen.bars})
         for (const Shape& label : *labels) {
+            if (label.isGuide)
+                continue;
             if (const auto part =
                     std::ranges::find_if(screen.hud, [&](const Shape& hud) { return Meet(label.rect, hud.rect); });
                 part != screen.hud.end())

@@ -32,6 +32,9 @@ public:
         /// What it is, and then what it says.
         std::string kind, name;
         Rect rect;
+        /// A 3-D guide, such as the quest arrow beside the hero: no label may cover it, but like the hero himself it
+        /// may pass under the HUD and the edge of the screen.
+        bool isGuide = false;
     };
 
     /// Counts from the next frame of the present run on; call it again after a restart.

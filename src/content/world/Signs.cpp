@@ -102,6 +102,32 @@ private:
     }
 };
 
+/// Keeps the labels over the world, the hero's bar among them, off the box that its meshes fill on the screen.
+class KeepsLabelsOffMeshes : public Component {
+    void OnEnable() override
+    {
+        OnScreenLabelBoardOpens().Subscribe(WhileEnabled(), [this](LabelSpreader& board) { Claim(board); });
+    }
+
+    void Claim(LabelSpreader& board) const
+    {
+        const Camera* camera = Camera::Main();
+        if (!camera)
+            return;
+        for (const MeshRenderer* mesh : Object().FindAllInChildren<MeshRenderer>()) {
+            const Bounds bounds = mesh->WorldBounds();
+            Vec2 least{std::numeric_limits<float>::max()}, most{std::numeric_limits<float>::lowest()};
+            for (int corner = 0; corner < 8; ++corner) {
+                const Vec3 sign(corner & 1 ? 1 : -1, corner & 2 ? 1 : -1, corner & 4 ? 1 : -1);
+                const Vec2 onScreen(camera->WorldToScreenPoint(bounds.center + bounds.extents * sign));
+                least = glm::min(least, onScreen);
+                most = glm::max(most, onScreen);
+            }
+            board.Claim((least + most) / 2.f, (most - least) / 2.f);
+        }
+    }
+};
+
 Template BouncingSign(std::string name, std::vector<Outline> shapes, const Tone& tone, AddBounce addBounce = nullptr)
 {
     return {std::move(name), [shapes = std::move(shapes), tone, addBounce](SceneObject& root) {
@@ -143,6 +169,8 @@ void BuildQuestArrow(SceneObject& root)
     AddInkedShapes(root, {arrow}, Tones::Gold).material = OnTop();
     const Node label = MakeWorldCanvas(root.AddChild("Distance", {0, 0.1f, 1.3f}), {160, 60});
     root.Add<Systems::QuestStepPointer>().distanceText = AddLabel(label, {}, Type::Outlined(38));
+    // The hero's bar and the texts around him give way to it.
+    root.Add<KeepsLabelsOffMeshes>();
     root.SetLayerWithChildren(GuidesLayer());
 }
 
