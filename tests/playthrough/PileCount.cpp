@@ -21,6 +21,7 @@
 #include "ui/hud/overlays/WorldSpawnerWindow.h"
 #include "ui/hud/overlays/WorldUnitHealthBarWindow.h"
 #include "ui/screens/minimap/MinimapWindow.h"
+#include "ui/screens/quests/WorldNpcTalkViewWindow.h"
 #include "world/systems/QuestActiveStepPointerSystem.h"
 #include "world/systems/SlotTrainerPointerSystem.h"
 
@@ -189,6 +190,10 @@ void CollectLabels(Screenful& screen)
     AddAll<WorldSpawnerView>(screen.texts, OpenWindow<WorldSpawnerWindow>(), [](const WorldSpawnerView& marker) {
         return marker.content && marker.content->IsActiveSelf() ? ScreenRectOf(*marker.content) : Rect{};
     });
+    AddAll<UI::Npc::NpcTalkView>(screen.texts, OpenWindow<UI::Npc::WorldNpcTalkViewWindow>(),
+                                 [](const UI::Npc::NpcTalkView& talk) {
+                                     return talk.content->IsActiveSelf() ? talk.talkBtn->Rt().ScreenRect() : Rect{};
+                                 });
     if (const auto* quests = Service<Systems::QuestActiveStepPointerSystem>::Get(); quests && quests->Pointer()) {
         AddDistance(screen.texts, quests->Pointer()->distanceText.Get());
         AddArrow(screen.texts, quests->Pointer()->Object());

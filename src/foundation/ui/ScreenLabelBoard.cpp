@@ -109,13 +109,18 @@ void ClaimDrawnRoom(const SceneObject& object, LabelSpreader& board)
 
 void PlaceOnBoard(RectTransform& label, Rect shown, LabelSpreader& board)
 {
+    if (const RectTransform* parent = label.Parent())
+        PlaceOnBoardAt(label, Rect::FromMinMax(parent->LocalToScreen(shown.Min()), parent->LocalToScreen(shown.Max())),
+                       board);
+}
+
+void PlaceOnBoardAt(RectTransform& label, Rect shownOnScreen, LabelSpreader& board)
+{
     const RectTransform* parent = label.Parent();
     if (!parent)
         return;
-    const Vec2 least = parent->LocalToScreen(shown.Min());
-    const Vec2 most = parent->LocalToScreen(shown.Max());
-    const Vec2 center = (least + most) / 2.f;
-    const Vec2 shift = board.Place(center, glm::abs(most - least) / 2.f);
+    const Vec2 center = shownOnScreen.Center();
+    const Vec2 shift = board.Place(center, glm::abs(shownOnScreen.Size()) / 2.f);
     label.SetAnchoredPosition(label.AnchoredPosition() + parent->ScreenToLocal(center + shift) -
                               parent->ScreenToLocal(center));
 }

@@ -43,6 +43,8 @@ void ClaimDrawnRoom(const SceneObject& object, LabelSpreader& board);
 void PlaceOnBoard(RectTransform& label, Rect shown, LabelSpreader& board);
 /// The same for a label anchored at a point of its parent, all of whose rectangle shows.
 void PlaceOnBoard(RectTransform& label, LabelSpreader& board);
+/// The same, with what it shows given on the screen as the board's layout left it.
+void PlaceOnBoardAt(RectTransform& label, Rect shownOnScreen, LabelSpreader& board);
 
 /// Keeps a label that stands in a layout off what the board holds, by moving it the least from its place there.
 class LabelNudge {
