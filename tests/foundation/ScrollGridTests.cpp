@@ -80,6 +80,22 @@ TEST_F(ScrollGridTest, ScrollingRebindsAFixedSetOfViews)
     EXPECT_EQ(grid.content->AnchoredPosition(), Vec2());
 }
 
+TEST_F(ScrollGridTest, AGridFilledAgainAndScrolledBackToWhereItWasShowsTheCellsThere)
+{
+    auto& grid = MakeGrid<VerticalGridScroll>();
+    grid.Fill(Numbers(60));
+    grid.ScrollToNormalized(0.5f);
+    Step();
+    const std::pair<int, int> middle = Window(grid);
+    ASSERT_GT(middle.first, 0);
+
+    grid.UnFill();
+    grid.Fill(Numbers(60));
+    grid.ScrollToNormalized(0.5f);
+    Step();
+    EXPECT_EQ(Window(grid), middle);
+}
+
 TEST_F(ScrollGridTest, RowsAreAlignedOneByOneAndFollowAResize)
 {
     auto& grid = MakeGrid<VerticalGridScroll>();

@@ -1,5 +1,6 @@
 #include "devtools/autoplay/AutoplayController.h"
 #include "engine/platform/Files.h"
+#include "playthrough/PileCount.h"
 #include "support/game/GameTest.h"
 
 #include <cstdlib>
@@ -21,6 +22,23 @@ TEST_F(AutoplayRun, FromAnEmptyFolderItFightsTrainsUpgradesAndOpensTheSecondZone
     const std::filesystem::directory_iterator reports(options.dataFolder / "AutoplayReports");
     EXPECT_THAT(Files::Read(reports->path()).value_or(""), ::testing::StartsWith("# Autoplay Report\n"));
 }
+
+/// The autoplay's ten minutes from an empty folder, counted frame by frame on each shape of screen that players use.
+class AutoplayPiles : public Testing::GameTest, public ::testing::WithParamInterface<Vec2i> {};
+
+TEST_P(AutoplayPiles, NoTextLiesOnAnotherOrOnABarAndNoLabelUnderTheHudOrOffTheScreen)
+{
+    options.size = GetParam();
+    Launch("autoplay");
+    Testing::PileCount piles;
+    piles.Watch();
+    RunFor(600);
+    EXPECT_TRUE(piles.Total().IsClear()) << piles.Report();
+}
+
+INSTANTIATE_TEST_SUITE_P(PlayersScreens, AutoplayPiles,
+                         ::testing::Values(Vec2i(720, 1280), Vec2i(960, 1280), Vec2i(1920, 1080)),
+                         [](const auto& size) { return fmt::format("{}x{}", size.param.x, size.param.y); });
 
 // The first zone is fair: a newcomer who seldom dodges and drinks late is knocked out now and then, not every few
 // minutes. VARDELLO_SEED tries another seed.

@@ -1,4 +1,5 @@
 #include "playthrough/PaceLog.h"
+#include "playthrough/PileCount.h"
 #include "playthrough/Playtester.h"
 #include "playthrough/Surroundings.h"
 #include "support/game/GameTest.h"
@@ -16,7 +17,8 @@ constexpr double Minute = 60;
 constexpr double LongestStep = 15 * Minute;
 
 /// The whole story, from an empty data folder, by stick and taps alone. Like every test it fails on a logged error.
-/// VARDELLO_SEED tries another seed, and VARDELLO_PICTURES=N takes a screenshot every N seconds of play.
+/// VARDELLO_SEED tries another seed, VARDELLO_PICTURES=N takes a screenshot every N seconds of play, and
+/// VARDELLO_PILES=WxH plays on a screen of that size and tells what piled up on it until any restart.
 class Playthrough : public GameTest {
 protected:
     /// Plays to the end, and calls back whenever the story has moved to another step.
@@ -24,7 +26,12 @@ protected:
     {
         if (const char* seed = std::getenv("VARDELLO_SEED"))
             options.seed = std::stoull(seed);
+        const char* pileScreen = std::getenv("VARDELLO_PILES");
+        if (pileScreen)
+            options.size = ParseSize(pileScreen);
         Launch();
+        if (pileScreen)
+            piles.Watch();
         try {
             while (!GameManager::FindQuests()->Get(Quests::QuestNames::FINAL_BATTLE)->IsCompleted()) {
                 PlayStep();
@@ -37,12 +44,21 @@ protected:
                                          playtester.Activity(), place.x, place.z, Screenshot("stuck").string());
         }
         std::cout << pace.Report();
+        if (pileScreen)
+            std::cout << piles.Report();
     }
 
     Playtester playtester{ui};
     PaceLog pace;
+    PileCount piles;
 
 private:
+    static Vec2i ParseSize(std::string_view size)
+    {
+        const std::size_t by = size.find('x');
+        return {std::stoi(std::string(size.substr(0, by))), std::stoi(std::string(size.substr(by + 1)))};
+    }
+
     /// Empty between two quests.
     static std::string StepKey()
     {

@@ -5,6 +5,7 @@
 #include "content/economy/GymEquipment.h"
 #include "content/economy/Trinkets.h"
 #include "content/fighters/FighterModel.h"
+#include "content/world/Signs.h"
 #include "content/world/Volumes.h"
 #include "economy/buildings/Bed.h"
 #include "economy/buildings/EnergyExchanger.h"
@@ -131,6 +132,8 @@ TimelinePlayer& AddPreview(SlotTrainerStation& station, float focusHeight)
     camera.fieldOfView = 45;
     // At eye level it would otherwise draw the whole town behind the nearest walls.
     camera.farPlane = 30;
+    // The picture shows the exercise, not the arrows that lead the player about.
+    camera.cullingMask &= ~Layers::Bit(GuidesLayer());
     camera.target = Texture::RenderTarget({720, 480});
     station.previewCamera = camera;
 

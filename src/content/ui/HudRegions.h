@@ -6,7 +6,8 @@
 ///
 ///     settings  header          minimap
 ///     quests                    menu
-///     offer       (banners)     menu
+///     (place)     (banners)     menu
+///     offer                     menu
 ///                        talk   potion
 ///     stick              combo buttons
 namespace Vardello::Content::HudRegions {
@@ -25,5 +26,10 @@ inline constexpr Vec2 QuestRowSize{500, 124};
 /// Banners pass over the middle, between the quests and the player.
 inline constexpr float BannerTop = 440;
 inline constexpr float BannerWidth = 720;
+
+/// The notice of a place the player enters comes up small at the left edge, below two tracked quests and above the
+/// offer, away from the fight around the player.
+inline constexpr float PlaceNoticeTop = 430;
+inline constexpr float PlaceNoticeWidth = 500;
 
 } // namespace Vardello::Content::HudRegions

@@ -70,17 +70,16 @@ void AddQuestHeading(Node details, QuestWindow& window)
     Node distance = AddChip(heading, "ui_target").Named("Distance");
     window.distanceHolder = distance;
     window.distanceText = distance;
+    // In the place of the distance, which a finished quest has not got, and clear of its steps, which stay legible.
+    Node done = AddImage(heading, "CompletedOverlay", Looks::Raised(Tones::Green)).AsRow().Pad({30, 30, 12, 20});
+    AddLabel(done, Loc("QUEST_LOG_COMPLETED"), Type::Heading);
+    window.completedQuestStepsOverlay = done.Rotate(-5);
 }
 
 void AddQuestSteps(Node details, QuestWindow& window)
 {
     Node well = AddImage(details, "StepsWell", Looks::Well()).Fill();
     window.stepsGrid = AddList(well, "Steps", QuestStepTemplate());
-
-    Node done = AddImage(well, "CompletedOverlay", Looks::Flat(Palette::Ink.WithAlpha(0.5f), 32)).Stretch();
-    Node stamp = AddImage(done, "Stamp", Looks::Raised(Tones::Green)).AsRow().Pad({50, 50, 20, 34}).Rotate(7);
-    AddLabel(stamp, Loc("QUEST_LOG_COMPLETED"), Type::Title);
-    window.completedQuestStepsOverlay = done;
 }
 
 void AddQuestRewards(Node details, QuestWindow& window)

@@ -49,14 +49,23 @@ Outline Dot(Vec2 center, float radius)
 }
 
 /// Bright shapes with a dark edge, lying flat, that read against any street.
-void AddInkedShapes(SceneObject& object, const std::vector<Outline>& shapes, const Tone& tone)
+MeshRenderer& AddInkedShapes(SceneObject& object, const std::vector<Outline>& shapes, const Tone& tone)
 {
     MeshBuilder mesh;
     for (const Outline& shape : shapes) {
         mesh.Paint(Palette::Ink).Extrude({0, -0.04f, 0}, Grown(shape, InkWidth), 0.04f);
         mesh.Paint(tone.base, tone.light).Extrude({}, shape, 0.05f);
     }
-    object.Add<MeshRenderer>(mesh.Build(), Materials::Unlit());
+    return object.Add<MeshRenderer>(mesh.Build(), Materials::Unlit());
+}
+
+/// Unlit and drawn after the world, over it: the edge first, then the face on it.
+std::shared_ptr<Material> OnTop()
+{
+    auto material = Materials::Transparent();
+    material->doubleSided = false;
+    material->alwaysOnTop = true;
+    return material;
 }
 
 /// Turns what lies flat on its object to the camera, however the one who carries it turns.
@@ -90,6 +99,32 @@ private:
             most = glm::max(most, onScreen);
         }
         board.Claim((least + most) / 2.f, (most - least) / 2.f);
+    }
+};
+
+/// Keeps the labels over the world, the hero's bar among them, off the box that its meshes fill on the screen.
+class KeepsLabelsOffMeshes : public Component {
+    void OnEnable() override
+    {
+        OnScreenLabelBoardOpens().Subscribe(WhileEnabled(), [this](LabelSpreader& board) { Claim(board); });
+    }
+
+    void Claim(LabelSpreader& board) const
+    {
+        const Camera* camera = Camera::Main();
+        if (!camera)
+            return;
+        for (const MeshRenderer* mesh : Object().FindAllInChildren<MeshRenderer>()) {
+            const Bounds bounds = mesh->WorldBounds();
+            Vec2 least{std::numeric_limits<float>::max()}, most{std::numeric_limits<float>::lowest()};
+            for (int corner = 0; corner < 8; ++corner) {
+                const Vec3 sign(corner & 1 ? 1 : -1, corner & 2 ? 1 : -1, corner & 4 ? 1 : -1);
+                const Vec2 onScreen(camera->WorldToScreenPoint(bounds.center + bounds.extents * sign));
+                least = glm::min(least, onScreen);
+                most = glm::max(most, onScreen);
+            }
+            board.Claim((least + most) / 2.f, (most - least) / 2.f);
+        }
     }
 };
 
@@ -130,9 +165,13 @@ void BuildQuestArrow(SceneObject& root)
 {
     const Outline arrow{{0, 0.75f},      {0.46f, 0.18f},  {0.19f, 0.18f}, {0.19f, -0.2f},
                         {-0.19f, -0.2f}, {-0.19f, 0.18f}, {-0.46f, 0.18f}};
-    AddInkedShapes(root, {arrow}, Tones::Gold);
+    // Lamps, hedges, cars and the campfire would otherwise hide it and leave its distance alone.
+    AddInkedShapes(root, {arrow}, Tones::Gold).material = OnTop();
     const Node label = MakeWorldCanvas(root.AddChild("Distance", {0, 0.1f, 1.3f}), {160, 60});
     root.Add<Systems::QuestStepPointer>().distanceText = AddLabel(label, {}, Type::Outlined(38));
+    // The hero's bar and the texts around him give way to it.
+    root.Add<KeepsLabelsOffMeshes>();
+    root.SetLayerWithChildren(GuidesLayer());
 }
 
 void BuildTrainerArrow(SceneObject& root)
@@ -185,6 +224,11 @@ Template QuestTargetMarker(std::string name, AddBounce addBounce)
 {
     const Outline chevron{{0, 0}, {-0.27f, 0.44f}, {0, 0.33f}, {0.27f, 0.44f}};
     return BouncingSign(std::move(name), {chevron}, Tones::Gold, addBounce);
+}
+
+int GuidesLayer()
+{
+    return Layers::Named("Guides");
 }
 
 Template QuestArrow()

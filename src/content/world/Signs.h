@@ -18,8 +18,10 @@ Template TalkSign();
 Template QuestTargetMarker();
 /// The same marker under another name, bobbed by the component that addBounce adds.
 Template QuestTargetMarker(std::string name, AddBounce addBounce);
-/// Beside the player, pointing at the quest's target.
+/// Beside the player, pointing at the quest's target; drawn over whatever stands in front, on the guides' layer.
 Template QuestArrow();
+/// The layer of what leads the player through the town, which only the main camera shows.
+int GuidesLayer();
 /// On the screen, pointing at a gym station.
 Template TrainerArrow();
 

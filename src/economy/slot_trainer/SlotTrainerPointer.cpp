@@ -22,12 +22,10 @@ void SlotTrainerPointer::OnEnable()
         for (const Image* icon : Object().FindAllInChildren<Image>())
             ClaimScreenRoom(icon->Rt(), board);
     });
-}
-
-void SlotTrainerPointer::OnAfterCamera()
-{
-    if (distanceText)
-        distanceNudge.GiveWay(distanceText->Rt(), distanceText->Rt().ScreenRect(), ScreenLabelBoard());
+    OnScreenLabelTurn(LabelTurn::Distances).Subscribe(WhileEnabled(), [this](LabelSpreader& board) {
+        if (distanceText)
+            distanceNudge.GiveWay(distanceText->Rt(), distanceText->Rt().ScreenRect(), board);
+    });
 }
 
 } // namespace Vardello::SlotTrainer

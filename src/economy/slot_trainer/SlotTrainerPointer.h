@@ -31,7 +31,6 @@ public:
 private:
     /// Its icons hold their room on the screen's board of labels, and the distance keeps off the HUD and the rest.
     void OnEnable() override;
-    void OnAfterCamera() override;
 
     LabelNudge distanceNudge;
 };

@@ -18,6 +18,8 @@ enum class FramePhase {
     Camera,
     /// After [OnAfterCamera]: particles, trails and sound follow what has moved.
     Effects,
+    /// The layout's first part: what labels the world's things on the screen takes its place there.
+    Labels,
     Layout,
     /// The drawing phases run only when there is something to draw to, and only read.
     BeforeDraw,

@@ -169,6 +169,7 @@ void Runtime::Step(double seconds)
         RunFramePhase(FramePhase::Camera);
         graph.RunAfterCamera();
         RunFramePhase(FramePhase::Effects);
+        RunFramePhase(FramePhase::Labels);
         RunFramePhase(FramePhase::Layout);
         if (!options.headless)
             DrawFrame();

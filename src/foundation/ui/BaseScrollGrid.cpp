@@ -62,6 +62,10 @@ void BaseScrollGrid::OnLateUpdate()
         Relayout();
     }
     ScrollView::OnLateUpdate();
+    // The scroll view tells only of a move since it last told, so a grid unfilled and scrolled back to where it was
+    // when it last told hears nothing, and would go on showing the window of the start.
+    if (content && content->AnchoredPosition() != windowScroll)
+        UpdateVirtualization(false);
 }
 
 void BaseScrollGrid::OnDestroy()
@@ -139,6 +143,7 @@ void BaseScrollGrid::Relayout()
 void BaseScrollGrid::UpdateVirtualization(bool force)
 {
     window.clear();
+    windowScroll = content ? content->AnchoredPosition() : Vec2();
     if (GetTotalItemsCount() > 0)
         CollectWindow(window);
 

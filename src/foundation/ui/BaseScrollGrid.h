@@ -142,6 +142,8 @@ private:
     std::set<int> badIndices;
     /// The indices that should have views; kept only to spare an allocation on each scroll.
     std::vector<int> window;
+    /// Where the content was when the window was last collected.
+    Vec2 windowScroll;
     std::optional<LayoutInputs> lastLayout;
     Vec2 cellSize{100};
     Vec2i cellCounts{1};

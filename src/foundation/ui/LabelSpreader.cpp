@@ -16,8 +16,35 @@ constexpr float Margin = 2;
 
 Vec2 LabelSpreader::Place(Vec2 center, Vec2 halfSize)
 {
-    const Vec2 offset = FindOffset({center, halfSize});
+    if (IsOutside({center, halfSize}))
+        return {};
+    const Vec2 inside = IntoBounds({center, halfSize});
+    const Vec2 offset = inside + FindOffset({center + inside, halfSize});
     placed.push_back({center + offset, halfSize});
+    return offset;
+}
+
+bool LabelSpreader::IsOutside(const Label& label) const
+{
+    return within && !Rect::FromMinMax(label.center - label.halfSize, label.center + label.halfSize).Overlaps(*within);
+}
+
+bool LabelSpreader::IsInside(const Label& label) const
+{
+    return !within || IntoBounds(label) == Vec2(0);
+}
+
+Vec2 LabelSpreader::IntoBounds(const Label& label) const
+{
+    if (!within)
+        return {};
+    // A label larger than the bounds keeps its place along that side.
+    const Vec2 least = within->Min() + label.halfSize;
+    const Vec2 most = within->Max() - label.halfSize;
+    Vec2 offset;
+    for (int axis = 0; axis < 2; ++axis)
+        if (least[axis] <= most[axis])
+            offset[axis] = std::clamp(label.center[axis], least[axis], most[axis]) - label.center[axis];
     return offset;
 }
 
@@ -36,8 +63,22 @@ Vec2 LabelSpreader::FindOffset(const Label& label) const
         return {};
     for (int step = 1; step <= MaxSteps; ++step)
         for (const Vec2& direction : Dirs)
-            if (const Vec2 offset = direction * (StepLength * step); IsFree({label.center + offset, label.halfSize}))
-                return offset;
+            if (const Label moved{label.center + direction * (StepLength * step), label.halfSize};
+                IsInside(moved) && IsFree(moved))
+                return moved.center - label.center;
+    // Where no straight way is free near enough, as in a corner between the HUD's rows and its columns, the nearest
+    // free place aslant: on squares ever larger around it.
+    std::optional<Vec2> nearest;
+    for (int ring = 1; ring <= MaxSteps && !nearest; ++ring)
+        for (int x = -ring; x <= ring; ++x)
+            for (int y = -ring; y <= ring; y += std::abs(x) == ring ? 1 : 2 * ring) {
+                const Vec2 offset = Vec2(x, y) * StepLength;
+                if (const Label moved{label.center + offset, label.halfSize};
+                    (!nearest || Length(offset) < Length(*nearest)) && IsInside(moved) && IsFree(moved))
+                    nearest = offset;
+            }
+    if (nearest)
+        return *nearest;
     return {};
 }
 

@@ -1,7 +1,9 @@
 #pragma once
 
+#include "engine/core/Geometry.h"
 #include "foundation/Prelude.h"
 
+#include <optional>
 #include <vector>
 
 namespace Vardello {
@@ -9,8 +11,15 @@ namespace Vardello {
 /// Finds each label, in the order given, the nearest place that no earlier one covers.
 class LabelSpreader {
 public:
-    void Clear() { placed.clear(); }
-    /// How far the label must move, straight right, left, up or down; zero when it is free or nothing near is.
+    /// Forgets every label. When bounds are given, a label placed after it that shows in part is brought wholly inside,
+    /// where it fits, and one that lies wholly outside is left where it is.
+    void Clear(std::optional<Rect> bounds = std::nullopt)
+    {
+        placed.clear();
+        within = bounds;
+    }
+    /// How far the label must move: into the bounds, then straight right, left, up or down, or else aslant; zero when
+    /// it is free or nothing near is.
     Vec2 Place(Vec2 center, Vec2 halfSize);
     /// Holds the room where it is, for what labels must not cover but which does not move itself.
     void Claim(Vec2 center, Vec2 halfSize) { placed.push_back({center, halfSize}); }
@@ -22,9 +31,13 @@ private:
     };
 
     bool IsFree(const Label& label) const;
+    bool IsOutside(const Label& label) const;
+    bool IsInside(const Label& label) const;
+    Vec2 IntoBounds(const Label& label) const;
     Vec2 FindOffset(const Label& label) const;
 
     std::vector<Label> placed;
+    std::optional<Rect> within;
 };
 
 } // namespace Vardello

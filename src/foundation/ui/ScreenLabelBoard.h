@@ -5,15 +5,46 @@
 
 namespace Vardello {
 
-/// The screen's room for labels over the world, in screen units, shared by all of them for one frame. As a frame's
-/// board opens, what must stay in sight (the HUD's buttons, the signs that show where to go) claims its room; each
-/// label then takes the nearest place that those before it left. Labels place themselves after the camera has moved.
-LabelSpreader& ScreenLabelBoard();
-/// Raised as a frame's board opens, before any label has its place on it.
-Event<LabelSpreader&>& OnScreenLabelBoardOpens();
+/// Who takes room on the screen's board of labels over the world, in this order in each frame. Each label takes the
+/// nearest place that those before it left.
+enum class LabelTurn {
+    /// What must stay where it is, in sight: the HUD's buttons, the tracker, the signs that show where to go.
+    Fixed,
+    /// What comes up over the play for a moment, a reward's card: it keeps off the fixed, and all after it off it.
+    Cards,
+    /// The health bars, the hero's first.
+    Bars,
+    /// What floats over the fight: the numbers, the toasts, the cards.
+    Texts,
+    /// What marks a thing on the ground: the loot's labels, the camps' countdowns.
+    Marks,
+    /// The distances written beside the arrows.
+    Distances,
+};
+
+/// The board's turn for those labels. The frame's layout step opens a new board, on the screen as the camera has just
+/// left it and in screen units, and raises each turn in order with it, before the canvases are laid out.
+Event<LabelSpreader&>& OnScreenLabelTurn(LabelTurn turn);
+/// The turn of what claims its room first.
+inline Event<LabelSpreader&>& OnScreenLabelBoardOpens()
+{
+    return OnScreenLabelTurn(LabelTurn::Fixed);
+}
 
 /// Claims the room of a rectangle on the screen as it was last laid out.
 void ClaimScreenRoom(const RectTransform& rect, LabelSpreader& board);
+/// Claims the room of what is drawn at or below the object as last laid out: each button with all that it shows, each
+/// masked area whole, and each other part on its own. What covers an eighth of the screen or more is a shade over
+/// the play, and claims nothing.
+void ClaimDrawnRoom(const SceneObject& object, LabelSpreader& board);
+
+/// Moves a label that its owner has just placed in its parent, by the least on the screen, so that what it shows, the
+/// area given in its parent's units, covers nothing placed before, and claims it.
+void PlaceOnBoard(RectTransform& label, Rect shown, LabelSpreader& board);
+/// The same for a label anchored at a point of its parent, all of whose rectangle shows.
+void PlaceOnBoard(RectTransform& label, LabelSpreader& board);
+/// The same, with what it shows given on the screen as the board's layout left it.
+void PlaceOnBoardAt(RectTransform& label, Rect shownOnScreen, LabelSpreader& board);
 
 /// Keeps a label that stands in a layout off what the board holds, by moving it the least from its place there.
 class LabelNudge {

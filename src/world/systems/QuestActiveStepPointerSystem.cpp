@@ -19,10 +19,12 @@ void QuestStepPointer::UpdateView(float distance, const Camera* camera)
         distanceText->Object().Parent()->SetRotation(camera->Object().Rotation());
 }
 
-void QuestStepPointer::OnAfterCamera()
+void QuestStepPointer::OnEnable()
 {
-    if (distanceText)
-        distanceNudge.GiveWay(distanceText->Rt(), distanceText->Rt().ScreenRect(), ScreenLabelBoard());
+    OnScreenLabelTurn(LabelTurn::Distances).Subscribe(WhileEnabled(), [this](LabelSpreader& board) {
+        if (distanceText)
+            distanceNudge.GiveWay(distanceText->Rt(), distanceText->Rt().ScreenRect(), board);
+    });
 }
 
 void QuestActiveStepPointerSystem::OnCreate()

@@ -25,7 +25,7 @@ public:
 
 private:
     /// Keeps the distance off the HUD and off other labels over the world.
-    void OnAfterCamera() override;
+    void OnEnable() override;
 
     LabelNudge distanceNudge;
 };

@@ -93,6 +93,10 @@ TEST_F(ComboWindowTest, AComboIsUnlockedUpgradedAndEquippedByTouchAlone)
     EXPECT_EQ(Owned(Fists).Level(), 2);
     EXPECT_EQ(ui.TextOf("Upgrade/Price"), "0/8");
     EXPECT_EQ(Card(Fists).levelText->GetText(), "2 lvl");
+    Tap("Details/Upgrade");
+    EXPECT_EQ(Owned(Fists).Level(), 2);
+    EXPECT_TRUE(RunUntil([this] { return ui.Shows("Collect 8 shards of this combo to upgrade it"); }, 4))
+        << "a refused upgrade says why, after the banner before it";
 
     Tap("Equip");
     Tap("EquipSlot1");

@@ -1,8 +1,10 @@
 #include "content/ui/UnitBars.h"
 #include "economy/loot/LootDropper.h"
+#include "engine/platform/Screen.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Icons.h"
 #include "engine/ui/Image.h"
+#include "foundation/ui/ScreenLabelBoard.h"
 #include "ui/hud/overlays/WorldLootWindow.h"
 #include "ui/hud/overlays/WorldUnitHealthBarWindow.h"
 #include "ui/overlays/OverlayTest.h"
@@ -133,6 +135,44 @@ TEST(LabelSpreader, MovesALabelToTheNearestFreePlace)
     for (const Vec2& expected : {Vec2(0), Vec2(0, 40), Vec2(0, -40), Vec2(0, 80), Vec2(0, -80), Vec2(110, 0)})
         EXPECT_EQ(spreader.Place({}, half), expected);
     EXPECT_EQ(spreader.Place({}, Vec2(1000)), Vec2(0)) << "nothing near is free";
+}
+
+TEST(LabelSpreader, BringsALabelThatShowsInPartWhollyOnTheScreenAndLeavesOneThatShowsNot)
+{
+    LabelSpreader spreader;
+    spreader.Clear(Rect{0, 0, 540, 960});
+    const Vec2 half{50, 15};
+    EXPECT_EQ(spreader.Place({270, 955}, half), Vec2(0, -10)) << "cut off at the top";
+    EXPECT_EQ(spreader.Place({270, 955}, half), Vec2(0, -50)) << "and not pushed back off it by the first";
+    EXPECT_EQ(spreader.Place({-30, 500}, half), Vec2(80, 0));
+    EXPECT_EQ(spreader.Place({270, 1100}, half), Vec2(0));
+}
+
+TEST(LabelSpreader, FindsTheNearestFreePlaceAslantWhereNoStraightWayIsFreeNearEnough)
+{
+    LabelSpreader spreader;
+    // A row and a column of buttons that cross where the label would be.
+    spreader.Claim({}, {700, 20});
+    spreader.Claim({}, {60, 700});
+    EXPECT_EQ(spreader.Place({}, {50, 15}), Vec2(-120, -40));
+}
+
+TEST_F(WorldViewTest, EachFrameOpensOneBoardOnWhichTheLabelsTakeTheirTurnsInOrder)
+{
+    LaunchArena();
+    std::vector<std::string> turns;
+    const Vec2 half{50, 15};
+    const Vec2 middle = Vec2(Screen::Size()) / 2.f;
+    // Subscribed before the others, the texts still come after the bars.
+    OnScreenLabelTurn(LabelTurn::Texts).Subscribe(scope, [&](LabelSpreader& board) {
+        turns.push_back(board.Place(middle, half) == Vec2(0) ? "text in place" : "text gave way");
+    });
+    OnScreenLabelTurn(LabelTurn::Bars).Subscribe(scope, [&](LabelSpreader& board) {
+        turns.push_back(board.Place(middle, half) == Vec2(0) ? "bar in place" : "bar gave way");
+    });
+    OnScreenLabelBoardOpens().Subscribe(scope, [&](LabelSpreader&) { turns.push_back("fixed"); });
+    Step(2);
+    EXPECT_THAT(turns, ElementsAre("fixed", "bar in place", "text gave way", "fixed", "bar in place", "text gave way"));
 }
 
 } // namespace

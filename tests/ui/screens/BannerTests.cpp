@@ -1,3 +1,4 @@
+#include "engine/platform/Screen.h"
 #include "support/game/WorldTest.h"
 #include "ui/screens/notifications/NotificationWindow.h"
 #include "world/map/LocationZone.h"
@@ -54,6 +55,12 @@ TEST_F(BannerTest, ALocationShowsTheDefensesThatMatter)
     RunFor(0.4f);
     EXPECT_EQ(ui.TextOf("Banners/Title"), "Back Yard");
     EXPECT_EQ(ui.Get("Banners/DefenseContainer").Children().size(), 2);
+    // A small notice at the left edge, off the fight around the player in the middle.
+    for (const char* part : {"Banners/Plate", "Banners/Defenses"}) {
+        const Rect shown = ui.Get(part).Get<RectTransform>().ScreenRect();
+        EXPECT_LT(shown.Max().x, Screen::Size().x * 0.5f) << part;
+        EXPECT_LT(shown.height, Screen::Size().y * 0.08f) << part;
+    }
 
     Banners().Clear();
     Banners().EnqueueArrival(*Map::LocationZonesCache::Instance().Get("HOME_LOCATION"));

@@ -202,6 +202,13 @@ TEST_F(QuestScreenTest, TheLogListsUnfinishedQuestsFirstAndShowsWhereToGo)
     EXPECT_EQ(ui.FindAll("QuestItemView/Completed").size(), 1);
     EXPECT_EQ(ui.FindAll("QuestStepItemView").size(), 3);
     EXPECT_FALSE(ui.Shows("???"));
+
+    Service<QuestWindow>::Require().SetSelectedQuest(&Quest(QuestA));
+    Step();
+    const Rect stamp = ui.Get("Details/CompletedOverlay").Get<RectTransform>().ScreenRect();
+    for (const SceneObject* step : ui.FindAll("QuestStepItemView"))
+        EXPECT_FALSE(stamp.Overlaps(step->Get<RectTransform>().ScreenRect()))
+            << "a finished quest's steps stay legible";
 }
 
 TEST_F(QuestScreenTest, ATimedStepCountsDownOnTheHudAndInTheLog)

@@ -3,6 +3,7 @@
 #include "economy/wallet/CurrenciesModel.h"
 #include "economy/wallet/CurrencyNames.h"
 #include "engine/render/Camera.h"
+#include "engine/ui/Image.h"
 #include "foundation/text/FormatUtils.h"
 #include "support/game/WorldTest.h"
 #include "ui/screens/slot_trainer/SlotCounters.h"
@@ -48,6 +49,22 @@ protected:
     static float TotalExp() { return Player().stats.hands.Exp() + Player().stats.hp.Exp(); }
     std::string DamageCounter() const { return ui.TextOf("Stats/Counters/Amount"); }
 
+    /// The symbol of the cell drawn in the middle of the reel, or "blank" when none shows there.
+    static std::string ShownSymbol(int index)
+    {
+        const SlotSpinView& reel = Reel(index);
+        const std::vector<std::string> symbols = Station().GetUnlockedSymbols();
+        const int count = static_cast<int>(symbols.size());
+        const Vec2 middle = reel.Rt().ScreenRect().Center();
+        for (const auto& [cell, view] : reel.symbolsGrid->Visible()) {
+            const Image& icon = *view->Object().Get<SpinSymbolView>().symbolIcon;
+            if (view->Object().IsActiveInHierarchy() && icon.Rt().ScreenRect().Contains(middle) &&
+                icon.Alpha() > 0.5f && icon.Object().LocalScale().y > 0.5f)
+                return symbols[((cell - reel.paddingRepeats) % count + count) % count];
+        }
+        return "blank";
+    }
+
     static std::vector<int> LitBulbs()
     {
         std::vector<int> lit;
@@ -62,6 +79,8 @@ protected:
 TEST_F(SlotMachineTest, ItReplacesTheHudUntilItIsLeftAndPointsAtSpinOnTwoOpenings)
 {
     for (int opening = 1; opening <= 3; ++opening) {
+        EXPECT_FALSE(ShownSymbol(0) == ShownSymbol(1) && ShownSymbol(1) == ShownSymbol(2))
+            << "reels that nobody spun show a win on opening " << opening;
         EXPECT_FALSE(ui.IsVisible("HudWindow") || ui.IsVisible("HeaderWindow") || ui.IsVisible("MinimapWindow"));
         EXPECT_TRUE(Station().IsTraining() && Station().previewCamera->IsEnabled());
         EXPECT_EQ(ui.FindAll("SlotSpinView").size(), 3);
@@ -167,6 +186,30 @@ TEST_F(SlotMachineTest, AnUpgradeNeedsGoldAndReelsAtRest)
     EXPECT_EQ(ui.TextOf("Rewards/Value"), FormatUtils::Format(double{Station().CurrentReward().Hands}));
     EXPECT_FALSE(ui.IsVisible("Upgrade/NotifyDot"));
     EXPECT_EQ(DamageCounter(), FormatUtils::Format(Player().stats.hands.Exp()));
+}
+
+TEST_F(SlotMachineTest, AnUpgradeAtAnyMomentAfterASpinLeavesTheReelsShowingTheSpinThatTheBannerTells)
+{
+    Player().wallet->Add(CurrencyNames::GOLD, 1e9);
+    // From the frame that pays the spin to the end of its celebration, one upgrade at each moment.
+    for (const int wait : {0, 1, 2, 4, 8, 16, 32, 64, 120}) {
+        Player().SetEnergy(SpinCost, true);
+        ui.Tap("Spin");
+        FinishSpin();
+        Step(wait);
+        std::vector<std::string> spun;
+        for (int reel = 0; reel < SlotReels::SlotCount; ++reel)
+            spun.push_back(Reel(reel).CenterSymbol());
+        const std::string banner = ui.TextOf("Marquee/Result");
+
+        ui.Tap("Station/Upgrade");
+        for (int frame = 0; frame < 30; ++frame, Step())
+            for (int reel = 0; reel < SlotReels::SlotCount; ++reel)
+                ASSERT_EQ(ShownSymbol(reel), spun[reel])
+                    << "reel " << reel << " upgraded " << wait << " frames after the spin, " << frame << " frames ago";
+        EXPECT_EQ(ui.TextOf("Marquee/Result"), banner);
+    }
+    EXPECT_EQ(Station().Level(), Station().GetMaxLevel());
 }
 
 TEST_F(SlotMachineTest, ACounterWaitsForItsRewardToFlyIn)

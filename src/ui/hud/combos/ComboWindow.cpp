@@ -156,11 +156,23 @@ void ComboWindow::OnUpgrade()
     if (!selected)
         return;
     const float oldDamage = selected->GetDamage(Player().stats);
-    if (!selected->TryUpgrade())
+    if (!selected->TryUpgrade()) {
+        ExplainRefusedUpgrade(*selected);
         return;
+    }
     Sound::PlayOneShot(Sound::SoundNames::UI_CLICK_UPGRADE);
     list.Rebuild();
     details.PlayUpgrade(*selected, oldDamage);
+}
+
+void ComboWindow::ExplainRefusedUpgrade(const RuntimeCombo& combo)
+{
+    if (combo.Level() >= combo.MaxLevel()) {
+        Notifications::Notify("COMBO_UPGRADE_AT_TOP");
+        return;
+    }
+    const double needed = combo.UpgradeCost().Get(CurrencyNames::GetShardKey(combo.Key()));
+    Notifications::Notify("COMBO_UPGRADE_NEEDS_SHARDS", {std::to_string(TruncateToInt(needed))});
 }
 
 void ComboWindow::OnEquipButtonClick()

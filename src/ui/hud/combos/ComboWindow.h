@@ -36,6 +36,8 @@ private:
 
     void OnUnlock();
     void OnUpgrade();
+    /// Tells the player why a tap on Upgrade bought nothing.
+    static void ExplainRefusedUpgrade(const Combat::RuntimeCombo& combo);
     void OnEquipButtonClick();
     void OnCancelEquipSelection();
     void OnEquipSlot(int slot);

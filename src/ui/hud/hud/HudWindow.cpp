@@ -5,6 +5,7 @@
 #include "economy/wallet/CurrenciesModel.h"
 #include "foundation/ui/PooledViews.h"
 #include "ui/hud/combos/ComboProgress.h"
+#include "ui/hud/header/HeaderWindow.h"
 #include "ui/hud/hud/HealthPotionHUDView.h"
 #include "ui/hud/hud/ICheatMenu.h"
 #include "ui/hud/hud/InteractionSlotView.h"
@@ -36,12 +37,11 @@ bool IsTracked(const RuntimeQuest& quest)
     return quest.IsRunning() && quest.ActiveStep() && quest.ActiveStep()->IsUnlocked();
 }
 
-/// The buttons of a window while it is on the screen.
-void ClaimButtons(const SimWindowBase* window, LabelSpreader& board)
+/// What a window draws, while it is on the screen.
+void ClaimWindow(const SimWindowBase* window, LabelSpreader& board)
 {
     if (window && window->IsOpen() && window->Object().IsActiveInHierarchy())
-        for (const Button* button : window->Object().FindAllInChildren<Button>())
-            ClaimScreenRoom(button->Rt(), board);
+        ClaimDrawnRoom(window->Object(), board);
 }
 
 bool IsOffered(const RuntimeQuest& quest)
@@ -55,17 +55,10 @@ void HudWindow::ClaimHud(LabelSpreader& board) const
 {
     if (!IsOpen() || !Object().IsActiveInHierarchy())
         return;
-    ClaimButtons(this, board);
-    if (questInfoGrid->Object().IsActiveInHierarchy())
-        for (const auto& [index, row] : questInfoGrid->Visible())
-            if (row)
-                ClaimScreenRoom(row->Rt(), board);
-    // The map's own content is larger than the part of it that shows, which is where the player drags it.
-    if (const auto* minimap = Service<Minimap::MinimapWindow>::Get(); minimap && minimap->dragHandler) {
-        ClaimButtons(minimap, board);
-        if (minimap->IsOpen() && minimap->dragHandler->Object().IsActiveInHierarchy())
-            ClaimScreenRoom(minimap->dragHandler->Object().Get<RectTransform>(), board);
-    }
+    ClaimWindow(this, board);
+    ClaimWindow(Service<Header::HeaderWindow>::Get(), board);
+    // The map's own content is larger than the part of it that its mask shows.
+    ClaimWindow(Service<Minimap::MinimapWindow>::Get(), board);
 }
 
 void HudWindow::OnCreate()

@@ -49,8 +49,8 @@ public:
     Ref<VerticalGridScroll> questInfoGrid;
 
     bool IsConstant() const override { return true; }
-    /// Its buttons and tracked quests while it is shown, and those of the minimap. It claims them on every frame's
-    /// board while it is open.
+    /// What it, the header and the minimap draw, while each is shown. It claims them on every frame's board while it is
+    /// open.
     void ClaimHud(LabelSpreader& board) const;
 
     /// Shows the offer bubble, unless there is one already. onHideFinished runs once it has animated away.

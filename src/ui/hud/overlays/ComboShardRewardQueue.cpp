@@ -24,7 +24,7 @@ void ComboShardRewardQueue::Stop()
         popup->Stop();
 }
 
-const ComboShardRewardPopupView* ComboShardRewardQueue::Playing() const
+ComboShardRewardPopupView* ComboShardRewardQueue::Playing() const
 {
     return popup && popup->IsPlaying() ? popup.Get() : nullptr;
 }

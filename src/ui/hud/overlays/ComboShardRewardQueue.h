@@ -22,7 +22,7 @@ public:
     /// Hides the card that is playing, and drops those that wait.
     void Stop();
     /// The card on the screen, or null.
-    const ComboShardRewardPopupView* Playing() const;
+    ComboShardRewardPopupView* Playing() const;
 
 private:
     void PlayNext();

@@ -7,7 +7,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "foundation/text/FormatUtils.h"
-#include "foundation/ui/LabelSpreader.h"
+#include "foundation/ui/ScreenLabelBoard.h"
 #include "ui/hud/overlays/EnemyDefenseViews.h"
 #include "ui/hud/overlays/EnemyLootPreviewItemView.h"
 
@@ -81,11 +81,7 @@ void UnitHealthBarView::GiveWay(LabelSpreader& board)
     const Vec2 at = Rt().AnchoredPosition();
     const Vec2 size = Rt().Size();
     const float above = details && details->Alpha() > 0.5f ? detailsReach : 0;
-    const Vec2 foot = root->LocalToScreen(at - Vec2(size.x / 2, 0));
-    const Vec2 top = root->LocalToScreen(at + Vec2(size.x / 2, size.y + above));
-    const Vec2 center = (foot + top) / 2.f;
-    const Vec2 shift = board.Place(center, glm::abs(top - foot) / 2.f);
-    Rt().SetAnchoredPosition(at + root->ScreenToLocal(center + shift) - root->ScreenToLocal(center));
+    PlaceOnBoard(Rt(), Rect::FromMinMax(at - Vec2(size.x / 2, 0), at + Vec2(size.x / 2, size.y + above)), board);
 }
 
 float UnitHealthBarView::Share(double hp) const

@@ -35,6 +35,8 @@ void WorldFloatingTextView::Setup(const FloatingText& content)
     canvasGroup->SetAlpha(1);
     Object().SetLocalScale(1);
     isFinished = false;
+    // The board places it on its first frame by the rectangle of this text, not of the last one that the view showed.
+    Layout::RebuildNow(Object());
 }
 
 void WorldFloatingTextView::PlayPopIn(float startScale, float duration, float overshoot)
@@ -70,6 +72,18 @@ void WorldFloatingTextView::Finish()
 {
     if (!std::exchange(isFinished, true) && OnFinished)
         OnFinished();
+}
+
+Rect WorldFloatingTextView::RoomRect() const
+{
+    // Its pop-in swells it a little past its full size.
+    constexpr float Swell = 1.12f;
+    const Rect shown = ShownRect();
+    const float scale = Object().LocalScale().x;
+    if (!popInTween.IsActive() || scale <= 0)
+        return shown;
+    const Vec2 half = shown.Size() * (Swell / scale / 2);
+    return Rect::FromMinMax(shown.Center() - half, shown.Center() + half);
 }
 
 Rect WorldFloatingTextView::ShownRect() const
@@ -111,8 +125,15 @@ void FloatingTextLane::GiveWay(LabelSpreader& spreader)
 {
     if (!anchor)
         return;
-    if (const WorldFloatingTextView* text = Newest())
-        nudge.GiveWay(*anchor, text->ShownRect(), spreader);
+    // The older texts of a lane that keeps several stand beside the newest, and move with it.
+    std::optional<Rect> room;
+    for (const WorldFloatingTextView* text : active)
+        if (text && !text->IsFinished()) {
+            const Rect own = text->RoomRect();
+            room = room ? Rect::FromMinMax(glm::min(room->Min(), own.Min()), glm::max(room->Max(), own.Max())) : own;
+        }
+    if (room)
+        nudge.GiveWay(*anchor, *room, spreader);
     else
         nudge.Reset(*anchor);
 }

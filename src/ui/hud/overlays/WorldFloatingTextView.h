@@ -48,6 +48,8 @@ public:
     bool IsFinished() const { return isFinished; }
     /// Where its text and icons lie on the screen, as last laid out.
     Rect ShownRect() const;
+    /// The room that it needs there: the shown rectangle, at the largest that its pop-in makes it.
+    Rect RoomRect() const;
 
 private:
     void StopTweens();
@@ -72,8 +74,8 @@ public:
     /// Null once it has finished.
     WorldFloatingTextView* Newest() const;
     void Clear();
-    /// Moves the anchor from its place in the layout to the nearest one where its newest text covers nothing placed
-    /// before, and claims that; back to its place when it shows nothing. Call it after the anchor's parent has moved.
+    /// Moves the anchor from its place in the layout to the nearest one where its texts cover nothing placed before,
+    /// and claims that; back to its place when it shows nothing. Call it after the anchor's parent has moved.
     void GiveWay(LabelSpreader& spreader);
 
 private:

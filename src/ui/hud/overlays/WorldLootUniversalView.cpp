@@ -4,6 +4,7 @@
 #include "economy/loot/LootPickupGeneric.h"
 #include "engine/ui/Text.h"
 #include "foundation/text/IconUtils.h"
+#include "foundation/ui/ScreenLabelBoard.h"
 #include "ui/hud/overlays/EnemyLootPreviewItemView.h"
 
 namespace Vardello {
@@ -12,7 +13,6 @@ void WorldLootUniversalView::Bind(Loot::LootPickupGeneric& pickup)
 {
     const Loot::ALootable& loot = *pickup.loot;
     target = pickup.Object();
-    targetOffset = currentOffset = {};
 
     text->SetText(Loot::LootExtensions::GetPopupAmountText(&loot, true));
     const std::string iconKey = Loot::LootExtensions::GetPopupIconKey(&loot);
@@ -20,11 +20,8 @@ void WorldLootUniversalView::Bind(Loot::LootPickupGeneric& pickup)
     if (!iconKey.empty())
         RawImageExtensions::ApplyIconByKey(*icon, iconKey);
     ShowRarityBackground(rarityBackgroundStyle, loot);
-
-    constexpr Vec2 UnmeasuredHalf{50, 15};
+    // Its size is the one of this text on the board from the first frame on.
     Layout::RebuildNow(Object());
-    const Vec2 size = Rt().Size();
-    halfExtents = size.x > 0 && size.y > 0 ? size / 2.f : UnmeasuredHalf;
 }
 
 Vec2 WorldLootUniversalView::ComputeBestLocalPosition(const Camera& camera, const RectTransform& root) const
@@ -37,9 +34,13 @@ void WorldLootUniversalView::Tick(const Camera& camera, const RectTransform& roo
 {
     if (!target)
         return;
-    bestPosition = ComputeBestLocalPosition(camera, root);
-    currentOffset = Lerp(currentOffset, targetOffset, Time::Delta() * lerpSpeed);
-    Rt().SetAnchoredPosition(bestPosition + currentOffset);
+    Rt().SetAnchoredPosition(ComputeBestLocalPosition(camera, root));
+}
+
+void WorldLootUniversalView::GiveWay(LabelSpreader& board)
+{
+    if (target)
+        PlaceOnBoard(Rt(), board);
 }
 
 } // namespace Vardello

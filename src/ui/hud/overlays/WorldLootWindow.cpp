@@ -1,5 +1,7 @@
 #include "ui/hud/overlays/WorldLootWindow.h"
 
+#include "foundation/ui/ScreenLabelBoard.h"
+
 namespace Vardello {
 
 using Loot::LootPickupGeneric;
@@ -12,14 +14,13 @@ void WorldLootWindow::RegisterService()
 
 void WorldLootWindow::Bind(LootPickupGeneric& pickup)
 {
-    if (pickup.loot && views.Add(pickup, worldLootUniversalViewPrefab, *viewsRoot))
-        layoutDirty = true;
+    if (pickup.loot)
+        views.Add(pickup, worldLootUniversalViewPrefab, *viewsRoot);
 }
 
 void WorldLootWindow::Unbind(LootPickupGeneric& pickup)
 {
-    if (views.Remove(pickup))
-        layoutDirty = true;
+    views.Remove(pickup);
 }
 
 int WorldLootWindow::CountByLootViewKey(std::string_view lootViewKey) const
@@ -31,15 +32,17 @@ int WorldLootWindow::CountByLootViewKey(std::string_view lootViewKey) const
     return count;
 }
 
+void WorldLootWindow::OnOpen()
+{
+    OnScreenLabelTurn(LabelTurn::Marks).Subscribe(WhileOpen(), [this](LabelSpreader& board) {
+        if (IsActiveAndEnabled())
+            views.ForEach([&board](const LootPickupGeneric&, WorldLootUniversalView& label) { label.GiveWay(board); });
+    });
+}
+
 void WorldLootWindow::OnAfterCamera()
 {
     views.Tick(*viewsRoot);
-    if (!std::exchange(layoutDirty, false))
-        return;
-    spreader.Clear();
-    views.ForEach([this](const LootPickupGeneric&, WorldLootUniversalView& label) {
-        label.GlideTo(spreader.Place(label.BestPosition(), label.HalfExtents()));
-    });
 }
 
 } // namespace Vardello

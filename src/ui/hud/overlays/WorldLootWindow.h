@@ -8,7 +8,8 @@
 
 namespace Vardello {
 
-/// Keeps a label over every pickup that is bound to it. Where labels would overlap, the older keeps its place.
+/// Keeps a label over every pickup that is bound to it. Where labels would overlap, the older keeps its place, and all
+/// keep off the HUD, the bars and the texts over the fight.
 class WorldLootWindow final : public SimWindowBase, public Loot::IWorldLootLabels {
 public:
     Ref<RectTransform> viewsRoot;
@@ -23,13 +24,11 @@ public:
     int CountByLootViewKey(std::string_view lootViewKey) const override;
 
 private:
+    void OnOpen() override;
     void OnAfterCamera() override;
 
     /// Pickups are bound as they are dropped, so this is oldest first.
     WorldViews<Loot::LootPickupGeneric, WorldLootUniversalView> views;
-    LabelSpreader spreader;
-    /// Spreading is quadratic in the labels, so it waits for one to come or go.
-    bool layoutDirty = false;
 };
 
 } // namespace Vardello

@@ -26,6 +26,14 @@ void WorldOverlayWindow::RegisterService()
 void WorldOverlayWindow::OnOpen()
 {
     Service<Map::IWorldPopups>::Set(popups.Get());
+    OnScreenLabelTurn(LabelTurn::Cards).Subscribe(WhileOpen(), [this](LabelSpreader& board) {
+        if (IsActiveAndEnabled())
+            KeepCardClear(board);
+    });
+    OnScreenLabelTurn(LabelTurn::Texts).Subscribe(WhileOpen(), [this](LabelSpreader& board) {
+        if (IsActiveAndEnabled())
+            KeepTextsApart(board);
+    });
 }
 
 void WorldOverlayWindow::OnClose()
@@ -47,19 +55,43 @@ void WorldOverlayWindow::OnAfterCamera()
         return;
     const SceneObject& point = player->healthBarPoint ? *player->healthBarPoint : player->Object();
     playerScreenAnchor->SetAnchoredPosition(WorldToOverlay(*camera, *viewsRoot, point.Position()));
-    KeepTextsApart();
 }
 
-void WorldOverlayWindow::KeepTextsApart()
+void WorldOverlayWindow::KeepCardClear(LabelSpreader& board)
 {
-    LabelSpreader& board = ScreenLabelBoard();
-    if (const ComboShardRewardPopupView* card = comboShardRewardQueue.Playing())
-        for (const SceneObject* part :
-             {card->background ? &card->background->Object() : nullptr, card->label ? &card->label->Object() : nullptr})
-            if (const RectTransform* rect = part ? part->Find<RectTransform>() : nullptr)
-                ClaimScreenRoom(*rect, board);
+    ComboShardRewardPopupView* card = comboShardRewardQueue.Playing();
+    if (nudgedCard && card != nudgedCard.Get())
+        cardNudge.Reset(nudgedCard->Rt());
+    if (card && card != nudgedCard.Get())
+        // Its caption and picture are new, and would otherwise claim the room of the last card on its first frame.
+        Layout::RebuildNow(card->Object());
+    nudgedCard = card;
+    if (!card)
+        return;
+    std::optional<Rect> shown;
+    for (const Graphic* part :
+         {static_cast<const Graphic*>(card->background.Get()), static_cast<const Graphic*>(card->label.Get())})
+        if (part) {
+            const Rect rect = part->Rt().ScreenRect();
+            shown =
+                shown ? Rect::FromMinMax(glm::min(shown->Min(), rect.Min()), glm::max(shown->Max(), rect.Max())) : rect;
+        }
+    if (shown)
+        cardNudge.GiveWay(card->Rt(), *shown, board);
+}
+
+void WorldOverlayWindow::KeepTextsApart(LabelSpreader& board)
+{
     for (FloatingTextLane* lane : {&received, &heals, &dealtHands, &dealtLegs, &dealtSpin, &dealtJump, &alerts})
         lane->GiveWay(board);
+    if (energyToast && energyToastHolder) {
+        // The room of its whole hop, which rises from where it stands.
+        const Rect shown = energyToast->Rt().ScreenRect();
+        const float hop = energyToastHolder->LocalToScreen({0, energyToast->bounceAmplitude}).y -
+                          energyToastHolder->LocalToScreen({}).y;
+        const Rect room{shown.x, shown.y - hop, shown.width, shown.height + 2 * hop};
+        energyToastNudge.GiveWay(*energyToastHolder, room, board);
+    }
 }
 
 void WorldOverlayWindow::SpawnDamageDealt(int amount, bool isCrit, CombatTechniques technique,
@@ -116,9 +148,15 @@ bool WorldOverlayWindow::TrySpawnEnergyFullToast()
     lastEnergyFullToastTime = now;
 
     if (energyFullViewPrefab && playerScreenAnchor) {
-        auto& toast = energyFullViewPrefab.Instantiate(&playerScreenAnchor->Object()).GetOrAdd<EnergyFullToast>();
-        toast.Rt().SetAnchoredPosition(energyFullToastOffset);
-        toast.Play();
+        if (!energyToastHolder)
+            energyToastHolder = RectTransform::Create("EnergyToast", playerScreenAnchor->Object());
+        energyToastNudge.Reset(*energyToastHolder);
+        energyToastHolder->SetAnchoredPosition(energyFullToastOffset);
+        if (energyToast)
+            energyToast->Object().Destroy();
+        energyToast = energyFullViewPrefab.Instantiate(&energyToastHolder->Object()).GetOrAdd<EnergyFullToast>();
+        energyToast->Rt().SetAnchoredPosition({});
+        energyToast->Play();
     }
     std::string message;
     const bool isLocalised = LocalizationUtils::HasLocalization(EnergyFullMessageLocKey, message);

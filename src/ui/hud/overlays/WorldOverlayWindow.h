@@ -13,6 +13,8 @@
 
 namespace Vardello {
 
+class EnergyFullToast;
+
 /// The always-open layer of short-lived feedback over the world: damage, heals, pickups, alerts, shard cards, and the
 /// popups of doors and closed zones. While it is closed, or lacks an anchor or a template, a call shows nothing.
 class WorldOverlayWindow final : public SimWindowBase, public ICombatTexts, public Loot::ILootTexts {
@@ -97,14 +99,23 @@ private:
     void OnAfterCamera() override;
     /// Keeps the newest texts of the lanes off the HUD, the bars, the shard card and each other: what the player
     /// suffers first.
-    void KeepTextsApart();
+    void KeepTextsApart(LabelSpreader& board);
+    /// Keeps the shard card, while one shows, off the HUD; what is placed after it keeps off the card.
+    void KeepCardClear(LabelSpreader& board);
 
     FloatingTextLane& LaneOf(Combat::CombatTechniques technique);
     Color ResistanceColor(float resistance) const;
     void Spawn(FloatingTextLane& lane, const Template& source, const FloatingText& content);
 
     ComboShardRewardQueue comboShardRewardQueue;
+    /// The card that the nudge holds aside.
+    Ref<ComboShardRewardPopupView> nudgedCard;
+    LabelNudge cardNudge;
     LootPickupToastState lootPickupToast;
+    /// Holds the energy toast where it hops, and moves aside with it from what the board holds.
+    Ref<RectTransform> energyToastHolder;
+    Ref<EnergyFullToast> energyToast;
+    LabelNudge energyToastNudge;
     float globalLastThrottledTime = Never;
     float lastEnergyFullToastTime = Never;
 };

@@ -4,6 +4,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "foundation/text/FormatUtils.h"
+#include "foundation/ui/ScreenLabelBoard.h"
 
 namespace Vardello {
 
@@ -32,8 +33,22 @@ void WorldSpawnerView::Tick(const Camera& camera, const RectTransform& root)
     Rt().SetAnchoredPosition(WorldToOverlay(camera, root, point));
 }
 
+void WorldSpawnerView::GiveWay(LabelSpreader& board)
+{
+    if (!content->IsActiveSelf())
+        return;
+    // The dial stands in the middle of the view.
+    const Vec2 size = content->Get<RectTransform>().Size();
+    PlaceOnBoard(Rt(), Rect::FromMinMax(Rt().AnchoredPosition() - size / 2.f, Rt().AnchoredPosition() + size / 2.f),
+                 board);
+}
+
 void WorldSpawnerWindow::OnOpen()
 {
+    OnScreenLabelTurn(LabelTurn::Marks).Subscribe(WhileOpen(), [this](LabelSpreader& board) {
+        if (IsActiveAndEnabled())
+            views.ForEach([&board](const Spawner&, WorldSpawnerView& marker) { marker.GiveWay(board); });
+    });
     SpawnersCache& spawners = SpawnersCache::Instance();
     for (Spawner* spawner : spawners.Values())
         if (spawner)

@@ -11,6 +11,8 @@ class Text;
 
 namespace Vardello {
 
+class LabelSpreader;
+
 /// Counts down over a cleared spawner until its enemies return.
 class WorldSpawnerView final : public BaseView, public IWorldViewElement<Spawner> {
 public:
@@ -23,6 +25,9 @@ public:
     void Unbind() override { spawner = nullptr; }
     void Process();
     void Tick(const Camera& camera, const RectTransform& root) override;
+    /// Moves it, after Tick, to the nearest place on the screen where it covers nothing placed on the board before it,
+    /// and claims that.
+    void GiveWay(LabelSpreader& board);
 
 private:
     Ref<Spawner> spawner;

@@ -14,18 +14,20 @@ void WorldUnitHealthBarWindow::OnOpen()
             OnUnitRegister(*unit);
     units.OnRegister.Subscribe(WhileOpen(), [this](Unit& unit) { OnUnitRegister(unit); });
     units.OnUnregister.Subscribe(WhileOpen(), [this](Unit& unit) { views.Remove(unit); });
+    OnScreenLabelTurn(LabelTurn::Bars).Subscribe(WhileOpen(), [this](LabelSpreader& board) {
+        if (IsActiveAndEnabled())
+            KeepBarsApart(board);
+    });
 }
 
 void WorldUnitHealthBarWindow::OnAfterCamera()
 {
     views.ForEach([](Unit&, UnitHealthBarView& bar) { bar.Process(Time::Delta()); });
     views.Tick(*viewsRoot);
-    KeepBarsApart();
 }
 
-void WorldUnitHealthBarWindow::KeepBarsApart()
+void WorldUnitHealthBarWindow::KeepBarsApart(LabelSpreader& board)
 {
-    LabelSpreader& board = ScreenLabelBoard();
     const Unit* player = Service<PlayerController>::Get();
     if (UnitHealthBarView* own = player ? views.Find(*player) : nullptr)
         own->GiveWay(board);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "combat/units/Unit.h"
+#include "foundation/ui/LabelSpreader.h"
 #include "foundation/ui/SimWindowBase.h"
 #include "ui/hud/overlays/UnitHealthBarView.h"
 
@@ -24,7 +25,7 @@ private:
     void OnUnitRegister(Unit& unit);
     /// Lays the bars out on the screen's board of labels, the player's first: they keep off the HUD, the signs and
     /// each other, and the texts placed after them keep off the bars.
-    void KeepBarsApart();
+    void KeepBarsApart(LabelSpreader& board);
 };
 
 } // namespace Vardello

@@ -1,6 +1,7 @@
 #include "ui/screens/quests/WorldNpcTalkViewWindow.h"
 
 #include "engine/ui/Button.h"
+#include "foundation/ui/ScreenLabelBoard.h"
 #include "ui/screens/quests/QuestsDialogWindow.h"
 #include "world/interaction/InteractionSystem.h"
 
@@ -54,8 +55,18 @@ void NpcTalkView::Tick(const Camera& camera, const RectTransform& root)
     Rt().SetAnchoredPosition(WorldToOverlay(camera, root, point.Position()));
 }
 
+void NpcTalkView::GiveWay(LabelSpreader& board)
+{
+    if (content->IsActiveSelf())
+        PlaceOnBoardAt(Rt(), talkBtn->Rt().ScreenRect(), board);
+}
+
 void WorldNpcTalkViewWindow::OnOpen()
 {
+    OnScreenLabelTurn(LabelTurn::Marks).Subscribe(WhileOpen(), [this](LabelSpreader& board) {
+        if (IsActiveAndEnabled())
+            views.ForEach([&board](Npc&, NpcTalkView& marker) { marker.GiveWay(board); });
+    });
     NpcCache& npcs = NpcCache::Instance();
     for (Npc* npc : npcs.Values())
         if (npc)

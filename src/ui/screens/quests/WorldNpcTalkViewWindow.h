@@ -8,6 +8,10 @@ namespace Engine {
 class Button;
 }
 
+namespace Vardello {
+class LabelSpreader;
+}
+
 namespace Vardello::UI::Npc {
 
 using Vardello::Npc;
@@ -24,6 +28,9 @@ public:
     /// Shows and offers the talk while the NPC has one for the player, and no conversation is under way.
     void Process();
     void Tick(const Camera& camera, const RectTransform& root) override;
+    /// Moves it, after Tick, to the nearest place on the screen where it covers nothing placed on the board before it,
+    /// such as its NPC's sign and the hero's bar, and claims that.
+    void GiveWay(LabelSpreader& board);
 
 private:
     Ref<Npc> npcCurrent;

@@ -7,12 +7,14 @@ namespace Vardello::UI::SlotTrainer {
 
 namespace {
 
-std::optional<int> IndexIn(const std::vector<std::string>& symbols, const SlotSpinResult* shown, int reel)
+/// Where a reel comes to rest before any spin: on its symbol of the spin that the banner tells of, or else on the next
+/// symbol after the reel before, so that reels that nobody spun tell of no win.
+int StartOf(const std::vector<std::string>& symbols, const SlotSpinResult* shown, int reel, int first)
 {
-    if (!shown)
-        return std::nullopt;
-    const auto found = std::ranges::find(symbols, shown->symbols[reel]);
-    return found == symbols.end() ? std::nullopt : std::optional<int>(static_cast<int>(found - symbols.begin()));
+    if (shown)
+        if (const auto found = std::ranges::find(symbols, shown->symbols[reel]); found != symbols.end())
+            return static_cast<int>(found - symbols.begin());
+    return symbols.empty() ? 0 : (first + reel) % static_cast<int>(symbols.size());
 }
 
 } // namespace
@@ -20,11 +22,12 @@ std::optional<int> IndexIn(const std::vector<std::string>& symbols, const SlotSp
 void SlotReels::Spawn(const std::vector<std::string>& symbols, const SlotSpinResult* shown)
 {
     Cleanup();
+    const int first = symbols.empty() ? 0 : CosmeticRandom().Range(0, static_cast<int>(symbols.size()));
     for (int i = 0; i < SlotCount; ++i) {
         auto& reel = SpawnView<SlotSpinView>(slotSpinViewTemplate, Rt(), ViewSize::Intrinsic());
         // It swells about its middle when it wins.
         reel.Rt().SetPivot(Vec2(0.5f));
-        reel.Setup(symbols, IndexIn(symbols, shown, i));
+        reel.Setup(symbols, StartOf(symbols, shown, i, first));
         reel.OnSpinComplete.Subscribe(*this, &SlotReels::OnSlotSpinComplete);
         slotViews.emplace_back(reel);
     }

@@ -17,7 +17,7 @@ public:
     Event<> OnAllSpinsComplete;
 
     /// Replaces the reels with ones that carry these symbols, each resting on its symbol of the result shown, where
-    /// it carries that, or else on a random one.
+    /// it carries that, or else on symbols that do not all match.
     void Spawn(const std::vector<std::string>& symbols, const SlotSpinResult* shown = nullptr);
     /// Gives the reels back; a running spin never completes.
     void Cleanup();
