@@ -141,8 +141,8 @@ private:
         return salvaged;
     }
 
-    /// Nothing when there is none, or none that can be read as a save: the copy only stands behind the save, so one that
-    /// is too long, a folder, a pipe or unreadable is passed over with a line, and the next whole load replaces it.
+    /// Nothing when there is none, or none that can be read: the copy only stands behind the save, so one that is too
+    /// long, a folder, a pipe or unreadable is passed over with a line, and the next whole load replaces it.
     std::optional<SaveDocument> ReadLastGood() const
     {
         std::optional<std::string> text;
