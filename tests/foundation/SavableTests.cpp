@@ -4,6 +4,8 @@
 #include "foundation/services/Savable.h"
 #include "support/EngineTest.h"
 
+#include <sys/stat.h>
+
 namespace Vardello {
 namespace {
 
@@ -268,6 +270,30 @@ TEST_F(SavableTest, SaveThatCannotBeReadForAnotherReasonStopsBeforeAnythingIsWri
         Quit();
         EXPECT_EQ(Listing(), before);
     }
+}
+
+TEST_F(SavableTest, LastGoodCopyThatIsNoFileIsPassedOverAndTheSaveLoads)
+{
+    const auto copy = options.dataFolder / "save.json.bak";
+    const std::function<void()> obstacles[] = {
+        [&] { std::filesystem::create_directories(copy / "in the way"); },
+        [&] { ASSERT_EQ(mkfifo(copy.c_str(), 0644), 0); },
+    };
+    for (const auto& makeObstacle : obstacles) {
+        Quit();
+        std::filesystem::remove_all(options.dataFolder);
+        std::filesystem::create_directories(options.dataFolder);
+        makeObstacle();
+        Files::Replace(options.dataFolder / "save.json", "{\n  \"gold\": 4\n}");
+        Boot();
+        const int linesBefore = CountLogged("[Savable] The last good copy is passed over: cannot read");
+        EXPECT_EQ(Savable<int>("gold").Value(), 4);
+        EXPECT_EQ(CountLogged("[Savable] The last good copy is passed over: cannot read") - linesBefore, 1);
+        Savable<int>("gold").SetValue(5);
+        EXPECT_EQ(File(), "{\n  \"gold\": 5\n}");
+    }
+    // A pipe gives way to the new copy.
+    EXPECT_EQ(Files::Read(copy), "{\n  \"gold\": 4\n}");
 }
 
 TEST_F(SavableTest, LinkedSaveIsWrittenThroughTheLinkAndNoLinkIsFollowedToTheFilesBesideIt)

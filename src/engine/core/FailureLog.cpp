@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 
+#include <algorithm>
 #include <system_error>
 
 namespace Engine::Log {
@@ -39,7 +40,8 @@ void FailureLog::Succeeded()
 {
     if (failures == 0)
         return;
-    Info("{} after {}", recovery, TriesText(failures));
+    // As plain as its failures were, so that the terminal that showed them shows it too.
+    Write(std::min(level, Level::Warning), fmt::format("{} after {}", recovery, TriesText(failures)));
     failures = 0;
     kindsLogged.clear();
 }

@@ -11,7 +11,8 @@ namespace Engine::Log {
 
 /// Tells of the failures of an operation that is tried again and again, such as a save, in as few lines as it can: of a
 /// run of failures, the first of each kind is logged, as an error unless told otherwise, and the rest are only counted;
-/// the first success after them is logged once, with the count. A kind is an error code, or the text of an error that
+/// the first success after them is logged once, with the count, as a warning, for a terminal that shows only warnings
+/// and errors must show it too. A kind is an error code, or the text of an error that
 /// has none.
 class FailureLog {
 public:

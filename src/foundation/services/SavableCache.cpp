@@ -141,13 +141,14 @@ private:
         return salvaged;
     }
 
-    /// Nothing when there is none, or none of a save's length.
+    /// Nothing when there is none, or none that can be read: the copy only stands behind the save, so one that is too
+    /// long, a folder, a pipe or unreadable is passed over with a line, and the next whole load replaces it.
     std::optional<SaveDocument> ReadLastGood() const
     {
         std::optional<std::string> text;
         try {
-            text = ReadOrStop(lastGoodPath);
-        } catch (const TooLong& error) {
+            text = Files::Read(lastGoodPath, MostBytesOfASave);
+        } catch (const std::system_error& error) {
             Log::Warning("[Savable] The last good copy is passed over: {}", error.what());
         }
         if (!text)

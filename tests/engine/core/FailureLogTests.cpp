@@ -26,9 +26,17 @@ TEST_F(FailureLogTest, LogsTheFirstFailureOfEachKindInARunAndItsRecoveryOrItsEnd
     EXPECT_EQ(CountLogged("[Store] Failed to save: cannot write a: Permission denied"), 1);
     EXPECT_EQ(CountLogged("[Store] Failed to save:"), 2);
 
+    std::vector<Engine::Log::Level> recoveryLevels;
+    Engine::Scope recoveries;
+    Engine::Log::OnMessage().Subscribe(recoveries, [&](Engine::Log::Level level, std::string_view message) {
+        if (message.find("works again") != std::string_view::npos)
+            recoveryLevels.push_back(level);
+    });
     failures.Succeeded();
     failures.Succeeded();
     EXPECT_EQ(CountLogged("[Store] Saving works again after 5 failed tries"), 1);
+    // The terminal, which shows warnings and errors alone unless asked for more, shows the recovery of what it showed.
+    EXPECT_THAT(recoveryLevels, ::testing::ElementsAre(Engine::Log::Level::Warning));
     EXPECT_FALSE(failures.IsFailing());
     // A new run logs its first failure again, and a failure without a code is of the kind that its text names.
     failures.Failed(full);
