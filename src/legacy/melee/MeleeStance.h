@@ -81,8 +81,30 @@ public:
     void ResetHitsBuffer() { m_Attacks->ResetHitsBuffer(); }
     /// While a skill plays: resolves a hit of it on the target without a striker.
     void RegisterNonStrikeHit(Engine::Character& target, const std::string& limb);
-    /// Sets the current combo skill's fallback flag, for every user of that skill.
+    /// While one of this stance's blows is being settled: whether that blow alone may make its target fall back. The
+    /// skill keeps its own flag, so the next blow, of this fighter or another, starts from it again.
     void ChangeFallbackLogic(bool canFallback);
+
+    /// One blow of a skill of this stance, open while it is being settled on one target: what the blow decides goes
+    /// with it, never into the skill that every fighter shares. Blows nest; closing one reopens the one it interrupted.
+    class OpenBlow {
+    public:
+        /// Opens the blow with the skill's own fallback flag; the stance outlives it.
+        OpenBlow(MeleeStance& stance, const Skill& skill);
+        ~OpenBlow();
+        OpenBlow(const OpenBlow&) = delete;
+        OpenBlow& operator=(const OpenBlow&) = delete;
+
+        /// Whether the blow may make its target fall back, as the before-hit handlers left it.
+        bool CanFallback() const { return canFallback; }
+
+    private:
+        friend class MeleeStance;
+
+        MeleeStance& stance;
+        OpenBlow* interrupted;
+        bool canFallback;
+    };
 
     int GetHitCountForTarget(int targetId) const;
     void IncrementHitCountForTarget(int targetId) { ++m_HitCounts[targetId]; }
@@ -121,6 +143,8 @@ private:
     std::unique_ptr<Melee::Attacks> m_Attacks;
     // Ordered by id so that nothing depends on hashing.
     std::map<int, int> m_HitCounts;
+    /// The blow being settled now; null between blows.
+    OpenBlow* openBlow = nullptr;
     Engine::Scripting::Args args;
     bool hasArgs = false;
     /// Owns the subscriptions to the character and the buffer; ended on disable.

@@ -58,7 +58,6 @@ TEST_F(UnitCampTest, ThePlayersKillingBlowOnACampsLastEnemyStartsTheKillCameraAn
     EXPECT_NE(killCamera.Phase(), Systems::KillCameraPhases::None);
     EXPECT_EQ(enemy->Health(), 0);
     EXPECT_TRUE(enemy->StateIs(UnitStates::EnemyDeath()));
-    EXPECT_FALSE(combo->CurrentHit()->OneHitKill) << "spent with the strike";
 }
 
 TEST_F(UnitCampTest, AnEnemyOfAnotherCampIsOutOfTheIdlePlayersReachAndWalksHomeWhenItStrays)
