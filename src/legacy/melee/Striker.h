@@ -44,7 +44,8 @@ public:
     const std::string& Key() const { return m_ID.Key(); }
     StrikerPhases Phase() const { return phase; }
 
-    /// Only while idle: hands the configuration to the shape, which refuses one of the wrong kind.
+    /// Only while idle: hands the configuration to the shape, which refuses one of the wrong kind with an
+    /// invalid_argument that names this striker.
     void Configure(const TStrikerShapeConfig& config);
     /// Only while idle: shows the shape's telegraph for so many seconds.
     void StartVisualize(float visualizeTime);

@@ -8,6 +8,7 @@
 
 #include <array>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -42,6 +43,21 @@ public:
 class SphereStrikerShapeConfig final : public TStrikerShapeConfig {
 public:
     float radius = 0.5f;
+};
+
+/// One size of a shape as an attack uses it: the size wired on the shape, unless the attack's configuration gave its
+/// own, which holds from Setup until the attack stops. A configured 0 leaves the wired size.
+class AttackSize {
+public:
+    /// The size that detection uses over this wired one.
+    float Over(float wired) const { return configured > 0 ? configured : wired; }
+    /// The attack's own size, until Clear.
+    void Configure(float size) { configured = size; }
+    /// The attack stopped: the wired size again.
+    void Clear() { configured = 0; }
+
+private:
+    float configured = 0;
 };
 
 /// What a striker asks of its shape.
@@ -100,6 +116,15 @@ public:
     Engine::Ref<Engine::SceneObject> m_DebugView;
 
 protected:
+    /// The configuration as the shape's own class; anything else is refused with "invalid config type".
+    template <class Config>
+    static const Config& Expect(const TStrikerShapeConfig* config)
+    {
+        const auto* own = dynamic_cast<const Config*>(config);
+        if (!own)
+            throw std::invalid_argument("invalid config type");
+        return *own;
+    }
     /// The colliders at one pose, in the shared buffer; returns how many.
     virtual int Cast(Engine::Vec3 position, Engine::Quat rotation, Engine::LayerMask mask) = 0;
     /// The point reported for an object found at that pose.
@@ -133,23 +158,24 @@ protected:
 class StrikerSphere final : public TStrikerShape {
 public:
     Engine::Vec3 Position() const override { return m_Position; }
-    void Start(const Engine::Transform& section) override;
+    /// The attack is over: its configured radius gives way to the wired one.
     void Stop(const Engine::Transform& section) override;
     /// Takes a SphereStrikerShapeConfig's radius until the next stop.
     void Setup(const TStrikerShapeConfig* config, const Engine::Transform& striker) override;
     void UpdateDebugView() override;
 
     Engine::Vec3 m_Position{0};
+    /// The wired radius.
     float m_Radius = 0.5f;
-    /// The radius used for detection; 0 until a start or a configuration sets it.
-    float Radius = 0;
+    /// The radius that detection uses: the attack's configured one, else the wired one.
+    float Radius() const { return attackRadius.Over(m_Radius); }
 
 private:
     int Cast(Engine::Vec3 position, Engine::Quat rotation, Engine::LayerMask mask) override;
     Engine::Vec3 GetPoint(const Engine::SceneObject& hit, Engine::Vec3 position, Engine::Quat rotation) override;
     void DrawDebugPose(Engine::Vec3 position, Engine::Quat rotation, Engine::Color color) const override;
 
-    float initialRadius = 0;
+    AttackSize attackRadius;
 };
 
 /// A capsule along one local axis that moves with its section; it reports the point of its axis nearest each touch.

@@ -147,10 +147,10 @@ TEST_F(LegacyFightTest, TheGroundSlamSweepsItsSectorAndStrikesTheEnemyAhead)
     }));
     const Engine::Vec3 stood = player().Position();
     player().ComboOwner().TryManualAttack(slam);
-    // Its first frame in the attack gives the charge and fixes the sector.
-    ASSERT_TRUE(RunUntil([&] { return sector->Length > 0; }, 1));
-    EXPECT_FLOAT_EQ(sector->Length, 2.6f);
-    EXPECT_FLOAT_EQ(sector->Angle, 60);
+    // Its first frame in the attack gives the charge and fixes the sector at the slam's own size.
+    ASSERT_TRUE(RunUntil([&] { return sector->Length() != sector->m_Length; }, 1));
+    EXPECT_FLOAT_EQ(sector->Length(), 2.6f);
+    EXPECT_FLOAT_EQ(sector->Angle(), 60);
     EXPECT_LT(glm::distance(sector->detectTargetsPosition, stood), 0.01f);
     EXPECT_TRUE(RunUntil([&] { return enemyHits > 0; }, 4)) << "the slam did not strike the punk ahead";
 }
