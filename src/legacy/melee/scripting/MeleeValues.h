@@ -11,7 +11,9 @@ namespace Melee {
 template <class X>
 std::string MeleeAssetName(const X& asset)
 {
-    if constexpr (requires { asset.Name(); })
+    if constexpr (requires { asset.AssetName(); })
+        return asset.AssetName();
+    else if constexpr (requires { asset.Name(); })
         return asset.Name();
     else
         return asset.name;
