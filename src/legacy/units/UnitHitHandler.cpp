@@ -137,7 +137,7 @@ bool UnitHitHandler::TryStartKillCamera(const Strike& strike, const std::string&
 
 bool UnitHitHandler::TryCounter(const Strike& strike)
 {
-    const bool canDefend = std::ranges::any_of(unit.ComboOwner().combos, [&](const auto& combo) {
+    const bool canDefend = std::ranges::any_of(unit.ComboOwner().Combos(), [&](const auto& combo) {
         return combo && combo->IsAvailableToDefend(&strike.attacker.ComboOwner());
     });
     if (!canDefend || !unit.ComboOwner().CanInterruptAttackByHit())

@@ -47,7 +47,7 @@ TEST_F(UnitCampTest, ThePlayersKillingBlowOnACampsLastEnemyStartsTheKillCameraAn
     enemy->ComputeParameters();
     ASSERT_GE(enemy->parameters.attackResist.control, 1);
     enemy->SetHealth(1);
-    const auto combo = player->ComboOwner().combos.front();
+    const auto combo = player->ComboOwner().Combos().front();
     combo->SetLastUsedHitIndex(0);
     player->ComboOwner().LastUsedCombo = combo;
     ASSERT_EQ(combo->CurrentHit()->AttackType(), Units::Unit::AttackTypes::Control);

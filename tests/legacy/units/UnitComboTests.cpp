@@ -28,7 +28,7 @@ protected:
     std::shared_ptr<ComboModel> Equip(const std::string& comboKey)
     {
         auto combo =
-            Model<CombosModel>().CreateCombo(fmt::format("combo-{}", punk.ComboOwner().combos.size()), comboKey, false);
+            Model<CombosModel>().CreateCombo(fmt::format("combo-{}", punk.ComboOwner().Combos().size()), comboKey, false);
         combo->Ownership().TryEquip(punk.ComboOwner());
         return combo;
     }
