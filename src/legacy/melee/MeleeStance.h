@@ -26,6 +26,7 @@ class Skill;
 /// machine and the count of hits that its skills have landed on each target.
 class MeleeStance final : public Engine::Stance {
 public:
+    /// The stance's id among the character's stances.
     static constexpr std::int32_t ID = Engine::StableHash("Melee");
 
     /// What a struck character's stance reports of one hit.
@@ -40,9 +41,11 @@ public:
         Engine::Vec3 Point;
     };
 
+    /// A stance with an empty buffer and no attack; it takes its character when enabled.
     MeleeStance();
     ~MeleeStance() override;
 
+    /// This stance's ID.
     std::int32_t Id() const override { return ID; }
     /// The owner, once enabled.
     Engine::Character* Character() const { return GetCharacter(); }
@@ -51,10 +54,12 @@ public:
     Melee::Input& Input() { return m_Input; }
     Melee::Attacks& Attacks() { return *m_Attacks; }
 
+    /// The character's stance hooks: enabling starts with no attack and an empty buffer; the frame runs the attack.
     void Enable(Engine::Character& owner) override;
     void Disable(Engine::Character& owner) override;
     void Update() override;
 
+    /// The phase of the attack now, and the buffer's window in seconds.
     MeleePhase CurrentPhase() const { return m_Attacks->Phase(); }
     float BufferWindow() const { return m_Input.BufferWindow; }
     void SetBufferWindow(float seconds) { m_Input.BufferWindow = seconds; }
@@ -106,6 +111,8 @@ public:
         bool canFallback;
     };
 
+    /// How many blows of the current skill have landed on each target: counted by the hit resolver, cleared by a
+    /// reaction and by a hit on this stance's character.
     int GetHitCountForTarget(int targetId) const;
     void IncrementHitCountForTarget(int targetId) { ++m_HitCounts[targetId]; }
     void ResetHitCounts() { m_HitCounts.clear(); }
@@ -117,6 +124,8 @@ public:
     /// The pair's target follows the character's primary target.
     void OnChangeTarget(Engine::SceneObject* target) { args.ChangeTarget(target); }
 
+    /// Raise the events below: the attack states tell of a combo item used and played, the hit resolver of a blow
+    /// before and after it is settled.
     void OnUseHit(int comboRootId, int hitIndex) { EventOnUseHit.Raise(comboRootId, hitIndex); }
     void OnPlayHit(int comboRootId, int hitIndex) { EventOnPlayHit.Raise(comboRootId, hitIndex); }
     void OnBeforeHit(Engine::Character* attacker, const std::string& limb, int targetId)
@@ -125,6 +134,7 @@ public:
     }
     void OnAfterHit(Engine::Character* attacker) { EventOnAfterHit.Raise(attacker); }
 
+    /// A key was buffered as held or as tapped.
     Engine::Event<MeleeKey> EventInputCharge;
     Engine::Event<MeleeKey> EventInputExecute;
     /// With the combo's root id and the item's place in the chain.

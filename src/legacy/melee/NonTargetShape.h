@@ -12,6 +12,7 @@ namespace Melee {
 /// an attack's configuration may give its own, which holds until that attack stops (see AttackSize).
 class TNonTargetShape : public TStrikerShape {
 public:
+    /// Where the shape sits in its section.
     Engine::Vec3 Position() const override { return m_Position; }
     /// Hides the telegraph.
     void OnCreate() override;
@@ -25,6 +26,7 @@ public:
     bool TryProcessVisual() override;
     void StopVisualize() override;
 
+    /// Its place in the section.
     Engine::Vec3 m_Position{0};
     /// Where it detects, fixed by the latest configuration.
     Engine::Vec3 detectTargetsPosition{0};

@@ -89,6 +89,7 @@ struct SkillSettings {
 /// What one play needs to remember lives in the skill attack state and the sequence's runner.
 class Skill {
 public:
+    /// The pair (attacker, target) that the skill's properties and conditions are evaluated on.
     using Args = Engine::Scripting::Args;
 
     /// The layer of time scale that a hit pause sets.
@@ -105,6 +106,7 @@ public:
     /// What the skill was made of, as it stands now.
     const SkillSettings& Settings() const { return settings; }
 
+    /// The settings as the skill reads them (see SkillSettings); a fight never writes them.
     const Engine::AnimationClipPtr& Animation() const { return settings.m_Animation; }
     const std::shared_ptr<const Engine::BoneMask>& Mask() const { return settings.m_Mask; }
     const SkillStrike& Strike() const { return settings.m_Strike; }
@@ -136,6 +138,7 @@ public:
     /// Overwrites the three flags from the game's data, for every user of the skill.
     void SetupFromModel(bool allowMultiTargetHit, bool allowMultiHit, bool disableCollisionBetweenCharacters);
 
+    /// The three phase speeds on the pair.
     AttackSpeed GetSpeed(const Args& args) const;
     /// Seconds of each phase at these speeds: (clip length, 0, 0) without a phases clip.
     AttackDuration GetDuration(const Args& args, AttackSpeed speeds) const;
@@ -154,6 +157,7 @@ public:
     /// Ends it: its finish scripts, its gesture, and its sequence through the token.
     void Stop(Engine::Character& character, const std::shared_ptr<CancelMeleeSequence>& cancel, const Args& args);
 
+    /// Whether a contact becomes a hit, and whether a shield may block or parry it, on the pair.
     bool CanHit(const Args& args) const { return settings.m_CanHit.Check(args); }
     bool CanBlock(const Args& args) const { return settings.m_CanBlock.Check(args); }
     bool CanParry(const Args& args) const { return settings.m_CanParry.Check(args); }

@@ -7,6 +7,7 @@ namespace Melee {
 /// A cone's angle, in degrees, and length for one attack.
 class ConeStrikerShapeConfig final : public TStrikerShapeConfig {
 public:
+    /// The sector's whole angle in degrees, and its radius.
     float angle = 45;
     float length = 1;
 };

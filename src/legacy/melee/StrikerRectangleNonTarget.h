@@ -7,6 +7,7 @@ namespace Melee {
 /// A non-target box's width and length for one attack.
 class RectangleNonTargetStrikerShapeConfig final : public TStrikerShapeConfig {
 public:
+    /// Across and ahead, in metres.
     float width = 1;
     float length = 2;
 };

@@ -36,12 +36,16 @@ struct StrikeOutput {
 /// Run-time sizes for the shape of the striker whose key is strikerKey.
 class TStrikerShapeConfig {
 public:
+    /// A configuration is held through its base.
     virtual ~TStrikerShapeConfig() = default;
+    /// The key of the striker that the configuration is for.
     std::string strikerKey;
 };
 
+/// A sphere's radius for one attack.
 class SphereStrikerShapeConfig final : public TStrikerShapeConfig {
 public:
+    /// In metres.
     float radius = 0.5f;
 };
 
@@ -63,6 +67,7 @@ private:
 /// What a striker asks of its shape.
 class IStrikerShape {
 public:
+    /// A shape is held through this interface.
     virtual ~IStrikerShape() = default;
 
     /// Takes a run-time configuration; shapes that take none ignore it.
@@ -89,6 +94,7 @@ public:
     static constexpr Engine::Color DEBUG_COLLECTING{0, 1, 0, 0.5f};
     static constexpr Engine::Color DEBUG_PREDICTED{0, 0, 1, 0.2f};
 
+    /// A shape is held through its base.
     ~TStrikerShape() override = default;
 
     /// In the section's space; Euler degrees for the rotation.
@@ -106,11 +112,13 @@ public:
     virtual bool TryProcessVisual() { return false; }
     virtual void StopVisualize() {}
 
+    /// One step of the sweep, by the shape's poses and casts (see IStrikerShape).
     std::vector<StrikeOutput> Collect(const Engine::Transform& section, Engine::LayerMask mask, int predictions,
                                       const Engine::UniqueId& strikerId, const std::string& limb) final;
     /// While collecting: the poses swept by the latest step, then the present one; otherwise the rest pose.
     void DrawDebug(const Engine::Transform& section) const final;
 
+    /// Whether the debug view shows while collecting, as the developer switch sets it.
     bool ShowDebugView = false;
     /// Shown while collecting when ShowDebugView is set.
     Engine::Ref<Engine::SceneObject> m_DebugView;
@@ -157,6 +165,7 @@ protected:
 /// A ball that moves with its section; it reports its own centre as the point of every touch.
 class StrikerSphere final : public TStrikerShape {
 public:
+    /// Where the sphere sits in its section.
     Engine::Vec3 Position() const override { return m_Position; }
     /// The attack is over: its configured radius gives way to the wired one.
     void Stop(const Engine::Transform& section) override;
@@ -164,6 +173,7 @@ public:
     void Setup(const TStrikerShapeConfig* config, const Engine::Transform& striker) override;
     void UpdateDebugView() override;
 
+    /// Its place in the section.
     Engine::Vec3 m_Position{0};
     /// The wired radius.
     float m_Radius = 0.5f;
@@ -181,10 +191,13 @@ private:
 /// A capsule along one local axis that moves with its section; it reports the point of its axis nearest each touch.
 class StrikerCapsule final : public TStrikerShape {
 public:
+    /// The local axis that the capsule lies along.
     enum class Direction { X = 0, Y = 1, Z = 2 };
 
+    /// Where the capsule sits in its section.
     Engine::Vec3 Position() const override { return m_Position; }
 
+    /// Its place in the section, its length and radius, and its axis.
     Engine::Vec3 m_Position{0};
     float m_Height = 1;
     float m_Radius = 0.1f;

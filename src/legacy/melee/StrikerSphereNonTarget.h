@@ -7,6 +7,7 @@ namespace Melee {
 /// A non-target sphere's radius for one attack.
 class SphereNonTargetStrikerShapeConfig final : public TStrikerShapeConfig {
 public:
+    /// In metres.
     float radius = 1;
 };
 
