@@ -35,6 +35,7 @@ class UdDebugStringDataChangeSet final : public UserDataDataChangeSet {
 public:
     void Update(const BaseUserData& node) override;
     void Delete(const BaseUserData& node) override;
+    /// The lines so far, and a fresh start.
     const std::string& Stringify() const { return sb; }
     void Clear() { sb.clear(); }
 
@@ -48,6 +49,7 @@ private:
 /// A MessagePack array of entries: "add", the path keys and the node's form; or "del", the path keys and nil.
 class UdMessagePackDataChangeSet final : public UserDataDataChangeSet {
 public:
+    /// A journal written with the options' formatters.
     explicit UdMessagePackDataChangeSet(SerializerOptions options) : options(std::move(options)) {}
 
     void Update(const BaseUserData& node) override;

@@ -15,6 +15,7 @@ public:
     }
 
     UserDataGamePropertiesData& Data() const { return *data; }
+    /// The property's value, or its default while it is unset; the model keeps its service slot.
     bool Get(const BoolGamePropertyName& name) const;
     std::int32_t Get(const IntGamePropertyName& name) const;
     float Get(const FloatGamePropertyName& name) const;
