@@ -88,8 +88,8 @@ void HitResolver::StrikeCharacter(Engine::Character& target, const Blow& blow) c
         struckStance.OnAfterHit(&attacker);
 }
 
-void HitResolver::DefendOrHit(const Engine::Ref<Engine::Character>& target, MeleeStance& struckStance,
-                              const Blow& blow, bool canFallback) const
+void HitResolver::DefendOrHit(const Engine::Ref<Engine::Character>& target, MeleeStance& struckStance, const Blow& blow,
+                              bool canFallback) const
 {
     const Engine::ShieldInput shieldInput{blow.local, blow.point, blow.power};
     const Engine::ReactionInput reactionInput{blow.local, blow.power};
@@ -110,8 +110,8 @@ void HitResolver::DefendOrHit(const Engine::Ref<Engine::Character>& target, Mele
     if (const auto shield = std::dynamic_pointer_cast<Shield>(block.shield))
         shield->OnDefend(Engine::Scripting::Args(&blow.struck, &attacker.Object()), block.output, reactionInput);
     else if (target)
-        struckStance.Hit(attacker, skill, canFallback, blow.limb,
-                         attackerStance.GetHitCountForTarget(blow.targetId), reactionInput, blow.direction, blow.point);
+        struckStance.Hit(attacker, skill, canFallback, blow.limb, attackerStance.GetHitCountForTarget(blow.targetId),
+                         reactionInput, blow.direction, blow.point);
 }
 
 } // namespace Melee

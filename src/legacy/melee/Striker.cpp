@@ -54,8 +54,8 @@ void Striker::Configure(const TStrikerShapeConfig& config)
         m_Shape->Setup(&config, Object());
     } catch (const std::invalid_argument& error) {
         // The shape knows its sizes but not whose they are: the reader of the error needs the striker.
-        throw std::invalid_argument(fmt::format("{} for the striker '{}' on '{}' (configuration for '{}')", error.what(),
-                                                Key(), Object().Name(), config.strikerKey));
+        throw std::invalid_argument(fmt::format("{} for the striker '{}' on '{}' (configuration for '{}')",
+                                                error.what(), Key(), Object().Name(), config.strikerKey));
     }
 }
 

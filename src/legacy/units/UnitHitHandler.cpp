@@ -205,8 +205,8 @@ void UnitHitHandler::OnTakeStrikerHit(const Melee::MeleeStance::HitEventData& da
 
 bool UnitHitHandler::TryStun(const Melee::MeleeStance::HitEventData& data, const SkillHitModel& hit)
 {
-    if (!unit.ComboOwner().CanInterruptAttackByHit() || !unit.model->StunReaction() || hit.PureHit() ||
-        oneHitKill || unit.parameters.stunProbability < Engine::Random().Value())
+    if (!unit.ComboOwner().CanInterruptAttackByHit() || !unit.model->StunReaction() || hit.PureHit() || oneHitKill ||
+        unit.parameters.stunProbability < Engine::Random().Value())
         return false;
     // A stunning hit does no damage, also when a state that only ends itself keeps the stun out.
     unit.ChangeState(UnitStates::Stun(),
