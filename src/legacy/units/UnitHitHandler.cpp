@@ -96,12 +96,23 @@ void UnitHitHandler::OnBeforeStrikerHit(Engine::Character* attackerCharacter, co
             props->DoExplosion(unit.Position(), PropsRadius, PropsMinPower, PropsMaxPower);
     if (unit.IsDead())
         return;
-    if (TryInterruptAttacker(*strike) || TryStartKillCamera(*strike, limb, targetId) || TryCounter(*strike) ||
-        TryEvade(*strike->hit))
+    if (TryInterruptAttacker(*strike))
+        return;
+    if (TryStartKillCamera(*strike, limb, targetId)) {
+        // The killing blow lands too, and throws the unit back only as the unit allows any blow to.
+        DecideFallback(*strike);
+        return;
+    }
+    if (TryCounter(*strike) || TryEvade(*strike->hit))
         return;
     InterruptOwnAttack(*strike->hit);
-    if (Melee::MeleeStance* attackerStance = strike->attacker.MeleeStance())
-        attackerStance->ChangeFallbackLogic(MayFallBack(*strike->hit));
+    DecideFallback(*strike);
+}
+
+void UnitHitHandler::DecideFallback(const Strike& strike) const
+{
+    if (Melee::MeleeStance* attackerStance = strike.attacker.MeleeStance())
+        attackerStance->ChangeFallbackLogic(MayFallBack(*strike.hit));
 }
 
 bool UnitHitHandler::TryInterruptAttacker(const Strike& strike)

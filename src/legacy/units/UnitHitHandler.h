@@ -69,6 +69,8 @@ private:
     bool TryEvade(const SkillHitModel& hit) const;
     void InterruptOwnAttack(const SkillHitModel& hit);
     bool MayFallBack(const SkillHitModel& hit) const;
+    /// Tells the attacker's stance whether this blow may make the unit fall back.
+    void DecideFallback(const Strike& strike) const;
     bool TryStun(const Melee::MeleeStance::HitEventData& data, const SkillHitModel& hit);
     void PlayHitEffect(const Unit& attacker, Engine::Vec3 point) const;
     void TrainLimb(const Unit& attacker, const std::string& limb) const;
