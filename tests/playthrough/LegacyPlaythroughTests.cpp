@@ -14,8 +14,12 @@
 #include "legacy/melee/Striker.h"
 #include "legacy/models/combos/ComboModel.h"
 #include "legacy/models/combos/SkillHitsModel.h"
+#include "legacy/models/energy/EnergyModel.h"
 #include "legacy/models/quests/NpcsModel.h"
 #include "legacy/models/quests/QuestsModel.h"
+#include "legacy/models/simple/CurrenciesModel.h"
+#include "legacy/models/trainings/TrainingsModel.h"
+#include "legacy/models/upgrades/UpgradesModel.h"
 #include "legacy/ui/StatWidget.h"
 #include "legacy/ui/TargetEffectView.h"
 #include "legacy/ui/stats/TrainingWindow.h"
@@ -100,6 +104,79 @@ private:
     std::string state;
     std::set<const Scripts::Units::Unit*> in;
     int count = 0;
+};
+
+/// The coins and energy that came in and went out on the journey, by what the playtester was doing, the training that
+/// a run ended at, or the energy's own slow refill; and what each shift at the kitchen paid, by the level of its
+/// upgrade. This is the economy as a new player meets it.
+class Ledger {
+public:
+    /// Looks at the wallet and the energy once a frame.
+    void Look(std::string_view activity)
+    {
+        namespace Models = Scripts::DataModels;
+        const auto* wallet = Scripts::Utils::Service<Models::CurrenciesModel>::Get();
+        const auto* energy = Scripts::Utils::Service<Models::EnergyModel>::Get();
+        const auto* trainings = Scripts::Utils::Service<Models::TrainingsModel>::Get();
+        if (!wallet || !energy || !trainings || wallet->All().empty())
+            return;
+        const double coins = wallet->All().front()->Amount();
+        const double points = energy->Amount();
+        std::string source(activity);
+        for (const auto& training : trainings->All()) {
+            auto& last = progress[training->Key()];
+            if (training->AllProgress() != std::exchange(last, training->AllProgress()) && seen)
+                source = "training at " + training->Key();
+        }
+        if (seen) {
+            Flow& flow = bySource[source];
+            (coins > lastCoins ? flow.coinsIn : flow.coinsOut) += std::abs(coins - lastCoins);
+            // A point or two at a time is the energy's own refill.
+            Flow& energyFlow = points > lastEnergy && points - lastEnergy <= 2 ? bySource["the energy's refill"] : flow;
+            (points > lastEnergy ? energyFlow.energyIn : energyFlow.energyOut) += std::abs(points - lastEnergy);
+            if (source == "training at business_kitchen" && coins > lastCoins)
+                if (const auto upgrade = KitchenUpgrade(*trainings))
+                    shifts.push_back(fmt::format("{:.0f} at level {}", coins - lastCoins, upgrade->Level()));
+        }
+        seen = true;
+        lastCoins = coins;
+        lastEnergy = points;
+    }
+
+    /// Forgets the last look, which a restart makes stale.
+    void Restarted() { seen = false; }
+
+    std::string Report() const
+    {
+        std::string text = "coins in / out, energy in / out, by source:\n";
+        for (const auto& [source, flow] : bySource)
+            text += fmt::format("  {:36} {:7.0f} / {:7.0f}   {:7.0f} / {:7.0f}\n", source, flow.coinsIn, flow.coinsOut,
+                                flow.energyIn, flow.energyOut);
+        text += "kitchen shifts paid:";
+        for (const std::string& shift : shifts)
+            text += " " + shift + ";";
+        return text + "\n";
+    }
+
+private:
+    struct Flow {
+        double coinsIn = 0, coinsOut = 0, energyIn = 0, energyOut = 0;
+    };
+
+    static std::shared_ptr<Scripts::DataModels::UpgradeModel>
+    KitchenUpgrade(const Scripts::DataModels::TrainingsModel& trainings)
+    {
+        for (const auto& training : trainings.All())
+            if (training->Key() == "business_kitchen")
+                return training->Upgrade();
+        return nullptr;
+    }
+
+    std::map<std::string, Flow> bySource;
+    std::map<std::string, float> progress;
+    std::vector<std::string> shifts;
+    double lastCoins = 0, lastEnergy = 0;
+    bool seen = false;
 };
 
 /// Counts each of the fighting and training mechanics of the older game as it happens: the counters of the player and
@@ -342,6 +419,7 @@ protected:
         WatchTheFight();
         WatchForFalls();
         WatchTheWayToTheNextGiver();
+        ledger.Look(playtester.Activity());
         if (Player().StateIs("Attack"))
             firstFight = std::min(firstFight, clock.Now());
         const std::string step = LegacySurroundings::Sight().StepKey();
@@ -444,7 +522,7 @@ protected:
         text += "\nstrikes by striker:";
         for (const auto& [striker, count] : mechanics.strikesBy)
             text += fmt::format(" {} {}", striker, count);
-        return text + "\n";
+        return text + "\n" + ledger.Report();
     }
 
     Thumbs thumbs{ui};
@@ -458,6 +536,7 @@ protected:
     int ledToAGiver = 0, ledElsewhere = 0;
     StateEntries reactions{"Reaction"}, interrupts{"Interrupt Target Combo"};
     MechanicsSeen mechanics;
+    Ledger ledger;
     Ref<EveryFrame> everyFrame;
 
 private:
@@ -646,6 +725,7 @@ TEST_F(LegacyPlaythrough, TheOlderGameSurvivesARestartAtEveryStep)
     PlayStory([this] {
         Relaunch();
         playtester.Restarted();
+        ledger.Restarted();
     });
 
     EXPECT_TRUE(LegacySurroundings::Sight().StoryFinished());

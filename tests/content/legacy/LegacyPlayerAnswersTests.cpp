@@ -60,7 +60,8 @@ TEST_F(LegacyPlayerAnswersTest, TheGymsOfferNamesItsTrainingAndATapOnItsRefusedS
     RunFor(0.5f);
     ASSERT_TRUE(ui.IsVisible("LegacyTrainingsPopup/Start"));
     EXPECT_EQ(ui.TextOf("LegacyTrainingsPopup/Name"), "Bench Press");
-    EXPECT_EQ(ui.TextOf("LegacyTrainingsPopup/Description"), "Lift the bar in time and grow stronger with every rep");
+    EXPECT_EQ(ui.TextOf("LegacyTrainingsPopup/Description"),
+              "Lift the bar in time: every set pays coins and sharpens your technique");
     for (Vec2i size : Sizes) {
         Screen::SetSize(size);
         RunFor(1.5f);
@@ -205,7 +206,7 @@ TEST_F(LegacyPlayerAnswersTest, TheHealthBreakdownCountsNoUpgradeThatTheHomeShow
             lines.push_back(line->Get<Text>().GetText());
         // Each line says where its bonus comes from; the Home's drills are locked and give nothing yet.
         EXPECT_THAT(lines,
-                    ::testing::ElementsAre("Base - Initial", "Bed - Soft Mattress", "Fighting - Left Arm Training"));
+                    ::testing::ElementsAre("Base - Initial", "Bed - Soft Mattress", "Fighting - Street Experience"));
         Shoot(size, "health_breakdown");
         ui.Tap("LegacyStatDetailsWindow/Close");
         RunFor(0.3f);

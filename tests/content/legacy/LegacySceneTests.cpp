@@ -466,6 +466,8 @@ TEST_F(LegacySceneTest, EveryKeyThatAWindowShowsHasItsTextAndIcon)
     }
     for (const std::string& slot : entries(std::type_identity<Data::ItemSlotsModelConfig>{}))
         icons.insert(slot);
+    for (const std::string& currency : entries(std::type_identity<Data::CurrenciesModelConfig>{}))
+        texts.insert("CURRENCY_" + currency);
     for (const std::string& combo : entries(std::type_identity<Data::CombosModelConfig>{}))
         icons.insert(combo);
     for (const std::string& mapItem : entries(std::type_identity<Data::MapItemsModelConfig>{}))

@@ -254,7 +254,7 @@ TEST_F(TrainingScreensTest, ABusinessShiftFillsInFiveSecondsFliesItsExperienceAn
     EXPECT_FLOAT_EQ(Energy().Amount(), energy - price) << "a business pays as it starts";
     EXPECT_TRUE(IsShown(business) && shift.IsStarted());
     EXPECT_TRUE(kitchen.characterAnimator->GetBool("cook"));
-    EXPECT_EQ(ui.TextOf("LegacyBusinessWindow/Rank"), "Rank: grand master chef");
+    EXPECT_EQ(ui.TextOf("LegacyBusinessWindow/Rank"), "Rank: cook");
     EXPECT_EQ(ui.TextOf("LegacyBusinessWindow/Title"), "Kitchen Shift");
 
     business.Open("business_kitchen", false);
@@ -338,7 +338,7 @@ TEST_F(TrainingScreensTest, ABusinessOfferShowsThePayOfTheNextLevelUntilTheLast)
     popup.Open();
     EXPECT_EQ(ui.TextOf("LegacyTrainingsPopup/TrainingStat/Value"),
               "50<sprite name=coin> > 100<sprite name=coin> (2lvl)");
-    EXPECT_EQ(ui.TextOf("LegacyTrainingsPopup/TrainingStat/StatName"), "coin");
+    EXPECT_EQ(ui.TextOf("LegacyTrainingsPopup/TrainingStat/StatName"), "Coins") << "its name, not its key";
     upgrade.Data().Level->SetValue(upgrade.MaxLevel());
     popup.Refresh();
     EXPECT_EQ(ui.TextOf("LegacyTrainingsPopup/TrainingStat/Value"),
@@ -364,7 +364,7 @@ TEST_F(TrainingScreensTest, ABusinessLevelUpShowsTheRankAndWhatEachShiftNowPaysM
     levelUp.Open();
     Screen::SetSize({1080, 2400});
     RunFor(0.3f);
-    EXPECT_EQ(ui.TextOf("LegacyTrainingLevelUpWindow/Rank"), "Rank: grand master chef");
+    EXPECT_EQ(ui.TextOf("LegacyTrainingLevelUpWindow/Rank"), "Rank: senior cook");
     EXPECT_FALSE(ui.IsVisible("LegacyTrainingLevelUpWindow/TrainingStat"));
     EXPECT_EQ(ui.TextOf("LegacyTrainingLevelUpWindow/BusinessStat/Value"),
               "<color=#03D470>+50<sprite name=coin> <color=white>Income");

@@ -60,6 +60,7 @@ struct Balance {
         static float GetTrainingExpFinalValue(std::string_view key, float allProgress);
         /// Coins per training at an upgrade level.
         static double GetTestTrainingReward(float level, std::string_view key);
+        /// The cook's rank at the kitchen upgrade's level: a cook at level 1, up to grand master chef from level 5.
         static std::string GetKitchenRankByLevel(std::int32_t level);
     };
 
