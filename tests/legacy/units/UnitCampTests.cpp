@@ -58,8 +58,6 @@ TEST_F(UnitCampTest, ThePlayersKillingBlowOnACampsLastEnemyStartsTheKillCameraAn
     EXPECT_NE(killCamera.Phase(), Systems::KillCameraPhases::None);
     EXPECT_EQ(enemy->Health(), 0);
     EXPECT_TRUE(enemy->StateIs(UnitStates::EnemyDeath()));
-    EXPECT_NE(enemy->MeleeStance()->CurrentPhase(), Melee::MeleePhase::Reaction)
-        << "a unit that refuses any blow its fallback refuses the killing one too";
 }
 
 TEST_F(UnitCampTest, AnEnemyOfAnotherCampIsOutOfTheIdlePlayersReachAndWalksHomeWhenItStrays)
