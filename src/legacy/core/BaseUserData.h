@@ -8,6 +8,7 @@
 
 namespace Content::Scripts::DataModels {
 
+/// The serialiser's options and the text of keys, as the nodes use them.
 using Utils::SerializerOptions;
 using Utils::Text;
 namespace MessagePack = Engine::MessagePack;
@@ -28,11 +29,13 @@ struct UserDataArguments {
 /// it alive, and it keeps a plain pointer to the holder, which outlives it within the tree.
 class BaseUserData {
 public:
+    /// A node under its holder and key; nodes are held by their holders and never copied.
     explicit BaseUserData(const UserDataArguments& arguments);
     BaseUserData(const BaseUserData&) = delete;
     BaseUserData& operator=(const BaseUserData&) = delete;
     virtual ~BaseUserData() = default;
 
+    /// The holder (null for the root value), the key under it (both readers give it), and whether the node is written.
     BaseUserData* Parent() const { return parent; }
     const Text& Key() const { return key; }
     const Text& GetUserDataKey() const { return key; }

@@ -13,18 +13,22 @@ namespace Content::Scripts::DataModels {
 template <class... Args>
 class Callbacks {
 public:
+    /// A handler, and the id that removes it.
     using Handler = std::function<void(Args...)>;
     using Id = std::uint64_t;
 
+    /// Adds the handler last, returning its id.
     Id Add(Handler handler)
     {
         handlers.emplace_back(++lastId, std::move(handler));
         return lastId;
     }
+    /// Removes the handler of the id; nothing for an unknown one.
     void Remove(Id id)
     {
         std::erase_if(handlers, [id](const auto& entry) { return entry.first == id; });
     }
+    /// Calls the handlers, oldest first.
     void Raise(Args... args) const
     {
         const auto snapshot = handlers;

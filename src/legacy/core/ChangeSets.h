@@ -11,7 +11,9 @@ namespace Content::Scripts::DataModels::Base {
 /// the root value down, with its new form for an update.
 class UserDataDataChangeSet {
 public:
+    /// A journal is held through this base.
     virtual ~UserDataDataChangeSet() = default;
+    /// Records that the node changed to its present form, or that it was deleted.
     virtual void Update(const BaseUserData& node) = 0;
     virtual void Delete(const BaseUserData& node) = 0;
 
@@ -26,6 +28,7 @@ protected:
 /// Records nothing.
 class UserDataNilDataChangeSet final : public UserDataDataChangeSet {
 public:
+    /// Records nothing.
     void Update(const BaseUserData&) override {}
     void Delete(const BaseUserData&) override {}
 };
@@ -33,8 +36,10 @@ public:
 /// Readable lines, for diagnostics: " + a/b/ = <json>" and " - a/b/".
 class UdDebugStringDataChangeSet final : public UserDataDataChangeSet {
 public:
+    /// Adds the line of the update or the deletion.
     void Update(const BaseUserData& node) override;
     void Delete(const BaseUserData& node) override;
+    /// The lines so far, and a fresh start.
     const std::string& Stringify() const { return sb; }
     void Clear() { sb.clear(); }
 
@@ -48,8 +53,10 @@ private:
 /// A MessagePack array of entries: "add", the path keys and the node's form; or "del", the path keys and nil.
 class UdMessagePackDataChangeSet final : public UserDataDataChangeSet {
 public:
+    /// A journal written with the options' formatters.
     explicit UdMessagePackDataChangeSet(SerializerOptions options) : options(std::move(options)) {}
 
+    /// Adds the entry of the update or the deletion.
     void Update(const BaseUserData& node) override;
     void Delete(const BaseUserData& node) override;
     /// The array header of every entry so far, then the entries; the journal is kept.

@@ -14,7 +14,9 @@ namespace Content::Scripts::Cheats {
 /// Puts buttons into the developer console for as long as a lifetime lasts.
 class ICheatButtonsRegistry {
 public:
+    /// A registry is held through this interface.
     virtual ~ICheatButtonsRegistry() = default;
+    /// A button of the label that runs the action.
     virtual void RegisterAction(const Engine::Lifetime& lifetime, std::string label, std::function<void()> action) = 0;
 };
 
@@ -22,7 +24,9 @@ public:
 /// shows the property's value, and writing the variable stores the property.
 class ICheatGamePropertiesRegistry {
 public:
+    /// A registry is held through this interface.
     virtual ~ICheatGamePropertiesRegistry() = default;
+    /// A variable of the property, by its kind.
     virtual void Register(const Engine::Lifetime& lifetime, const DataModels::BoolGamePropertyName& property) = 0;
     virtual void Register(const Engine::Lifetime& lifetime, const DataModels::IntGamePropertyName& property) = 0;
     virtual void Register(const Engine::Lifetime& lifetime, const DataModels::FloatGamePropertyName& property) = 0;
@@ -35,6 +39,7 @@ public:
                           std::function<void(float)> setter) = 0;
 };
 
+/// The two registries that the developer console gives the older game; either may be null.
 struct CheatRegistries {
     std::shared_ptr<ICheatButtonsRegistry> buttons;
     std::shared_ptr<ICheatGamePropertiesRegistry> properties;

@@ -10,11 +10,13 @@ namespace Content::Scripts::Helpers {
 /// properties, and buttons. They last as long as the helper's lifetime, and appear only where the console is enabled.
 class CheatsHelper final : public Base::Helper {
 public:
+    /// The helper of the lifetime over the console, which may be missing.
     CheatsHelper(Engine::Lifetime lifetime, Engine::Ref<Engine::Component> developerConsole)
         : Helper(std::move(lifetime)), developerConsole(std::move(developerConsole))
     {
     }
 
+    /// The console that the cheats go into; the helper keeps no service slot of its own.
     const Engine::Ref<Engine::Component>& DeveloperConsole() const { return developerConsole; }
     void RegisterService() override;
     /// Makes the two registries over the console and stores them in their slots.

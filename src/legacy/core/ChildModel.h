@@ -16,11 +16,13 @@ public:
     {
     }
 
+    /// The configuration entry, the saved record (by reference and as held), and the entry's key.
     const TEntry& Entry() const { return *entry; }
     TData& Data() const { return *data; }
     const std::shared_ptr<TData>& DataRecord() const { return data; }
     const std::string& Key() const { return entry->key; }
 
+    /// The model's hooks: its end runs OnDispose; a child sets up nothing and keeps no service slot.
     void OnDestroy() override
     {
         Model::OnDestroy();

@@ -19,6 +19,7 @@ namespace Content::Scripts::Data::Scripts {
 /// The base of the configuration assets that the root is given; GetConfig finds one by its type.
 class ConfigAsset {
 public:
+    /// An asset is held through this base.
     virtual ~ConfigAsset() = default;
 };
 
@@ -26,8 +27,10 @@ public:
 template <class TEntry>
 class Config : public ConfigAsset {
 public:
+    /// The entries, as read, and as the models see them.
     std::vector<TEntry> entries;
 
+    /// The entries, in editor order.
     const std::vector<TEntry>& Entries() const { return entries; }
     /// The first entry with the key, compared exactly; null when there is none.
     const TEntry* TryGetConfigByKey(const std::string& key) const

@@ -19,6 +19,7 @@ namespace Content::Scripts::Utils {
 /// unit states, and the names of its developer properties. Holders only.
 namespace CoreConstants {
 
+/// The names of the developer properties, by their kind.
 namespace GameProperties {
 
 /// The bool developer properties, all false until set.
@@ -38,6 +39,7 @@ inline const DataModels::FloatGamePropertyName DaysOffset = "time_days_offset";
 
 } // namespace GameProperties
 
+/// The keys of the combo entries.
 namespace Combos {
 inline constexpr std::string_view ARM_R = "combo_armR";
 inline constexpr std::string_view ARM_L = "combo_armL";
@@ -98,6 +100,7 @@ inline constexpr std::string_view SECOND_BOSS_SPAWNER_LEG_R_LEG_L = "combo_2_bos
 inline constexpr std::string_view SECOND_BOSS_SPAWNER_ARM_R_ARM_L_ARM_R = "combo_2_boss_spawner_ArmR_ArmL_ArmR";
 } // namespace Combos
 
+/// The keys of the four combo slots, A to D.
 namespace ComboSlots {
 inline constexpr std::string_view SLOT_A = "combo_slot_a";
 inline constexpr std::string_view SLOT_B = "combo_slot_b";
@@ -105,6 +108,7 @@ inline constexpr std::string_view SLOT_C = "combo_slot_c";
 inline constexpr std::string_view SLOT_D = "combo_slot_d";
 } // namespace ComboSlots
 
+/// The keys of the item entries.
 namespace Items {
 inline constexpr std::string_view STREET_SNEAKERS = "item_street_sneakers";
 inline constexpr std::string_view HUSTLE_SNEAKERS = "item_hustle_sneaker";
@@ -118,6 +122,7 @@ inline constexpr std::string_view STREET_HELMET = "item_street_helmet";
 inline constexpr std::string_view RIOT_HELMET = "item_riot_helmet";
 } // namespace Items
 
+/// The keys of the item slots.
 namespace ItemSlots {
 inline constexpr std::string_view HEAD = "item_slot_head";
 inline constexpr std::string_view BODY = "item_slot_body";
@@ -125,6 +130,7 @@ inline constexpr std::string_view HANDS = "item_slot_hands";
 inline constexpr std::string_view LEGS = "item_slot_legs";
 } // namespace ItemSlots
 
+/// The keys of the unit entries: the player, the enemy kinds, the camps' squads and bosses, and the dummy.
 namespace Units {
 inline constexpr std::string_view PLAYER = "player";
 inline constexpr std::string_view SCHOOL_GIRL = "school_girl";
@@ -145,14 +151,17 @@ inline constexpr std::string_view BOSS_2 = "2_boss_spawner";
 inline constexpr std::string_view TRAINING = "training";
 } // namespace Units
 
+/// The key of the one currency.
 namespace Currencies {
 inline constexpr std::string_view COIN = "coin";
 } // namespace Currencies
 
+/// The key of the player's home.
 namespace Construction {
 inline constexpr std::string_view HOME = "home";
 } // namespace Construction
 
+/// The kitchen business's ranks, lowest first.
 namespace KitchenUpgrades {
 inline constexpr std::string_view COOK = "cook";
 inline constexpr std::string_view SENIOR_COOK = "senior cook";
@@ -161,6 +170,7 @@ inline constexpr std::string_view HEAD_CHEF = "head chef";
 inline constexpr std::string_view GRAN_MASTER_CHEF = "grand master chef";
 } // namespace KitchenUpgrades
 
+/// The keys of the upgrade entries: the home's and the trainings'.
 namespace Upgrades {
 inline constexpr std::string_view HOME_BED = "home_bed_upgrade";
 inline constexpr std::string_view HOME_STUN = "home_stun_probability";
@@ -184,6 +194,7 @@ inline constexpr std::string_view TRAINING_BAR = "training_bar_upgrade";
 inline constexpr std::string_view TRAINING_BUSINESS_KITCHEN = "training_business_kitchen_upgrade";
 } // namespace Upgrades
 
+/// The names of the unit states, as the states and their tests know them.
 namespace UnitStates {
 inline constexpr std::string_view IDLE = "Idle";
 inline constexpr std::string_view STUN = "Stun";
@@ -202,22 +213,27 @@ inline constexpr std::string_view INTERRUPT_TARGET_COMBO = "Interrupt Target Com
 inline constexpr std::string_view SPAWN = "Spawn";
 } // namespace UnitStates
 
+/// The key of a buff that the tests use.
 namespace Buffs {
 inline constexpr std::string_view TEST_DECREASE_STRENGTH = "test_decrease_strength";
 } // namespace Buffs
 
+/// The key of the hit effect that a unit without its own plays.
 namespace TimedEffects {
 inline constexpr std::string_view DEFAULT_HIT = "effect_default_hit";
 } // namespace TimedEffects
 
+/// The key of a quest that the tests use.
 namespace Quests {
 inline constexpr std::string_view TEST_KILL_ENEMY = "quest_test_kill_punk";
 } // namespace Quests
 
+/// The key of the step that returns the phone.
 namespace QuestSteps {
 inline constexpr std::string_view RETURN_PHONE = "quest_step_return_phone";
 } // namespace QuestSteps
 
+/// The key of the step sister, an NPC.
 namespace Npcs {
 inline constexpr std::string_view STEP_SISTER = "step_sister";
 } // namespace Npcs

@@ -7,6 +7,7 @@
 
 namespace Content::Scripts::Utils {
 
+/// The formatters and resolvers that a composite answers from, in order.
 using FormatterList = std::vector<std::shared_ptr<const IFormatter>>;
 using ResolverList = std::vector<std::shared_ptr<const IFormatterResolver>>;
 

@@ -34,13 +34,17 @@ class SerializerOptions;
 /// Writes and reads the values of one type.
 class IFormatter {
 public:
+    /// A formatter is held through this interface.
     virtual ~IFormatter() = default;
+    /// The type that it handles.
     virtual std::type_index Type() const = 0;
 };
 
 template <class T>
+/// The formatter of values of T.
 class Formatter : public IFormatter {
 public:
+    /// T, and T's values written and read.
     std::type_index Type() const final { return typeid(T); }
     virtual void Serialize(MessagePack::Writer& writer, const T& value, const SerializerOptions& options) const = 0;
     /// Throws MessagePack::Error for data of another form.
@@ -50,19 +54,23 @@ public:
 /// Answers the formatter of a type, or null.
 class IFormatterResolver {
 public:
+    /// A resolver is held through this interface.
     virtual ~IFormatterResolver() = default;
+    /// The formatter of the type, or null.
     virtual const IFormatter* GetFormatter(std::type_index type) const = 0;
 };
 
 /// Thrown when a value is written or read whose type no formatter handles.
 class MissingFormatterError : public std::logic_error {
 public:
+    /// With the message that names the type.
     using std::logic_error::logic_error;
 };
 
 /// How values are serialised: where their formatters come from, and how deep data may nest.
 class SerializerOptions {
 public:
+    /// Options of the resolver, with data nested at most so deep.
     SerializerOptions(std::shared_ptr<const IFormatterResolver> resolver, int maxDepth = MessagePack::DefaultMaxDepth)
         : resolver(std::move(resolver)), maxDepth(maxDepth), found(std::make_shared<std::vector<const IFormatter*>>())
     {
@@ -72,6 +80,7 @@ public:
     static const SerializerOptions& Default();
     static void SetDefault(SerializerOptions options);
 
+    /// Where formatters come from, and how deep data may nest.
     const IFormatterResolver& Resolver() const { return *resolver; }
     int MaxDepth() const { return maxDepth; }
 
@@ -117,6 +126,7 @@ private:
 template <class T>
 class NullableFormatter final : public Formatter<Nullable<T>> {
 public:
+    /// Writes the value in its form, and reads one back; reading data of another form throws MessagePack::Error.
     void Serialize(MessagePack::Writer& writer, const Nullable<T>& value,
                    const SerializerOptions& options) const override
     {
@@ -137,6 +147,7 @@ public:
 template <class Sequence, class T>
 class SequenceFormatter final : public Formatter<std::optional<Sequence>> {
 public:
+    /// Writes the value in its form, and reads one back; reading data of another form throws MessagePack::Error.
     void Serialize(MessagePack::Writer& writer, const std::optional<Sequence>& values,
                    const SerializerOptions& options) const override
     {
@@ -163,6 +174,7 @@ public:
 };
 
 template <class T>
+/// The sequences of a vector and of a list.
 using ArrayFormatter = SequenceFormatter<std::vector<T>, T>;
 template <class T>
 using ListFormatter = SequenceFormatter<std::list<T>, T>;
@@ -171,6 +183,7 @@ using ListFormatter = SequenceFormatter<std::list<T>, T>;
 template <class T>
 class DictFormatter final : public Formatter<Dict<T>> {
 public:
+    /// Writes the value in its form, and reads one back; reading data of another form throws MessagePack::Error.
     void Serialize(MessagePack::Writer& writer, const Dict<T>& values, const SerializerOptions& options) const override
     {
         if (!values) {
@@ -203,6 +216,7 @@ public:
 template <class T, auto write, auto read>
 class PlainFormatter final : public Formatter<T> {
 public:
+    /// Writes the value in its form, and reads one back; reading data of another form throws MessagePack::Error.
     void Serialize(MessagePack::Writer& writer, const T& value, const SerializerOptions&) const override
     {
         std::invoke(write, writer, value);

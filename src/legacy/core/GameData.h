@@ -6,13 +6,17 @@
 namespace Content::Scripts::DataModels {
 
 template <class T>
+/// A collection of records of one kind.
 using Repo = std::shared_ptr<DataVariants::UserDataRepo<T>>;
 
 /// The root value of the older generation's user data: one child per area of the game, written in this order.
 class GameData final : public UserData {
 public:
+    /// The save's root record.
     explicit GameData(const UserDataArguments& arguments) : UserData(arguments) {}
 
+    /// The save's parts and collections, by their stored keys: the developer properties, the sessions, the units and
+    /// the player's place, the energy, and a collection of each kind of record.
     const std::shared_ptr<UserDataGamePropertiesData> Properties = MakeChild<UserDataGamePropertiesData>("properties");
     const std::shared_ptr<UserStats::UserDataUserStatsRepo> UserStats =
         MakeChild<UserStats::UserDataUserStatsRepo>("user_stats");

@@ -15,6 +15,7 @@ namespace Content::Scripts::DataModels {
 /// frame it advances the models; it saves on pause, resume and quit. Its lifetimes end with it.
 class Initializer final : public Engine::Component {
 public:
+    /// Where the save is read from and written to, and the base of the helpers.
     using GameDataProvider = Data::Scripts::GameData::ProviderVariants::GameDataProvider;
     using Helper = Helpers::Base::Helper;
 

@@ -15,14 +15,17 @@ namespace Content::Scripts::DataModels {
 template <class TChild, class TEntry, class TData>
 class SingleKeyedParentModel : public ParentModel<TEntry, TData, TChild> {
 public:
+    /// The parent it extends.
     using Base = ParentModel<TEntry, TData, TChild>;
 
+    /// A parent over the collection, each record keyed by its entry's key.
     SingleKeyedParentModel(Engine::Lifetime lifetime, std::shared_ptr<const Config<TEntry>> config,
                            typename Base::Records& data)
         : Base(std::move(lifetime), std::move(config), data, [](const TData& record) { return *record.Key(); })
     {
     }
 
+    /// Whether set-up makes the missing record of every entry; off until switched on.
     bool AutoConfigureData() const { return autoConfigureData; }
     void SetAutoConfigureData(bool on) { autoConfigureData = on; }
 
@@ -60,21 +63,26 @@ private:
 template <class TChild, class TEntry, class TData>
 class MultiKeyedParentModel : public ParentModel<TEntry, TData, TChild> {
 public:
+    /// The parent it extends.
     using Base = ParentModel<TEntry, TData, TChild>;
 
     /// The children of one configuration key, found as the walk goes: a walk sees the children of that moment.
     class KeyedChildren {
     public:
+        /// A walk over the children of the key, in creation order.
         class Iterator {
         public:
+            /// What the standard ranges ask of an input iterator.
             using difference_type = std::ptrdiff_t;
             using value_type = std::shared_ptr<TChild>;
 
+            /// The end, or the first child of the key from the start.
             Iterator() = default;
             Iterator(const MultiKeyedParentModel* parent, std::string key) : parent(parent), key(std::move(key))
             {
                 Advance();
             }
+            /// The child here, the step to the next one of the key, and whether the walk is done.
             const std::shared_ptr<TChild>& operator*() const { return parent->ChildModels()[position]; }
             Iterator& operator++()
             {
@@ -101,6 +109,7 @@ public:
             std::size_t position = 0;
         };
 
+        /// The children of the key; the parent outlives the view.
         KeyedChildren(const MultiKeyedParentModel& parent, std::string key) : parent(parent), key(std::move(key)) {}
         /// Each walk starts again from the first child.
         Iterator begin() const
@@ -115,6 +124,7 @@ public:
         std::string key;
     };
 
+    /// The parent's constructor: the subclass gives the key selector.
     using Base::Base;
 
     /// Null when there is no child of the guid; a tracked read.

@@ -10,6 +10,7 @@ namespace Content::Scripts::Utils {
 /// label texts are localised.
 namespace LocalizationUtils {
 
+/// The live game's localisation, which the older one shares.
 using Vardello::LocalizationUtils::Argument;
 using Vardello::LocalizationUtils::Localize;
 using Vardello::LocalizationUtils::Named;

@@ -11,6 +11,7 @@ namespace Content::Scripts::Extensions {
 /// number and its unit ("1 h 1 m").
 namespace MathExtension {
 
+/// The live game's number operations, which the older one shares.
 using Vardello::FormatUtils::CircleNumber;
 using Vardello::FormatUtils::CircleNumberEasy;
 using Vardello::FormatUtils::CircleNumberStrong;

@@ -33,11 +33,13 @@ private:
     static void LogMissing(const std::type_info& type);
 };
 
+/// Whether the options hold the flag.
 constexpr bool HasFlag(MessagePackConfigurator::Opt options, MessagePackConfigurator::Opt flag)
 {
     return (static_cast<std::int32_t>(options) & static_cast<std::int32_t>(flag)) != 0;
 }
 
+/// Both sets of options.
 constexpr MessagePackConfigurator::Opt operator|(MessagePackConfigurator::Opt a, MessagePackConfigurator::Opt b)
 {
     return static_cast<MessagePackConfigurator::Opt>(static_cast<std::int32_t>(a) | static_cast<std::int32_t>(b));

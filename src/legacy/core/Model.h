@@ -12,11 +12,13 @@ namespace Content::Scripts::DataModels {
 /// on its lifetime.
 class Model : public std::enable_shared_from_this<Model> {
 public:
+    /// A model lives as long as its lifetime; it is never copied.
     explicit Model(Engine::Lifetime lifetime) : lifetime(std::move(lifetime)) {}
     Model(const Model&) = delete;
     Model& operator=(const Model&) = delete;
     virtual ~Model() = default;
 
+    /// Its lifetime, and the hook that runs once all models are set up.
     const Engine::Lifetime& Lifetime() const { return lifetime; }
     virtual void OnInitialize() {}
     /// Scaled seconds.

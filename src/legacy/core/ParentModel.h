@@ -13,6 +13,7 @@
 
 namespace Content::Scripts::DataModels {
 
+/// The configuration assets that parent models read.
 using Data::Scripts::Config;
 
 /// A model that holds one child model per record of a collection whose configuration key names an entry of its
@@ -21,6 +22,8 @@ using Data::Scripts::Config;
 template <class TEntry, class TData, class TModel>
 class ParentModel : public Model {
 public:
+    /// The kinds it is made of: the configuration entry, the saved record, the child model, the collection, the
+    /// child's factory, and what gives a record's configuration key.
     using EntryType = TEntry;
     using RecordType = TData;
     using ChildType = TModel;
@@ -37,6 +40,8 @@ public:
     {
     }
 
+    /// The configuration, the factory of children (which a subclass may replace before set-up), and the
+    /// collection of records.
     const Config<TEntry>& GetConfig() const { return *config; }
     const Factory& ChildFactory() const { return childFactory; }
     void SetChildFactory(Factory factory) { childFactory = std::move(factory); }
@@ -118,6 +123,8 @@ public:
         });
     }
 
+    /// The model's hooks: the factory is registered at set-up, the children reconciled at initialisation, and each
+    /// child advanced every frame.
     void SetupInternal() override
     {
         Model::SetupInternal();

@@ -27,6 +27,7 @@ struct PriceFormatting {
     std::optional<std::string> balanceSeparator = DEFAULT_BALANCE_SEPARATOR;
     std::optional<std::string> emptyPricePlaceholder = "";
 
+    /// The plain options.
     static PriceFormatting Default() { return {}; }
 };
 
@@ -34,9 +35,11 @@ struct PriceFormatting {
 /// removed. Arithmetic makes new prices and adds a missing currency with 0.
 class Price {
 public:
+    /// A currency with its amount, and what gives the player's balance of a currency.
     using Pair = std::pair<std::string, double>;
     using BalanceFunction = std::function<double(const std::string&)>;
 
+    /// A price of no currency, or of one.
     Price() = default;
     Price(std::string currency, double amount);
     /// Throws std::invalid_argument for a currency that repeats.
@@ -62,6 +65,7 @@ public:
     /// placeholder that holds a format item.
     std::string ToFormattedString(const PriceFormatting& formatting = PriceFormatting::Default()) const;
 
+    /// Sums and differences, currency by currency; a number changes every amount, a factor scales it.
     Price operator+(const Price& other) const { return Combine(other, 1); }
     Price operator-(const Price& other) const { return Combine(other, -1); }
     Price operator+(const Pair& pair) const { return Combine(Price(pair.first, pair.second), 1); }

@@ -18,7 +18,9 @@ void Delete(const std::string& key);
 /// A saved value seen without its type.
 class ISavedVar {
 public:
+    /// A saved value is held through this interface.
     virtual ~ISavedVar() = default;
+    /// The store's key; writing the value now.
     virtual const std::string& Key() const = 0;
     virtual void ForceSave() = 0;
     /// Throws std::invalid_argument for a stored text of another type; the value is then unchanged.
@@ -35,6 +37,7 @@ public:
     /// Whether the store holds the key, whatever its type.
     static bool Exist(const std::string& key);
 
+    /// The value now.
     const T& Value() const { return value; }
     /// Writes through with auto-save, also for an equal value.
     void SetValue(T newValue)
@@ -43,6 +46,7 @@ public:
         if (isAutoSave)
             SaveValue();
     }
+    /// The saved value's interface (see ISavedVar), and auto-save switched on or off.
     const std::string& Key() const override { return key; }
     void ForceSave() override { SaveValue(); }
     void ForceRestore() override { RestoreValue(); }
@@ -70,40 +74,49 @@ protected:
 /// How each stored type is written into the store and read back.
 namespace SavedEncodings {
 
+/// Plain decimal numbers, and the text as it stands.
 struct Int {
+    /// The stored value of the key, and the value written under it.
     static std::int32_t Read(const std::string& key);
     static void Write(const std::string& key, std::int32_t value);
 };
 struct Float {
+    /// The stored value of the key, and the value written under it.
     static float Read(const std::string& key);
     static void Write(const std::string& key, float value);
 };
 struct Text {
+    /// The stored value of the key, and the value written under it.
     static std::string Read(const std::string& key);
     static void Write(const std::string& key, const std::string& value);
 };
 /// "True" or "False"; reads either in any case, blanks around it ignored.
 struct Bool {
+    /// The stored value of the key, and the value written under it.
     static bool Read(const std::string& key);
     static void Write(const std::string& key, bool value);
 };
 /// The decimal digits of the value.
 struct Long {
+    /// The stored value of the key, and the value written under it.
     static std::int64_t Read(const std::string& key);
     static void Write(const std::string& key, std::int64_t value);
 };
 /// The value in 15 significant digits.
 struct Double {
+    /// The stored value of the key, and the value written under it.
     static double Read(const std::string& key);
     static void Write(const std::string& key, double value);
 };
 /// A JSON object with the numbers x, y and z.
 struct Vector3 {
+    /// The stored value of the key, and the value written under it.
     static Engine::Vec3 Read(const std::string& key);
     static void Write(const std::string& key, const Engine::Vec3& value);
 };
 /// The JSON of a SerializableListWrapper around the list.
 struct ListString {
+    /// The stored value of the key, and the value written under it.
     static std::vector<std::string> Read(const std::string& key);
     static void Write(const std::string& key, const std::vector<std::string>& value);
 };
@@ -115,6 +128,7 @@ struct ListString {
 template <class T, class Encoding>
 class SavedValue final : public SavedVar<T> {
 public:
+    /// Reads the stored value of the key, or takes the default when there is none.
     SavedValue(std::string key, T defaultValue, bool autoSave)
         : SavedVar<T>(std::move(key), std::move(defaultValue), autoSave)
     {
@@ -129,6 +143,7 @@ protected:
     void SaveValue() override { Encoding::Write(this->key, this->value); }
 };
 
+/// The saved values of each stored type.
 using SavedInt = SavedValue<std::int32_t, SavedEncodings::Int>;
 using SavedFloat = SavedValue<float, SavedEncodings::Float>;
 using SavedString = SavedValue<std::string, SavedEncodings::Text>;

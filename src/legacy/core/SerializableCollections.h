@@ -26,13 +26,16 @@ namespace Content::Scripts::Utils {
 template <class T>
 class SerializableListWrapper {
 public:
+    /// The list, under its stored name.
     std::vector<T> list;
 
+    /// A wrapper of no items, or of the items; and the list as it stands.
     SerializableListWrapper() = default;
     explicit SerializableListWrapper(std::vector<T> items) : list(std::move(items)) {}
     const std::vector<T>& ToList() const { return list; }
     std::vector<T>& ToList() { return list; }
 
+    /// The object with its "list" member, as JSON text.
     std::string ToJson() const
     {
         Engine::Json::Array items;
@@ -64,6 +67,7 @@ public:
 template <class T>
 class EnumNames {
 public:
+    /// Only a holder of its tables.
     EnumNames() = delete;
 
     /// Every declared name with its value.

@@ -8,6 +8,7 @@
 
 namespace Content::Scripts::DataModels {
 
+/// The clock's types, which the older game shares with the live one.
 using Quillmore::Numerics::GameTime;
 using Quillmore::Numerics::TimeSpan;
 
@@ -15,6 +16,7 @@ using Quillmore::Numerics::TimeSpan;
 /// A reactive reader of Now recomputes every frame.
 class TimeModel final : public Model {
 public:
+    /// The model of the lifetime.
     explicit TimeModel(Engine::Lifetime lifetime) : Model(std::move(lifetime)) {}
 
     /// Not cached; the shifted time stays within the years that a GameTime holds.

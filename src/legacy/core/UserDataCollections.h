@@ -13,18 +13,22 @@ namespace Content::Scripts::DataModels::DataVariants {
 template <class T>
 class UserDataDictVal final : public BaseUserData {
 public:
+    /// The values by text key, in insertion order.
     using Dictionary = Vardello::OrderedDictionary<std::string, T>;
 
+    /// A node of the initial values.
     explicit UserDataDictVal(const UserDataArguments& arguments, Dictionary initial = {})
         : BaseUserData(arguments), value(std::move(initial))
     {
     }
 
+    /// The values to change in place, a tracked read; the node is not marked changed by this.
     Dictionary& AsDictionary()
     {
         Track();
         return *value;
     }
+    /// Tracked reads: the values, their count, their keys and their values, in order.
     const Dictionary& InspectorValue() const { return Read(); }
     std::size_t Count() const { return Read().size(); }
     std::vector<std::string> Keys() const
@@ -58,6 +62,7 @@ public:
     auto begin() const { return Read().begin(); }
     auto end() const { return value->end(); }
 
+    /// Sets the key's value, marking the node changed.
     void Set(const std::string& key, T item)
     {
         Held().insert_or_assign(key, std::move(item));
@@ -82,6 +87,7 @@ public:
         Dirty();
     }
 
+    /// Writes the node's form with the options' formatters.
     void Serialize(MessagePack::Writer& writer, const SerializerOptions& options) const override
     {
         options.Write(writer, value);
@@ -113,16 +119,19 @@ private:
 template <class T>
 class UserDataListVal final : public BaseUserData {
 public:
+    /// A node of the initial values.
     explicit UserDataListVal(const UserDataArguments& arguments, std::vector<T> initial = {})
         : BaseUserData(arguments), value(std::move(initial))
     {
     }
 
+    /// The values to change in place, a tracked read; the node is not marked changed by this.
     std::vector<T>& AsList()
     {
         Track();
         return *value;
     }
+    /// Tracked reads: the values and their count.
     const std::vector<T>& InspectorValue() const { return Read(); }
     std::size_t Count() const { return Read().size(); }
     /// Throws std::out_of_range for a position beyond the end.
@@ -139,6 +148,7 @@ public:
     auto begin() const { return Read().begin(); }
     auto end() const { return value->end(); }
 
+    /// Changes of the list, each marking the node changed; Set throws std::out_of_range past the end.
     void Set(std::size_t index, T item)
     {
         value->at(index) = std::move(item);
@@ -184,6 +194,7 @@ public:
         Dirty();
     }
 
+    /// Writes the node's form with the options' formatters.
     void Serialize(MessagePack::Writer& writer, const SerializerOptions& options) const override
     {
         options.Write(writer, value);

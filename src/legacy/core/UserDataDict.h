@@ -14,9 +14,11 @@ namespace Content::Scripts::DataModels::DataVariants {
 template <class T>
 class UserDataDict final : public BaseUserData {
 public:
+    /// What makes a record under a key, and the records in insertion order.
     using Factory = std::function<std::shared_ptr<T>(const UserDataArguments&)>;
     using Records = Vardello::OrderedDictionary<std::string, std::shared_ptr<T>>;
 
+    /// An empty collection whose records the factory makes.
     UserDataDict(const UserDataArguments& arguments, Factory factory)
         : BaseUserData(arguments), factory(std::move(factory))
     {
@@ -87,6 +89,7 @@ public:
     auto begin() const { return Values().begin(); }
     auto end() const { return records.end(); }
 
+    /// Writes the node's form with the options' formatters.
     void Serialize(MessagePack::Writer& writer, const SerializerOptions& options) const override
     {
         std::uint32_t count = 0;

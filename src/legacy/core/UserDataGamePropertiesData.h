@@ -11,6 +11,7 @@ namespace Content::Scripts::DataModels {
 template <class T>
 class UserDataGamePropertyData final : public UserData {
 public:
+    /// One property's record, and its value under the stored key "value".
     explicit UserDataGamePropertyData(const UserDataArguments& arguments) : UserData(arguments) {}
     const std::shared_ptr<DataVariants::UserDataVal<T>> Value = MakeChild<DataVariants::UserDataVal<T>>("value");
 };
@@ -19,10 +20,13 @@ public:
 class UserDataGamePropertiesData final : public UserData {
 public:
     template <class T>
+    /// The properties of one kind by name.
     using Dictionary = DataVariants::UserDataDict<UserDataGamePropertyData<T>>;
 
+    /// The three collections, under their stored keys.
     explicit UserDataGamePropertiesData(const UserDataArguments& arguments);
 
+    /// The whole-number, switch and decimal properties.
     Dictionary<std::int32_t>& Ints() const { return *ints; }
     Dictionary<bool>& Booleans() const { return *booleans; }
     Dictionary<float>& Floats() const { return *floats; }

@@ -9,6 +9,7 @@ namespace Content::Scripts::DataModels::DataVariants {
 template <class T>
 class UserDataRepo : public UserData {
 public:
+    /// An empty collection whose records the factory makes.
     UserDataRepo(const UserDataArguments& arguments, typename UserDataDict<T>::Factory factory)
         : UserData(arguments), lookup(MakeChild<UserDataDict<T>>("list", std::move(factory)))
     {
@@ -19,6 +20,7 @@ public:
     {
     }
 
+    /// The records by key.
     UserDataDict<T>& Lookup() const { return *lookup; }
     /// Throws std::out_of_range for a missing key.
     T& Get(const std::string& key) const { return lookup->Get(key); }

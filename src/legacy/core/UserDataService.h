@@ -11,6 +11,7 @@ namespace Content::Scripts::DataModels {
 /// Saves the user data on request.
 class IUserDataService {
 public:
+    /// A service is held through this interface.
     virtual ~IUserDataService() = default;
     /// Writes the whole tree at once. A failure is logged and never reaches the caller; the next save tries again.
     virtual void SaveUserData() = 0;
@@ -27,6 +28,7 @@ public:
 
 namespace Content::Scripts::Data::Scripts::UserData {
 
+/// The save's interface and node arguments, as the service uses them.
 using DataModels::IUserDataService;
 using DataModels::UserDataArguments;
 
@@ -34,8 +36,10 @@ using DataModels::UserDataArguments;
 template <class T>
 class UserDataService final : public IUserDataService {
 public:
+    /// The root of the save's tree.
     using Root = DataModels::DataVariants::UserDataRoot<T>;
 
+    /// A service whose root the factory makes.
     explicit UserDataService(typename Root::Factory factory) : factory(std::move(factory))
     {
         Engine::Platform::OnSuspend().Subscribe(owner, [] { DataModels::UserDataFiles::Sync(); });
@@ -70,6 +74,7 @@ public:
             Files::RefreshBackup();
     }
 
+    /// Writes the save; a clean save in play takes the unverified mark away.
     void SaveUserData() override
     {
         if (userData && DataModels::UserDataFiles::Save(*userData) && std::exchange(clearsTheMark, false))
@@ -88,6 +93,7 @@ private:
 template <class T>
 class UserDataProviderBase {
 public:
+    /// A provider is held through its base.
     virtual ~UserDataProviderBase() = default;
 
     /// Loads the saved data or makes fresh data, and stores the save service and the value in their legacy slots.

@@ -29,6 +29,7 @@ bool IsFinite(const glm::vec<Length, float, Precision>& vector)
 template <class T>
 class UserDataVal final : public BaseUserData {
 public:
+    /// A node of the default value.
     explicit UserDataVal(const UserDataArguments& arguments, T defaultValue = T{})
         : BaseUserData(arguments), value(std::move(defaultValue))
     {
@@ -47,6 +48,7 @@ public:
         Dirty();
     }
 
+    /// Writes the node's form with the options' formatters.
     void Serialize(MessagePack::Writer& writer, const SerializerOptions& options) const override
     {
         options.Write(writer, value);

@@ -18,8 +18,11 @@ class Striker;
 /// HitResolver.
 class AttackSkill final : public TAttackState {
 public:
+    /// The machine outlives the state.
     using TAttackState::TAttackState;
 
+    /// The phase that time has reached; whether the skill's cancel span lets it end now; a cancel that ends it
+    /// where it may; and its end at once.
     MeleePhase Phase() const override;
     bool CanCancel() const;
     bool TryToCancel() override;
@@ -29,6 +32,7 @@ public:
     /// Resolves a blow of the current skill on the target without a striker, at the target's position.
     void RegisterNonStrikerHit(Engine::Character& target, const std::string& limb);
 
+    /// Raised as the skill enters its anticipation, strike and recovery.
     Engine::Event<> EventAnticipation;
     Engine::Event<> EventStrike;
     Engine::Event<> EventRecovery;

@@ -30,8 +30,10 @@ public:
     /// The key of the gravity influence that attack states set on the character's motion.
     static constexpr int GRAVITY_INFLUENCE_KEY = 1;
 
+    /// The machine outlives its states.
     explicit TAttackState(Melee::Attacks& attacks) : attacks(attacks) {}
 
+    /// The phase that the state shows; whether it let itself be cancelled (and did); and its end at once.
     virtual MeleePhase Phase() const = 0;
     virtual bool TryToCancel() = 0;
     virtual void ForceCancel() = 0;
@@ -77,6 +79,7 @@ private:
 /// No attack: waits for input.
 class AttackNone final : public TAttackState {
 public:
+    /// The phase, cancel and forced end of the idle state: it is always cancelled.
     using TAttackState::TAttackState;
     MeleePhase Phase() const override { return MeleePhase::None; }
     bool TryToCancel() override { return true; }
@@ -93,6 +96,7 @@ public:
     /// Seconds before the charge animation begins.
     static constexpr float DELAY = 0.15f;
 
+    /// The phase, cancel and forced end of the charge: a cancel ends it unless it waits on a release.
     using TAttackState::TAttackState;
     MeleePhase Phase() const override { return MeleePhase::Charge; }
     bool TryToCancel() override;
@@ -116,6 +120,7 @@ private:
 /// Playing a reaction to a blow.
 class AttackReaction final : public TAttackState {
 public:
+    /// The phase, cancel and forced end of a reaction: it may be cancelled once its cancel time has passed.
     using TAttackState::TAttackState;
     MeleePhase Phase() const override { return MeleePhase::Reaction; }
     bool TryToCancel() override;
@@ -140,19 +145,25 @@ public:
     /// The shortest time a charge state lingers when no skill follows it.
     static constexpr float MIN_CHARGE_DURATION = 0.2f;
 
+    /// The machine of the stance, reading its buffer; both outlive it.
     Attacks(MeleeStance& stance, Melee::Input& input);
     ~Attacks() override;
 
     /// The current state's phase; None without one.
     MeleePhase Phase() const;
+    /// Runs the current state's frame.
     void Update() { StateMachine::Update(); }
 
+    /// Back to no attack.
     void ToNone();
-    /// The attack entries below do nothing for a dead owner, whose buffer they empty: the dead do not strike.
+    /// A charge of the matched item, and a skill of a combo item, both through the weapon's tree. These entries and
+    /// the ones below do nothing for a dead owner, whose buffer they empty: the dead do not strike.
     void ToCharge(std::shared_ptr<MeleeWeapon> weapon, std::shared_ptr<ComboTree> combos, ChargeMatch match);
     void ToSkill(std::shared_ptr<MeleeWeapon> weapon, std::shared_ptr<ComboTree> combos, int comboId);
     /// A skill outside any combo; a null target is the primary target.
     void ToSkill(std::shared_ptr<MeleeWeapon> weapon, std::shared_ptr<Skill> skill, Engine::SceneObject* target);
+    /// A reaction to the source: the one given, or with fallback the character's own; for its clip's length, or for
+    /// the duration.
     void ToReact(Engine::SceneObject* source, std::shared_ptr<Engine::Reaction> reaction, Engine::ReactionInput input,
                  bool fallback);
     void ToReact(Engine::SceneObject* source, std::shared_ptr<Engine::Reaction> reaction, Engine::ReactionInput input,
@@ -160,18 +171,24 @@ public:
 
     /// True without a current state.
     bool TryToCancel();
+    /// Ends the current state at once.
     void ForceCancel();
+    /// While a skill plays: its strikers may strike everyone again; it resolves a blow without a striker.
     void ResetHitsBuffer();
     void RegisterNonStrikerHit(Engine::Character& target, const std::string& limb);
 
+    /// The stance and buffer that the machine serves.
     MeleeStance& Stance() const { return stance; }
     Melee::Input& Input() const { return input; }
     /// The current attack state, or null.
     TAttackState* CurrentAttack() const { return dynamic_cast<TAttackState*>(Current()); }
+    /// The skill state while it is current, else null.
     AttackSkill* CurrentSkill() const;
     /// While a key is held for a charge item, the share of its timeout that the charge has filled; none otherwise.
     std::optional<float> ChargeProgress() const;
 
+    /// What the state being entered plays: the weapon and tree, the charge and combo items, their skills, and the
+    /// reaction with its input and fallback; set by the entries above and read by the states.
     std::shared_ptr<MeleeWeapon> Weapon;
     std::shared_ptr<ComboTree> Combos;
     int ChargeId = ComboTree::NODE_INVALID;

@@ -33,6 +33,7 @@ struct OptionalSeconds {
 /// skills it may play.
 class ComboItem {
 public:
+    /// The pair that conditions and timeouts are evaluated on.
     using Args = Engine::Scripting::Args;
 
     /// Reads {"key", "mode", "when", "autoRelease", "timeout", "m_HasDelay", "conditions", "skills", "disabled"};
@@ -41,6 +42,8 @@ public:
     Read(const Engine::AssetNode& node,
          const std::function<std::shared_ptr<Melee::Skill>(const Engine::AssetNode&)>& skill);
 
+    /// The key and mode that select the item, whether it may break into a combo at any time, and whether its
+    /// charge lets go by itself.
     MeleeKey Key() const { return m_Key; }
     MeleeMode Mode() const { return m_Mode; }
     MeleeExecute When() const { return m_When; }
@@ -64,6 +67,7 @@ public:
     /// A stored root never keeps a delay: it is switched off, its seconds kept.
     void OnBeforeSerializeRoot() { m_HasDelay.m_IsEnabled = false; }
 
+    /// The settings read above, as the asset gives them; a disabled item is never matched.
     bool m_IsDisabled = false;
     MeleeKey m_Key = MeleeKey::A;
     MeleeMode m_Mode = MeleeMode::Tap;
@@ -74,6 +78,7 @@ public:
     Engine::Scripting::ConditionList m_Conditions;
     std::vector<std::shared_ptr<Melee::Skill>> m_Skills;
 
+    /// An enabled tap item of key A with no skills.
     ComboItem();
 
 private:

@@ -20,9 +20,11 @@ struct ChargeMatch {
 /// shared assets: a change holds for every user of the weapon.
 class ComboTree {
 public:
+    /// The pair that items' conditions and timeouts are evaluated on, and the id of no item.
     using Args = Engine::Scripting::Args;
     static constexpr int NODE_INVALID = IdTree<ComboItem>::NODE_INVALID;
 
+    /// A tree may be held through its base.
     virtual ~ComboTree() = default;
 
     /// Reads {"m_Data": {"m_Keys", "m_Values": [{"m_Id", "m_Value"}]}, "m_Nodes": {...}, "m_Roots"}; an item's

@@ -79,16 +79,17 @@ void HitResolver::StrikeCharacter(Engine::Character& target, const Blow& blow) c
     // Read afresh after each handler: one may have made the target invincible, or ended it.
     const Engine::Ref<Engine::Character> alive = &target;
     MeleeStance& struckStance = target.Combat().RequestStance<MeleeStance>();
+    const MeleeStance::OpenBlow open(attackerStance, *skill);
     struckStance.OnBeforeHit(&attacker, blow.limb, blow.targetId);
     attackerStance.IncrementHitCountForTarget(blow.targetId);
     if (alive && !alive->Combat().IsInvincible())
-        DefendOrHit(alive, struckStance, blow);
+        DefendOrHit(alive, struckStance, blow, open.CanFallback());
     if (alive)
         struckStance.OnAfterHit(&attacker);
 }
 
-void HitResolver::DefendOrHit(const Engine::Ref<Engine::Character>& target, MeleeStance& struckStance,
-                              const Blow& blow) const
+void HitResolver::DefendOrHit(const Engine::Ref<Engine::Character>& target, MeleeStance& struckStance, const Blow& blow,
+                              bool canFallback) const
 {
     const Engine::ShieldInput shieldInput{blow.local, blow.point, blow.power};
     const Engine::ReactionInput reactionInput{blow.local, blow.power};
@@ -109,8 +110,8 @@ void HitResolver::DefendOrHit(const Engine::Ref<Engine::Character>& target, Mele
     if (const auto shield = std::dynamic_pointer_cast<Shield>(block.shield))
         shield->OnDefend(Engine::Scripting::Args(&blow.struck, &attacker.Object()), block.output, reactionInput);
     else if (target)
-        struckStance.Hit(attacker, skill, skill->CanFallback(), blow.limb,
-                         attackerStance.GetHitCountForTarget(blow.targetId), reactionInput, blow.direction, blow.point);
+        struckStance.Hit(attacker, skill, canFallback, blow.limb, attackerStance.GetHitCountForTarget(blow.targetId),
+                         reactionInput, blow.direction, blow.point);
 }
 
 } // namespace Melee

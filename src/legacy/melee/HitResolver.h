@@ -53,8 +53,9 @@ private:
     /// after-hit event.
     void StrikeCharacter(Engine::Character& target, const Blow& blow) const;
     /// The target's guard answers: the skill's hit, blocked or parried effects, then the shield's answer or the
-    /// target's reaction.
-    void DefendOrHit(const Engine::Ref<Engine::Character>& target, MeleeStance& struckStance, const Blow& blow) const;
+    /// target's reaction, with the fallback that the blow settled on.
+    void DefendOrHit(const Engine::Ref<Engine::Character>& target, MeleeStance& struckStance, const Blow& blow,
+                     bool canFallback) const;
 
     Engine::Character& attacker;
     MeleeStance& attackerStance;

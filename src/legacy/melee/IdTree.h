@@ -14,6 +14,7 @@ namespace Melee {
 template <class T>
 class IdTree {
 public:
+    /// The id of no node.
     static constexpr int NODE_INVALID = -1;
 
     /// The item of the id, or null.

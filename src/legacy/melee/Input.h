@@ -11,8 +11,10 @@ namespace Melee {
 /// A key that may be absent; clearing it keeps the last value readable.
 class Key {
 public:
+    /// Whether a key is held, and the last one set.
     bool HasKey() const { return hasKey; }
     MeleeKey Value() const { return value; }
+    /// Holds the key; Unset lets it go but keeps it readable.
     void Set(MeleeKey key)
     {
         value = key;
@@ -30,6 +32,7 @@ class Input;
 /// One kind of buffered input (charges or executes): keeps only the newest key, and remembers what it last handed out.
 class InputControl {
 public:
+    /// The buffer outlives the control and gives its clock and window.
     explicit InputControl(const Melee::Input& input) : m_Input(input) {}
 
     /// Buffers the key, replacing any older one.
@@ -63,6 +66,7 @@ private:
 /// seconds of its character's time. The attack states consume them when they try to match a combo.
 class Input {
 public:
+    /// The default of BufferWindow.
     static constexpr float BUFFER_WINDOW = 0.5f;
 
     /// The clock gives the owning character's time.
@@ -73,14 +77,19 @@ public:
     /// The owner's time now.
     float Now() const { return clock(); }
 
+    /// Buffers a key held down (charge) or tapped and released (execute), telling the matching event.
     void InputCharge(MeleeKey key);
     void InputExecute(MeleeKey key);
+    /// Hands out the buffered charge within the window; false when there is none.
     bool ConsumeCharge();
     /// The charge duration is the seconds since the charge control last handed out a key (now + 1 when it has not
     /// since the last cancel), or -1 when there was nothing to hand out.
     bool ConsumeExecute(float& chargeDuration);
+    /// Forgets both buffered keys.
     void Cancel();
 
+    /// What the attack states read: whether each kind is buffered, the key each handed out last, the engine frame
+    /// of that, and the seconds between the last two executes.
     bool HasChargeInQueue() const { return m_InputCharge.HasInQueue(); }
     bool HasExecuteInQueue() const { return m_InputExecute.HasInQueue(); }
     MeleeKey ChargeKey() const { return m_InputCharge.ConsumeKey(); }
@@ -92,6 +101,7 @@ public:
     /// How long an input stays usable, in seconds.
     float BufferWindow = BUFFER_WINDOW;
 
+    /// Raised as a key is buffered, and as a buffered key is handed out.
     Engine::Event<MeleeKey> EventInputCharge;
     Engine::Event<MeleeKey> EventInputExecute;
     Engine::Event<MeleeKey> EventUseCharge;

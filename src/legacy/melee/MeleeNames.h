@@ -9,10 +9,11 @@
 
 namespace Melee {
 
-// How the module's enumerations are written in JSON: by their names, in the order of their values.
+/// How the module's enumerations are written in JSON: by their names, in the order of their values.
 template <class E>
 struct Names;
 
+/// The names of each of the module's enumerations.
 template <>
 struct Names<MeleeKey> {
     static constexpr std::array<std::string_view, 8> values{"A", "B", "C", "D", "E", "F", "G", "H"};

@@ -21,41 +21,49 @@ class CancelMeleeSequence final : public Engine::Scripting::Cancellable {};
 /// Where anticipation ends and recovery begins: anticipation [0, Time), strike [Time, TimeEnd), recovery the rest.
 class ClipMeleePhases final : public Engine::Scripting::Clip {
 public:
+    /// The shortest strike a phases clip may mark, as a fraction of the sequence.
     static constexpr float MIN_DURATION = 0.01f;
+    /// Anticipation to 0.3 and strike for 0.3 of the sequence unless given.
     explicit ClipMeleePhases(float time = 0.3f, float duration = 0.3f) : Clip(time, duration) {}
 };
 
 /// The span in which the attack cannot be cancelled.
 class ClipMeleeCancel final : public Engine::Scripting::Clip {
 public:
+    /// Uncancellable from 0.2 for 0.5 of the sequence unless given.
     explicit ClipMeleeCancel(float time = 0.20000002f, float duration = 0.5f) : Clip(time, duration) {}
 };
 
 /// From when root motion may move the character.
 class ClipMeleeRootMotionPosition final : public Engine::Scripting::Clip {
 public:
+    /// From 0.3 of the sequence unless given.
     explicit ClipMeleeRootMotionPosition(float time = 0.3f, float duration = 0) : Clip(time, duration) {}
 };
 
 /// From when root motion may turn the character.
 class ClipMeleeRootMotionRotation final : public Engine::Scripting::Clip {
 public:
+    /// From 0.3 of the sequence unless given.
     explicit ClipMeleeRootMotionRotation(float time = 0.3f, float duration = 0) : Clip(time, duration) {}
 };
 
 /// The span over which the attacker, and perhaps its target, are carried to where the warp puts them.
 class ClipMeleeMotionWarping final : public Engine::Scripting::Clip {
 public:
+    /// The pair that the warp's conditions and locations are evaluated on.
     using Args = Engine::Scripting::Args;
 
     /// The attacker goes to the spot before its target unless told otherwise.
     explicit ClipMeleeMotionWarping(float time = 0, float duration = 0.3f);
 
+    /// Whether the warp applies to the pair, how it eases, and where it puts the attacker and its target.
     bool CheckConditions(const Args& args) const { return m_Conditions.Check(args); }
     Engine::Ease Easing() const { return m_Easing; }
     Engine::Scripting::Location GetLocationSelf(const Args& args) const { return m_Self.Get(args); }
     Engine::Scripting::Location GetLocationTarget(const Args& args) const { return m_Target.Get(args); }
 
+    /// The fields behind the readers above.
     Engine::Scripting::ConditionList m_Conditions;
     Engine::Ease m_Easing = Engine::Ease::InOutQuad;
     Engine::Scripting::PropertyGetLocation m_Self;
@@ -66,6 +74,7 @@ public:
 template <class C>
 class TrackMelee : public Engine::Scripting::Track {
 public:
+    /// The kind of clip that the track holds.
     using ClipType = C;
     /// With the default clip, or with the one given (none for null).
     TrackMelee() : TrackMelee(std::make_shared<C>()) {}
@@ -76,6 +85,7 @@ public:
     }
 };
 
+/// The tracks of a melee sequence, one of each clip kind, in the order of the TRACK_ indices.
 class TrackMeleePhases final : public TrackMelee<ClipMeleePhases> {
     using TrackMelee::TrackMelee;
 };
@@ -97,6 +107,7 @@ class TrackMeleeMotionWarping final : public TrackMelee<ClipMeleeMotionWarping> 
 /// it maps a fraction of the animation to the fraction of the speed-adjusted attack (dilation).
 class MeleeSequence : public Engine::Scripting::Sequence {
 public:
+    /// The index of each track in the sequence.
     static constexpr int TRACK_PHASES = 0;
     static constexpr int TRACK_CANCEL = 1;
     static constexpr int TRACK_ROOT_MOTION_POSITION = 2;
@@ -106,6 +117,7 @@ public:
 
     /// The six tracks with their default clips, and no instructions.
     MeleeSequence();
+    /// The tracks given, in the order of the TRACK_ indices.
     explicit MeleeSequence(std::vector<std::shared_ptr<Engine::Scripting::Track>> tracks);
     /// A copy for a runner of its own: the tracks are shared.
     MeleeSequence(const MeleeSequence& other);
@@ -129,6 +141,8 @@ public:
     /// Where a fraction of the animation falls in the speed-adjusted attack.
     float GetDilated(float t, AttackSpeed speeds) const;
 
+    /// What the sequence's runner reads: the length in seconds at the current speeds, the clock, the token that
+    /// ends a play, and the dilation at the current speeds.
     float Duration() const override;
     Engine::Clock TimeMode() const override { return m_TimeMode; }
     std::shared_ptr<const Engine::Scripting::Cancellable> CancellationToken() const override { return m_Cancellable; }
@@ -152,6 +166,7 @@ private:
 /// The munition of melee weapons: there is nothing to it.
 class MeleeMunition {
 public:
+    /// A melee weapon's munition copies and prints as nothing.
     MeleeMunition Clone() const { return {}; }
     std::string ToString() const { return {}; }
 };

@@ -5,6 +5,8 @@
 #include "engine/scene/SceneObject.h"
 #include "legacy/melee/Skill.h"
 
+#include <utility>
+
 namespace Melee {
 
 MeleeStance::MeleeStance()
@@ -85,8 +87,18 @@ void MeleeStance::RegisterNonStrikeHit(Engine::Character& target, const std::str
 
 void MeleeStance::ChangeFallbackLogic(bool canFallback)
 {
-    if (m_Attacks->ComboSkill)
-        m_Attacks->ComboSkill->ChangeFallbackState(canFallback);
+    if (openBlow)
+        openBlow->canFallback = canFallback;
+}
+
+MeleeStance::OpenBlow::OpenBlow(MeleeStance& stance, const Skill& skill)
+    : stance(stance), interrupted(std::exchange(stance.openBlow, this)), canFallback(skill.CanFallback())
+{
+}
+
+MeleeStance::OpenBlow::~OpenBlow()
+{
+    stance.openBlow = interrupted;
 }
 
 int MeleeStance::GetHitCountForTarget(int targetId) const

@@ -26,6 +26,7 @@ class Skill;
 /// machine and the count of hits that its skills have landed on each target.
 class MeleeStance final : public Engine::Stance {
 public:
+    /// The stance's id among the character's stances.
     static constexpr std::int32_t ID = Engine::StableHash("Melee");
 
     /// What a struck character's stance reports of one hit.
@@ -40,9 +41,11 @@ public:
         Engine::Vec3 Point;
     };
 
+    /// A stance with an empty buffer and no attack; it takes its character when enabled.
     MeleeStance();
     ~MeleeStance() override;
 
+    /// This stance's ID.
     std::int32_t Id() const override { return ID; }
     /// The owner, once enabled.
     Engine::Character* Character() const { return GetCharacter(); }
@@ -51,10 +54,12 @@ public:
     Melee::Input& Input() { return m_Input; }
     Melee::Attacks& Attacks() { return *m_Attacks; }
 
+    /// The character's stance hooks: enabling starts with no attack and an empty buffer; the frame runs the attack.
     void Enable(Engine::Character& owner) override;
     void Disable(Engine::Character& owner) override;
     void Update() override;
 
+    /// The phase of the attack now, and the buffer's window in seconds.
     MeleePhase CurrentPhase() const { return m_Attacks->Phase(); }
     float BufferWindow() const { return m_Input.BufferWindow; }
     void SetBufferWindow(float seconds) { m_Input.BufferWindow = seconds; }
@@ -81,9 +86,33 @@ public:
     void ResetHitsBuffer() { m_Attacks->ResetHitsBuffer(); }
     /// While a skill plays: resolves a hit of it on the target without a striker.
     void RegisterNonStrikeHit(Engine::Character& target, const std::string& limb);
-    /// Sets the current combo skill's fallback flag, for every user of that skill.
+    /// While one of this stance's blows is being settled: whether that blow alone may make its target fall back. The
+    /// skill keeps its own flag, so the next blow, of this fighter or another, starts from it again.
     void ChangeFallbackLogic(bool canFallback);
 
+    /// One blow of a skill of this stance, open while it is being settled on one target: what the blow decides goes
+    /// with it, never into the skill that every fighter shares. Blows nest; closing one reopens the one it interrupted.
+    class OpenBlow {
+    public:
+        /// Opens the blow with the skill's own fallback flag; the stance outlives it.
+        OpenBlow(MeleeStance& stance, const Skill& skill);
+        ~OpenBlow();
+        OpenBlow(const OpenBlow&) = delete;
+        OpenBlow& operator=(const OpenBlow&) = delete;
+
+        /// Whether the blow may make its target fall back, as the before-hit handlers left it.
+        bool CanFallback() const { return canFallback; }
+
+    private:
+        friend class MeleeStance;
+
+        MeleeStance& stance;
+        OpenBlow* interrupted;
+        bool canFallback;
+    };
+
+    /// How many blows of the current skill have landed on each target: counted by the hit resolver, cleared by a
+    /// reaction and by a hit on this stance's character.
     int GetHitCountForTarget(int targetId) const;
     void IncrementHitCountForTarget(int targetId) { ++m_HitCounts[targetId]; }
     void ResetHitCounts() { m_HitCounts.clear(); }
@@ -95,6 +124,8 @@ public:
     /// The pair's target follows the character's primary target.
     void OnChangeTarget(Engine::SceneObject* target) { args.ChangeTarget(target); }
 
+    /// Raise the events below: the attack states tell of a combo item used and played, the hit resolver of a blow
+    /// before and after it is settled.
     void OnUseHit(int comboRootId, int hitIndex) { EventOnUseHit.Raise(comboRootId, hitIndex); }
     void OnPlayHit(int comboRootId, int hitIndex) { EventOnPlayHit.Raise(comboRootId, hitIndex); }
     void OnBeforeHit(Engine::Character* attacker, const std::string& limb, int targetId)
@@ -103,6 +134,7 @@ public:
     }
     void OnAfterHit(Engine::Character* attacker) { EventOnAfterHit.Raise(attacker); }
 
+    /// A key was buffered as held or as tapped.
     Engine::Event<MeleeKey> EventInputCharge;
     Engine::Event<MeleeKey> EventInputExecute;
     /// With the combo's root id and the item's place in the chain.
@@ -121,6 +153,8 @@ private:
     std::unique_ptr<Melee::Attacks> m_Attacks;
     // Ordered by id so that nothing depends on hashing.
     std::map<int, int> m_HitCounts;
+    /// The blow being settled now; null between blows.
+    OpenBlow* openBlow = nullptr;
     Engine::Scripting::Args args;
     bool hasArgs = false;
     /// Owns the subscriptions to the character and the buffer; ended on disable.

@@ -47,6 +47,7 @@ struct AttackDuration {
     float Strike = 0;
     float Recovery = 0;
 
+    /// The seconds of the whole attack, and of its anticipation and strike.
     float Total() const { return Anticipation + Strike + Recovery; }
     float AnticipationStrike() const { return Anticipation + Strike; }
 };

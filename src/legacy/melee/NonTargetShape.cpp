@@ -12,21 +12,11 @@ void TNonTargetShape::OnCreate()
         telegraph->SetEnabled(false);
 }
 
-void TNonTargetShape::Start(const Engine::Transform& section)
-{
-    TStrikerShape::Start(section);
-    for (const Size& size : Sizes()) {
-        *size.initial = *size.editor;
-        if (*size.detection == 0)
-            *size.detection = *size.editor;
-    }
-}
-
 void TNonTargetShape::Stop(const Engine::Transform& section)
 {
     TStrikerShape::Stop(section);
-    for (const Size& size : Sizes())
-        *size.detection = *size.initial;
+    for (AttackSize* size : AttackSizes())
+        size->Clear();
 }
 
 void TNonTargetShape::Setup(const TStrikerShapeConfig* config, const Engine::Transform& striker)
@@ -78,11 +68,6 @@ void TNonTargetShape::StopVisualize()
 Engine::Vec3 TNonTargetShape::GetPoint(const Engine::SceneObject&, Engine::Vec3 position, Engine::Quat)
 {
     return position;
-}
-
-float TNonTargetShape::Shown(float size, float editor)
-{
-    return size != 0 ? size : editor;
 }
 
 } // namespace Melee

@@ -23,16 +23,19 @@ public:
     RunMeleeSequence() : m_Sequence(std::make_shared<MeleeSequence>()) {}
     explicit RunMeleeSequence(const MeleeSequence& sequence) : m_Sequence(std::make_shared<MeleeSequence>(sequence)) {}
 
+    /// The sequence that the runner plays.
     MeleeSequence& Value() { return *m_Sequence; }
     const MeleeSequence& Value() const { return *m_Sequence; }
     /// The runner template, made from the sequence when first asked for.
     const Engine::Template& Template();
 
     template <class T>
+    /// The sequence's first track of the kind, or null.
     T* GetTrack() const
     {
         return m_Sequence->GetTrack<T>();
     }
+    /// The sequence's dilation and dilated phase ratios at these speeds.
     float GetDilated(float t, AttackSpeed speeds) const { return m_Sequence->GetDilated(t, speeds); }
     AttackRatio GetPhasesDilatedRatios(AttackSpeed speeds) const { return m_Sequence->GetPhasesDilatedRatios(speeds); }
 

@@ -14,6 +14,7 @@ namespace Melee {
 /// pair draws apart across the screen.
 class ShotSystemSoftLock {
 public:
+    /// The system's id among the camera's shot systems.
     static constexpr std::int32_t ID = Engine::StableHash("ShotSystemSoftLock");
 
     /// The two axes of the orbit input; none by default, since the engine has no look stick of its own.
@@ -29,14 +30,17 @@ public:
     float m_MaxPitch = 60;
     float m_SmoothTime = 0.5f;
 
+    /// An orbit at 45 degrees of pitch, with input sensitivities of 1.
     ShotSystemSoftLock();
 
+    /// The angles, in degrees, that the orbit is going to.
     float Pitch() const { return m_OrbitAnglesTarget.x; }
     float Yaw() const { return m_OrbitAnglesTarget.y; }
     void SetPitch(float value) { m_OrbitAnglesTarget.x = value; }
     void SetYaw(float value) { m_OrbitAnglesTarget.y = value; }
     /// Sets where the orbit is and where it is going at once.
     void SetRotation(float pitch, float yaw);
+    /// Turns the target angles further.
     void AddRotation(float pitch, float yaw) { m_OrbitAnglesTarget += Engine::Vec2(pitch, yaw); }
     /// The whole range of pitch, in degrees: the orbit stays within half of it either way.
     float MaxPitch() const { return m_MaxPitch; }
@@ -51,6 +55,7 @@ public:
     Engine::Vec3 Update(float dt, bool active, const Engine::Scripting::Args& args,
                         std::optional<Engine::Vec3> lookPoint, float wideningRatio);
 
+    /// Where the orbit is now, and how far it has widened.
     Engine::Vec2 CurrentAngles() const { return m_OrbitAnglesCurrent; }
     float CurrentRatio() const { return m_CurrentRatio; }
 
@@ -75,8 +80,10 @@ private:
 /// in view, and looks at that point.
 class ShotTypeSoftLock final : public Engine::CameraShot {
 public:
+    /// A shot that frames the player and the target of his fight.
     ShotTypeSoftLock();
 
+    /// The orbit that places the camera.
     ShotSystemSoftLock m_ShotSystemSoftLock;
     /// The look target's offset: the way to halfway to its combat target.
     Scripting::GetDirectionMeleeCharacterTarget lookOffset;
@@ -84,6 +91,7 @@ public:
     /// Turns the orbit further, by degrees.
     void AddRotation(float pitch, float yaw) { m_ShotSystemSoftLock.AddRotation(pitch, yaw); }
 
+    /// Halfway between the look target and its combat target; none without a look target.
     std::optional<Engine::Vec3> LookPoint() const override;
     /// The look target and its combat target.
     std::span<const Engine::Ref<Engine::SceneObject>> Ignore() const override;

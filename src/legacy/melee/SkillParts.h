@@ -27,9 +27,11 @@ struct SkillCharge {
     /// Reads {"state", "layer"}; the state's clip is looked up by name.
     static SkillCharge Read(const Engine::AssetNode& node, const AssetLookup& lookup);
 
+    /// The clip held while charging, and the animation layer that it plays on.
     Engine::AnimationClipPtr m_State;
     int m_Layer = 6;
 
+    /// The same, as the skill reads them.
     Engine::AnimationClipPtr ChargeState() const { return m_State; }
     int ChargeLayer() const { return m_Layer; }
 };
@@ -40,6 +42,7 @@ public:
     /// Reads {"direction", "predictions", "useStrikers", "ids"}.
     static SkillStrike Read(const Engine::AssetNode& node);
 
+    /// The direction of the blows, the sweep's sub-steps per frame, which strikers take part, and the ids listed.
     MeleeDirection Direction() const { return m_Direction; }
     int Predictions() const { return m_Predictions; }
     MeleeStrikers Strikers() const { return m_UseStrikers; }
@@ -50,6 +53,7 @@ public:
     /// Lists the distinct names as the strikers to use.
     void SetupStrikers(const std::vector<std::string>& ids);
 
+    /// The fields behind the readers above.
     MeleeDirection m_Direction = MeleeDirection::Forward;
     int m_Predictions = 1;
     MeleeStrikers m_UseStrikers = MeleeStrikers::All;
@@ -61,11 +65,13 @@ struct SkillTrail {
     /// Reads {"active", "length", "quads"}.
     static SkillTrail Read(const Engine::AssetNode& node);
 
+    /// Whether the trail shows, and the length, quads and material that replace the trail's own when given.
     bool m_IsActive = true;
     std::optional<float> m_Length;
     std::optional<int> m_Quads;
     std::shared_ptr<const Engine::Material> m_Material;
 
+    /// The same, with the trail's own defaults (2 m, 32 quads) where nothing is given.
     bool IsActive() const { return m_IsActive; }
     bool HasLength() const { return m_Length.has_value(); }
     float Length() const { return m_Length.value_or(2); }
@@ -78,11 +84,14 @@ struct SkillTrail {
 /// A skill's sounds, hit effect and the pause of time on a hit.
 class SkillEffects {
 public:
+    /// The pair that the sounds and the effect are evaluated on.
     using Args = Engine::Scripting::Args;
+    /// The clock of the skill's sounds: unscaled, or the caster's.
     enum class SkillTimeMode { Unscaled = 0, CasterTime = 1 };
 
     /// The random pitch range of every skill sound.
     static constexpr Engine::Vec2 PITCH{0.9f, 1.1f};
+    /// How many hit effects the pool keeps, and for how many seconds each lives.
     static constexpr int POOL_COUNT = 5;
     static constexpr float POOL_DURATION = 5;
 
@@ -90,12 +99,15 @@ public:
     /// "hitPauseDelay", "hitPauseDuration", "timeScale"}.
     static SkillEffects Read(const Engine::AssetNode& node);
 
+    /// Whether a hit pauses time, and the pause's time scale, delay and length, none below 0.
     bool HitPause() const { return m_HitPause; }
     float HitPauseTimeScale() const { return std::max(m_HitPauseTimeScale, 0.f); }
     float HitPauseDelay() const { return std::max(m_HitPauseDelay, 0.f); }
     float HitPauseDuration() const { return std::max(m_HitPauseDuration, 0.f); }
+    /// Whether the sounds ignore the game's time scale.
     bool UseUnscaledTime() const { return m_TimeScale == SkillTimeMode::Unscaled; }
 
+    /// The sounds of the start, the strike, a hit, a block and a parry, evaluated on the pair; null for none.
     Engine::AudioClipPtr GetSoundUse(const Args& args) const { return m_SoundUse.Get(args); }
     Engine::AudioClipPtr GetSoundStrike(const Args& args) const { return m_SoundStrike.Get(args); }
     Engine::AudioClipPtr GetSoundHit(const Args& args) const { return m_SoundHit.Get(args); }
@@ -113,6 +125,7 @@ public:
     /// back along the direction.
     void PlayHit(const Args& args, Engine::Vec3 point, Engine::Vec3 direction) const;
 
+    /// The fields behind the readers above.
     Engine::Scripting::PropertyGetAudio m_SoundUse;
     Engine::Scripting::PropertyGetAudio m_SoundStrike;
     Engine::Scripting::PropertyGetAudio m_SoundHit;
@@ -120,6 +133,7 @@ public:
     Engine::Scripting::PropertyGetAudio m_SoundParried;
     /// The engine's pools make copies from templates, so the effect is one.
     Engine::Template m_HitEffect;
+    /// The hit pause and the sounds' clock, as read.
     bool m_HitPause = true;
     float m_HitPauseTimeScale = 0.05f;
     float m_HitPauseDelay = 0.1f;

@@ -7,6 +7,10 @@
 #include "legacy/melee/Skill.h"
 #include "legacy/melee/Trail.h"
 
+#include <fmt/format.h>
+
+#include <stdexcept>
+
 namespace Melee {
 
 Striker::Striker()
@@ -44,8 +48,15 @@ void Striker::OnDisable()
 
 void Striker::Configure(const TStrikerShapeConfig& config)
 {
-    if (phase == StrikerPhases::None)
+    if (phase != StrikerPhases::None)
+        return;
+    try {
         m_Shape->Setup(&config, Object());
+    } catch (const std::invalid_argument& error) {
+        // The shape knows its sizes but not whose they are: the reader of the error needs the striker.
+        throw std::invalid_argument(fmt::format("{} for the striker '{}' on '{}' (configuration for '{}')",
+                                                error.what(), Key(), Object().Name(), config.strikerKey));
+    }
 }
 
 void Striker::StartVisualize(float visualizeTime)

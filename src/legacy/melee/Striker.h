@@ -26,9 +26,11 @@ enum class StrikerPhases { Disabled = 0, None = 1, Visualize = 2, StopVisualize 
 /// shape from its pose at the previous ask to the present one. It decides nothing about damage.
 class Striker final : public Engine::Component {
 public:
+    /// A striker of a default sphere and trail, on its own transform.
     Striker();
     ~Striker() override;
 
+    /// Which striker it is, as skills select them; the limb that its blows train; the layers it hits.
     Engine::UniqueId m_ID{"striker-id"};
     std::string m_Limb;
     Engine::LayerMask m_LayerMask = Engine::Layers::All;
@@ -40,11 +42,13 @@ public:
     /// What a disabled striker hands out; not to be changed.
     static const std::vector<StrikeOutput>& EMPTY();
 
+    /// Its id's hash and text, and its phase.
     std::int32_t Id() const { return m_ID.Id(); }
     const std::string& Key() const { return m_ID.Key(); }
     StrikerPhases Phase() const { return phase; }
 
-    /// Only while idle: hands the configuration to the shape, which refuses one of the wrong kind.
+    /// Only while idle: hands the configuration to the shape, which refuses one of the wrong kind with an
+    /// invalid_argument that names this striker.
     void Configure(const TStrikerShapeConfig& config);
     /// Only while idle: shows the shape's telegraph for so many seconds.
     void StartVisualize(float visualizeTime);
@@ -73,6 +77,7 @@ private:
 /// Lets an object that is no living character take hits while it is active and enabled.
 class CanHit final : public Engine::Component {
 public:
+    /// Whether it takes hits now, from any attacker.
     bool AllowHits(const Engine::Character* /*attacker*/) const { return IsActiveAndEnabled(); }
 };
 

@@ -9,29 +9,24 @@
 
 namespace Melee {
 
-std::vector<TNonTargetShape::Size> StrikerCone::Sizes()
-{
-    return {{&m_Angle, &Angle, &initialAngle}, {&m_Length, &Length, &initialLength}};
-}
-
 void StrikerCone::TakeSizes(const TStrikerShapeConfig* config)
 {
     const auto& cone = Expect<ConeStrikerShapeConfig>(config);
-    Angle = cone.angle;
-    Length = cone.length;
+    attackAngle.Configure(cone.angle);
+    attackLength.Configure(cone.length);
 }
 
 void StrikerCone::SizeDebugView(Engine::SceneObject& view) const
 {
-    view.SetLocalScale({Length * std::tan(Angle / 2 * Engine::DegToRad) * 2, 0.01f, Length});
+    view.SetLocalScale({Length() * std::tan(Angle() / 2 * Engine::DegToRad) * 2, 0.01f, Length()});
 }
 
 int StrikerCone::Cast(Engine::Vec3, Engine::Quat rotation, Engine::LayerMask mask)
 {
     const Engine::Vec3 forward = rotation * Engine::Axis::Forward;
-    const auto found = Engine::Physics::OverlapSphere(detectTargetsPosition, Length, HITS(), mask);
+    const auto found = Engine::Physics::OverlapSphere(detectTargetsPosition, Length(), HITS(), mask);
     // The whole angle is compared, with a little slack.
-    const float least = std::cos(Angle * Engine::DegToRad) - 0.05f;
+    const float least = std::cos(Angle() * Engine::DegToRad) - 0.05f;
     int kept = 0;
     for (Engine::Collider* collider : found) {
         Engine::Vec3 toward = collider->Object().Position() - detectTargetsPosition;
@@ -57,8 +52,8 @@ void StrikerCone::DrawDebugPose(Engine::Vec3 position, Engine::Quat rotation, En
     static constexpr Engine::Color COLOR{1, 0.92156863f, 0.015686275f, 1};
     static constexpr int SEGMENTS = 16;
     const Engine::Vec3 origin = Anchor(position);
-    const float angle = Shown(Angle, m_Angle);
-    const float length = Shown(Length, m_Length);
+    const float angle = Angle();
+    const float length = Length();
     const auto edge = [&](float degrees) {
         return origin + rotation * Engine::AngleAxis(degrees, Engine::Axis::Up) * Engine::Axis::Forward * length;
     };
@@ -83,9 +78,9 @@ Engine::GroundTelegraph* StrikerCone::Telegraph() const
 void StrikerCone::SizeTelegraph(Engine::GroundTelegraph& telegraph) const
 {
     telegraph.shape = Engine::GroundTelegraph::Shape::Arc;
-    telegraph.angle = Angle;
+    telegraph.angle = Angle();
     telegraph.facing = 0;
-    telegraph.radius = Length;
+    telegraph.radius = Length();
 }
 
 } // namespace Melee

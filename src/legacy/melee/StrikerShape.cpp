@@ -117,26 +117,15 @@ void TStrikerShape::DrawDebug(const Engine::Transform& section) const
     DrawDebugPose(m_CurrentPosition, m_CurrentRotation, DEBUG_COLLECTING);
 }
 
-void StrikerSphere::Start(const Engine::Transform& section)
-{
-    TStrikerShape::Start(section);
-    initialRadius = m_Radius;
-    if (Radius == 0)
-        Radius = m_Radius;
-}
-
 void StrikerSphere::Stop(const Engine::Transform& section)
 {
     TStrikerShape::Stop(section);
-    Radius = initialRadius;
+    attackRadius.Clear();
 }
 
 void StrikerSphere::Setup(const TStrikerShapeConfig* config, const Engine::Transform&)
 {
-    const auto* sphere = dynamic_cast<const SphereStrikerShapeConfig*>(config);
-    if (!sphere)
-        throw std::invalid_argument("invalid config type");
-    Radius = sphere->radius;
+    attackRadius.Configure(Expect<SphereStrikerShapeConfig>(config).radius);
 }
 
 void StrikerSphere::UpdateDebugView()
@@ -144,12 +133,12 @@ void StrikerSphere::UpdateDebugView()
     if (!m_DebugView || !ShowDebugView)
         return;
     m_DebugView->SetActive(true);
-    m_DebugView->SetLocalScale(2 * Radius);
+    m_DebugView->SetLocalScale(2 * Radius());
 }
 
 int StrikerSphere::Cast(Engine::Vec3 position, Engine::Quat, Engine::LayerMask mask)
 {
-    return static_cast<int>(Engine::Physics::OverlapSphere(position, Radius, HITS(), mask).size());
+    return static_cast<int>(Engine::Physics::OverlapSphere(position, Radius(), HITS(), mask).size());
 }
 
 Engine::Vec3 StrikerSphere::GetPoint(const Engine::SceneObject&, Engine::Vec3 position, Engine::Quat)
@@ -160,7 +149,7 @@ Engine::Vec3 StrikerSphere::GetPoint(const Engine::SceneObject&, Engine::Vec3 po
 void StrikerSphere::DrawDebugPose(Engine::Vec3 position, Engine::Quat rotation, Engine::Color color) const
 {
     // An octahedron: its six tips joined to their four neighbours.
-    const float radius = Radius > 0 ? Radius : m_Radius;
+    const float radius = Radius();
     const std::array<Engine::Vec3, 6> tips{Engine::Axis::Right, -Engine::Axis::Right,  Engine::Axis::Up,
                                            -Engine::Axis::Up,   Engine::Axis::Forward, -Engine::Axis::Forward};
     for (std::size_t a = 0; a < tips.size(); ++a)

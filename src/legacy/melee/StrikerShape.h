@@ -8,6 +8,7 @@
 
 #include <array>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -35,18 +36,38 @@ struct StrikeOutput {
 /// Run-time sizes for the shape of the striker whose key is strikerKey.
 class TStrikerShapeConfig {
 public:
+    /// A configuration is held through its base.
     virtual ~TStrikerShapeConfig() = default;
+    /// The key of the striker that the configuration is for.
     std::string strikerKey;
 };
 
+/// A sphere's radius for one attack.
 class SphereStrikerShapeConfig final : public TStrikerShapeConfig {
 public:
+    /// In metres.
     float radius = 0.5f;
+};
+
+/// One size of a shape as an attack uses it: the size wired on the shape, unless the attack's configuration gave its
+/// own, which holds from Setup until the attack stops. A configured 0 leaves the wired size.
+class AttackSize {
+public:
+    /// The size that detection uses over this wired one.
+    float Over(float wired) const { return configured > 0 ? configured : wired; }
+    /// The attack's own size, until Clear.
+    void Configure(float size) { configured = size; }
+    /// The attack stopped: the wired size again.
+    void Clear() { configured = 0; }
+
+private:
+    float configured = 0;
 };
 
 /// What a striker asks of its shape.
 class IStrikerShape {
 public:
+    /// A shape is held through this interface.
     virtual ~IStrikerShape() = default;
 
     /// Takes a run-time configuration; shapes that take none ignore it.
@@ -73,6 +94,7 @@ public:
     static constexpr Engine::Color DEBUG_COLLECTING{0, 1, 0, 0.5f};
     static constexpr Engine::Color DEBUG_PREDICTED{0, 0, 1, 0.2f};
 
+    /// A shape is held through its base.
     ~TStrikerShape() override = default;
 
     /// In the section's space; Euler degrees for the rotation.
@@ -90,16 +112,27 @@ public:
     virtual bool TryProcessVisual() { return false; }
     virtual void StopVisualize() {}
 
+    /// One step of the sweep, by the shape's poses and casts (see IStrikerShape).
     std::vector<StrikeOutput> Collect(const Engine::Transform& section, Engine::LayerMask mask, int predictions,
                                       const Engine::UniqueId& strikerId, const std::string& limb) final;
     /// While collecting: the poses swept by the latest step, then the present one; otherwise the rest pose.
     void DrawDebug(const Engine::Transform& section) const final;
 
+    /// Whether the debug view shows while collecting, as the developer switch sets it.
     bool ShowDebugView = false;
     /// Shown while collecting when ShowDebugView is set.
     Engine::Ref<Engine::SceneObject> m_DebugView;
 
 protected:
+    /// The configuration as the shape's own class; anything else is refused with "invalid config type".
+    template <class Config>
+    static const Config& Expect(const TStrikerShapeConfig* config)
+    {
+        const auto* own = dynamic_cast<const Config*>(config);
+        if (!own)
+            throw std::invalid_argument("invalid config type");
+        return *own;
+    }
     /// The colliders at one pose, in the shared buffer; returns how many.
     virtual int Cast(Engine::Vec3 position, Engine::Quat rotation, Engine::LayerMask mask) = 0;
     /// The point reported for an object found at that pose.
@@ -132,33 +165,39 @@ protected:
 /// A ball that moves with its section; it reports its own centre as the point of every touch.
 class StrikerSphere final : public TStrikerShape {
 public:
+    /// Where the sphere sits in its section.
     Engine::Vec3 Position() const override { return m_Position; }
-    void Start(const Engine::Transform& section) override;
+    /// The attack is over: its configured radius gives way to the wired one.
     void Stop(const Engine::Transform& section) override;
     /// Takes a SphereStrikerShapeConfig's radius until the next stop.
     void Setup(const TStrikerShapeConfig* config, const Engine::Transform& striker) override;
     void UpdateDebugView() override;
 
+    /// Its place in the section.
     Engine::Vec3 m_Position{0};
+    /// The wired radius.
     float m_Radius = 0.5f;
-    /// The radius used for detection; 0 until a start or a configuration sets it.
-    float Radius = 0;
+    /// The radius that detection uses: the attack's configured one, else the wired one.
+    float Radius() const { return attackRadius.Over(m_Radius); }
 
 private:
     int Cast(Engine::Vec3 position, Engine::Quat rotation, Engine::LayerMask mask) override;
     Engine::Vec3 GetPoint(const Engine::SceneObject& hit, Engine::Vec3 position, Engine::Quat rotation) override;
     void DrawDebugPose(Engine::Vec3 position, Engine::Quat rotation, Engine::Color color) const override;
 
-    float initialRadius = 0;
+    AttackSize attackRadius;
 };
 
 /// A capsule along one local axis that moves with its section; it reports the point of its axis nearest each touch.
 class StrikerCapsule final : public TStrikerShape {
 public:
+    /// The local axis that the capsule lies along.
     enum class Direction { X = 0, Y = 1, Z = 2 };
 
+    /// Where the capsule sits in its section.
     Engine::Vec3 Position() const override { return m_Position; }
 
+    /// Its place in the section, its length and radius, and its axis.
     Engine::Vec3 m_Position{0};
     float m_Height = 1;
     float m_Radius = 0.1f;

@@ -6,30 +6,25 @@
 
 namespace Melee {
 
-std::vector<TNonTargetShape::Size> StrikerSphereNonTarget::Sizes()
-{
-    return {{&m_Radius, &Radius, &initialRadius}};
-}
-
 void StrikerSphereNonTarget::TakeSizes(const TStrikerShapeConfig* config)
 {
-    Radius = Expect<SphereNonTargetStrikerShapeConfig>(config).radius;
+    attackRadius.Configure(Expect<SphereNonTargetStrikerShapeConfig>(config).radius);
 }
 
 void StrikerSphereNonTarget::SizeDebugView(Engine::SceneObject& view) const
 {
-    view.SetLocalScale(2 * Radius);
+    view.SetLocalScale(2 * Radius());
 }
 
 int StrikerSphereNonTarget::Cast(Engine::Vec3, Engine::Quat, Engine::LayerMask mask)
 {
-    return static_cast<int>(Engine::Physics::OverlapSphere(detectTargetsPosition, Radius, HITS(), mask).size());
+    return static_cast<int>(Engine::Physics::OverlapSphere(detectTargetsPosition, Radius(), HITS(), mask).size());
 }
 
 void StrikerSphereNonTarget::DrawDebugPose(Engine::Vec3 position, Engine::Quat, Engine::Color) const
 {
     const Engine::Vec3 origin = Anchor(position);
-    const float radius = Shown(Radius, m_Radius);
+    const float radius = Radius();
     Engine::DebugLines::Sphere(origin, radius, {0, 0.8f, 1, 0.3f});
     Engine::DebugLines::Circle(origin, radius, {0, 0.5f, 1, 1});
 }
@@ -43,7 +38,7 @@ void StrikerSphereNonTarget::SizeTelegraph(Engine::GroundTelegraph& telegraph) c
 {
     telegraph.shape = Engine::GroundTelegraph::Shape::Circle;
     telegraph.offset = {0, 0};
-    telegraph.radius = Radius;
+    telegraph.radius = Radius();
 }
 
 } // namespace Melee

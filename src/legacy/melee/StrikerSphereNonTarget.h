@@ -4,21 +4,25 @@
 
 namespace Melee {
 
+/// A non-target sphere's radius for one attack.
 class SphereNonTargetStrikerShapeConfig final : public TStrikerShapeConfig {
 public:
+    /// In metres.
     float radius = 1;
 };
 
 /// A ball about the fixed point, shown as a disc.
 class StrikerSphereNonTarget final : public TNonTargetShape {
 public:
+    /// The wired radius.
     float m_Radius = 1;
     /// The disc painted on the ground while the attack charges; optional.
     Engine::Ref<Engine::GroundTelegraph> m_CircleRegion;
-    float Radius = 0;
+    /// The radius that detection uses: the attack's configured one, else the wired one.
+    float Radius() const { return attackRadius.Over(m_Radius); }
 
 private:
-    std::vector<Size> Sizes() override;
+    std::vector<AttackSize*> AttackSizes() override { return {&attackRadius}; }
     void TakeSizes(const TStrikerShapeConfig* config) override;
     void SizeDebugView(Engine::SceneObject& view) const override;
     int Cast(Engine::Vec3 position, Engine::Quat rotation, Engine::LayerMask mask) override;
@@ -27,7 +31,7 @@ private:
     /// Draws in the shape's own colours, whatever the pose's.
     void DrawDebugPose(Engine::Vec3 position, Engine::Quat rotation, Engine::Color color) const override;
 
-    float initialRadius = 0;
+    AttackSize attackRadius;
 };
 
 } // namespace Melee

@@ -43,7 +43,7 @@ void Enemy::Setup(std::shared_ptr<DataModels::UnitModel> unitModel, Engine::Ref<
     Unit::Setup(std::move(unitModel), std::move(spawner));
     aggressionDelayTimer = AggressionDelay();
     // A pooled enemy keeps the combos of its first setup.
-    if (ComboOwner().combos.empty())
+    if (ComboOwner().Combos().empty())
         EquipOwnCombos();
     player = Utils::Service<Player>::Get();
 }

@@ -17,7 +17,6 @@
 #include "legacy/core/RecordGuids.h"
 #include "legacy/models/balance/Balance.h"
 #include "legacy/models/combos/CombosModel.h"
-#include "legacy/units/CharacterUnitCache.h"
 #include "legacy/units/PlayerHouse.h"
 #include "legacy/units/states/AttackState.h"
 #include "legacy/units/states/CombatState.h"
@@ -158,7 +157,7 @@ void Player::Revive()
     ResetUnit();
     if (Engine::Scripting::Trigger* home = HomeTeleport())
         home->Run(&Object());
-    Utils::CharacterUnitCache::Cache().Register(Engine::Ref<Engine::Character>(character), *this);
+    Enlist();
     if (Engine::Animator* animator = character->GetAnimator())
         animator->SetEnabled(true);
     if (ragdoll)

@@ -40,7 +40,7 @@ public:
     double MaxHealth() const override { return Unit::MaxHealth(); }
     double Health() const override { return Unit::Health(); }
     /// Kept within 0 and MaxHealth, as every change of his health is.
-    void SetHealth(double value) override { UnitVitals::SetHealth(value); }
+    void SetHealth(double value) override { Unit::SetHealth(value); }
     Engine::Vec3 Position() const override { return Unit::Position(); }
 
 private:

@@ -15,11 +15,15 @@
 #include "legacy/units/states/EnemyDeathState.h"
 #include "legacy/units/states/IdleState.h"
 #include "legacy/units/states/PlayerDeathState.h"
+#include "legacy/units/states/SpawnState.h"
 #include "legacy/units/states/StateMachineExtensions.h"
 #include "legacy/units/states/UnitStates.h"
 #include "legacy/units/systems/CrowdSystem.h"
 #include "legacy/units/systems/UnitQuestTargets.h"
 
+#include <fmt/format.h>
+
+#include <stdexcept>
 #include <utility>
 
 namespace Content::Scripts::Units {
@@ -92,11 +96,13 @@ void Unit::SpawnText(std::string_view text, Engine::Color color, Engine::Vec3 po
 
 void Unit::OnCreate()
 {
-    comboOwner->combos.clear();
+    comboOwner->Combos().clear();
 }
 
 void Unit::Setup(std::shared_ptr<DataModels::UnitModel> unitModel, Engine::Ref<Spawners::Spawner> spawner)
 {
+    if (!character)
+        throw std::logic_error(fmt::format("The unit '{}' has no character to fight as", Object().Name()));
     Melee::MeleeStance& stance = *MeleeStance();
     SubscribeToCharacter();
     stance.SetBufferWindow(unitModel->InputBufferWindow());
@@ -109,12 +115,12 @@ void Unit::Setup(std::shared_ptr<DataModels::UnitModel> unitModel, Engine::Ref<S
     buffsModel = Utils::Service<DataModels::BuffsModel>::Get();
     statParameters.emplace(model->Stats().Lifetime(),
                            [model = model] { return UnitParameters::FromUnitModel(*model); });
-    UnitVitals::Setup(model->Stats());
+    StartAfresh(model->Stats());
     ShowAlive();
     if (UnitType() == UnitTypes::Player)
         ForceChangeState(UnitStates::Idle(), std::make_shared<IdleStateData>());
     Systems::UnitQuestTargets::Install();
-    Utils::CharacterUnitCache::Cache().Register(Engine::Ref<Engine::Character>(character), *this);
+    Enlist();
     mapElement.RegisterMapElement();
 }
 
@@ -142,16 +148,29 @@ void Unit::ShowAlive()
 
 void Unit::OnEnable()
 {
-    if (model && character)
-        SubscribeToCharacter();
+    if (!model || !character)
+        return;
+    SubscribeToCharacter();
+    Enlist();
 }
 
 void Unit::OnDisable()
 {
     subscribed = false;
+    Delist();
+    Utils::AnimationDrivenHits::UnsubscribeAnimationDrivenHits(*hits);
+}
+
+void Unit::Enlist()
+{
+    if (model && character && !character->IsDead())
+        Utils::CharacterUnitCache::Cache().Register(Engine::Ref<Engine::Character>(character), *this);
+}
+
+void Unit::Delist()
+{
     if (character)
         Utils::CharacterUnitCache::Cache().Unregister(character.Get());
-    Utils::AnimationDrivenHits::UnsubscribeAnimationDrivenHits(*hits);
 }
 
 void Unit::OnDestroy()
@@ -162,7 +181,7 @@ void Unit::OnDestroy()
 void Unit::OnUpdate()
 {
     const float deltaTime = Engine::Time::Delta();
-    if (StateIs("Spawn")) {
+    if (StateIs(UnitStates::Spawn())) {
         UpdateCurrentState(deltaTime);
         return;
     }
@@ -176,18 +195,13 @@ void Unit::OnUpdate()
 void Unit::ComputeParameters()
 {
     buffParametersAdditive = unitBuffs->buffParametersAdditive;
-    UnitVitals::ComputeParameters(statParameters->Value());
-}
-
-void Unit::ResetUnit()
-{
-    UnitVitals::ResetUnit();
+    RecomputeFrom(statParameters->Value());
 }
 
 void Unit::ApplyDamage(double damage, float ragdollForceMultiplier, AttackTypes attackType, Unit* attacker,
                        Engine::Vec3 impactVelocity, bool forcePureHit)
 {
-    if (UnitVitals::ApplyDamage(damage, attackType, forcePureHit) == DamageOutcome::Ignored)
+    if (TakeDamage(damage, attackType, forcePureHit) == DamageOutcome::Ignored)
         return;
     EventOnUnitTakeDamage.Raise(*this);
     if (Health() > 0)

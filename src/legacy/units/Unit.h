@@ -47,11 +47,25 @@ namespace Content::Scripts::Units {
 /// health and mana over the model's stats and its buffs, and runs its state. What other systems see of it are parts
 /// that it holds: the owner of its combos (ComboOwner), the taker of the strikes that reach it (Hits), its buffs
 /// (ActiveBuffs) and its minimap element (MapElement). Player, Enemy and TrainingUnit are its kinds; the type of its
-/// model decides what a death does.
-class Unit : public Engine::Component, public UnitVitals, public States::IStateMachine<Unit> {
+/// model decides what a death does. Its health, mana and fighting values are its UnitVitals, of which it shows the
+/// readers and the refill; damage reaches it only through ApplyDamage.
+class Unit : public Engine::Component, private UnitVitals, public States::IStateMachine<Unit> {
 public:
     using UnitTypes = DataModels::UnitModel::UnitTypes;
     using AttackTypes = Parameters::AttackTypes;
+    using UnitVitals::UnitParameters;
+
+    // Its vitals, as UnitVitals keeps them.
+    using UnitVitals::buffParametersAdditive;
+    using UnitVitals::Health;
+    using UnitVitals::IsImmortal;
+    using UnitVitals::Mana;
+    using UnitVitals::MaxHealth;
+    using UnitVitals::MaxMana;
+    using UnitVitals::parameters;
+    using UnitVitals::ResetUnit;
+    using UnitVitals::SetHealth;
+    using UnitVitals::SetMana;
 
     ~Unit() override;
 
@@ -128,18 +142,22 @@ public:
     bool IsCrowdAttacker() const;
 
     /// Binds the unit to its model and makes it whole: subscriptions, weapon clone, parameters, health and mana, the
-    /// registry and the minimap. A player is forced into "Idle"; the spawner puts an enemy into "Spawn" itself.
+    /// registry and the minimap. A player is forced into "Idle"; the spawner puts an enemy into "Spawn" itself. A unit
+    /// whose template wired no character is refused with a logic_error that names it.
     virtual void Setup(std::shared_ptr<DataModels::UnitModel> unitModel, Engine::Ref<Spawners::Spawner> spawner);
     /// Refills the parameters from the model's stats and the buffs' additions.
     void ComputeParameters();
-    /// Refills health and mana; a camp that resets does this to its living units.
-    void ResetUnit();
     /// The one way that damage reaches a unit: less its resist unless pure, never below 0, told, and at 0 the death
     /// that its type has. Nothing at all while the unit is immortal or sheltered.
     void ApplyDamage(double damage, float ragdollForceMultiplier, AttackTypes attackType, Unit* attacker,
                      Engine::Vec3 impactVelocity, bool forcePureHit);
     /// Cancels the stance's attack at once.
     void ForceAttackStop();
+    /// Lists the unit among the older units by its character, as it is while set up, enabled and alive; nothing when
+    /// it is listed already, or is not set up, or is dead.
+    void Enlist();
+    /// Takes it off that list: when it is switched off, and when the player dies.
+    void Delist();
 
     /// Where the unit stands.
     Engine::Vec3 Position() const;

@@ -24,11 +24,6 @@ public:
     /// The unit outlives the part's memory.
     explicit UnitCombos(Unit& unit);
 
-    /// Input keys that no equipped combo has taken yet, in ascending order.
-    std::vector<Melee::MeleeKey> freeMeleeKeys{Melee::MeleeKey::A, Melee::MeleeKey::B, Melee::MeleeKey::C,
-                                               Melee::MeleeKey::D};
-    /// The equipped combos, in ascending order of their keys, kept so by the combos themselves.
-    std::vector<std::shared_ptr<DataModels::ComboModel>> combos;
     /// The combo that the unit attacks or last attacked with; none once it has gone on cooldown.
     std::shared_ptr<DataModels::ComboModel> LastUsedCombo;
     /// Game time of the last attack input.
@@ -43,9 +38,12 @@ public:
     /// Combos cost no mana while set; a developer cheat flips it.
     bool IsFreeManaCost() const override { return isFreeManaCost; }
     void SetIsFreeManaCost(bool value) { isFreeManaCost = value; }
-    // The fields above, as equipping and a combo's cooldown change them.
+    /// Input keys that no equipped combo has taken yet, in ascending order; equipping takes them.
     std::vector<Melee::MeleeKey>& FreeMeleeKeys() override { return freeMeleeKeys; }
+    /// The equipped combos, in ascending order of their keys, kept so by the combos themselves.
     std::vector<std::shared_ptr<DataModels::ComboModel>>& Combos() override { return combos; }
+    const std::vector<std::shared_ptr<DataModels::ComboModel>>& Combos() const { return combos; }
+    /// A combo that goes on cooldown is no longer the last used.
     void ClearLastUsedCombo() override { LastUsedCombo = nullptr; }
 
     /// Attacks with the combo, as a combo button does: against the stance's target unit unless the combo's next hit
@@ -74,6 +72,9 @@ private:
     bool IsCharging(Melee::MeleeKey key) const;
 
     Unit& unit;
+    std::vector<Melee::MeleeKey> freeMeleeKeys{Melee::MeleeKey::A, Melee::MeleeKey::B, Melee::MeleeKey::C,
+                                               Melee::MeleeKey::D};
+    std::vector<std::shared_ptr<DataModels::ComboModel>> combos;
     std::shared_ptr<Melee::MeleeWeapon> meleeWeapon;
     bool isFreeManaCost = false;
 };

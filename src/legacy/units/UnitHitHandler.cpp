@@ -86,6 +86,7 @@ std::optional<UnitHitHandler::Strike> UnitHitHandler::StrikeOf(Engine::Character
 
 void UnitHitHandler::OnBeforeStrikerHit(Engine::Character* attackerCharacter, const std::string& limb, int targetId)
 {
+    oneHitKill = false;
     const std::optional<Strike> strike = StrikeOf(attackerCharacter);
     if (!strike)
         return;
@@ -96,12 +97,23 @@ void UnitHitHandler::OnBeforeStrikerHit(Engine::Character* attackerCharacter, co
     // A sheltered unit is out of the fight: nothing of a blow reaches it, so nothing answers one either.
     if (unit.IsDead() || unit.IsSheltered())
         return;
-    if (TryInterruptAttacker(*strike) || TryStartKillCamera(*strike, limb, targetId) || strike->hit->OneHitKill ||
-        TryCounter(*strike) || TryEvade(*strike->hit))
+    if (TryInterruptAttacker(*strike))
+        return;
+    if (TryStartKillCamera(*strike, limb, targetId)) {
+        // The killing blow lands too, and throws the unit back only as the unit allows any blow to.
+        DecideFallback(*strike);
+        return;
+    }
+    if (TryCounter(*strike) || TryEvade(*strike->hit))
         return;
     InterruptOwnAttack(*strike->hit);
-    if (Melee::MeleeStance* attackerStance = strike->attacker.MeleeStance())
-        attackerStance->ChangeFallbackLogic(MayFallBack(*strike->hit));
+    DecideFallback(*strike);
+}
+
+void UnitHitHandler::DecideFallback(const Strike& strike) const
+{
+    if (Melee::MeleeStance* attackerStance = strike.attacker.MeleeStance())
+        attackerStance->ChangeFallbackLogic(MayFallBack(*strike.hit));
 }
 
 bool UnitHitHandler::TryInterruptAttacker(const Strike& strike)
@@ -131,13 +143,13 @@ bool UnitHitHandler::TryStartKillCamera(const Strike& strike, const std::string&
         return false;
     if (auto* killCamera = Utils::Service<Systems::KillCameraSlowdownSystem>::Get())
         killCamera->StartKillCamera(&unit, *strike.hit, attackerStance);
-    strike.hit->OneHitKill = true;
+    oneHitKill = true;
     return true;
 }
 
 bool UnitHitHandler::TryCounter(const Strike& strike)
 {
-    const bool canDefend = std::ranges::any_of(unit.ComboOwner().combos, [&](const auto& combo) {
+    const bool canDefend = std::ranges::any_of(unit.ComboOwner().Combos(), [&](const auto& combo) {
         return combo && combo->IsAvailableToDefend(&strike.attacker.ComboOwner());
     });
     if (!canDefend || !unit.ComboOwner().CanInterruptAttackByHit())
@@ -152,9 +164,9 @@ bool UnitHitHandler::TryCounter(const Strike& strike)
     return true;
 }
 
-bool UnitHitHandler::TryEvade(const SkillHitModel& hit)
+bool UnitHitHandler::TryEvade(const SkillHitModel& hit) const
 {
-    if (hit.PureHit() || hit.OneHitKill)
+    if (hit.PureHit())
         return false;
     const double chance = unit.parameters.evasionProbability + 2 * unit.parameters.agility * 0.01f;
     if (chance < Engine::Random().Value())
@@ -200,13 +212,13 @@ void UnitHitHandler::OnTakeStrikerHit(const Melee::MeleeStance::HitEventData& da
     if (!strike || unit.IsSheltered() || TryStun(data, *strike->hit))
         return;
     PlayHitEffect(strike->attacker, data.Point);
-    ApplyHit(data.Attacker, data.Limb, data.HitNumber, data.Direction, *strike->hit);
+    ApplyHit(*strike, data.Limb, data.HitNumber, data.Direction);
 }
 
 bool UnitHitHandler::TryStun(const Melee::MeleeStance::HitEventData& data, const SkillHitModel& hit)
 {
-    if (!unit.ComboOwner().CanInterruptAttackByHit() || !unit.model->StunReaction() || hit.PureHit() ||
-        hit.OneHitKill || unit.parameters.stunProbability < Engine::Random().Value())
+    if (!unit.ComboOwner().CanInterruptAttackByHit() || !unit.model->StunReaction() || hit.PureHit() || oneHitKill ||
+        unit.parameters.stunProbability < Engine::Random().Value())
         return false;
     // A stunning hit does no damage, also when a state that only ends itself keeps the stun out.
     unit.ChangeState(UnitStates::Stun(),
@@ -226,26 +238,23 @@ void UnitHitHandler::PlayHitEffect(const Unit& attacker, Engine::Vec3 point) con
         effect->PlayEffect(point, Engine::Quat(1, 0, 0, 0), nullptr, 0);
 }
 
-void UnitHitHandler::ApplyHit(Engine::Character* attackerCharacter, const std::string& limb, int hitNumber,
-                              Engine::Vec3 direction, SkillHitModel& hit)
+void UnitHitHandler::ApplyHit(const Strike& strike, const std::string& limb, int hitNumber, Engine::Vec3 direction)
 {
     if (unit.IsDead())
         return;
-    const std::optional<Strike> strike = StrikeOf(attackerCharacter);
-    if (!strike)
-        return;
-    Unit& attacker = strike->attacker;
+    Unit& attacker = strike.attacker;
+    const SkillHitModel& hit = *strike.hit;
     TrainLimb(attacker, limb);
     AddBuffsOnAttack(attacker);
     if (auto* player = dynamic_cast<Player*>(&attacker); player && attacker.UnitType() == Unit::UnitTypes::Player)
         if (Engine::CameraImpulseSource* shake = player->CameraShakeImpulse())
             shake->GenerateImpulse(hit.CameraShakeImpulse());
-    const double damage = strike->combo->GetCurrentDamageByLimb(limb, hitNumber);
-    if (damage <= 0 && !hit.OneHitKill)
+    const double damage = strike.combo->GetCurrentDamageByLimb(limb, hitNumber);
+    if (damage <= 0 && !oneHitKill)
         return;
     ShowDamage(damage);
-    unit.ApplyDamage(hit.OneHitKill ? std::numeric_limits<double>::max() : damage, hit.RagdollForceMultiplier(),
-                     hit.AttackType(), &attacker, direction, hit.OneHitKill);
+    unit.ApplyDamage(oneHitKill ? std::numeric_limits<double>::max() : damage, hit.RagdollForceMultiplier(),
+                     hit.AttackType(), &attacker, direction, oneHitKill);
 }
 
 void UnitHitHandler::TrainLimb(const Unit& attacker, const std::string& limb) const
@@ -288,12 +297,10 @@ void UnitHitHandler::ShowDamage(double damage) const
 
 void UnitHitHandler::OnAfterStrikerHit(Engine::Character* attackerCharacter)
 {
-    Unit* attacker = Utils::CharacterUnitCache::GetUnit(attackerCharacter);
-    if (!attacker)
+    oneHitKill = false;
+    // A stranger's strike caused no invincibility here.
+    if (!Utils::CharacterUnitCache::GetUnit(attackerCharacter))
         return;
-    if (const std::shared_ptr<ComboModel> combo = attacker->ComboOwner().LastUsedCombo)
-        if (const auto hit = combo->CurrentHit())
-            hit->OneHitKill = false;
     Engine::Invincibility& invincibility = unit.Character().Combat().GetInvincibility();
     if (!unit.IsDead() && invincibility.IsInvincible())
         invincibility.Lift();

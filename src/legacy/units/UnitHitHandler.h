@@ -40,15 +40,6 @@ public:
     /// Hears the stance's before-hit, hit and after-hit events until the owner ends.
     void Subscribe(const Engine::Tracked& owner, Melee::MeleeStance& stance);
 
-    /// Before the hit is resolved: the rolls that may answer it and the attacker's fallback for it.
-    void OnBeforeStrikerHit(Engine::Character* attackerCharacter, const std::string& limb, int targetId);
-    /// The hit went through: a stun, or the hit's effect and damage.
-    void OnTakeStrikerHit(const Melee::MeleeStance::HitEventData& data);
-    /// The damage of one hit and what comes with it: limb training, buffs, camera shake and the floating text.
-    void ApplyHit(Engine::Character* attackerCharacter, const std::string& limb, int hitNumber, Engine::Vec3 direction,
-                  SkillHitModel& hit);
-    /// The strike is over: a kill-shot flag is spent, and an invincibility that it caused ends.
-    void OnAfterStrikerHit(Engine::Character* attackerCharacter);
     /// A hit that an animation reports on this unit goes through the attacker's stance like a striker's; the last hit
     /// of the combo puts it on cooldown.
     void OnReceiveAnimationDrivenHit(Utils::AnimationDrivenHitData data) override;
@@ -63,12 +54,23 @@ private:
 
     static std::optional<Strike> StrikeOf(Engine::Character* attackerCharacter);
 
+    /// Before the hit is resolved: the rolls that may answer it and whether this blow may make the unit fall back.
+    void OnBeforeStrikerHit(Engine::Character* attackerCharacter, const std::string& limb, int targetId);
+    /// The hit went through: a stun, or the hit's effect and damage.
+    void OnTakeStrikerHit(const Melee::MeleeStance::HitEventData& data);
+    /// The damage of one hit and what comes with it: limb training, buffs, camera shake and the floating text.
+    void ApplyHit(const Strike& strike, const std::string& limb, int hitNumber, Engine::Vec3 direction);
+    /// The blow is over: an invincibility that it caused ends.
+    void OnAfterStrikerHit(Engine::Character* attackerCharacter);
+
     bool TryInterruptAttacker(const Strike& strike);
     bool TryStartKillCamera(const Strike& strike, const std::string& limb, int targetId);
     bool TryCounter(const Strike& strike);
-    bool TryEvade(const SkillHitModel& hit);
+    bool TryEvade(const SkillHitModel& hit) const;
     void InterruptOwnAttack(const SkillHitModel& hit);
     bool MayFallBack(const SkillHitModel& hit) const;
+    /// Tells the attacker's stance whether this blow may make the unit fall back.
+    void DecideFallback(const Strike& strike) const;
     bool TryStun(const Melee::MeleeStance::HitEventData& data, const SkillHitModel& hit);
     void PlayHitEffect(const Unit& attacker, Engine::Vec3 point) const;
     void TrainLimb(const Unit& attacker, const std::string& limb) const;
@@ -78,6 +80,9 @@ private:
     void BecomeInvincible(float seconds) const;
 
     Unit& unit;
+    /// Whether the blow being settled on this unit kills it at once, past every resist: the kill camera's blow. It
+    /// belongs to this unit's blow alone, never to the attacker's combo hit that other targets share.
+    bool oneHitKill = false;
 };
 
 } // namespace Content::Scripts::Units

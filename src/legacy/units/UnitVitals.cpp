@@ -4,11 +4,11 @@
 
 namespace Content::Scripts::Units {
 
-void UnitVitals::Setup(Stats& stats)
+void UnitVitals::StartAfresh(Stats& stats)
 {
     buffParametersAdditive = {};
     parameters = {};
-    ComputeParameters(stats);
+    RecomputeFrom(stats);
     ResetUnit();
 }
 
@@ -23,19 +23,19 @@ void UnitVitals::SetHealth(double value)
     health = std::clamp(value, 0.0, std::max(0.0, MaxHealth()));
 }
 
-void UnitVitals::ComputeParameters(Stats& stats)
+void UnitVitals::RecomputeFrom(Stats& stats)
 {
-    ComputeParameters(UnitParameters::FromStats(stats));
+    RecomputeFrom(UnitParameters::FromStats(stats));
 }
 
-void UnitVitals::ComputeParameters(const UnitParameters& fromStats)
+void UnitVitals::RecomputeFrom(const UnitParameters& fromStats)
 {
     parameters = fromStats.Add(buffParametersAdditive);
     health = std::min(health, MaxHealth());
     mana = std::min(mana, MaxMana());
 }
 
-UnitVitals::DamageOutcome UnitVitals::ApplyDamage(double damage, Parameters::AttackTypes attackType, bool forcePureHit)
+UnitVitals::DamageOutcome UnitVitals::TakeDamage(double damage, Parameters::AttackTypes attackType, bool forcePureHit)
 {
     if (IsImmortal || IsSheltered())
         return DamageOutcome::Ignored;

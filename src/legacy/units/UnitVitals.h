@@ -46,17 +46,17 @@ public:
     void SetMana(double value) { mana = value; }
 
     /// Forgets the buffs' additions, recomputes and fills health and mana: a unit that starts afresh.
-    void Setup(Stats& stats);
-    /// Refills health and mana.
+    void StartAfresh(Stats& stats);
+    /// Refills health and mana; a camp that resets does this to its living units.
     void ResetUnit();
     /// Refills the values from the stats with the buffs' additions; health and mana above their new maximum are
     /// cut down to it.
-    void ComputeParameters(Stats& stats);
+    void RecomputeFrom(Stats& stats);
     /// The same from values already read off the stats.
-    void ComputeParameters(const UnitParameters& fromStats);
+    void RecomputeFrom(const UnitParameters& fromStats);
     /// Removes the damage less the resist against its type (none for a pure hit); health never falls below 0, and a
     /// resist above 1 stops the blow rather than heal.
-    DamageOutcome ApplyDamage(double damage, Parameters::AttackTypes attackType, bool forcePureHit);
+    DamageOutcome TakeDamage(double damage, Parameters::AttackTypes attackType, bool forcePureHit);
 
 private:
     double health = 0;

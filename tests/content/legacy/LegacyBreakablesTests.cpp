@@ -106,7 +106,7 @@ TEST_F(LegacyBreakablesTest, APlayersStrikeBlowsApartThePropsNearTheUnitThatItHi
         enemy.Character().Motion().Warp(spot - Vec3(1, 0, 0));
         player.Character().Combat().Targets().SetPrimary(&enemy.Object());
         // Blows that each take one target, which a crate in their way could take from the punk.
-        for (const auto& combo : player.ComboOwner().combos)
+        for (const auto& combo : player.ComboOwner().Combos())
             if (combo->Key() == "combo_armR_armL_legR")
                 player.ComboOwner().TryManualAttack(combo);
         RunFor(0.2f);

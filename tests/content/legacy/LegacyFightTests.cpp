@@ -51,7 +51,7 @@ protected:
     /// The skill of the first blow of the player's first combo; null when he has none.
     std::shared_ptr<Melee::Skill> FirstStrike()
     {
-        const auto& combos = player().ComboOwner().combos;
+        const auto& combos = player().ComboOwner().Combos();
         if (combos.empty() || combos.front()->SkillHits().empty())
             return nullptr;
         return combos.front()->SkillHits().front()->OriginalAsset()->Skill();
@@ -76,7 +76,7 @@ protected:
             // Close enough for the fists to reach.
             player().Character().Motion().Warp(enemy.Position() + Engine::Vec3(1, 0, 0));
             player().Character().Combat().Targets().SetPrimary(&enemy.Object());
-            for (const auto& combo : player().ComboOwner().combos)
+            for (const auto& combo : player().ComboOwner().Combos())
                 player().ComboOwner().TryManualAttack(combo);
             RunFor(0.2f);
         }
@@ -126,7 +126,7 @@ TEST_F(LegacyFightTest, TheGroundSlamSweepsItsSectorAndStrikesTheEnemyAhead)
 {
     Scripts::Units::Enemy& enemy = LaunchAtEnemy("punks_man1");
     std::shared_ptr<Scripts::DataModels::ComboModel> slam;
-    for (const auto& combo : player().ComboOwner().combos)
+    for (const auto& combo : player().ComboOwner().Combos())
         if (combo->Key() == "combo_hand_charge_splash")
             slam = combo;
     ASSERT_TRUE(slam);
@@ -147,10 +147,10 @@ TEST_F(LegacyFightTest, TheGroundSlamSweepsItsSectorAndStrikesTheEnemyAhead)
     }));
     const Engine::Vec3 stood = player().Position();
     player().ComboOwner().TryManualAttack(slam);
-    // Its first frame in the attack gives the charge and fixes the sector.
-    ASSERT_TRUE(RunUntil([&] { return sector->Length > 0; }, 1));
-    EXPECT_FLOAT_EQ(sector->Length, 2.6f);
-    EXPECT_FLOAT_EQ(sector->Angle, 60);
+    // Its first frame in the attack gives the charge and fixes the sector at the slam's own size.
+    ASSERT_TRUE(RunUntil([&] { return sector->Length() != sector->m_Length; }, 1));
+    EXPECT_FLOAT_EQ(sector->Length(), 2.6f);
+    EXPECT_FLOAT_EQ(sector->Angle(), 60);
     EXPECT_LT(glm::distance(sector->detectTargetsPosition, stood), 0.01f);
     EXPECT_TRUE(RunUntil([&] { return enemyHits > 0; }, 4)) << "the slam did not strike the punk ahead";
 }

@@ -285,7 +285,7 @@ TEST_F(LegacySceneTest, ThePlayerStartsAtHomeAndEveryCampFillsWithEnemiesOnTheGr
     ASSERT_TRUE(player);
     const auto* house = Scripts::Utils::Service<Scripts::Utils::PlayerHouse>::Get();
     EXPECT_LT(glm::distance(player->Position(), house->Object().Position()), 0.5f);
-    EXPECT_EQ(player->ComboOwner().combos.size(), 4u) << "the four starter combos are on A to D";
+    EXPECT_EQ(player->ComboOwner().Combos().size(), 4u) << "the four starter combos are on A to D";
 
     const auto camps = Scenes::FindAll<Scripts::Spawners::Spawner>();
     ASSERT_GE(camps.size(), 3u);

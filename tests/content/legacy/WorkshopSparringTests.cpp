@@ -59,7 +59,7 @@ protected:
                 if (std::exchange(broken, guard.LastBreakTime()) != broken)
                     note("is broken");
                 if (stance.CurrentPhase() == Melee::MeleePhase::Strike && stance.Attacks().ComboSkill)
-                    note("strikes " + stance.Attacks().ComboSkill->Name());
+                    note("strikes " + stance.Attacks().ComboSkill->AssetName());
                 return false;
             },
             seconds));
@@ -92,7 +92,7 @@ TEST_F(WorkshopSparringTest, ThePartnersScriptEquipsGuardsCountersAndAnswersEach
     EXPECT_EQ(buckler->name, "Buckler");
     const auto& variables = partner.Object().Get<Scripting::LocalNameVariables>().variables;
     EXPECT_EQ(std::any_cast<std::shared_ptr<Melee::Shield>>(variables.Find("shield")->Get()), buckler->m_Shield);
-    EXPECT_EQ(std::any_cast<std::shared_ptr<Melee::Skill>>(variables.Find("counter")->Get())->Name(), "Hook");
+    EXPECT_EQ(std::any_cast<std::shared_ptr<Melee::Skill>>(variables.Find("counter")->Get())->AssetName(), "Hook");
 
     const std::vector<std::string> seen = Watch(partner, striker, 10.4f);
     // Struck, it covers up and parries; it counters the parry, is broken by the charged blow, blocks the next cross

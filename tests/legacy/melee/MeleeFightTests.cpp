@@ -316,3 +316,34 @@ TEST_F(MeleeFight, AnAttackWithoutAStrikeIsAllAnticipationAndOneOfNoLengthEndsAt
 }
 
 } // namespace
+
+namespace {
+
+// A struck unit may refuse the attacker's blow its fallback, as while its own attack holds. The refusal goes with that
+// blow alone: the skill is shared, and a rival's blow of the same skill on another target throws that target back.
+TEST_F(MeleeFight, TwoFightersOfOneSkillThrowBackOnlyTheTargetWhoseBlowAllowsIt)
+{
+    Engine::Character& rival = MakeCharacter({4, 0, 0}, "Rival");
+    Engine::Character& sparrer = MakeCharacter({4, 0, 1.2f}, "Sparrer");
+    MeleeStance& rivalStance = rival.Combat().RequestStance<MeleeStance>();
+    MeleeStance& sparrerStance = sparrer.Combat().RequestStance<MeleeStance>();
+    sparrer.Combat().defaultReaction = Flinch(0.5f);
+    Engine::StartTask(scope, rival.Combat().Equip(sword->Clone()));
+    Step(2);
+    defenderStance.EventOnBeforeHit.Subscribe(scope, [](Engine::Character* by, const std::string&, int) {
+        StanceOf(&by->Object())->ChangeFallbackLogic(false);
+    });
+
+    attackerStance.PlaySkill(sword, jab, &defender.Object());
+    attackerStance.RegisterNonStrikeHit(defender, "left foot");
+    rivalStance.PlaySkill(sword, jab, &sparrer.Object());
+    rivalStance.RegisterNonStrikeHit(sparrer, "left foot");
+    EXPECT_NE(defenderStance.CurrentPhase(), MeleePhase::Reaction);
+    EXPECT_EQ(sparrerStance.CurrentPhase(), MeleePhase::Reaction);
+    EXPECT_TRUE(jab->CanFallback()) << "the skill is read, never written, in a fight";
+    // Outside a blow there is nothing to decide.
+    attackerStance.ChangeFallbackLogic(false);
+    EXPECT_TRUE(jab->CanFallback());
+}
+
+} // namespace

@@ -44,7 +44,7 @@ TEST_F(SkillRead, AStoredSkillKeepsItsSettingsAndFightsAsItSays)
     })",
                                     stagger);
     const Engine::Scripting::Args pair(&attacker.Object(), &defender.Object());
-    EXPECT_EQ(uppercut->Name(), "Uppercut");
+    EXPECT_EQ(uppercut->AssetName(), "Uppercut");
     EXPECT_EQ(uppercut->GetName(pair), "Rising Fist");
     EXPECT_EQ(uppercut->Strike().Direction(), MeleeDirection::Upwards);
     EXPECT_EQ(uppercut->Strike().Predictions(), 3);

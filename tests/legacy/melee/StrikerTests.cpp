@@ -6,6 +6,8 @@
 #include "legacy/melee/Striker.h"
 #include "support/EngineTest.h"
 
+#include <fmt/format.h>
+
 using namespace Melee;
 using Engine::SceneObject;
 using Engine::Vec3;
@@ -74,15 +76,24 @@ TEST_F(StrikerTest, AConfigurationHoldsUntilTheStrikeStopsAndOnlyWhileIdle)
     config.radius = 0.3f;
     striker.Configure(config);
     sphere->Start(striker.Object());
-    EXPECT_FLOAT_EQ(sphere->Radius, 0.3f);
+    EXPECT_FLOAT_EQ(sphere->Radius(), 0.3f);
     striker.OnUpdate(1);
     config.radius = 2;
     striker.Configure(config);
-    EXPECT_FLOAT_EQ(sphere->Radius, 0.3f);
+    EXPECT_FLOAT_EQ(sphere->Radius(), 0.3f);
     striker.OnStop();
-    EXPECT_FLOAT_EQ(sphere->Radius, 0.5f);
+    EXPECT_FLOAT_EQ(sphere->Radius(), 0.5f);
     EXPECT_EQ(striker.Phase(), StrikerPhases::None);
-    EXPECT_THROW(striker.Configure(ConeStrikerShapeConfig()), std::invalid_argument);
+    ConeStrikerShapeConfig cone;
+    cone.strikerKey = "slam";
+    try {
+        striker.Configure(cone);
+        ADD_FAILURE() << "a cone's sizes were taken by a sphere";
+    } catch (const std::invalid_argument& error) {
+        EXPECT_EQ(std::string(error.what()), fmt::format("invalid config type for the striker '{}' on '{}' "
+                                                         "(configuration for 'slam')",
+                                                         striker.Key(), striker.Object().Name()));
+    }
 }
 
 TEST_F(StrikerTest, AConeAcceptsWhatLiesWithinItsWholeAngleAroundTheFixedPoint)
@@ -162,8 +173,8 @@ TEST_F(StrikerTest, ARectangleReachesAheadOfItsFixedPointWithTheConfiguredSizeUn
     striker.OnStop();
     striker.Object().SetRotation(Engine::Euler(0, 0, 0));
     box->Start(striker.Object());
-    EXPECT_FLOAT_EQ(box->Width, 1);
-    EXPECT_FLOAT_EQ(box->Length, 2);
+    EXPECT_FLOAT_EQ(box->Width(), 1);
+    EXPECT_FLOAT_EQ(box->Length(), 2);
     EXPECT_TRUE(striker.OnUpdate(0).empty());
 }
 

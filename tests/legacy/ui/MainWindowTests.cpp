@@ -57,7 +57,7 @@ protected:
     std::shared_ptr<ComboModel> Equip(const std::string& kind)
     {
         auto combo =
-            Model<CombosModel>().CreateCombo(fmt::format("extra-{}", player.ComboOwner().combos.size()), kind, false);
+            Model<CombosModel>().CreateCombo(fmt::format("extra-{}", player.ComboOwner().Combos().size()), kind, false);
         combo->Ownership().TryEquip(player.ComboOwner());
         return combo;
     }

@@ -93,7 +93,7 @@ protected:
         player->Character().Motion().Warp(enemy.Position() + Engine::Vec3(0.8f, 0, 0));
         player->Character().Combat().Targets().SetPrimary(&enemy.Object());
         Step();
-        const auto combo = player->ComboOwner().combos.front();
+        const auto combo = player->ComboOwner().Combos().front();
         combo->SetCooldownTimer(0);
         player->ComboOwner().TryManualAttack(combo);
         ASSERT_EQ(player->ComboOwner().LastUsedCombo, combo) << "the call starts the combo against the target";

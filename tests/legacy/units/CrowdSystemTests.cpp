@@ -94,7 +94,7 @@ TEST_F(CrowdSystemTest, EnemiesWithoutAUsableComboOrReelingFromAHitNeverAttack)
     player->Character().Motion().Warp(camp.Object().Position());
     for (int i = 0; i < 3; ++i)
         PlaceAround(*enemies[i], i, 3);
-    for (const auto& combo : enemies[0]->ComboOwner().combos)
+    for (const auto& combo : enemies[0]->ComboOwner().Combos())
         combo->ForceCooldown();
     // A hit keeps them reeling frame after frame.
     for (int frame = 0; frame < 3; ++frame) {

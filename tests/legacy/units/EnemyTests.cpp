@@ -30,7 +30,7 @@ protected:
     static std::vector<std::string> ComboKeys(const Enemy& enemy)
     {
         std::vector<std::string> keys;
-        for (const auto& combo : enemy.ComboOwner().combos)
+        for (const auto& combo : enemy.ComboOwner().Combos())
             keys.push_back(combo->ComboKey());
         return keys;
     }
@@ -40,7 +40,7 @@ TEST_F(EnemyTest, ThePooledEnemyEquipsTheCombosOfItsKindOnceAndSkipsAKeyThatTheC
 {
     Enemy& enemy = SpawnEnemy({0, 0, 0});
     EXPECT_EQ(ComboKeys(enemy), (std::vector<std::string>{"combo_armL", "combo_legL"}));
-    EXPECT_EQ(enemy.ComboOwner().combos[1]->MeleeKey(), Melee::MeleeKey::B);
+    EXPECT_EQ(enemy.ComboOwner().Combos()[1]->MeleeKey(), Melee::MeleeKey::B);
     EXPECT_EQ(CountLogged("combo_unknown"), 1);
 
     enemy.Object().SetActive(false);

@@ -46,7 +46,7 @@ protected:
     std::vector<std::string> ComboKeys(const Player& player) const
     {
         std::vector<std::string> keys;
-        for (const auto& combo : player.ComboOwner().combos)
+        for (const auto& combo : player.ComboOwner().Combos())
             keys.push_back(combo->ComboKey());
         return keys;
     }
@@ -65,7 +65,7 @@ TEST_F(PlayerTest, AFreshSaveStartsAtTheHouseIdleWithTheFirstSessionsCombos)
     EXPECT_TRUE(player.StateIs(States::UnitStates::Idle()));
     // Of the presets, the test configuration knows only this one.
     EXPECT_EQ(ComboKeys(player), std::vector<std::string>{"combo_long_full"});
-    EXPECT_EQ(player.ComboOwner().combos[0]->MeleeKey(), Melee::MeleeKey::A);
+    EXPECT_EQ(player.ComboOwner().Combos()[0]->MeleeKey(), Melee::MeleeKey::A);
     EXPECT_EQ(Model<CombosModel>().EquippedPlayerCombos().size(), 1u);
 
     Step();
@@ -90,7 +90,7 @@ TEST_F(PlayerTest, ALaterSessionTakesUpTheSavedCombosOnTheirKeys)
     RestartRoot();
     Player& player = StartPlayer();
     EXPECT_EQ(ComboKeys(player), std::vector<std::string>{"combo_long_full"}) << "re-equipped, not given twice";
-    EXPECT_EQ(player.ComboOwner().combos[0]->MeleeKey(), Melee::MeleeKey::A);
+    EXPECT_EQ(player.ComboOwner().Combos()[0]->MeleeKey(), Melee::MeleeKey::A);
     EXPECT_EQ(player.ComboOwner().FreeMeleeKeys(),
               (std::vector{Melee::MeleeKey::B, Melee::MeleeKey::C, Melee::MeleeKey::D}));
 }

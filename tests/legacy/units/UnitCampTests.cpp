@@ -47,7 +47,7 @@ TEST_F(UnitCampTest, ThePlayersKillingBlowOnACampsLastEnemyStartsTheKillCameraAn
     enemy->ComputeParameters();
     ASSERT_GE(enemy->parameters.attackResist.control, 1);
     enemy->SetHealth(1);
-    const auto combo = player->ComboOwner().combos.front();
+    const auto combo = player->ComboOwner().Combos().front();
     combo->SetLastUsedHitIndex(0);
     player->ComboOwner().LastUsedCombo = combo;
     ASSERT_EQ(combo->CurrentHit()->AttackType(), Units::Unit::AttackTypes::Control);
@@ -58,7 +58,6 @@ TEST_F(UnitCampTest, ThePlayersKillingBlowOnACampsLastEnemyStartsTheKillCameraAn
     EXPECT_NE(killCamera.Phase(), Systems::KillCameraPhases::None);
     EXPECT_EQ(enemy->Health(), 0);
     EXPECT_TRUE(enemy->StateIs(UnitStates::EnemyDeath()));
-    EXPECT_FALSE(combo->CurrentHit()->OneHitKill) << "spent with the strike";
 }
 
 TEST_F(UnitCampTest, AnEnemyOfAnotherCampIsOutOfTheIdlePlayersReachAndWalksHomeWhenItStrays)

@@ -27,8 +27,8 @@ protected:
 
     std::shared_ptr<ComboModel> Equip(const std::string& comboKey)
     {
-        auto combo =
-            Model<CombosModel>().CreateCombo(fmt::format("combo-{}", punk.ComboOwner().combos.size()), comboKey, false);
+        auto combo = Model<CombosModel>().CreateCombo(fmt::format("combo-{}", punk.ComboOwner().Combos().size()),
+                                                      comboKey, false);
         combo->Ownership().TryEquip(punk.ComboOwner());
         return combo;
     }

@@ -202,5 +202,18 @@ TEST_F(UnitHitTest, TheLastAnimationDrivenHitOfAComboPutsItOnCooldown)
     EXPECT_EQ(damageEvents, 1);
 }
 
+// A unit refuses the attacker's blow its fallback while the hit may not throw it back; the refusal is that blow's
+// alone, and the skill, which every fighter of the move shares, stays as its asset made it.
+TEST_F(UnitHitTest, ATargetThatRefusesTheFallbackLeavesTheSharedSkillAsItWas)
+{
+    const auto combo = StrikeWith("combo_armL");
+    ASSERT_FALSE(combo->CurrentHit()->CanFallback());
+    ASSERT_TRUE(skill->CanFallback());
+    Strike();
+    EXPECT_EQ(damageEvents, 1);
+    EXPECT_NE(target.MeleeStance()->CurrentPhase(), Melee::MeleePhase::Reaction);
+    EXPECT_TRUE(skill->CanFallback()) << "a fight reads the skill and never writes it";
+}
+
 } // namespace
 } // namespace Content::Scripts::DataModels::Testing

@@ -7,6 +7,8 @@
 #include "legacy/units/states/StateMachineExtensions.h"
 #include "legacy/units/states/UnitStates.h"
 
+#include <stdexcept>
+
 namespace Content::Scripts::DataModels::Testing {
 namespace {
 
@@ -50,7 +52,7 @@ TEST_F(UnitTest, SetupMakesTheUnitWholeAndRegistersItOncePerUse)
     EXPECT_TRUE(unit.IsVisible);
     EXPECT_FLOAT_EQ(unit.MeleeStance()->BufferWindow(), 0.1f);
     EXPECT_EQ(Utils::CharacterUnitCache::GetUnit(&unit.Character()), &unit);
-    EXPECT_EQ(unit.ComboOwner().freeMeleeKeys.size(), 4u);
+    EXPECT_EQ(unit.ComboOwner().FreeMeleeKeys().size(), 4u);
 
     // Back to the pool and out again, as a camp does.
     unit.ApplyDamage(60, 0, AttackTypes::Unknown, nullptr, {}, false);
@@ -61,6 +63,29 @@ TEST_F(UnitTest, SetupMakesTheUnitWholeAndRegistersItOncePerUse)
     EXPECT_DOUBLE_EQ(unit.Health(), unit.MaxHealth());
     EXPECT_EQ(registrations, 2);
     EXPECT_EQ(Utils::CharacterUnitCache::Cache().Count(), 1);
+}
+
+// The unit lists and unlists itself: switched off and on again, as while a training hides the player, it is found by
+// its character again, unless it died meanwhile.
+TEST_F(UnitTest, AUnitSwitchedOnAgainIsListedAgainUnlessDeadAndOneWithoutACharacterIsRefused)
+{
+    PlainUnit& unit = SetUpEnemy();
+    for (const bool dead : {false, true}) {
+        SCOPED_TRACE(dead ? "dead" : "alive");
+        unit.Character().SetDead(dead);
+        unit.Object().SetActive(false);
+        EXPECT_EQ(Utils::CharacterUnitCache::GetUnit(&unit.Character()), nullptr);
+        unit.Object().SetActive(true);
+        EXPECT_EQ(Utils::CharacterUnitCache::GetUnit(&unit.Character()) == &unit, !dead);
+    }
+
+    PlainUnit& bodiless = Engine::SceneObject::Create("Bodiless").Add<PlainUnit>();
+    try {
+        bodiless.Setup(UnitModelOf("police_fatman"), nullptr);
+        ADD_FAILURE() << "a unit without a character was set up";
+    } catch (const std::logic_error& error) {
+        EXPECT_STREQ(error.what(), "The unit 'Bodiless' has no character to fight as");
+    }
 }
 
 TEST_F(UnitTest, AFatalBlowIsToldAsDamageAndThenDeathAndAnImmortalUnitHearsNothing)

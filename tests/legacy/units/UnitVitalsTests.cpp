@@ -19,7 +19,7 @@ protected:
         Base(StatParameters::Mana, 20);
         Base(StatParameters::Intelligence, 1);
         stats.RegisterAdditivePercentValue(owner, StatParameters::MeleeResistPercent, 20, StatInfos::Initial());
-        vitals.Setup(stats);
+        vitals.StartAfresh(stats);
     }
 
     void Base(StatParameters key, double value, const Engine::Lifetime* lifetime = nullptr)
@@ -42,11 +42,11 @@ TEST_F(UnitVitalsTest, StaminaAndIntelligenceRaiseTheMaximaAndALowerMaximumCutsO
     // A stamina boost that ends lowers the maximum: the full health is cut down, a low mana is kept.
     Engine::LifetimeController boost;
     Base(StatParameters::Stamina, 3, &boost.GetLifetime());
-    vitals.ComputeParameters(stats);
+    vitals.RecomputeFrom(stats);
     vitals.SetHealth(170);
     vitals.SetMana(5);
     boost.Dispose();
-    vitals.ComputeParameters(stats);
+    vitals.RecomputeFrom(stats);
     EXPECT_EQ(vitals.Health(), 150);
     EXPECT_EQ(vitals.Mana(), 5);
 
@@ -70,31 +70,31 @@ TEST_F(UnitVitalsTest, ABlowLosesItsTypesResistUnlessItIsPure)
         SCOPED_TRACE(testing::Message() << static_cast<int>(each.type) << " pure " << each.pure << " buffs "
                                         << each.buffResists);
         vitals.buffParametersAdditive = {each.buffResists, 0};
-        vitals.ComputeParameters(stats);
+        vitals.RecomputeFrom(stats);
         vitals.ResetUnit();
-        EXPECT_EQ(vitals.ApplyDamage(50, each.type, each.pure), Outcome::Hurt);
+        EXPECT_EQ(vitals.TakeDamage(50, each.type, each.pure), Outcome::Hurt);
         EXPECT_NEAR(vitals.Health(), each.left, 1e-4);
     }
 }
 
 TEST_F(UnitVitalsTest, AnOverkillLeavesExactlyNothingAndAnImmortalUnitFeelsNothing)
 {
-    EXPECT_EQ(vitals.ApplyDamage(1000, AttackTypes::Melee, true), Outcome::Died);
+    EXPECT_EQ(vitals.TakeDamage(1000, AttackTypes::Melee, true), Outcome::Died);
     EXPECT_EQ(vitals.Health(), 0);
 
     vitals.ResetUnit();
     vitals.IsImmortal = true;
-    EXPECT_EQ(vitals.ApplyDamage(1000, AttackTypes::Melee, true), Outcome::Ignored);
+    EXPECT_EQ(vitals.TakeDamage(1000, AttackTypes::Melee, true), Outcome::Ignored);
     EXPECT_EQ(vitals.Health(), 150);
 }
 
 TEST_F(UnitVitalsTest, SetupForgetsTheBuffsOfAnEarlierLife)
 {
     vitals.buffParametersAdditive = {0.3f, -10};
-    vitals.ComputeParameters(stats);
-    vitals.ApplyDamage(100, AttackTypes::Unknown, false);
+    vitals.RecomputeFrom(stats);
+    vitals.TakeDamage(100, AttackTypes::Unknown, false);
 
-    vitals.Setup(stats);
+    vitals.StartAfresh(stats);
     EXPECT_FLOAT_EQ(vitals.parameters.attackResist.control, 0);
     EXPECT_EQ(vitals.parameters.strength, 0);
     EXPECT_EQ(vitals.Health(), 150);

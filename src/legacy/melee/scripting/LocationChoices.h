@@ -8,6 +8,7 @@ namespace Melee::Scripting {
 /// Where the self object stands, turned towards the target object.
 class GetLocationMeleeSelfToTarget final : public Engine::Scripting::PropertyTypeGet<Engine::Scripting::Location> {
 public:
+    /// The location on the pair, the catalogue's summary, and a property of the choice.
     Engine::Scripting::Location Get(const Engine::Scripting::Args& args) const override
     {
         return Engine::Scripting::Location::Tracking(args.Self(), args.Target());
@@ -19,6 +20,7 @@ public:
 /// Where the target object stands, turned towards the self object.
 class GetLocationMeleeTargetToSelf final : public Engine::Scripting::PropertyTypeGet<Engine::Scripting::Location> {
 public:
+    /// The location on the pair, the catalogue's summary, and a property of the choice.
     Engine::Scripting::Location Get(const Engine::Scripting::Args& args) const override
     {
         return Engine::Scripting::Location::Tracking(args.Target(), args.Self());

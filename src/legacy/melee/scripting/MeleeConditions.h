@@ -17,6 +17,7 @@ class MeleeWeapon;
 
 namespace Melee::Scripting {
 
+/// The pair that conditions run on, and a property that gives a melee weapon.
 using Engine::Scripting::Args;
 using PropertyGetWeapon = Engine::Scripting::PropertyGet<std::shared_ptr<MeleeWeapon>>;
 
@@ -29,9 +30,11 @@ Engine::Character* CharacterOf(const Engine::Scripting::PropertyGetGameObject& p
 /// A test on a character; false when the character is missing.
 class TConditionMelee : public Engine::Scripting::Condition {
 public:
+    /// A test on the character that the property names.
     explicit TConditionMelee(Engine::Scripting::PropertyGetGameObject character) : m_Character(std::move(character)) {}
     bool Run(const Args& args) const final;
 
+    /// Whose melee state is tested.
     Engine::Scripting::PropertyGetGameObject m_Character;
 
 private:
@@ -45,15 +48,18 @@ enum class GuardTime { Block, Break, Parry };
 template <GuardTime Kind>
 class ConditionMeleeCompareTime final : public TConditionMelee {
 public:
+    /// Below 0.5 s unless set; the summary is the catalogue's with the inputs in place.
     ConditionMeleeCompareTime();
     std::string Summary() const override;
 
+    /// The seconds that the time since must be below.
     Engine::Scripting::PropertyGetDecimal m_Time;
 
 private:
     bool Check(Engine::Character& character, const Args& args) const override;
 };
 
+/// The three time conditions, by their catalogue names.
 using ConditionMeleeCompareTimeLastBlock = ConditionMeleeCompareTime<GuardTime::Block>;
 using ConditionMeleeCompareTimeLastBreak = ConditionMeleeCompareTime<GuardTime::Break>;
 using ConditionMeleeCompareTimeLastParry = ConditionMeleeCompareTime<GuardTime::Parry>;
@@ -61,9 +67,11 @@ using ConditionMeleeCompareTimeLastParry = ConditionMeleeCompareTime<GuardTime::
 /// The character holds the melee weapon.
 class ConditionMeleeHasEquipped final : public TConditionMelee {
 public:
+    /// A test of the player; the summary is the catalogue's with the inputs in place.
     ConditionMeleeHasEquipped();
     std::string Summary() const override;
 
+    /// The weapon that must be held.
     PropertyGetWeapon m_Weapon;
 
 private:
@@ -73,9 +81,11 @@ private:
 /// The character's attack is in one of the phases.
 class ConditionMeleeInPhase final : public TConditionMelee {
 public:
+    /// A test of the player; the summary is the catalogue's with the inputs in place.
     ConditionMeleeInPhase();
     std::string Summary() const override;
 
+    /// The phases that pass.
     MeleePhaseMask m_Phases = static_cast<MeleePhaseMask>(MeleePhase::None);
 
 private:
@@ -86,8 +96,10 @@ private:
 /// through the main camera.
 class TConditionMeleeInput : public TConditionMelee {
 public:
+    /// A test of the player; the summary names the direction and the character.
     TConditionMeleeInput();
     std::string Summary() const override;
+    /// The direction's words in the summary, and its sign.
     virtual std::string Direction() const = 0;
     virtual float DirectionSign() const = 0;
     /// The class, as the catalogue lists it.
@@ -97,22 +109,28 @@ private:
     bool Check(Engine::Character& character, const Args& args) const override;
 };
 
+/// The input points towards the combat target.
 class ConditionMeleeInputToTarget final : public TConditionMeleeInput {
 public:
+    /// Its words, sign and catalogue name.
     std::string Direction() const override { return "Push to"; }
     float DirectionSign() const override { return 1; }
     std::string_view Node() const override { return "ConditionMeleeInputToTarget"; }
 };
 
+/// The input points away from the combat target.
 class ConditionMeleeInputAgainstTarget final : public TConditionMeleeInput {
 public:
+    /// Its words, sign and catalogue name.
     std::string Direction() const override { return "Pull from"; }
     float DirectionSign() const override { return -1; }
     std::string_view Node() const override { return "ConditionMeleeInputAgainstTarget"; }
 };
 
+/// The character holds its guard up.
 class ConditionMeleeIsBlocking final : public TConditionMelee {
 public:
+    /// A test of the player; the summary is the catalogue's with the inputs in place.
     ConditionMeleeIsBlocking();
     std::string Summary() const override;
 
@@ -123,6 +141,7 @@ private:
 /// The character's last attempt to cancel its attack succeeded.
 class ConditionMeleeWasCanceled final : public TConditionMelee {
 public:
+    /// A test of the player; the summary is the catalogue's with the inputs in place.
     ConditionMeleeWasCanceled();
     std::string Summary() const override;
 

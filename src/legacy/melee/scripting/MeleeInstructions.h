@@ -35,9 +35,11 @@ using PropertySetShield = Engine::Scripting::PropertySet<std::shared_ptr<Shield>
 /// Equips the melee weapon, with the model as its prop when one is given, and waits until it is ready.
 class InstructionMeleeEquipWeapon final : public Engine::Scripting::Instruction {
 public:
+    /// Runs on the pair; the title is the catalogue's summary with the inputs in place.
     Engine::Task<> Run(Args args) const override;
     std::string Title() const override;
 
+    /// Whose weapon, which weapon, and the prop that shows it.
     Engine::Scripting::PropertyGetGameObject m_Character = Engine::Scripting::PlayerObject();
     PropertyGetWeapon m_Weapon;
     Engine::Scripting::PropertyGetGameObject m_Model;
@@ -46,9 +48,11 @@ public:
 /// Unequips the melee weapon and waits until it is gone.
 class InstructionMeleeUnequipWeapon final : public Engine::Scripting::Instruction {
 public:
+    /// Runs on the pair; the title is the catalogue's summary with the inputs in place.
     Engine::Task<> Run(Args args) const override;
     std::string Title() const override;
 
+    /// Whose weapon, and which.
     Engine::Scripting::PropertyGetGameObject m_Character = Engine::Scripting::PlayerObject();
     PropertyGetWeapon m_Weapon;
 };
@@ -56,10 +60,13 @@ public:
 /// An instruction on the character's melee stance that takes no time: the action and the title's pattern.
 class InstructionMeleeStance final : public Engine::Scripting::InstantInstruction {
 public:
+    /// What the instruction does to the character's stance, on the pair.
     using Action = std::function<void(Engine::Character&, const Args&)>;
+    /// The instruction of the title's pattern and the action.
     InstructionMeleeStance(std::string title, Action action) : title(std::move(title)), action(std::move(action)) {}
     std::string Title() const override;
 
+    /// Whose stance.
     Engine::Scripting::PropertyGetGameObject m_Character = Engine::Scripting::PlayerObject();
 
 private:
@@ -73,14 +80,17 @@ private:
 /// The character's stance plays the reaction from the attacker, with the direction and force.
 class InstructionMeleeReact final : public Engine::Scripting::InstantInstruction {
 public:
+    /// The catalogue's summary with the inputs in place.
     std::string Title() const override;
 
+    /// Who reacts, to whom, with which reaction, from which direction and how hard.
     Engine::Scripting::PropertyGetGameObject m_Character = Engine::Scripting::PlayerObject();
     Engine::Scripting::PropertyGetGameObject m_Attacker;
     std::shared_ptr<MeleeReaction> m_Reaction;
     Engine::Scripting::PropertyGetDirection m_Direction;
     Engine::Scripting::PropertyGetDecimal m_Force;
 
+    /// A reaction from the pair's target, forward, of force 1.
     InstructionMeleeReact();
 
 private:
@@ -90,8 +100,10 @@ private:
 /// The character's stance plays the skill at once, whatever it was doing.
 class InstructionMeleeSkill final : public Engine::Scripting::InstantInstruction {
 public:
+    /// The catalogue's summary with the inputs in place.
     std::string Title() const override;
 
+    /// Who plays the skill, at whom, with which weapon, and which skill.
     Engine::Scripting::PropertyGetGameObject m_Character = Engine::Scripting::PlayerObject();
     Engine::Scripting::PropertyGetGameObject m_Target;
     PropertyGetWeapon m_Weapon;
@@ -104,8 +116,10 @@ private:
 /// Stores the skill, when there is one.
 class InstructionMeleeSetSkill final : public Engine::Scripting::InstantInstruction {
 public:
+    /// The catalogue's summary with the inputs in place.
     std::string Title() const override;
 
+    /// Where the skill goes, and which.
     PropertySetSkill m_To;
     PropertyGetSkill m_Skill;
 
@@ -116,8 +130,10 @@ private:
 /// Stores the shield, when there is one.
 class InstructionMeleeSetShield final : public Engine::Scripting::InstantInstruction {
 public:
+    /// The catalogue's summary with the inputs in place.
     std::string Title() const override;
 
+    /// Where the shield goes, and which.
     PropertySetShield m_To;
     PropertyGetShield m_Shield;
 
@@ -128,13 +144,16 @@ private:
 /// Waits until the character's attack has left its strike phase, or its recovery too.
 class InstructionMeleeWaitSkill final : public Engine::Scripting::Instruction {
 public:
+    /// How far the attack must get: past its strike, or past its recovery too.
     enum class UntilPhase { FinishStrike = 0, FinishRecovery = 1 };
 
+    /// Runs on the pair; the title is the catalogue's summary with the inputs in place.
     Engine::Task<> Run(Args args) const override;
     std::string Title() const override;
     /// Whether an attack in the phase has got as far as the mark.
     static bool HasFinished(MeleePhase phase, UntilPhase until);
 
+    /// Whose attack, and how far.
     Engine::Scripting::PropertyGetGameObject m_Character = Engine::Scripting::PlayerObject();
     UntilPhase m_Until = UntilPhase::FinishStrike;
 };

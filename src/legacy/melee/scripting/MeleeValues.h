@@ -11,7 +11,9 @@ namespace Melee {
 template <class X>
 std::string MeleeAssetName(const X& asset)
 {
-    if constexpr (requires { asset.Name(); })
+    if constexpr (requires { asset.AssetName(); })
+        return asset.AssetName();
+    else if constexpr (requires { asset.Name(); })
         return asset.Name();
     else
         return asset.name;
@@ -31,9 +33,12 @@ public:
     /// The id under which the kind is registered: "melee-weapon", "shield" or "skill".
     static const std::string TYPE_ID;
 
+    /// A box of none, or of the asset.
     ValueAsset() = default;
     explicit ValueAsset(std::shared_ptr<X> value) : m_Value(std::move(value)) {}
 
+    /// The variable value's interface: the asset's name, the kind's id and type, never saved, a copy holding the
+    /// same asset, and the asset in and out (one of another kind sets none).
     std::string ToString() const override { return m_Value ? MeleeAssetName(*m_Value) : "(none)"; }
     const std::string& TypeID() const override { return TYPE_ID; }
     std::type_index Type() const override { return typeid(std::shared_ptr<X>); }
@@ -51,6 +56,7 @@ private:
     std::shared_ptr<X> m_Value;
 };
 
+/// The boxes of the three kinds.
 using ValueMeleeWeapon = ValueAsset<MeleeWeapon>;
 using ValueShield = ValueAsset<Shield>;
 using ValueSkill = ValueAsset<Skill>;

@@ -11,6 +11,7 @@ namespace Melee::Scripting {
 
 namespace Variables {
 
+/// The framework's property and variable types that the choices below are made of.
 using Engine::Scripting::PropertyGet;
 using Engine::Scripting::PropertyGetGameObject;
 using Engine::Scripting::PropertySet;

@@ -146,8 +146,6 @@ void ComboModel::ForceCooldown()
     IComboOwner* owner = OwnerUnit();
     if (owner && !owner->IsFreeManaCost())
         owner->SetMana(owner->Mana() - ManaCostUsage());
-    for (const auto& hit : skillHits)
-        hit->OneHitKill = false;
     if (owner)
         owner->ClearLastUsedCombo();
 }

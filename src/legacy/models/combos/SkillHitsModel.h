@@ -59,9 +59,6 @@ public:
     /// Makes the four keyed copies and the interrupt copy.
     void OnInitialize() override;
 
-    /// Set by a unit when this hit is to kill at once; cleared when its combo goes on cooldown.
-    bool OneHitKill = false;
-
 private:
     /// A copy of the asset whose combo item is set up for the key with the hit's mode, timeout and skill flags.
     std::shared_ptr<Utils::ComboItemAsset> CopyFor(const Utils::ComboItemAsset& asset, Melee::MeleeKey key) const;

@@ -43,7 +43,7 @@ bool IsAvailableFor(const ComboModel& combo, ComboTypes type, const Units::Unit*
 
 std::shared_ptr<ComboModel> PickCombo(const Units::Unit& unit, ComboTypes type, const Units::Unit* target)
 {
-    for (const auto& combo : unit.ComboOwner().combos)
+    for (const auto& combo : unit.ComboOwner().Combos())
         if (combo && IsAvailableFor(*combo, type, target))
             return combo;
     return nullptr;

@@ -5,7 +5,6 @@
 #include "engine/physics/Ragdoll.h"
 #include "foundation/services/LegacyService.h"
 #include "legacy/melee/MeleeStance.h"
-#include "legacy/units/CharacterUnitCache.h"
 #include "legacy/units/IDeathWindow.h"
 #include "legacy/units/Unit.h"
 #include "legacy/units/states/UnitStateSupport.h"
@@ -17,7 +16,7 @@ void PlayerDeathState::OnEnter(Units::Unit& unit, PlayerDeathStateData& data)
     if (auto* window = Utils::Service<Units::IDeathWindow>::Get())
         window->OpenDeathWindow();
     Engine::Character& character = unit.Character();
-    Utils::CharacterUnitCache::Cache().Unregister(Engine::Ref<Engine::Character>(&character));
+    unit.Delist();
     // Dead before the cancel: the cancel's return to no attack would otherwise play a key still in the buffer.
     character.SetDead(true);
     StanceOf(unit).ForceCancel();

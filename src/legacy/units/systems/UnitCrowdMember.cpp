@@ -55,7 +55,7 @@ bool UnitCrowdMember::HasComboAvailableAgainst(const Balance::ICrowdMember& targ
     if (!targetMember)
         return false;
     const DataModels::IComboOwner* targetUnit = &targetMember->unit.ComboOwner();
-    return std::ranges::any_of(unit.ComboOwner().combos, [&](const auto& combo) {
+    return std::ranges::any_of(unit.ComboOwner().Combos(), [&](const auto& combo) {
         return combo && (combo->IsAvailableToAttack(targetUnit) || combo->IsAvailableToDefend(targetUnit));
     });
 }

@@ -113,7 +113,6 @@ TEST_F(CombosModelTest, TheStancesHitsMoveTheComboAndTheRecoveryOfItsLastHitPuts
     EXPECT_EQ(combo.NextHit(), combo.SkillHits()[2]);
     unit->stance.OnPlayHit(root, 1);
     EXPECT_EQ(combo.Cooldown(), 0);
-    combo.SkillHits()[0]->OneHitKill = true;
 
     unit->stance.OnUseHit(root, 2);
     unit->stance.OnPlayHit(root, 2);
@@ -121,7 +120,6 @@ TEST_F(CombosModelTest, TheStancesHitsMoveTheComboAndTheRecoveryOfItsLastHitPuts
     EXPECT_FLOAT_EQ(toldCooldown, 3);
     EXPECT_EQ(combo.LastUsedHitIndex(), ComboModel::START_HIT_INDEX);
     EXPECT_EQ(combo.NextHit(), combo.SkillHits()[0]);
-    EXPECT_FALSE(combo.SkillHits()[0]->OneHitKill);
     EXPECT_DOUBLE_EQ(unit->mana, 95);
     EXPECT_EQ(unit->lastUsedComboClears, 1);
     EXPECT_FALSE(combo.IsAvailableToUse());
