@@ -59,6 +59,22 @@ bool IsCommitted()
            });
 }
 
+/// The camp of the accepted enemies whose group is the weakest, or null.
+const Spawner* WeakestCamp(const std::function<bool(const EnemyController&)>& accepts)
+{
+    const auto strength = [](const Spawner& camp) {
+        return camp.enemyParams.hpMax * camp.enemyParams.attackDamage * static_cast<float>(camp.maxAlive);
+    };
+    const Spawner* weakest = nullptr;
+    for (Unit* unit : UnitCache::Instance().Values()) {
+        const auto* enemy = dynamic_cast<const EnemyController*>(unit);
+        if (enemy && enemy->CanBeTargeted() && accepts(*enemy) &&
+            (!weakest || strength(*enemy->GetSpawner()) < strength(*weakest)))
+            weakest = enemy->GetSpawner();
+    }
+    return weakest;
+}
+
 } // namespace
 
 PlayStyle NewcomerStyle()
@@ -67,7 +83,8 @@ PlayStyle NewcomerStyle()
     return {.potionHealth = newcomer.healThreshold,
             .retreatHealth = 0,
             .reactionSec = newcomer.reactionSec,
-            .firstSlotOnly = newcomer.plainCombos};
+            .firstSlotOnly = newcomer.plainCombos,
+            .farmsWeakestCamp = true};
 }
 
 void Playtester::Act()
@@ -193,22 +210,9 @@ void Playtester::Farm()
         return home && !home->stopSpawningAfterCleared && enemy.Definition()->rank == Units::UnitRank::Common &&
                home->maxAlive > 1 && (!goal || Distance(home->Object().Position(), goal->Position()) < 45);
     };
-    // The camp that it can best stand up to rather than the nearest: one who was beaten by a strong camp does not walk
-    // straight back into it.
-    const auto strength = [](const EnemyController& enemy) {
-        const Spawner& home = *enemy.GetSpawner();
-        return home.enemyParams.hpMax * home.enemyParams.attackDamage * static_cast<float>(home.maxAlive);
-    };
-    const EnemyController* weakest = nullptr;
-    for (Unit* unit : UnitCache::Instance().Values()) {
-        const auto* enemy = dynamic_cast<const EnemyController*>(unit);
-        if (enemy && enemy->CanBeTargeted() && isFarmable(*enemy) &&
-            (!weakest || strength(*enemy) < strength(*weakest)))
-            weakest = enemy;
-    }
-    const Spawner* camp = weakest ? weakest->GetSpawner() : nullptr;
+    const Spawner* camp = style.farmsWeakestCamp ? WeakestCamp(isFarmable) : nullptr;
     const EnemyController* prey =
-        Enemy([&](const EnemyController& enemy) { return isFarmable(enemy) && enemy.GetSpawner() == camp; });
+        Enemy([&](const EnemyController& enemy) { return isFarmable(enemy) && (!camp || enemy.GetSpawner() == camp); });
     prey ? Fight(*prey) : thumbs.Rest();
 }
 

@@ -21,6 +21,9 @@ struct PlayStyle {
     /// strongest that is ready.
     float reactionSec = 0;
     bool firstSlotOnly = false;
+    /// Whether it farms the camp that it can best stand up to rather than the nearest: someone new who was beaten by
+    /// a strong camp does not walk straight back into it.
+    bool farmsWeakestCamp = false;
 };
 
 /// Someone new to the game: he taps the big first button, and a moment late, drinks only once he is nearly down, and
