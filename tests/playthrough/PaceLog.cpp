@@ -1,5 +1,7 @@
 #include "playthrough/PaceLog.h"
 
+#include "combat/units/Spawner.h"
+#include "combat/units/UnitCache.h"
 #include "economy/shop/AdRewardCurve.h"
 #include "economy/wallet/CurrenciesModel.h"
 #include "economy/wallet/CurrencyNames.h"
@@ -20,7 +22,10 @@ void PaceLog::Observe()
     const PlayerController& player = Player();
     const double gold = player.wallet->Get(CurrencyNames::GOLD);
     goldEarned += std::max(0.0, gold - std::exchange(lastGold, gold));
-    deaths += std::exchange(wasAlive, player.IsAlive()) && !player.IsAlive();
+    if (player.IsAlive())
+        NoteAttackers();
+    if (std::exchange(wasAlive, player.IsAlive()) && !player.IsAlive())
+        AddKnockout();
     lowestHealth = std::min(lowestHealth, Health());
 
     if (player.IsPlayingCombo())
@@ -46,6 +51,37 @@ void PaceLog::AddMilestone(const std::string& quest)
                           fmt::format("{} level {}", strike.Key(), strike.Level())});
 }
 
+void PaceLog::NoteAttackers()
+{
+    // By the frame that finds him down, those who beat him may have let go of him already.
+    constexpr float Reach = 8;
+    const auto isAttacker = [](const EnemyController& enemy) {
+        return enemy.AggroTarget() == &Player() && DistanceTo(enemy.Object()) < Reach;
+    };
+    attackers = 0;
+    for (const Unit* unit : UnitCache::Instance().Values()) {
+        const auto* enemy = dynamic_cast<const EnemyController*>(unit);
+        attackers += enemy && enemy->IsAlive() && isAttacker(*enemy);
+    }
+    if (const EnemyController* nearest = Enemy(isAttacker))
+        attackerCamp = nearest->GetSpawner() ? nearest->GetSpawner()->spawnerKey : nearest->Definition()->key;
+    else if (attackers == 0)
+        attackerCamp.clear();
+}
+
+void PaceLog::AddKnockout()
+{
+    ++deaths;
+    const Quests::RuntimeQuestStep* step = CurrentStep();
+    knockouts.push_back({Now(), Player().Position().x, Player().Position().z, Player().currentMapZone->Value(),
+                         attackerCamp, step ? step->Key() : "between quests", attackers});
+}
+
+int PaceLog::Deaths(std::string_view zone) const
+{
+    return static_cast<int>(std::ranges::count(knockouts, zone, &Knockout::zone));
+}
+
 std::string PaceLog::Report() const
 {
     std::string text = fmt::format("First fight {:.0f} s, first spin {:.0f} s, first boss {:.0f} s\n\n", firstFight,
@@ -67,7 +103,11 @@ std::string PaceLog::Report() const
                             (at->jump - actStart.jump) / minutes);
         actStart = *at;
     }
-    return text + acts;
+    std::string falls = "\nknocked out  minute  zone      place  by                          at once  during\n";
+    for (const Knockout& knockout : knockouts)
+        falls += fmt::format("{:19.1f}  {:6} ({:3.0f},{:3.0f})  {:28}{:7}  {}\n", knockout.time / 60, knockout.zone,
+                             knockout.x, knockout.z, knockout.camp, knockout.attackers, knockout.quest);
+    return text + acts + falls;
 }
 
 } // namespace Testing

@@ -20,6 +20,8 @@ public:
     double FirstFight() const { return firstFight; }
     double FirstSpin() const { return firstSpin; }
     double FirstBoss() const { return firstBoss; }
+    /// How often the player was knocked out so far, in that map zone.
+    int Deaths(std::string_view zone) const;
 
     /// A table of the quests, and one of the acts whose columns are those of economy/ad_reward_curve.json.
     std::string Report() const;
@@ -34,7 +36,17 @@ private:
         std::string strike;
     };
 
+    /// Where the player was knocked out, by whom, and while doing what.
+    struct Knockout {
+        double time = 0;
+        float x = 0, z = 0;
+        std::string zone, camp, quest;
+        int attackers = 0;
+    };
+
     void AddMilestone(const std::string& quest);
+    void NoteAttackers();
+    void AddKnockout();
 
     static constexpr double Never = 1e9;
     PlayClock playClock;
@@ -45,6 +57,10 @@ private:
     bool wasAlive = true;
     float lastEnergy = 0;
     std::vector<Milestone> milestones;
+    std::vector<Knockout> knockouts;
+    /// Those who are on the player as long as he stands, and the camp of the nearest.
+    int attackers = 0;
+    std::string attackerCamp;
 };
 
 } // namespace Testing

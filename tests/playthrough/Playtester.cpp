@@ -1,6 +1,7 @@
 #include "playthrough/Playtester.h"
 
 #include "combat/units/Spawner.h"
+#include "combat/units/UnitCache.h"
 #include "economy/potions/HealthPotion.h"
 #include "foundation/util/NavMeshUtils.h"
 #include "playthrough/Menus.h"
@@ -17,8 +18,6 @@ namespace {
 
 constexpr float StrikingDistance = 3.2f;
 constexpr float SafeDistance = 7;
-constexpr float PotionHealth = 0.4f;
-constexpr float RetreatHealth = 0.3f;
 /// What it wants to have before a boss or a timed fight.
 constexpr float ReadyHealth = 0.7f;
 constexpr float ComboCheckSeconds = 30;
@@ -60,13 +59,41 @@ bool IsCommitted()
            });
 }
 
+/// The camp of the accepted enemies whose group is the weakest, or null.
+const Spawner* WeakestCamp(const std::function<bool(const EnemyController&)>& accepts)
+{
+    const auto strength = [](const Spawner& camp) {
+        return camp.enemyParams.hpMax * camp.enemyParams.attackDamage * static_cast<float>(camp.maxAlive);
+    };
+    const Spawner* weakest = nullptr;
+    for (Unit* unit : UnitCache::Instance().Values()) {
+        const auto* enemy = dynamic_cast<const EnemyController*>(unit);
+        if (enemy && enemy->CanBeTargeted() && accepts(*enemy) &&
+            (!weakest || strength(*enemy->GetSpawner()) < strength(*weakest)))
+            weakest = enemy->GetSpawner();
+    }
+    return weakest;
+}
+
 } // namespace
+
+PlayStyle NewcomerStyle()
+{
+    const Autoplay::AutoplayTuning newcomer = Autoplay::NewcomerPace();
+    return {.potionHealth = newcomer.healThreshold,
+            .retreatHealth = 0,
+            .reactionSec = newcomer.reactionSec,
+            .firstSlotOnly = newcomer.plainCombos,
+            .farmsWeakestCamp = true};
+}
 
 void Playtester::Act()
 {
     NoteDefeat();
     if (Menus::DealWithPopup(thumbs) || DrinkPotion())
         return;
+    if (Player().IsPlayingCombo())
+        lastComboTime = Time::Now();
     if (!Player().IsAlive() || Player().IsMovementBlocked() || Player().IsPlayingCombo())
         return thumbs.Rest();
     if (IsCommitted())
@@ -89,13 +116,13 @@ void Playtester::NoteDefeat()
 
 bool Playtester::DrinkPotion()
 {
-    return Health() < PotionHealth && Player().IsAlive() && !Player().healthPotion->IsHealing() &&
+    return Health() < style.potionHealth && Player().IsAlive() && !Player().healthPotion->IsHealing() &&
            Player().healthPotion->Charges() > 0 && thumbs.Tap(&Hud().healthPotionRoot->Object());
 }
 
 bool Playtester::Recover()
 {
-    const float wanted = isRecovering ? 0.95f : IsBigFightNext() ? ReadyHealth : RetreatHealth;
+    const float wanted = isRecovering ? 0.95f : IsBigFightNext() ? ReadyHealth : style.retreatHealth;
     const bool wasRecovering = std::exchange(isRecovering, Health() < wanted);
     if (isRecovering && (!wasRecovering || !campfire))
         campfire = Campfire();
@@ -178,11 +205,14 @@ void Playtester::Farm()
     // Those of the district whose gym it is working for, unless it has just been thrown back home.
     const Quests::RuntimeQuestStep* step = CurrentStep();
     const SceneObject* goal = step ? step->TargetLocator() : QuestGiver();
-    const EnemyController* prey = Enemy([goal](const EnemyController& enemy) {
+    const auto isFarmable = [goal](const EnemyController& enemy) {
         const Spawner* home = enemy.GetSpawner();
         return home && !home->stopSpawningAfterCleared && enemy.Definition()->rank == Units::UnitRank::Common &&
                home->maxAlive > 1 && (!goal || Distance(home->Object().Position(), goal->Position()) < 45);
-    });
+    };
+    const Spawner* camp = style.farmsWeakestCamp ? WeakestCamp(isFarmable) : nullptr;
+    const EnemyController* prey =
+        Enemy([&](const EnemyController& enemy) { return isFarmable(enemy) && (!camp || enemy.GetSpawner() == camp); });
     prey ? Fight(*prey) : thumbs.Rest();
 }
 
@@ -220,8 +250,15 @@ void Playtester::Strike()
 {
     calmFrom = Time::Now() + CalmSeconds;
     thumbs.Rest();
+    if (Time::Now() - lastComboTime < style.reactionSec)
+        return;
+    const int highestSlot = style.firstSlotOnly ? 0 : Combat::PlayerComboSlots::MAX_SLOTS - 1;
+    const Combat::RuntimeCombo* required = RequiredCombo();
     for (int slot = Combat::PlayerComboSlots::MAX_SLOTS - 1; slot >= 0; --slot) {
         const Combat::RuntimeCombo* combo = Player().combos.ComboInSlot(slot);
+        // Even a newcomer presses the one that the quest names.
+        if (slot > highestSlot && combo != required)
+            continue;
         if (combo && combo->Ready() && thumbs.Tap(&Hud().slots.GetRoot(slot).Object()))
             return;
     }

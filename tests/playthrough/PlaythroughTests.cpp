@@ -3,6 +3,7 @@
 #include "playthrough/Playtester.h"
 #include "playthrough/Surroundings.h"
 #include "support/game/GameTest.h"
+#include "world/map/MapNames.h"
 #include "world/quests/QuestNames.h"
 #include "world/root/GameManager.h"
 
@@ -21,8 +22,9 @@ constexpr double LongestStep = 15 * Minute;
 /// VARDELLO_PILES=WxH plays on a screen of that size and tells what piled up on it until any restart.
 class Playthrough : public GameTest {
 protected:
-    /// Plays to the end, and calls back whenever the story has moved to another step.
-    void PlayStory(const std::function<void()>& onNewStep = {})
+    /// Plays to the end, or until that much time of play has passed, and calls back whenever the story has moved to
+    /// another step.
+    void PlayStory(const std::function<void()>& onNewStep = {}, double playTime = 1e9)
     {
         if (const char* seed = std::getenv("VARDELLO_SEED"))
             options.seed = std::stoull(seed);
@@ -32,8 +34,10 @@ protected:
         Launch();
         if (pileScreen)
             piles.Watch();
+        stopAt = playTime;
         try {
-            while (!GameManager::FindQuests()->Get(Quests::QuestNames::FINAL_BATTLE)->IsCompleted()) {
+            while (!GameManager::FindQuests()->Get(Quests::QuestNames::FINAL_BATTLE)->IsCompleted() &&
+                   pace.Now() < stopAt) {
                 PlayStep();
                 if (onNewStep)
                     onNewStep();
@@ -69,7 +73,7 @@ private:
     void PlayStep()
     {
         const double deadline = pace.Now() + LongestStep;
-        for (const std::string step = StepKey(); StepKey() == step;) {
+        for (const std::string step = StepKey(); StepKey() == step && pace.Now() < stopAt;) {
             if (pace.Now() > deadline)
                 throw std::runtime_error("The story is stuck");
             playtester.Act();
@@ -88,6 +92,7 @@ private:
 
     const char* pictureSeconds = std::getenv("VARDELLO_PICTURES");
     double nextPicture = 0;
+    double stopAt = 0;
 };
 
 TEST_F(Playthrough, TheStoryCanBePlayedToItsEndAtAGoodPace)
@@ -106,6 +111,17 @@ TEST_F(Playthrough, TheStorySurvivesARestartAtEveryStep)
         Relaunch();
         playtester.NoteRestart();
     });
+}
+
+// The first zone is fair: someone new, who taps the first button a moment late, drinks only when nearly down and never
+// thinks of a fire, is knocked out in it now and then in his first forty minutes of the story, not every five.
+TEST_F(Playthrough, AtANewcomersPaceTheFirstFortyMinutesOfTheStoryKnockHimOutSeldom)
+{
+    playtester.Adopt(NewcomerStyle());
+    PlayStory({}, 40 * Minute);
+
+    EXPECT_GE(pace.Now(), 40 * Minute);
+    EXPECT_LE(pace.Deaths(Map::MapZoneNames::ZONE_1), 3);
 }
 
 } // namespace
