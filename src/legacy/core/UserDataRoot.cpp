@@ -10,6 +10,9 @@
 
 #include "legacy/core/UserData.h"
 
+#include <fmt/format.h>
+
+#include <algorithm>
 #include <limits>
 #include <set>
 
@@ -93,6 +96,13 @@ void UserDataRoot<>::CheckAreas(std::span<const std::uint8_t> data) const
     }
     if (seen.empty())
         throw MessagePack::Error("its data holds none of the game's areas");
+    // Every save writes every area. One that is missing was cut off, most often by a damaged count of the areas, which
+    // would otherwise leave the rest of them at a new game's values.
+    if (!areas)
+        return;
+    const std::vector<std::string_view> written = areas->SavedKeys();
+    if (std::ranges::any_of(written, [&](std::string_view key) { return !seen.contains(key); }))
+        throw MessagePack::Error(fmt::format("its data holds {} of the game's {} areas", seen.size(), written.size()));
 }
 
 void UserDataRoot<>::Deserialize(MessagePack::Reader& reader, const SerializerOptions& options)
@@ -126,6 +136,9 @@ void UserDataRoot<>::Deserialize(MessagePack::Reader& reader, const SerializerOp
     }
     if (!computedHash)
         throw MessagePack::Error("its envelope holds no data");
+    // Bytes after the envelope are bytes of it read as something else: a count in it was damaged.
+    if (!reader.AtEnd())
+        throw MessagePack::Error("the file goes on past its envelope");
     if (!storedHash)
         Engine::Log::Error("UdRoot - No hash in input stream");
     else if (storedHash != computedHash)
