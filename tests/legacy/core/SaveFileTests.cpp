@@ -512,6 +512,9 @@ TEST_F(SaveFileTest, AFileOfAnotherShapeThanTheGameWritesIsKeptAsDamagedAndTheBa
         file.at(at) = count;
         return file;
     };
+    Bytes listMisspelt = good;
+    // The key "list" of the currencies, after the area's key and its map's header, turns to "lisu".
+    listMisspelt.at(Find(good, "currencies\x81\xA4list") + 15) ^= 0x01;
     Bytes fourEntries = good;
     fourEntries.at(0) = 0x84;
     Bytes trailing = good;
@@ -527,6 +530,7 @@ TEST_F(SaveFileTest, AFileOfAnotherShapeThanTheGameWritesIsKeptAsDamagedAndTheBa
         {"\"data\" a list", WithEntry(good, "data", Bytes{0x91, 0x80})},
         {"\"data\" without an area",
          WithEntry(good, "data", WithEntry(EntryOf(good, "data"), "upgrades", std::nullopt))},
+        {"the key \"list\" of an area misspelt", listMisspelt},
         {"the count of the areas 22 read as 6", withAreaCount(0x06)},
         {"the count of the areas 22 read as 18", withAreaCount(0x12)},
         {"an envelope of four entries, and its hash past its end", fourEntries},
