@@ -2,6 +2,8 @@
 #include "engine/platform/Files.h"
 #include "support/game/GameTest.h"
 
+#include <cstdlib>
+
 namespace {
 
 using namespace Vardello;
@@ -18,6 +20,21 @@ TEST_F(AutoplayRun, FromAnEmptyFolderItFightsTrainsUpgradesAndOpensTheSecondZone
     EXPECT_THAT(ReadSave().Find("mapzone_zone2_open"), ::testing::Pointee(Json(true)));
     const std::filesystem::directory_iterator reports(options.dataFolder / "AutoplayReports");
     EXPECT_THAT(Files::Read(reports->path()).value_or(""), ::testing::StartsWith("# Autoplay Report\n"));
+}
+
+// The first zone is fair: a newcomer who seldom dodges and drinks late is knocked out now and then, not every few
+// minutes. VARDELLO_SEED tries another seed.
+TEST_F(AutoplayRun, AtANewcomersPaceTheFirstFortyMinutesKnockItOutSeldom)
+{
+    if (const char* seed = std::getenv("VARDELLO_SEED"))
+        options.seed = std::stoull(seed);
+    Launch("autoplay");
+    auto& bot = Service<Autoplay::AutoplayController>::Require();
+    static_cast<Autoplay::AutoplayTuning&>(bot) = Autoplay::NewcomerPace();
+    RunFor(40 * 60 / bot.SpeedInForce());
+    std::cout << "knock-outs " << bot.totalDeaths << ", kills " << bot.totalKills << "\n";
+    EXPECT_GT(bot.totalKills, 100);
+    EXPECT_LE(bot.totalDeaths, 3);
 }
 
 } // namespace

@@ -168,8 +168,8 @@ Renderer& AddEquipment(SlotTrainerStation& station, const StationKind& kind)
     Renderer& outlined = kind.build({floor, stage, *stage.hitReaction, dummy, model, kind.accent});
 
     // The equipment blocks walking where it is drawn; the figure that trains on it is only shown during a run.
-    const Bounds drawn = DrawnFootprint(floor, &scene);
-    floor.Add<BoxCollider>(Vec3(drawn.Size().x, 1, drawn.Size().z), Vec3(drawn.center.x, 0.5f, drawn.center.z))
+    const Bounds blocks = BlockingFootprint(floor, &scene);
+    floor.Add<BoxCollider>(Vec3(blocks.Size().x, 1, blocks.Size().z), Vec3(blocks.center.x, 0.5f, blocks.center.z))
         .isStatic = true;
     return outlined;
 }
@@ -205,7 +205,7 @@ SceneObject& AddBuilding(SceneObject& parent, const AssetNode& entry)
     MeshBuilder mesh;
     kind.model(mesh);
     SceneObject& model = root.AddChild("Model");
-    AddStandingBox(model, kind.size).isStatic = true;
+    AddStandingBox(model, kind.size + Vec3(2 * HeroReach, 0, 2 * HeroReach)).isStatic = true;
     ABuilding& building = kind.addBehaviour(root);
     building.interactionIconKey = kind.interactionIcon;
     MakeUsable(building, Vec2(kind.size.x, kind.size.z) + 2 * BuildingReach, model.Add<MeshRenderer>(mesh.Build()));

@@ -114,7 +114,7 @@ void ReadStep(QuestBook& book, const Quest& quest, const AssetNode& node)
     book.steps->steps.push_back(std::move(step));
 }
 
-void ReadOffer(QuestBook& book, const Quest& quest, const AssetNode& node)
+void ReadOffer(QuestBook& book, Quest& quest, const AssetNode& node)
 {
     node.AllowOnly({"npc", "dialogue"});
     const std::vector<DialogueEntry> dialogue = ReadDialogue(book, quest, node.Items("dialogue"));
@@ -124,6 +124,7 @@ void ReadOffer(QuestBook& book, const Quest& quest, const AssetNode& node)
         if (!npc)
             npc = book.npcs->entries.emplace_back(std::make_shared<NpcDefinition>(npcKey));
         npc->questsToStart.push_back({quest.key, dialogue});
+        quest.giverKeys.push_back(npcKey);
     }
 }
 

@@ -43,10 +43,11 @@ void AddNpcBody(Npc& npc, std::string_view look)
     const FighterModel model = AddFighterModel(root, look);
     npc.animator = model.animator;
     npc.interactableOutline = AddOutline(root, model.renderer);
-    // As wide as the body stands, arms and all, and at least as deep as the shoulders are wide, so that the hero
-    // stops at it rather than inside it.
+    // As wide as the body stands, arms and all, and at least as deep as the shoulders are wide, and the hero's reach
+    // beyond that, so that he stops at it rather than inside it.
     Bounds body = DrawnFootprint(root);
     body.Encapsulate(Bounds{{}, Vec3(model.radius)});
+    body = WithHeroReach(body);
     AddFootprint(root, Vec2(body.Size().x, body.Size().z), Vec2(body.center.x, body.center.z));
 }
 

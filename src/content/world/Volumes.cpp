@@ -64,6 +64,17 @@ Bounds DrawnFootprint(const SceneObject& object, const SceneObject* skipped)
     return box.value_or(Bounds{});
 }
 
+Bounds WithHeroReach(Bounds box)
+{
+    box.extents += Vec3(HeroReach, 0, HeroReach);
+    return box;
+}
+
+Bounds BlockingFootprint(const SceneObject& object, const SceneObject* skipped)
+{
+    return WithHeroReach(DrawnFootprint(object, skipped));
+}
+
 SceneObject& AddWall(SceneObject& parent, Vec2 size)
 {
     SceneObject& wall = parent.AddChild("Wall");

@@ -94,6 +94,8 @@ private:
     float savedTimeScale = 1;
     float lastPhaseEnterTime = 0;
     float lastKillTime = 0;
+    /// When its last combo was still playing.
+    float lastComboTime = 0;
     float lastFarmPreemptCheck = 0;
     float nextSpinAllowedAt = 0;
     float escapeUntil = 0;

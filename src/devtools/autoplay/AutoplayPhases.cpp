@@ -140,9 +140,15 @@ bool AutoplayController::TryFarmPreempt()
 
 void AutoplayController::TryAttack(EnemyController& target)
 {
-    if (!player->comboExecutor || player->IsPlayingCombo())
+    if (!player->comboExecutor)
         return;
-    if (Combat::RuntimeCombo* combo = BestReadyCombo(*player))
+    if (player->IsPlayingCombo()) {
+        lastComboTime = Time::Now();
+        return;
+    }
+    if (Time::Now() - lastComboTime < reactionSec)
+        return;
+    if (Combat::RuntimeCombo* combo = plainCombos ? FirstSlotReadyCombo(*player) : BestReadyCombo(*player))
         player->comboExecutor->StartCombo(combo, &target);
 }
 

@@ -30,6 +30,10 @@ struct AutoplayTuning {
     float evasionToChanceDivisor = 300;
     /// The share of a hit that still lands during a dodge.
     float dodgeDamageFloor = 0.3f;
+    /// How long after one combo it starts the next, and whether it presses only the first slot's rather than the
+    /// strongest that is ready.
+    float reactionSec = 0;
+    bool plainCombos = false;
 
     /// It is stuck after stuckTimeout of checks in each of which it tried to walk and got less than stuckThreshold.
     float stuckCheckInterval = 0.5f;
@@ -44,5 +48,18 @@ struct AutoplayTuning {
     float speedMultiplier = 5;
     bool applySpeedMultiplier = true;
 };
+
+/// How someone new to the game plays: he presses the first button, and a moment late, seldom steps out of a blow's
+/// way, and drinks his potion only once he is nearly down. The rest is as the bot plays.
+inline AutoplayTuning NewcomerPace()
+{
+    AutoplayTuning newcomer;
+    newcomer.reactionSec = 1.5f;
+    newcomer.plainCombos = true;
+    newcomer.dodgeBaseChance = 0;
+    newcomer.aoeDodgeBoost = 0;
+    newcomer.healThreshold = 0.15f;
+    return newcomer;
+}
 
 } // namespace Vardello::Autoplay

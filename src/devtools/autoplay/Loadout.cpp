@@ -80,6 +80,12 @@ RuntimeCombo* BestReadyCombo(const PlayerController& player)
     return best;
 }
 
+RuntimeCombo* FirstSlotReadyCombo(const PlayerController& player)
+{
+    RuntimeCombo* first = player.combos.ComboInSlot(0);
+    return first && first->IsUnlocked() && first->GetCooldownRemaining() <= 0 ? first : nullptr;
+}
+
 int AutoUpgradeCombos(PlayerController& player)
 {
     int purchases = 0;

@@ -21,6 +21,8 @@ float ComboScore(const Combat::RuntimeCombo* combo);
 float EstimatePlayerDps(const PlayerController& player);
 /// The best equipped combo that is ready, or null.
 Combat::RuntimeCombo* BestReadyCombo(const PlayerController& player);
+/// The combo of the first slot, the big button that someone new presses, once it is ready; else null.
+Combat::RuntimeCombo* FirstSlotReadyCombo(const PlayerController& player);
 
 /// Each buys all that the wallet allows, and returns how many purchases that was. Later zones' stations come first.
 int AutoUpgradeCombos(PlayerController& player);

@@ -84,9 +84,21 @@ float Planner::SurvivalAfter(const Spawner& spawner, float seconds) const
     return static_cast<float>((player.Hp() - taken) / std::max<double>(player.hpMax.Value(), 1));
 }
 
+float Planner::Dps() const
+{
+    if (!tuning.plainCombos)
+        return EstimatePlayerDps(player);
+    const Combat::RuntimeCombo* pressed = player.combos.ComboInSlot(0);
+    if (!pressed || !pressed->IsUnlocked())
+        return 0;
+    // The pause after each press stretches the time between two.
+    const float cooldown = pressed->StatValue(Combat::ComboStatType::Cooldown);
+    return pressed->StatValue(Combat::ComboStatType::Damage) / ((cooldown > 0 ? cooldown : 1) + tuning.reactionSec);
+}
+
 bool Planner::IsBossReady(const Spawner& boss) const
 {
-    const float dps = EstimatePlayerDps(player);
+    const float dps = Dps();
     const float hp = boss.enemyParams.hpMax;
     return dps > 0 && SurvivalAfter(boss, std::max(hp / dps, 0.1f)) > 0 &&
            dps * tuning.bossReadyWindowSec >= hp * tuning.bossReadySafety;
@@ -158,7 +170,7 @@ float Planner::Score(const Spawner& spawner, float dps) const
 
 Spawner* Planner::TryPickScoredSpawner() const
 {
-    const auto bestWithin = [this, dps = EstimatePlayerDps(player)](float gap) {
+    const auto bestWithin = [this, dps = Dps()](float gap) {
         return Cheapest(
             SpawnersCache::Instance().Values(),
             [&](const Spawner& spawner) { return IsFarmable(spawner) && PathEndsWithin(gap, spawner.Position()); },

@@ -48,6 +48,8 @@ public:
     bool IsNavReachable(Vec3 worldPos) const;
 
 private:
+    /// The damage a second that it deals as it plays: with the combos that it presses, and its pause after each.
+    float Dps() const;
     bool PathEndsWithin(float gap, Vec3 worldPos) const;
     bool IsFarmable(const Spawner& spawner) const;
     float Score(const Spawner& spawner, float dps) const;

@@ -76,16 +76,22 @@ std::string Npc::OfferedQuestKey() const
     return own ? own->GetNextAvailableQuestKey() : std::string();
 }
 
-Npc* Npc::NearestQuestGiver()
+Npc* Npc::GiverOf(const Quests::RuntimeQuest& quest)
 {
-    return NearestToPlayer(NpcCache::Instance().Values(),
-                           [](const Npc& npc) { return !npc.OfferedQuestKey().empty(); });
+    // The file's order, not the nearest: the choice holds however the player walks and after a restart.
+    for (const std::string& key : quest.Definition().giverKeys)
+        if (Npc* giver = NpcCache::Instance().Get(key); giver && giver->OfferedQuestKey() == quest.Key())
+            return giver;
+    return nullptr;
 }
 
-Npc* Npc::NearestGiverOf(std::string_view questKey)
+Npc* Npc::NextQuestGiver()
 {
-    return NearestToPlayer(NpcCache::Instance().Values(),
-                           [questKey](const Npc& npc) { return npc.OfferedQuestKey() == questKey; });
+    if (const Quests::QuestStorage* storage = GameManager::FindQuests())
+        for (const auto& quest : storage->Quests())
+            if (Npc* giver = quest->IsStarted() ? nullptr : GiverOf(*quest))
+                return giver;
+    return nullptr;
 }
 
 bool Npc::CanTalk() const

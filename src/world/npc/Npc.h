@@ -14,6 +14,9 @@ namespace Vardello {
 namespace Interaction {
 class InteractableOutline;
 }
+namespace Quests {
+class RuntimeQuest;
+}
 
 /// What an NPC has to say, as the sign over it and its minimap icon show.
 enum class QuestSignState { None, Exclamation, InProgress, ReadyToComplete };
@@ -58,10 +61,12 @@ public:
     void RemoveDialogue(const Dialogue& entries);
     /// The quest that it would offer now, or empty.
     std::string OfferedQuestKey() const;
-    /// Of the NPCs in the world that offer a quest now, the nearest to the player; null when none does.
-    static Npc* NearestQuestGiver();
-    /// The NPC nearest to the player that offers that quest now, or null.
-    static Npc* NearestGiverOf(std::string_view questKey);
+    /// The one to see for that quest: the first of its givers who offers it now, wherever the player stands; null
+    /// when none does.
+    static Npc* GiverOf(const Quests::RuntimeQuest& quest);
+    /// Between quests, whom the player sees next: the giver of the first quest, in the book's order, that someone
+    /// offers now; null when nobody does. The tracker and the quest arrow both name this one.
+    static Npc* NextQuestGiver();
 
     /// About the given quest or, for an empty key, the first of its own that is running.
     std::shared_ptr<const Quests::DialogueCueContext> BuildDialogueContext(std::string_view questKey);

@@ -51,6 +51,8 @@ struct Quest {
     std::vector<std::string> stepKeys;
     std::vector<std::shared_ptr<Loot::ALootable>> rewards;
     QuestUnlockCondition unlockCondition;
+    /// The NPCs who offer it, in the order in which its file lists them: the first who can is the one to see.
+    std::vector<std::string> giverKeys;
 };
 
 /// A step as authored. Its action holds the state of one activation, so a step serves one running quest.

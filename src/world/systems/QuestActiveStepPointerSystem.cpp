@@ -43,7 +43,7 @@ SceneObject* QuestActiveStepPointerSystem::FindTarget()
 {
     if (Quests::RuntimeQuestStep* step = FindPriorityStep())
         return step->TargetLocator();
-    return ObjectOf(Npc::NearestQuestGiver());
+    return ObjectOf(Npc::NextQuestGiver());
 }
 
 void QuestActiveStepPointerSystem::HidePointer()

@@ -32,12 +32,6 @@ namespace {
 constexpr double LongestWait = 90;
 constexpr double SecondsBetweenChecks = 30;
 
-int FromEnvironment(const char* name)
-{
-    const char* value = std::getenv(name);
-    return value ? std::stoi(value) : 1;
-}
-
 void SaveStoryUpTo(float share)
 {
     std::vector<const Quests::RuntimeQuestStep*> steps;
@@ -68,7 +62,8 @@ void Strengthen(PlayerController& player, float share)
 
 } // namespace
 
-FaultTest::FaultTest() : rounds(FromEnvironment("VARDELLO_FAULT_ROUNDS")), random(FromEnvironment("VARDELLO_SEED"))
+FaultTest::FaultTest()
+    : rounds(NumberFromEnvironment("VARDELLO_FAULT_ROUNDS", 1)), random(NumberFromEnvironment("VARDELLO_SEED", 1))
 {
     options.seed = random.NextBits();
 }

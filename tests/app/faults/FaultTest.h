@@ -2,6 +2,7 @@
 
 #include "app/faults/Playground.h"
 #include "engine/core/Random.h"
+#include "support/Sanitizers.h"
 #include "support/game/GameTest.h"
 
 #include <functional>
@@ -9,13 +10,6 @@
 #include <string_view>
 
 namespace Testing {
-
-/// Whether the sanitizers watch this build. It runs some fifteen times slower, so the longest tests do less by default.
-#ifdef __SANITIZE_ADDRESS__
-inline constexpr bool UnderSanitizers = true;
-#else
-inline constexpr bool UnderSanitizers = false;
-#endif
 
 /// The whole game under rough treatment. VARDELLO_SEED tries another seed, and VARDELLO_FAULT_ROUNDS=N makes a test
 /// run N times as long.

@@ -132,6 +132,8 @@ struct Blocker {
     Bounds drawn;
     /// A slim figure is kept at arm's length front and back even where less is drawn.
     bool mayBeDeeper = false;
+    /// The space of both boxes.
+    const SceneObject* owner = nullptr;
 };
 
 Bounds BoxOf(const BoxCollider& box)
@@ -146,39 +148,111 @@ std::vector<Blocker> TownBlockers()
     for (const Npc* npc : Scenes::FindAll<Npc>())
         if (const auto* footprint = npc->Object().Find<NavObstacle>()) {
             const Bounds blocks{footprint->center, footprint->size / 2.f};
-            blockers.push_back({npc->Object().Path(), blocks, Content::DrawnFootprint(npc->Object()), true});
+            blockers.push_back(
+                {npc->Object().Path(), blocks, Content::DrawnFootprint(npc->Object()), true, &npc->Object()});
         }
     for (const auto* station : Scenes::FindAll<SlotTrainer::SlotTrainerStation>()) {
         const SceneObject& equipment = *station->Object().FindChild("Equipment");
         blockers.push_back({equipment.Path(), BoxOf(equipment.Get<BoxCollider>()),
-                            Content::DrawnFootprint(equipment, equipment.FindChild("TrainingScene"))});
+                            Content::DrawnFootprint(equipment, equipment.FindChild("TrainingScene")), false,
+                            &equipment});
     }
     // A station is a building too, with its own box.
     for (const ABuilding* building : Scenes::FindAll<ABuilding>())
         if (const SceneObject* model = building->Object().FindChild("Model"))
-            blockers.push_back({model->Path(), BoxOf(model->Get<BoxCollider>()), Content::DrawnFootprint(*model)});
+            blockers.push_back(
+                {model->Path(), BoxOf(model->Get<BoxCollider>()), Content::DrawnFootprint(*model), false, model});
     return blockers;
 }
 
-TEST_F(Walking, WhatStopsTheHeroIsWhereEachPersonAndThingIsDrawn)
+TEST_F(Walking, WhatStopsTheHeroIsWhereEachPersonAndThingIsDrawnAndHisReachBeyond)
 {
     Launch();
     RunFor(2);
     const std::vector<Blocker> blockers = TownBlockers();
     ASSERT_GT(blockers.size(), 10u);
 
-    for (const auto& [name, blocks, drawn, mayBeDeeper] : blockers)
+    for (const auto& [name, blocks, drawn, mayBeDeeper, owner] : blockers) {
+        const Bounds reach = Content::WithHeroReach(drawn);
         for (const int axis : {0, 2}) {
             const std::string side = name + (axis ? " z" : " x");
-            // Nothing drawn stands outside what blocks, and, but for a slim figure's depth, nothing blocks far outside
-            // what is drawn.
-            EXPECT_LE(blocks.Min()[axis], drawn.Min()[axis] + FootprintSlack) << side;
-            EXPECT_GE(blocks.Max()[axis], drawn.Max()[axis] - FootprintSlack) << side;
+            // Nothing within reach of what is drawn lies outside what blocks, and, but for a slim figure's depth,
+            // nothing blocks far beyond that reach.
+            EXPECT_LE(blocks.Min()[axis], reach.Min()[axis] + FootprintSlack) << side;
+            EXPECT_GE(blocks.Max()[axis], reach.Max()[axis] - FootprintSlack) << side;
             if (!mayBeDeeper || axis == 0) {
-                EXPECT_GE(blocks.Min()[axis], drawn.Min()[axis] - FootprintSlack) << side;
-                EXPECT_LE(blocks.Max()[axis], drawn.Max()[axis] + FootprintSlack) << side;
+                EXPECT_GE(blocks.Min()[axis], reach.Min()[axis] - FootprintSlack) << side;
+                EXPECT_LE(blocks.Max()[axis], reach.Max()[axis] + FootprintSlack) << side;
             }
         }
+    }
+}
+
+/// A box on the ground, as it stands in the world.
+struct GroundBox {
+    Vec2 centre;
+    std::array<Vec2, 2> halfAxes;
+
+    GroundBox(const Bounds& box, const SceneObject& owner)
+    {
+        const Vec3 middle = owner.TransformPoint(box.center);
+        centre = {middle.x, middle.z};
+        for (const int axis : {0, 1}) {
+            Vec3 half{};
+            half[axis * 2] = box.extents[axis * 2];
+            const Vec3 world = owner.LocalToWorld() * Vec4(half, 0);
+            halfAxes[axis] = {world.x, world.z};
+        }
+    }
+
+    float Reach(Vec2 direction) const
+    {
+        return std::abs(glm::dot(halfAxes[0], direction)) + std::abs(glm::dot(halfAxes[1], direction));
+    }
+};
+
+/// How deep the two boxes reach into each other: 0 when they do not meet.
+float Penetration(const GroundBox& a, const GroundBox& b)
+{
+    float depth = std::numeric_limits<float>::max();
+    for (const GroundBox* box : {&a, &b})
+        for (const Vec2& half : box->halfAxes) {
+            if (glm::length(half) < 1e-4f)
+                continue;
+            const Vec2 axis = glm::normalize(half);
+            depth = std::min(depth, a.Reach(axis) + b.Reach(axis) - std::abs(glm::dot(b.centre - a.centre, axis)));
+        }
+    return std::max(depth, 0.f);
+}
+
+/// How deep the hero's drawn body may reach into what a person or thing draws: a touch.
+constexpr float TouchSlack = 0.05f;
+
+TEST_F(Walking, TheHeroPushedAtEachPersonStationAndBuildingFromAnySideStopsOutsideWhatIsDrawn)
+{
+    Launch();
+    RunFor(2);
+    // The hero as he stands, arms and all.
+    const Bounds heroBox = Content::DrawnFootprint(Player().Object());
+    for (const auto& [name, blocks, drawn, mayBeDeeper, owner] : TownBlockers()) {
+        const Vec3 middle = owner->TransformPoint(Vec3(drawn.center.x, 0, drawn.center.z));
+        int approaches = 0;
+        for (int side = 0; side < 8; ++side) {
+            const float angle = glm::radians(45.f * static_cast<float>(side));
+            const auto ground = NavMesh::Sample(middle + Vec3(std::cos(angle), 0, std::sin(angle)) * 3.5f, 0.3f);
+            // Only a clear walk up to the thing itself, and not into something else first.
+            const auto edge = ground ? NavMesh::Raycast(*ground, middle) : std::nullopt;
+            if (!ground || (edge && Distance(Flat(*edge), Flat(middle)) > 2.5f))
+                continue;
+            Player().WarpTo(*ground);
+            Step();
+            ClosestApproach(middle, 2);
+            EXPECT_LE(Penetration(GroundBox(drawn, *owner), GroundBox(heroBox, Player().Object())), TouchSlack)
+                << name << " from side " << side;
+            ++approaches;
+        }
+        EXPECT_GE(approaches, 2) << name;
+    }
 }
 
 } // namespace

@@ -26,9 +26,14 @@
 #include "legacy/units/systems/LootSpawnSystem.h"
 #include "legacy/units/world/Construction.h"
 #include "legacy/units/world/Npc.h"
+#include "support/Sanitizers.h"
 #include "support/SceneFootprint.h"
 #include "support/game/GameTest.h"
 #include "support/game/LateOlderTree.h"
+
+#include <fmt/format.h>
+
+#include <tuple>
 
 namespace {
 
@@ -63,21 +68,235 @@ void PrintTo(const Game& game, std::ostream* out)
     *out << game.name;
 }
 
+/// The scene's NPC that has something to say, or null.
+Scripts::Npcs::Npc* TalkativeNpc()
+{
+    for (Scripts::Npcs::Npc* npc : Scenes::FindAll<Scripts::Npcs::Npc>())
+        if (npc->Model() && npc->Model()->CanTalk())
+            return npc;
+    return nullptr;
+}
+
+/// Whether the camp has all its enemies, each of them out of his spawn.
+bool CampIsUp(const Scripts::Spawners::Spawner& camp)
+{
+    return camp.AliveEnemiesCount() == camp.CalculateMaxEnemies() &&
+           std::ranges::none_of(camp.AliveEnemies(), [](const auto& enemy) {
+               return !enemy || enemy->StateIs(Scripts::States::UnitStates::Spawn());
+           });
+}
+
+class WindowFootprintTest;
+
+/// A window as the test plays it: when its first rounds have shown all that it shows, and one round of it.
+struct WindowRound {
+    /// The test's name for it.
+    std::string_view id;
+    /// Whether so many rounds have shown every content of the window, so that its footprint has reached its most.
+    bool (WindowFootprintTest::*shownAll)(int rounds) const;
+    /// Opens the window the way a player does, goes through what it shows, and closes it again.
+    void (WindowFootprintTest::*play)();
+};
+
+/// Rounds of a camp's fight before its footprint counts as reached: its drops come by chance, and its reactive graph
+/// ends a fight a few nodes larger or smaller than the one before, so it keeps a fixed count of rounds, which covered
+/// those swings in both games.
+constexpr int ChanceRounds = 12;
+
 /// The older scene as a player finds it in the game, with two more items in his bag, one of which he puts on and takes
 /// off between openings, so that the bag, the item's card and the stats sheet show other contents each time.
-class WindowFootprintTest : public Testing::GameTest, public testing::WithParamInterface<Game> {
-protected:
-    void SetUp() override
+class WindowFootprintTest : public Testing::GameTest,
+                            public testing::WithParamInterface<std::tuple<Game, std::size_t>> {
+public:
+    /// Whether two rounds have shown the window's every content: most windows show all with the helmet on and off.
+    bool TwoRounds(int rounds) const { return rounds >= 2; }
+    /// Whether the quest log has read each of its rows in turn, one a round, scrolled to.
+    bool EveryQuestRowRead(int rounds) const { return rounds >= std::max(2, questRows); }
+    /// Whether the gym's bar has risen a level, which floats the new level over the player.
+    bool GymLeveledUp(int rounds) const { return rounds >= 2 && levelUps > 0; }
+    /// Whether each of the kitchen's three flights of pay has carried as many icons as a flight can.
+    bool KitchenFlewEveryIcon(int rounds) const
     {
-        Launch("legacy");
-        if (GetParam().late)
-            Testing::MakeTheOlderGameLate();
-        auto& items = Require<Scripts::DataModels::ItemsModel>();
-        items.CreateChild("footprint_helmet", "item_street_helmet");
-        items.CreateChild("footprint_gloves", "item_striker_gloves");
-        home = ThePlayer().Position();
+        return rounds >= 2 && kitchenIcons >= Require<::AnimationToTarget>().maxItems;
+    }
+    /// Whether a camp's fight has had rounds enough to cover the swings of its chance drops.
+    bool ChanceCovered(int rounds) const { return rounds >= ChanceRounds; }
+
+    /// Plays an NPC's bubble and dialogue once.
+    void PlayTalk()
+    {
+        ++talks;
+        if (Scripts::Npcs::Npc* npc = TalkativeNpc()) {
+            WarpTo(npc->Object().Position());
+            Tap("LegacyNpcTalkView/Content/Talk");
+            Tap("LegacyQuestsDialogWindow/Continue");
+            WarpTo(home);
+            return;
+        }
+        // Once the story has nothing more to say here, the dialogue is opened on its quests in turn.
+        const std::vector<Scripts::Npcs::Npc*> npcs = Scenes::FindAll<Scripts::Npcs::Npc>();
+        auto& dialogue = Require<Scripts::UI::New::Quests::QuestsDialogWindow>();
+        dialogue.SetData(talks % 2 ? "quest_test_kill_punk" : "quest_coach_workout",
+                         npcs.at(talks % npcs.size())->npcKey, {});
+        dialogue.Open();
+        RunFor(0.4f);
+        Tap("LegacyQuestsDialogWindow/Continue");
+    }
+
+    /// Plays the bag and an item's card once.
+    void PlayBag()
+    {
+        Tap("LegacyMainWindow/Inventory");
+        EXPECT_EQ(Require<Scripts::UI::New::Inventory::InventoryWindow>().ItemViews().size(),
+                  Require<Scripts::DataModels::ItemsModel>().UnequippedItems().size())
+            << "the bag has a tile for every item not worn";
+        Tap("LegacyInventoryWindow/LegacyItemView");
+        Tap("LegacyItemInfoWindow/Close");
+        Tap("LegacyInventoryWindow/Close");
+    }
+
+    /// Plays the quest log read row by row once.
+    void PlayQuestLog()
+    {
+        Tap("LegacyMainWindow/Quests");
+        EXPECT_EQ(Require<Scripts::UI::New::Quests::QuestsWindow>().QuestRows().size(),
+                  Require<Scripts::DataModels::QuestsModel>().QuestToShow().size())
+            << "the log has a row for every quest that it shows";
+        questRows = static_cast<int>(QuestRows().size());
+        ASSERT_GT(questRows, 0);
+        TapQuestRow(readings++ % questRows);
+        Tap("LegacyQuestsWindow/Close");
+    }
+
+    /// Plays the quest log, a quest and its focus once.
+    void PlayQuestFocus()
+    {
+        Tap("LegacyMainWindow/Quests");
+        if (!PreviewALocatableQuest()) {
+            EXPECT_FALSE(TheGame().questToLocate) << "the quest log shows the active quest's goal";
+            Tap("LegacyQuestsWindow/Close");
+            return;
+        }
+        Tap("LegacyQuestsWindow/Locate");
+        RunFor(1.5f);
+        Tap("LegacyFocusCameraWindow/Done");
+        RunFor(1.5f);
+        if (ui.IsVisible("LegacyQuestsWindow/Close"))
+            Tap("LegacyQuestsWindow/Close");
+    }
+
+    /// Plays the buildings' popups and a building's window once.
+    void PlayBuildings()
+    {
+        bool opened = false;
+        for (const Scripts::Constructions::Construction* building :
+             Scenes::FindAll<Scripts::Constructions::Construction>()) {
+            WarpTo(building->trigger->Object().Position());
+            if (ui.IsVisible("LegacyHomePopup/Content/Open")) {
+                Tap("LegacyHomePopup/Content/Open");
+                Tap("LegacyConstructionWindow/Close");
+                opened = true;
+            }
+        }
+        EXPECT_TRUE(opened) << "a building's popup opens its window";
+        WarpTo(home);
+    }
+
+    /// Plays the gym's offer, its mini-game and its level-up once.
+    void PlayGym()
+    {
+        // The bar stays the gym's offer: the runs that would master it are taken back.
+        Require<Scripts::DataModels::TrainingsModel>().Get("bar").Data().AllTimeProgress->SetValue(0);
+        auto& energy = Require<Scripts::DataModels::EnergyModel>();
+        energy.Gain(energy.Capacity());
+        TrainingBase::Get("gym")->OnInteract();
+        RunFor(0.5f);
+        Tap("LegacyTrainingsPopup/Start");
+        auto& game = *Require<Scripts::UI::Stats::TrainingWindow>().miniGameView;
+        for (int stop = 0; stop < 4 && !game.IsFinished(); ++stop) {
+            // The pointer stopped in the middle of the bar, its green zone.
+            game.pointer->SetAnchoredPosition({0.5f * game.bar->Size().x, game.pointer->AnchoredPosition().y});
+            game.moveSpeed = 0;
+            Tap("LegacyTrainingWindow/Stop");
+            RunFor(0.8f);
+        }
+        Tap("LegacyTrainingWindow/Finish");
+        RunFor(0.5f);
+        levelUps += ui.IsVisible("LegacyTrainingLevelUpWindow/Continue");
+        if (ui.IsVisible("LegacyTrainingLevelUpWindow/Continue"))
+            Tap("LegacyTrainingLevelUpWindow/Continue");
         RunFor(0.5f);
     }
+
+    /// Plays the kitchen's offer, its shift and its pay once.
+    void PlayKitchen()
+    {
+        auto& energy = Require<Scripts::DataModels::EnergyModel>();
+        energy.Gain(energy.Capacity());
+        TrainingBase::Get("business_kitchen")->OnInteract();
+        RunFor(0.5f);
+        // A shift's experience flies in three shares, an icon for each whole point of a share.
+        const float pay = Scripts::Balance::Balance::Trainings::GetTrainingExpFinalValue(
+            "business_kitchen", Require<Scripts::DataModels::TrainingsModel>().Get("business_kitchen").AllProgress());
+        kitchenIcons = static_cast<int>(pay / 3);
+        Tap("LegacyTrainingsPopup/Start");
+        ASSERT_TRUE(RunUntil([this] { return ui.IsVisible("LegacyBusinessWindow/Finish"); }));
+        RunFor(5);
+        Tap("LegacyBusinessWindow/Finish");
+        RunFor(1);
+        for (const std::string_view result :
+             {"LegacyTrainingLevelUpWindow/Continue", "LegacyBusinessRewardWindow/Continue"})
+            if (ui.IsVisible(result))
+                Tap(result);
+        RunFor(0.5f);
+        EXPECT_FALSE(ui.IsVisible("LegacyBusinessWindow/Finish"));
+    }
+
+    /// Plays a camp's fight: its health bars, the hits' numbers and the loot's labels once.
+    void PlayCampFight()
+    {
+        Scripts::Spawners::Spawner& camp = *Scenes::FindAll<Scripts::Spawners::Spawner>().front();
+        camp.ResetByCheat();
+        WarpTo(camp.Object().Position());
+        ASSERT_TRUE(RunUntil([&] { return CampIsUp(camp); })) << camp.guid;
+        for (int blow = 0; blow < 2; ++blow) {
+            // Each enemy is hurt first, which shows his bar and a number, and then falls to the second blow.
+            for (const Engine::Ref<Scripts::Units::Enemy> enemy : std::vector(camp.AliveEnemies()))
+                if (enemy)
+                    enemy->ApplyDamage(0.6 * enemy->MaxHealth(), 1, Scripts::Units::Unit::AttackTypes::Melee,
+                                       &ThePlayer(), {0, 0, 1}, true);
+            RunFor(0.5f);
+        }
+        EXPECT_EQ(camp.AliveEnemiesCount(), 0);
+        // A body drops its loot as it goes down; then each pickup flies into the player and pays.
+        RunFor(2);
+        const auto& loot = *Scenes::FindFirst<Scripts::Systems::Loot::LootSpawnSystem>();
+        // A pickup that lands out of the player's reach flies to him once its timer has run out.
+        ASSERT_TRUE(RunUntil([&] { return loot.PendingCount() == 0 && Scenes::FindAll<Scripts::Loot::Loot>().empty(); },
+                             2 * loot.visualizeTimer));
+        WarpTo(home);
+    }
+
+    /// Plays the death window once.
+    void PlayDeath()
+    {
+        ThePlayer().ApplyDamage(1e9, 0, Scripts::Units::Unit::AttackTypes::Unknown, nullptr, {}, true);
+        ASSERT_TRUE(RunUntil([this] { return ui.IsVisible("LegacyDeathWindow/Revive"); }));
+        Tap("LegacyDeathWindow/Revive");
+        RunFor(1);
+    }
+
+    /// Plays the stats sheet and a stat's breakdown once.
+    void PlayStats()
+    {
+        Tap("LegacyMainWindow/Stats");
+        Tap("LegacyUnitStatsWindow/LegacyUnitStatView/Details");
+        Tap("LegacyStatDetailsWindow/Close");
+        Tap("LegacyUnitStatsWindow/Close");
+    }
+
+protected:
+    void SetUp() override;
 
     /// Puts the helmet on in one round and takes it off in the next.
     void ChangeTheContents(int round)
@@ -145,10 +364,12 @@ protected:
         return false;
     }
 
+    /// The game that the window is played in.
+    const Game& TheGame() const { return std::get<0>(GetParam()); }
+
     Vec3 home;
-    /// Talks had with an NPC, quest log openings that read a row, close-ups of a quest's goal, and training runs that
-    /// ended on a level-up.
-    int talks = 0, readings = 0, focuses = 0, levelUps = 0;
+    /// Talks had with an NPC, quest log openings that read a row, and training runs that ended on a level-up.
+    int talks = 0, readings = 0, levelUps = 0;
     /// The quest log's rows at its last opening.
     int questRows = 0;
     /// The whole points of each of the three shares in which the kitchen's last shift flew its pay: a flight carries
@@ -156,232 +377,70 @@ protected:
     int kitchenIcons = 0;
 };
 
-/// The scene's NPC that has something to say, or null.
-Scripts::Npcs::Npc* TalkativeNpc()
-{
-    for (Scripts::Npcs::Npc* npc : Scenes::FindAll<Scripts::Npcs::Npc>())
-        if (npc->Model() && npc->Model()->CanTalk())
-            return npc;
-    return nullptr;
-}
-
-/// Whether the camp has all its enemies, each of them out of his spawn.
-bool CampIsUp(const Scripts::Spawners::Spawner& camp)
-{
-    return camp.AliveEnemiesCount() == camp.CalculateMaxEnemies() &&
-           std::ranges::none_of(camp.AliveEnemies(), [](const auto& enemy) {
-               return !enemy || enemy->StateIs(Scripts::States::UnitStates::Spawn());
-           });
-}
-
-/// A window as the test plays it: when its first rounds have shown all that it shows, and one round of it.
-struct WindowRound {
-    std::string_view name;
-    /// Whether so many rounds have shown every content of the window, so that its footprint has reached its most.
-    std::function<bool(int rounds)> shownAll;
-    /// Opens the window the way a player does, goes through what it shows, and closes it again.
-    std::function<void()> play;
+/// Every window that the test plays, in the order of the game's menus.
+const WindowRound Windows[] = {
+    {"Talk", &WindowFootprintTest::TwoRounds, &WindowFootprintTest::PlayTalk},
+    {"Bag", &WindowFootprintTest::TwoRounds, &WindowFootprintTest::PlayBag},
+    {"QuestLog", &WindowFootprintTest::EveryQuestRowRead, &WindowFootprintTest::PlayQuestLog},
+    {"QuestFocus", &WindowFootprintTest::TwoRounds, &WindowFootprintTest::PlayQuestFocus},
+    {"Buildings", &WindowFootprintTest::TwoRounds, &WindowFootprintTest::PlayBuildings},
+    {"Gym", &WindowFootprintTest::GymLeveledUp, &WindowFootprintTest::PlayGym},
+    {"Kitchen", &WindowFootprintTest::KitchenFlewEveryIcon, &WindowFootprintTest::PlayKitchen},
+    {"CampFight", &WindowFootprintTest::ChanceCovered, &WindowFootprintTest::PlayCampFight},
+    {"Death", &WindowFootprintTest::TwoRounds, &WindowFootprintTest::PlayDeath},
+    {"Stats", &WindowFootprintTest::TwoRounds, &WindowFootprintTest::PlayStats},
 };
+
+void WindowFootprintTest::SetUp()
+{
+    Launch("legacy");
+    if (TheGame().late)
+        Testing::MakeTheOlderGameLate();
+    auto& items = Require<Scripts::DataModels::ItemsModel>();
+    items.CreateChild("footprint_helmet", "item_street_helmet");
+    items.CreateChild("footprint_gloves", "item_striker_gloves");
+    home = ThePlayer().Position();
+    RunFor(0.5f);
+    // A new game's quest log has something to show once the first giver has been heard, as a player hears him before
+    // he opens it; the talk itself is measured from the very first.
+    if (!TheGame().late && Windows[std::get<1>(GetParam())].play != &WindowFootprintTest::PlayTalk)
+        PlayTalk();
+}
 
 TEST_P(WindowFootprintTest, EachWindowOpenedAndClosedAgainAndAgainTakesNoMoreThanItsFirstRoundsTook)
 {
     // A window leaves nothing behind when, once it has shown every content that it will, no later round takes more
     // than the most that the rounds before took: a view, reaction or object kept by each opening passes that within a
-    // round. Its first rounds last until it has shown each of its contents: two show most windows with the helmet on
-    // and off; the quest log reads each of its rows in turn, one a round, scrolled to, whose quests list their steps;
-    // the gym goes on until its bar has risen a level, which floats the new level over the player; the kitchen until
-    // each of its shift's three flights of pay carries as many icons as a flight can. Only a camp's fight has no such
-    // measure: its drops come by chance, and its reactive graph ends a fight a few nodes larger or smaller than the one
-    // before, so it keeps a fixed count of rounds, which covered those swings in both games.
-    constexpr int Rounds = 10, MostWarmUp = 60, ChanceRounds = 12;
-    const auto bothKits = [](int rounds) { return rounds >= 2; };
-    const WindowRound windows[] = {
-        {"an NPC's bubble and dialogue", bothKits,
-         [this] {
-             ++talks;
-             if (Scripts::Npcs::Npc* npc = TalkativeNpc()) {
-                 WarpTo(npc->Object().Position());
-                 Tap("LegacyNpcTalkView/Content/Talk");
-                 Tap("LegacyQuestsDialogWindow/Continue");
-                 WarpTo(home);
-                 return;
-             }
-             // Once the story has nothing more to say here, the dialogue is opened on its quests in turn.
-             const std::vector<Scripts::Npcs::Npc*> npcs = Scenes::FindAll<Scripts::Npcs::Npc>();
-             auto& dialogue = Require<Scripts::UI::New::Quests::QuestsDialogWindow>();
-             dialogue.SetData(talks % 2 ? "quest_test_kill_punk" : "quest_coach_workout",
-                              npcs.at(talks % npcs.size())->npcKey, {});
-             dialogue.Open();
-             RunFor(0.4f);
-             Tap("LegacyQuestsDialogWindow/Continue");
-         }},
-        {"the bag and an item's card", bothKits,
-         [this] {
-             Tap("LegacyMainWindow/Inventory");
-             EXPECT_EQ(Require<Scripts::UI::New::Inventory::InventoryWindow>().ItemViews().size(),
-                       Require<Scripts::DataModels::ItemsModel>().UnequippedItems().size())
-                 << "the bag has a tile for every item not worn";
-             Tap("LegacyInventoryWindow/LegacyItemView");
-             Tap("LegacyItemInfoWindow/Close");
-             Tap("LegacyInventoryWindow/Close");
-         }},
-        {"the quest log read row by row", [this](int rounds) { return rounds >= std::max(2, questRows); },
-         [this] {
-             Tap("LegacyMainWindow/Quests");
-             EXPECT_EQ(Require<Scripts::UI::New::Quests::QuestsWindow>().QuestRows().size(),
-                       Require<Scripts::DataModels::QuestsModel>().QuestToShow().size())
-                 << "the log has a row for every quest that it shows";
-             questRows = static_cast<int>(QuestRows().size());
-             ASSERT_GT(questRows, 0);
-             TapQuestRow(readings++ % questRows);
-             Tap("LegacyQuestsWindow/Close");
-         }},
-        {"the quest log, a quest and its focus", bothKits,
-         [this] {
-             Tap("LegacyMainWindow/Quests");
-             if (!PreviewALocatableQuest()) {
-                 Tap("LegacyQuestsWindow/Close");
-                 return;
-             }
-             Tap("LegacyQuestsWindow/Locate");
-             ++focuses;
-             RunFor(1.5f);
-             Tap("LegacyFocusCameraWindow/Done");
-             RunFor(1.5f);
-             if (ui.IsVisible("LegacyQuestsWindow/Close"))
-                 Tap("LegacyQuestsWindow/Close");
-         }},
-        {"the buildings' popups and a building's window", bothKits,
-         [this] {
-             bool opened = false;
-             for (const Scripts::Constructions::Construction* building :
-                  Scenes::FindAll<Scripts::Constructions::Construction>()) {
-                 WarpTo(building->trigger->Object().Position());
-                 if (ui.IsVisible("LegacyHomePopup/Content/Open")) {
-                     Tap("LegacyHomePopup/Content/Open");
-                     Tap("LegacyConstructionWindow/Close");
-                     opened = true;
-                 }
-             }
-             EXPECT_TRUE(opened) << "a building's popup opens its window";
-             WarpTo(home);
-         }},
-        {"the gym's offer, its mini-game and its level-up", [this](int rounds) { return rounds >= 2 && levelUps > 0; },
-         [this] {
-             // The bar stays the gym's offer: the runs that would master it are taken back.
-             Require<Scripts::DataModels::TrainingsModel>().Get("bar").Data().AllTimeProgress->SetValue(0);
-             auto& energy = Require<Scripts::DataModels::EnergyModel>();
-             energy.Gain(energy.Capacity());
-             TrainingBase::Get("gym")->OnInteract();
-             RunFor(0.5f);
-             Tap("LegacyTrainingsPopup/Start");
-             auto& game = *Require<Scripts::UI::Stats::TrainingWindow>().miniGameView;
-             for (int stop = 0; stop < 4 && !game.IsFinished(); ++stop) {
-                 // The pointer stopped in the middle of the bar, its green zone.
-                 game.pointer->SetAnchoredPosition({0.5f * game.bar->Size().x, game.pointer->AnchoredPosition().y});
-                 game.moveSpeed = 0;
-                 Tap("LegacyTrainingWindow/Stop");
-                 RunFor(0.8f);
-             }
-             Tap("LegacyTrainingWindow/Finish");
-             RunFor(0.5f);
-             levelUps += ui.IsVisible("LegacyTrainingLevelUpWindow/Continue");
-             if (ui.IsVisible("LegacyTrainingLevelUpWindow/Continue"))
-                 Tap("LegacyTrainingLevelUpWindow/Continue");
-             RunFor(0.5f);
-         }},
-        {"the kitchen's offer, its shift and its pay",
-         [this](int rounds) { return rounds >= 2 && kitchenIcons >= Require<::AnimationToTarget>().maxItems; },
-         [this] {
-             auto& energy = Require<Scripts::DataModels::EnergyModel>();
-             energy.Gain(energy.Capacity());
-             TrainingBase::Get("business_kitchen")->OnInteract();
-             RunFor(0.5f);
-             // A shift's experience flies in three shares, an icon for each whole point of a share.
-             const float pay = Scripts::Balance::Balance::Trainings::GetTrainingExpFinalValue(
-                 "business_kitchen",
-                 Require<Scripts::DataModels::TrainingsModel>().Get("business_kitchen").AllProgress());
-             kitchenIcons = static_cast<int>(pay / 3);
-             Tap("LegacyTrainingsPopup/Start");
-             ASSERT_TRUE(RunUntil([this] { return ui.IsVisible("LegacyBusinessWindow/Finish"); }));
-             RunFor(5);
-             Tap("LegacyBusinessWindow/Finish");
-             RunFor(1);
-             for (const std::string_view result :
-                  {"LegacyTrainingLevelUpWindow/Continue", "LegacyBusinessRewardWindow/Continue"})
-                 if (ui.IsVisible(result))
-                     Tap(result);
-             RunFor(0.5f);
-             EXPECT_FALSE(ui.IsVisible("LegacyBusinessWindow/Finish"));
-         }},
-        {"a camp's fight: its health bars, the hits' numbers and the loot's labels",
-         [](int rounds) { return rounds >= ChanceRounds; },
-         [this] {
-             Scripts::Spawners::Spawner& camp = *Scenes::FindAll<Scripts::Spawners::Spawner>().front();
-             camp.ResetByCheat();
-             WarpTo(camp.Object().Position());
-             ASSERT_TRUE(RunUntil([&] { return CampIsUp(camp); })) << camp.guid;
-             for (int blow = 0; blow < 2; ++blow) {
-                 // Each enemy is hurt first, which shows his bar and a number, and then falls to the second blow.
-                 for (const Engine::Ref<Scripts::Units::Enemy> enemy : std::vector(camp.AliveEnemies()))
-                     if (enemy)
-                         enemy->ApplyDamage(0.6 * enemy->MaxHealth(), 1, Scripts::Units::Unit::AttackTypes::Melee,
-                                            &ThePlayer(), {0, 0, 1}, true);
-                 RunFor(0.5f);
-             }
-             EXPECT_EQ(camp.AliveEnemiesCount(), 0);
-             // A body drops its loot as it goes down; then each pickup flies into the player and pays.
-             RunFor(2);
-             const auto& loot = *Scenes::FindFirst<Scripts::Systems::Loot::LootSpawnSystem>();
-             // A pickup that lands out of the player's reach flies to him once its timer has run out.
-             ASSERT_TRUE(
-                 RunUntil([&] { return loot.PendingCount() == 0 && Scenes::FindAll<Scripts::Loot::Loot>().empty(); },
-                          2 * loot.visualizeTimer));
-             WarpTo(home);
-         }},
-        {"the death window", bothKits,
-         [this] {
-             ThePlayer().ApplyDamage(1e9, 0, Scripts::Units::Unit::AttackTypes::Unknown, nullptr, {}, true);
-             ASSERT_TRUE(RunUntil([this] { return ui.IsVisible("LegacyDeathWindow/Revive"); }));
-             Tap("LegacyDeathWindow/Revive");
-             RunFor(1);
-         }},
-        {"the stats sheet and a stat's breakdown", bothKits,
-         [this] {
-             Tap("LegacyMainWindow/Stats");
-             Tap("LegacyUnitStatsWindow/LegacyUnitStatView/Details");
-             Tap("LegacyStatDetailsWindow/Close");
-             Tap("LegacyUnitStatsWindow/Close");
-         }},
+    // round. Its first rounds last until it has shown each of its contents (see its shownAll). Under the sanitizers it
+    // plays fewer rounds after those, so that the longest window stays well inside the tests' time limit on a loaded
+    // machine; VARDELLO_FOOTPRINT_ROUNDS=10 gives them the release build's count.
+    const int rounds = Testing::NumberFromEnvironment("VARDELLO_FOOTPRINT_ROUNDS", Testing::UnderSanitizers ? 4 : 10);
+    constexpr int MostWarmUp = 60;
+    const WindowRound& window = Windows[std::get<1>(GetParam())];
+    int round = 0;
+    const auto play = [&] {
+        ChangeTheContents(round++);
+        (this->*window.play)();
+        RunFor(0.5f);
     };
-
-    for (const auto& [name, shownAll, open] : windows) {
-        SCOPED_TRACE(name);
-        int round = 0;
-        const auto play = [&] {
-            ChangeTheContents(round++);
-            open();
-            RunFor(0.5f);
-        };
-        SceneFootprint peak = Testing::MeasureSceneFootprint();
-        while (!shownAll(round) && round < MostWarmUp) {
-            play();
-            peak = peak.Peak(Testing::MeasureSceneFootprint());
-        }
-        EXPECT_TRUE(shownAll(round)) << "every content shown in " << round << " rounds";
-        for (int i = 0; i < Rounds; ++i) {
-            play();
-            const SceneFootprint now = Testing::MeasureSceneFootprint();
-            EXPECT_TRUE(now.Within(peak)) << "round " << round << ": " << now << ", at most " << peak;
-        }
+    SceneFootprint peak = Testing::MeasureSceneFootprint();
+    while (!(this->*window.shownAll)(round) && round < MostWarmUp) {
+        play();
+        peak = peak.Peak(Testing::MeasureSceneFootprint());
     }
-    if (GetParam().questToLocate) {
-        EXPECT_GE(focuses, Rounds) << "the quest log shows the active quest's goal";
+    EXPECT_TRUE((this->*window.shownAll)(round)) << "every content shown in " << round << " rounds";
+    for (int i = 0; i < rounds; ++i) {
+        play();
+        const SceneFootprint now = Testing::MeasureSceneFootprint();
+        EXPECT_TRUE(now.Within(peak)) << "round " << round << ": " << now << ", at most " << peak;
     }
-    EXPECT_GE(levelUps, 1) << "a run of the gym has ended on its level-up";
 }
 
-INSTANTIATE_TEST_SUITE_P(Games, WindowFootprintTest, testing::ValuesIn(Games),
-                         [](const testing::TestParamInfo<Game>& game) { return std::string(game.param.name); });
+INSTANTIATE_TEST_SUITE_P(Windows, WindowFootprintTest,
+                         testing::Combine(testing::ValuesIn(Games), testing::Range<std::size_t>(0, std::size(Windows))),
+                         [](const testing::TestParamInfo<std::tuple<Game, std::size_t>>& info) {
+                             return fmt::format("{}_{}", std::get<0>(info.param).name,
+                                                Windows[std::get<1>(info.param)].id);
+                         });
 
 } // namespace

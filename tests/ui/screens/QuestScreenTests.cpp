@@ -123,6 +123,35 @@ TEST_F(QuestScreenTest, AConversationWaitsForTheCameraAlsoAfterItsLastLine)
     EXPECT_FALSE(Dialogue().IsOpen() || Player().IsUntargetable());
 }
 
+TEST_F(QuestScreenTest, NoBlowLandsWhileATalkIsOpenBesideTwoPunksThroughItsCameraShowToo)
+{
+    DefineQuest(QuestA, {Inert},
+                R"("offers": [{"npc": "rick", "dialogue": [)" + Line("rick", "Solo", FocusCue) + "," +
+                    Line("rick", "Solo") + "," + Line("rick", "Solo") + "]}]");
+    const std::string punks = R"({"key": "circle_spawner_1", "unit": "enemy_punk", "position": [1.5, 0, 4.5],
+        "radius": 1, "maxAlive": 2, "fillOnStart": true,
+        "params": {"hp": 1000, "damage": 4, "cooldown": 0.6, "detectRadius": 8}})";
+    Start(std::string(Town).replace(std::string_view(Town).rfind('}'), 1, R"(, "spawners": [)" + punks + "]}"));
+    MovePlayer(0, 4.5f);
+    ASSERT_TRUE(RunUntil([] { return Player().Hp() < Player().hpMax.Value() - 8; }, 20));
+
+    ui.Tap("NpcTalkView/Talk");
+    Step();
+    ASSERT_TRUE(Dialogue().IsOpen());
+    const double hp = Player().Hp();
+    // A reader's pace: each line is read whole before the tap that leaves it, the first with a show of the camera.
+    for (int line = 0; line < 3; ++line) {
+        RunFor(3);
+        ui.Tap("QuestsDialogWindow/Continue");
+        if (line == 0)
+            WatchFocus();
+    }
+    Step();
+    EXPECT_FALSE(Dialogue().IsOpen());
+    EXPECT_EQ(Player().Hp(), hp);
+    EXPECT_TRUE(RunUntil([hp] { return Player().Hp() < hp; }, 10));
+}
+
 TEST_F(QuestScreenTest, ACompletionMayStartTheNextConversation)
 {
     MeetRick(Line("rick", "Solo"));
@@ -244,6 +273,28 @@ TEST_F(QuestScreenTest, BetweenQuestsTheTrackerAndTheArrowLeadToWhoeverOffersThe
     EXPECT_TRUE(arrow.Object().IsActiveSelf());
     EXPECT_GT(arrow.Object().Forward().x, 0.9f);
     EXPECT_EQ(arrow.distanceText->GetText(), "12m");
+}
+
+TEST_F(QuestScreenTest, TheTrackerAndTheArrowNameTheFirstListedGiverWhereverThePlayerStandsAndAfterARestart)
+{
+    // Rick is the nearer at the start, and the nearest of all once the player stands by him.
+    DefineQuest(QuestA, {Inert},
+                fmt::format(R"("offers": [{{"npc": ["leo", "rick"], "dialogue": [{}]}}])", Line("leo", "Solo")));
+    const auto expectLeo = [this](std::string_view where) {
+        RunFor(0.5f);
+        const auto* pointer = Service<Systems::QuestActiveStepPointerSystem>::Require().Pointer();
+        ASSERT_TRUE(pointer && pointer->Object().IsActiveSelf()) << where;
+        EXPECT_EQ(ui.TextOf("QuestInfoHudView/Step"), "New quest: talk to Leo") << where;
+        const Vec3 toLeo = NpcCache::Instance().Get("leo")->Object().Position() - Player().Position();
+        EXPECT_GT(glm::dot(pointer->Object().Forward(), Normalized(toLeo)), 0.95f) << where;
+    };
+    Start(Town);
+    expectLeo("at the start");
+    MovePlayer(0, 4);
+    expectLeo("beside Rick");
+    Relaunch();
+    MovePlayer(0, 4);
+    expectLeo("beside Rick after a restart");
 }
 
 TEST_F(QuestScreenTest, TheAdOfferStandsAsideFromSomeoneWithSomethingToSay)

@@ -46,7 +46,7 @@ void ClaimButtons(const SimWindowBase* window, LabelSpreader& board)
 
 bool IsOffered(const RuntimeQuest& quest)
 {
-    return !quest.IsStarted() && Npc::NearestGiverOf(quest.Key());
+    return !quest.IsStarted() && Npc::GiverOf(quest);
 }
 
 } // namespace

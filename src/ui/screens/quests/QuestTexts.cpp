@@ -34,7 +34,7 @@ std::string StepText(const RuntimeQuestStep& step)
 
 std::string OfferText(const RuntimeQuest& quest)
 {
-    const Npc* giver = Npc::NearestGiverOf(quest.Key());
+    const Npc* giver = Npc::GiverOf(quest);
     std::string name;
     if (giver && LocalizationUtils::HasLocalization("NPC_NAME_" + giver->npcKey, name))
         return Localize("QUEST_OFFER_TALK", Named("npc", name));
