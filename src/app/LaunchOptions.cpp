@@ -101,6 +101,8 @@ std::variant<LaunchOptions, HelpText> ReadCommandLine(std::vector<std::string> a
     parser.add_option("--seconds", seconds, "Quit after so many seconds of unscaled time")->type_name("N");
     parser.add_option("--seed", seed, "Seed of the random numbers")->type_name("N");
     parser.add_option("--screenshot", screenshot, "Write the last frame as a PNG on quitting")->type_name("FILE");
+    parser.add_flag("--verbose", options.verbose,
+                    "Print the routine lines too: saves, analytics events, timings; warnings and errors always show");
     try {
         // The parser takes its arguments from the back.
         parser.parse(std::vector(arguments.rbegin(), arguments.rend()));

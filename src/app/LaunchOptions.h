@@ -12,6 +12,8 @@ struct LaunchOptions {
     std::string scene = "main";
     std::optional<double> seconds;
     std::optional<std::filesystem::path> screenshot;
+    /// Print the routine info lines too (saves, analytics events, timings); warnings and errors are always printed.
+    bool verbose = false;
 };
 
 /// The text that answers --help.

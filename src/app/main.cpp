@@ -2,6 +2,7 @@
 #include "app/StartUp.h"
 #include "content/scenes/SceneCatalogue.h"
 #include "engine/audio/Audio.h"
+#include "engine/core/Log.h"
 
 #include <fmt/core.h>
 
@@ -14,6 +15,8 @@ void Play(const Vardello::LaunchOptions& options)
 {
     // Left to itself, the allocator raises this limit and then keeps the large blocks that loading needs only briefly.
     mallopt(M_MMAP_THRESHOLD, 1 << 20);
+    // A player's terminal is for what went wrong; the routine lines come every second and hide it.
+    Engine::Log::SetPrintLevel(options.verbose ? Engine::Log::Level::Info : Engine::Log::Level::Warning);
     Engine::Runtime::QuitOnSignals();
     Engine::Runtime runtime(options.runtime);
     if (!options.runtime.headless)

@@ -57,6 +57,30 @@ TEST_F(Launching, BadInputGivesOneClearLineAndTouchesNoSave)
     EXPECT_FALSE(std::filesystem::exists(data + "/save.json"));
 }
 
+// The playtime counter writes a line every second and the older save one at every save: the terminal shows them, and
+// the other routine lines, only when asked.
+TEST_F(Launching, EitherGamePrintsItsRoutineLinesOnlyWithVerbose)
+{
+    for (const std::string scene : {"main", "legacy"}) {
+        for (const bool verbose : {false, true}) {
+            SCOPED_TRACE(scene + (verbose ? " verbose" : ""));
+            std::vector<std::string> arguments{"--headless", "--scene",    scene,          "--seconds",
+                                               "3",          "--data-dir", InFolder(scene)};
+            if (verbose)
+                arguments.push_back("--verbose");
+            Program game(arguments, log);
+            ASSERT_EQ(game.Wait(), 0) << game.Output();
+            EXPECT_EQ(game.TimesPrinted("[Analytics] playtime_seconds") > 0, verbose) << game.Output();
+            if (scene == "legacy") {
+                EXPECT_EQ(game.TimesPrinted("Save UserData in") > 0, verbose) << game.Output();
+            }
+            if (!verbose) {
+                EXPECT_EQ(game.Output(), "");
+            }
+        }
+    }
+}
+
 using StartingUp = Testing::GameTest;
 
 TEST_F(StartingUp, AMistakeInTheLevelEndsTheStartBeforeTheSaveIsTouched)
@@ -88,7 +112,7 @@ TEST_F(Launching, ATerminationSignalIsAnOrdinaryQuit)
 TEST_F(Launching, TheOlderGamesBotPlaysUntilItsSecondsAreOverOrATerminationSignal)
 {
     const auto botWith = [this](std::vector<std::string> more) {
-        more.insert(more.begin(), {"--headless", "--scene", "legacy-autoplay", "--data-dir", data});
+        more.insert(more.begin(), {"--headless", "--verbose", "--scene", "legacy-autoplay", "--data-dir", data});
         return more;
     };
     const auto playedAndQuit = [](const Program& game) {

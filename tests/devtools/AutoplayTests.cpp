@@ -12,8 +12,10 @@
 #include "devtools/cheats/ProgressCheats.h"
 #include "economy/slot_trainer/SlotTrainerStation.h"
 #include "engine/navigation/NavObstacle.h"
+#include "engine/platform/Files.h"
 #include "engine/platform/Platform.h"
 #include "engine/scene/Scenes.h"
+#include "support/EngineTest.h"
 #include "support/game/GameTest.h"
 #include "world/map/MapZone.h"
 
@@ -167,6 +169,24 @@ TEST_F(Bot, RatesAStationByItsSymbolsAndAPlaceByTheNearestZone)
 
     EXPECT_FALSE(IsZoneAccessible({0, 0, 29}));
     EXPECT_TRUE(IsZoneAccessible({0, 0, 31}));
+}
+
+using BotReports = Testing::EngineTest;
+
+TEST_F(BotReports, AreNeverWrittenThroughALinkAtTheirFolder)
+{
+    ExpectError("[Autoplay] failed to write report: ");
+    const auto outside = options.dataFolder / "outside";
+    std::filesystem::create_directories(outside);
+    std::filesystem::create_symlink(outside, options.dataFolder / "AutoplayReports");
+    EXPECT_EQ(WriteReportToDisk("# Autoplay Report"), std::nullopt);
+    EXPECT_TRUE(WasLogged("AutoplayReports is a link, which is not followed out of"));
+    EXPECT_TRUE(std::filesystem::is_empty(outside));
+
+    std::filesystem::remove(options.dataFolder / "AutoplayReports");
+    const std::optional<std::filesystem::path> report = WriteReportToDisk("# Autoplay Report");
+    ASSERT_TRUE(report);
+    EXPECT_EQ(Files::Read(*report), "# Autoplay Report");
 }
 
 TEST(BotDodging, LeavesAnAreaByItsNearestSide)

@@ -184,6 +184,50 @@ TEST_F(SavableTest, SaveThatHoldsNothingGivesTheLastGoodCopyIfThereIsOneAndNever
     }
 }
 
+TEST_F(SavableTest, KeyWhoseNameAFaultChangedIsReadUnderItsOwnAndTheSaveDoesNotBecomeTheLastGoodCopy)
+{
+    struct Case {
+        const char* save;
+        int gold, gems;
+        bool mended;
+    };
+    const Case cases[] = {
+        {"{\n  \"gold\": 6,\n  \"gemr\": 3,\n  \"zone\": \"dock\"\n}", 6, 3, true},
+        // The value is of another kind than the key's, so the copy's is taken.
+        {R"({"gold": 6, "gemr": "3", "zone": "dock"})", 6, 2, true},
+        // A name changed into another key's, which a parse would merge into one.
+        {R"({"gold": 6, "gold": 3, "zone": "dock"})", 6, 3, true},
+        {R"({"zone": "dock", "gold": 6, "gems": 3})", 6, 3, false},
+        {R"({"gold": 6, "gems": 3, "zone": "dock", "gemr": 4})", 6, 3, false},
+    };
+    const std::string lastGood = "{\n  \"gold\": 5,\n  \"gems\": 2,\n  \"zone\": \"dock\"\n}";
+    const auto copy = options.dataFolder / "save.json.bak";
+    for (const Case& damage : cases) {
+        SCOPED_TRACE(damage.save);
+        StartFrom(lastGood);
+        SavableCache::EnsureLoaded();
+        std::filesystem::remove(options.dataFolder / "save.json.damaged");
+        const int linesBefore = CountLogged("under a damaged name");
+        StartFrom(damage.save);
+
+        EXPECT_EQ(Savable<int>("gold").Value(), damage.gold);
+        EXPECT_EQ(Savable<int>("gems").Value(), damage.gems);
+        EXPECT_EQ(Savable<std::string>("zone").Value(), "dock");
+        // The damaged name is gone; a key that the game does not know, without one missing in its place, stays.
+        EXPECT_EQ(SavableCache::Contains("gemr"),
+                  !damage.mended && std::string_view(damage.save).find("gemr") != std::string_view::npos);
+        EXPECT_EQ(CountLogged("under a damaged name") - linesBefore, damage.mended ? 1 : 0);
+        EXPECT_EQ(Files::Read(copy), damage.mended ? lastGood : damage.save);
+        Savable<int>("gold").SetValue(7);
+        EXPECT_EQ(Files::Read(options.dataFolder / "save.json.damaged"),
+                  damage.mended ? std::optional<std::string>(damage.save) : std::nullopt);
+        // Once mended and written, the save is whole again.
+        Restart();
+        SavableCache::EnsureLoaded();
+        EXPECT_EQ(Files::Read(copy), File());
+    }
+}
+
 TEST_F(SavableTest, SaveLongerThanAnyThatPlayMakesIsRefusedUnreadAndSetAside)
 {
     ExpectError("[Savable] Failed to load save file: ");

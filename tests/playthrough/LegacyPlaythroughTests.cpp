@@ -1,3 +1,4 @@
+#include "LegacyFightLabels.h"
 #include "content/legacy/QuestGate.h"
 #include "devtools/autoplay/PlayClock.h"
 #include "devtools/autoplay/Thumbs.h"
@@ -14,8 +15,12 @@
 #include "legacy/melee/Striker.h"
 #include "legacy/models/combos/ComboModel.h"
 #include "legacy/models/combos/SkillHitsModel.h"
+#include "legacy/models/energy/EnergyModel.h"
 #include "legacy/models/quests/NpcsModel.h"
 #include "legacy/models/quests/QuestsModel.h"
+#include "legacy/models/simple/CurrenciesModel.h"
+#include "legacy/models/trainings/TrainingsModel.h"
+#include "legacy/models/upgrades/UpgradesModel.h"
 #include "legacy/ui/StatWidget.h"
 #include "legacy/ui/TargetEffectView.h"
 #include "legacy/ui/stats/TrainingWindow.h"
@@ -60,6 +65,8 @@ constexpr float StruckWithin = 10;
 /// How long the second combo button's chain of three blows takes, and how often the player tries it.
 constexpr float ComboSeconds = 1.5f;
 constexpr int MostPresses = 4;
+/// How often a new player taps the big button before he gives up on it.
+constexpr int MostTaps = 10;
 /// How near a punk who winds up must stand for his blow to be the one that the shield is raised against.
 constexpr float WindUpDistance = 3.2f;
 /// How near a heavy who winds up may stand for his blow to reach the player, the share of the bar that it takes where
@@ -77,6 +84,9 @@ constexpr float LastReadingSeconds = 30;
 /// within that many seconds.
 constexpr float CaughtDistance = 0.5f;
 constexpr double LongestCaught = Minute;
+/// In how many frames of fights one bar far from its owner, and one marker on the hero's face, are still let pass.
+constexpr int FramesPerBarAway = 10;
+constexpr int FramesPerMarkerOnTheHero = 50;
 
 /// How often the fighters have entered a state, each stay counted once however long it lasts.
 class StateEntries {
@@ -100,6 +110,79 @@ private:
     std::string state;
     std::set<const Scripts::Units::Unit*> in;
     int count = 0;
+};
+
+/// The coins and energy that came in and went out on the journey, by what the playtester was doing, the training that
+/// a run ended at, or the energy's own slow refill; and what each shift at the kitchen paid, by the level of its
+/// upgrade. This is the economy as a new player meets it.
+class Ledger {
+public:
+    /// Looks at the wallet and the energy once a frame.
+    void Look(std::string_view activity)
+    {
+        namespace Models = Scripts::DataModels;
+        const auto* wallet = Scripts::Utils::Service<Models::CurrenciesModel>::Get();
+        const auto* energy = Scripts::Utils::Service<Models::EnergyModel>::Get();
+        const auto* trainings = Scripts::Utils::Service<Models::TrainingsModel>::Get();
+        if (!wallet || !energy || !trainings || wallet->All().empty())
+            return;
+        const double coins = wallet->All().front()->Amount();
+        const double points = energy->Amount();
+        std::string source(activity);
+        for (const auto& training : trainings->All()) {
+            auto& last = progress[training->Key()];
+            if (training->AllProgress() != std::exchange(last, training->AllProgress()) && seen)
+                source = "training at " + training->Key();
+        }
+        if (seen) {
+            Flow& flow = bySource[source];
+            (coins > lastCoins ? flow.coinsIn : flow.coinsOut) += std::abs(coins - lastCoins);
+            // A point or two at a time is the energy's own refill.
+            Flow& energyFlow = points > lastEnergy && points - lastEnergy <= 2 ? bySource["the energy's refill"] : flow;
+            (points > lastEnergy ? energyFlow.energyIn : energyFlow.energyOut) += std::abs(points - lastEnergy);
+            if (source == "training at business_kitchen" && coins > lastCoins)
+                if (const auto upgrade = KitchenUpgrade(*trainings))
+                    shifts.push_back(fmt::format("{:.0f} at level {}", coins - lastCoins, upgrade->Level()));
+        }
+        seen = true;
+        lastCoins = coins;
+        lastEnergy = points;
+    }
+
+    /// Forgets the last look, which a restart makes stale.
+    void Restarted() { seen = false; }
+
+    std::string Report() const
+    {
+        std::string text = "coins in / out, energy in / out, by source:\n";
+        for (const auto& [source, flow] : bySource)
+            text += fmt::format("  {:36} {:7.0f} / {:7.0f}   {:7.0f} / {:7.0f}\n", source, flow.coinsIn, flow.coinsOut,
+                                flow.energyIn, flow.energyOut);
+        text += "kitchen shifts paid:";
+        for (const std::string& shift : shifts)
+            text += " " + shift + ";";
+        return text + "\n";
+    }
+
+private:
+    struct Flow {
+        double coinsIn = 0, coinsOut = 0, energyIn = 0, energyOut = 0;
+    };
+
+    static std::shared_ptr<Scripts::DataModels::UpgradeModel>
+    KitchenUpgrade(const Scripts::DataModels::TrainingsModel& trainings)
+    {
+        for (const auto& training : trainings.All())
+            if (training->Key() == "business_kitchen")
+                return training->Upgrade();
+        return nullptr;
+    }
+
+    std::map<std::string, Flow> bySource;
+    std::map<std::string, float> progress;
+    std::vector<std::string> shifts;
+    double lastCoins = 0, lastEnergy = 0;
+    bool seen = false;
 };
 
 /// Counts each of the fighting and training mechanics of the older game as it happens: the counters of the player and
@@ -247,10 +330,16 @@ private:
 };
 
 /// The older game from an empty data folder, by the stick and taps on what is visible alone. Like every test it fails
-/// on a logged error. VARDELLO_SEED tries another seed, and VARDELLO_PICTURES=N takes a screenshot every N seconds.
+/// on a logged error. VARDELLO_SEED tries another seed, VARDELLO_PICTURES=N takes a screenshot every N seconds, and
+/// VARDELLO_LABEL_PICTURES=1 one of each case of labels in a fight's way that a failure names.
 class LegacyPlaythrough : public GameTest {
 protected:
-    LegacyPlaythrough() { options.seed = 27; }
+    LegacyPlaythrough()
+    {
+        options.seed = 27;
+        if (std::getenv("VARDELLO_LABEL_PICTURES"))
+            fightLabels.onCaseNamed = [this](const std::string& name) { Screenshot(name); };
+    }
 
     static Scripts::Units::Player& Player() { return Scripts::Utils::Service<Scripts::Units::Player>::Require(); }
 
@@ -280,6 +369,20 @@ protected:
         thumbs.Rest(TapSeconds);
     }
 
+    /// From a new game, walks into the first camp's ring; false, with the reason, when the way is not found.
+    testing::AssertionResult WalkIntoTheFirstCamp()
+    {
+        Launch("legacy");
+        thumbs.Rest(1);
+        const Vec3 camp = Scenes::FindAll<Scripts::Spawners::Spawner>().front()->Object().Position();
+        try {
+            WalkTo(camp, CampReach);
+        } catch (const std::exception& error) {
+            return testing::AssertionFailure() << error.what() << "; see " << Screenshot("legacy-camp").string();
+        }
+        return testing::AssertionSuccess();
+    }
+
     /// Walks up to the NPC, taps the talk bubble over him and reads his lines to the end.
     void TalkTo(const std::string& npcKey)
     {
@@ -305,7 +408,8 @@ protected:
             options.seed = std::stoull(seed);
         Launch("legacy");
         try {
-            while (!LegacySurroundings::Sight().StoryFinished()) {
+            while (!LegacySurroundings::Sight().StoryFinished() &&
+                   (lastStep.empty() || LegacySurroundings::Sight().StepKey() != lastStep)) {
                 PlayStep();
                 if (onNewStep)
                     onNewStep();
@@ -336,12 +440,14 @@ protected:
 
     void Observe()
     {
+        fightLabels.Watch();
         clock.Tick();
         lowestHealth = std::min(lowestHealth, LegacySurroundings::Sight().Health());
         WatchForCatches();
         WatchTheFight();
         WatchForFalls();
         WatchTheWayToTheNextGiver();
+        ledger.Look(playtester.Activity());
         if (Player().StateIs("Attack"))
             firstFight = std::min(firstFight, clock.Now());
         const std::string step = LegacySurroundings::Sight().StepKey();
@@ -417,6 +523,21 @@ protected:
         }
     }
 
+    /// No text got in the way of another or of a bar over the fights played, and bars far from their owners and
+    /// markers on the hero's face were rare.
+    void ExpectFightsThatRead() const
+    {
+        const LegacyFightLabels::Counts& seen = fightLabels.Seen();
+        std::cout << fightLabels.Report() << "\n";
+        EXPECT_GT(seen.frames, 0) << "no fight was seen";
+        EXPECT_EQ(seen.textsOnTexts, 0) << fightLabels.Report();
+        EXPECT_EQ(seen.textsOnBars, 0) << fightLabels.Report();
+        // In a crowd too dense for every bar to stay by its owner, and by the HUD's panels, some still go farther:
+        // what is left to mend, held from growing.
+        EXPECT_LE(seen.barsAway, seen.frames / FramesPerBarAway) << fightLabels.Report();
+        EXPECT_LE(seen.markersOnTheHero, seen.frames / FramesPerMarkerOnTheHero) << fightLabels.Report();
+    }
+
     std::string Report() const
     {
         std::string text =
@@ -444,7 +565,7 @@ protected:
         text += "\nstrikes by striker:";
         for (const auto& [striker, count] : mechanics.strikesBy)
             text += fmt::format(" {} {}", striker, count);
-        return text + "\n";
+        return text + "\n" + ledger.Report();
     }
 
     Thumbs thumbs{ui};
@@ -458,7 +579,11 @@ protected:
     int ledToAGiver = 0, ledElsewhere = 0;
     StateEntries reactions{"Reaction"}, interrupts{"Interrupt Target Combo"};
     MechanicsSeen mechanics;
+    Ledger ledger;
     Ref<EveryFrame> everyFrame;
+    LegacyFightLabels fightLabels;
+    /// The step at which a play of a stretch of the story stops; none plays it to its end.
+    std::string lastStep;
 
 private:
     std::vector<std::pair<std::string, double>> steps;
@@ -520,18 +645,34 @@ TEST_F(LegacyPlaythrough, ACampsEnemyAndThePlayerStrikeEachOtherInTheCamp)
     EXPECT_LT((*punk)->Health(), punkWhole) << "the combo never struck; see " << Screenshot("legacy-combo").string();
 }
 
+// A new player beside the first punks taps the big fist button again and again, as one does who does not yet know
+// that it charges: the charge fills on the button, the taps meanwhile let it fill, and the slam lands on the punks.
+TEST_F(LegacyPlaythrough, TapsOnTheBigFistButtonFillItsChargeOnTheButtonAndItsSlamLands)
+{
+    ASSERT_TRUE(WalkIntoTheFirstCamp());
+    const auto punksHealth = [] {
+        double health = 0;
+        for (const Scripts::Units::Enemy* enemy : Scenes::FindAll<Scripts::Units::Enemy>())
+            if (enemy->Object().IsActiveInHierarchy())
+                health += enemy->Health();
+        return health;
+    };
+    const double whole = punksHealth();
+    bool filling = false;
+    for (int tap = 0; tap < MostTaps && punksHealth() == whole; ++tap) {
+        thumbs.Tap(&ui.Get("SlotA"));
+        thumbs.Rest(TapSeconds);
+        filling = filling || ui.IsVisible("SlotA/Charge");
+    }
+    EXPECT_TRUE(filling) << "the button never showed its charge filling";
+    EXPECT_LT(punksHealth(), whole) << "the slam never landed; see " << Screenshot("legacy-slam").string();
+}
+
 // The shield that the player raises as the first camp's punk winds up takes the blow: the guard parries or blocks it,
 // and the player keeps his health.
 TEST_F(LegacyPlaythrough, TheShieldRaisedAsAPunkWindsUpTakesHisBlow)
 {
-    Launch("legacy");
-    thumbs.Rest(1);
-    const Vec3 camp = Scenes::FindAll<Scripts::Spawners::Spawner>().front()->Object().Position();
-    try {
-        WalkTo(camp, CampReach);
-    } catch (const std::exception& error) {
-        FAIL() << error.what() << "; see " << Screenshot("legacy-camp").string();
-    }
+    ASSERT_TRUE(WalkIntoTheFirstCamp());
     const Guard& guard = Player().Character().Combat().Block();
     const auto defended = [&] {
         return guard.LastBlockTime() != Guard::NoTime || guard.LastParryTime() != Guard::NoTime;
@@ -600,6 +741,7 @@ TEST_F(LegacyPlaythrough, OneWhoStepsBackAsAHeavyWindsUpIsOutOfHisBlowsReach)
 // the way. One play serves them all, since it takes a minute.
 TEST_F(LegacyPlaythrough, TheOlderGameCanBePlayedToItsEndByEverythingThatItOffersInHalfAnHourWithOneFall)
 {
+    options.size = Vec2i(720, 1280);
     PlayStory();
 
     ASSERT_TRUE(LegacySurroundings::Sight().StoryFinished());
@@ -639,13 +781,36 @@ TEST_F(LegacyPlaythrough, TheOlderGameCanBePlayedToItsEndByEverythingThatItOffer
     EXPECT_GT(mechanics.strikesBy["shove"], 0) << "no enemy shoved with the rectangle ahead of him";
     EXPECT_GT(blows("hit_throw"), 0) << "no throw came at the player";
     EXPECT_GT(mechanics.moves.Count(), 0) << "no enemy walked to a target it had lost";
+    ExpectFightsThatRead();
 }
+
+/// The other screens that players use, on which a stretch of the story's fights is played: the whole journey is
+/// measured on a phone's in the play above.
+class LegacyFightsOnTheScreen : public LegacyPlaythrough, public testing::WithParamInterface<Vec2i> {};
+
+// Up to the sergeant's fall, the fights of the docks, the warehouse, the boss and the patrol read with nothing in
+// their way, frame by frame.
+TEST_P(LegacyFightsOnTheScreen, TheFirstQuestsFightsReadFrameByFrame)
+{
+    options.size = GetParam();
+    lastStep = "quest_step_show_the_badge";
+    PlayStory();
+
+    ASSERT_EQ(LegacySurroundings::Sight().StepKey(), lastStep);
+    ExpectFightsThatRead();
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, LegacyFightsOnTheScreen, testing::Values(Vec2i(960, 1280), Vec2i(1920, 1080)),
+                         [](const testing::TestParamInfo<Vec2i>& size) {
+                             return fmt::format("{}x{}", size.param.x, size.param.y);
+                         });
 
 TEST_F(LegacyPlaythrough, TheOlderGameSurvivesARestartAtEveryStep)
 {
     PlayStory([this] {
         Relaunch();
         playtester.Restarted();
+        ledger.Restarted();
     });
 
     EXPECT_TRUE(LegacySurroundings::Sight().StoryFinished());

@@ -283,9 +283,9 @@ Vec3 PlayerController::ReadInputWorldDir()
 
 void PlayerController::ExportPositionLogsCSV() const
 {
-    const auto path = Platform::DataFolder() / "Vardello" / "Logs" / "player_pos_logs.csv";
-    Files::Replace(path, positionLog.ToText());
-    Log::Info("[PlayerController] Position logs exported to: {}", path.string());
+    const auto name = std::filesystem::path("Vardello") / "Logs" / "player_pos_logs.csv";
+    Files::ReplaceInside(Platform::DataFolder(), name, positionLog.ToText());
+    Log::Info("[PlayerController] Position logs exported to: {}", (Platform::DataFolder() / name).string());
 }
 
 void PlayerController::DebugUpdate()

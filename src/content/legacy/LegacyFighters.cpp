@@ -398,13 +398,13 @@ TUnit& AddFighterBody(SceneObject& object, std::string_view look)
     return unit;
 }
 
-Template EnemyTemplate(const std::string& key, std::string look, bool bearsShield)
+Template EnemyTemplate(const std::string& key, std::string look, std::optional<GuardHabits> shieldBearer)
 {
-    return Template("Enemy " + key, [look = std::move(look), bearsShield](SceneObject& root) {
+    return Template("Enemy " + key, [look = std::move(look), shieldBearer](SceneObject& root) {
         Units::Enemy& enemy = AddFighterBody<Units::Enemy>(root, look);
         enemy.originalRoot = root;
-        if (bearsShield)
-            AddShieldBearer(root);
+        if (shieldBearer)
+            AddShieldBearer(root, *shieldBearer);
     });
 }
 
@@ -440,9 +440,12 @@ std::shared_ptr<const Data::ConfigAsset> WireUnits(const Data::UnitsModelConfig&
         if (!look)
             throw AssetError("legacy/scene.json: \"looks\" has no look for the unit \"" + entry.key + "\"");
         const std::optional<AssetNode> shield = shields.Find(entry.key);
-        if (shield)
+        std::optional<GuardHabits> habits;
+        if (shield) {
             entry.weapon = ShieldedFists(*shield);
-        entry.prefab = EnemyTemplate(entry.key, look->As<std::string>(), shield.has_value());
+            habits = ReadGuardHabits(*shield);
+        }
+        entry.prefab = EnemyTemplate(entry.key, look->As<std::string>(), habits);
     }
     return wired;
 }
@@ -492,7 +495,7 @@ SceneObject& AddLegacyTrainingDummy(SceneObject& parent, Vec3 position, float ya
     object.SetPosition(position);
     object.SetRotation(Euler(0, yaw, 0));
     AddFighterBody<Units::TrainingUnit>(object, "dummy");
-    object.Add<DummyStand>();
+    object.Add<DummyStand>().Read(Assets::Load("legacy/scene.json")["dummy"]);
     object.SetActive(true);
     return object;
 }

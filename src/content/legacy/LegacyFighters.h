@@ -15,7 +15,8 @@ void WireLegacyFighters(LegacyConfigs& configs);
 SceneObject& AddLegacyPlayer(SceneObject& parent);
 
 /// The practice dummy under the parent, where the player tries his combos: an older training unit on a fighter's body,
-/// which takes his blows, shows them on its bar and stands up again for the next round.
+/// which takes his blows, shows them on its bar and stands up again for the next round, as legacy/scene.json's "dummy"
+/// says.
 SceneObject& AddLegacyTrainingDummy(SceneObject& parent, Vec3 position, float yaw);
 
 } // namespace Vardello::Content

@@ -2,9 +2,11 @@
 
 #include "content/legacy/LegacyProps.h"
 
+#include "engine/character/Character.h"
 #include "engine/physics/Collider.h"
 #include "engine/scene/Scenes.h"
 #include "foundation/services/LegacyService.h"
+#include "legacy/melee/MeleeStance.h"
 #include "legacy/models/balance/Balance.h"
 #include "legacy/models/energy/EnergyModel.h"
 #include "legacy/models/items/ItemsModel.h"
@@ -103,7 +105,9 @@ bool LegacyGameSight::PlayerIsDead() const
 
 bool LegacyGameSight::PlayerIsAttacking() const
 {
-    return Player().StateIs("Attack");
+    // A charge that fills shows on its button as much as a combo that plays.
+    const Melee::MeleeStance* stance = Player().MeleeStance();
+    return Player().StateIs("Attack") || (stance && stance->CurrentPhase() == Melee::MeleePhase::Charge);
 }
 
 float LegacyGameSight::Health() const

@@ -40,6 +40,7 @@
 #include "legacy/ui/HeroRender.h"
 #include "legacy/ui/MainCanvas.h"
 #include "legacy/ui/MainWindow.h"
+#include "legacy/ui/PlayCoverGuard.h"
 #include "legacy/ui/TargetEffectView.h"
 #include "legacy/ui/WindowsController.h"
 #include "legacy/ui/constructions/ConstructionWindow.h"
@@ -185,6 +186,7 @@ std::vector<Ref<RectTransform>> AddWindows(SceneObject& root)
     flights.speed = RewardFlightSpeed;
 
     auto& controller = ui.Add<::Content::Scripts::UI::Helpers::New::WindowsController>();
+    ui.Add<::Content::Scripts::UI::Helpers::New::PlayCoverGuard>();
     auto& healthBars = Legacy::AddLegacyHealthBarWindow(ui);
     auto& header = Legacy::AddLegacyHeaderWindow(ui);
     auto& hud = Legacy::AddLegacyMainWindow(ui);
@@ -196,6 +198,8 @@ std::vector<Ref<RectTransform>> AddWindows(SceneObject& root)
     std::vector<Ref<RectTransform>> hudEdges = Legacy::LegacyHudEdges(hud);
     hudEdges.push_back(stick.FindDescendant("Stick")->Get<RectTransform>());
     Legacy::ArrangeLegacyWorldLabels(hudEdges, Legacy::LegacyHudTop(header, minimap), healthBars, talk, popups);
+    healthBars.textWalls = {hud.shieldView->parryFlash->Get<RectTransform>(),
+                            hud.shieldView->blockFlash->Get<RectTransform>()};
     std::vector<Ref<RectTransform>> walls = hudEdges;
     std::ranges::copy(Legacy::LegacyHudTop(header, minimap), std::back_inserter(walls));
     controller.windows = {

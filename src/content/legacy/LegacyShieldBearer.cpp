@@ -62,7 +62,7 @@ std::shared_ptr<Reaction> Stagger()
 
 std::shared_ptr<Melee::Shield> ReadRiotShield(const AssetNode& node)
 {
-    node.AllowOnly({"defense", "angle", "parryTime"});
+    node.AllowOnly({"defense", "angle", "parryTime", "guard"});
     auto shield = std::make_shared<Melee::Shield>();
     shield->name = "Riot shield";
     shield->m_Defense = Scripting::Constant(node.Get<double>("defense"));
@@ -77,13 +77,31 @@ std::shared_ptr<Melee::Shield> ReadRiotShield(const AssetNode& node)
     return shield;
 }
 
-void AddShieldBearer(SceneObject& fighter)
+GuardHabits ReadGuardHabits(const AssetNode& shield)
+{
+    const AssetNode guard = shield["guard"];
+    guard.AllowOnly({"reaction", "parryChance", "openSeconds", "threatDistance"});
+    const Vec2 reaction = guard.Get<Vec2>("reaction");
+    if (reaction.x < 0 || reaction.y < reaction.x)
+        guard["reaction"].Fail("must be [quickest, slowest], 0 or more and in that order");
+    const float parryChance = guard.Get<float>("parryChance");
+    if (parryChance < 0 || parryChance > 1)
+        guard["parryChance"].Fail("must lie in [0, 1]");
+    return {.quickestReaction = reaction.x,
+            .slowestReaction = reaction.y,
+            .parryChance = parryChance,
+            .openSeconds = guard.Get<float>("openSeconds"),
+            .threatDistance = guard.Get<float>("threatDistance")};
+}
+
+void AddShieldBearer(SceneObject& fighter, const GuardHabits& habits)
 {
     SceneObject* forearm = fighter.FindDescendant("LeftForearm");
     SceneObject* chest = fighter.FindDescendant("Chest");
     if (!forearm || !chest)
         throw std::logic_error("a fighter's model has no left forearm or chest");
     auto& guard = fighter.Add<GuardAgainstBlows>();
+    guard.habits = habits;
     // Slung along the outside of the forearm, and held square before the chest.
     guard.slungShield = AddShieldPane(*forearm, {-0.1f, -0.12f, 0}, Euler(0, -90, 0));
     SceneObject& raised = AddShieldPane(*chest, {0.05f, 0.05f, 0.34f}, Quat(1, 0, 0, 0));
@@ -102,8 +120,8 @@ void GuardAgainstBlows::OnUpdate()
             guard.Lower();
     } else if (MayGuard() && IsBlowComing()) {
         if (comingFor == 0) {
-            reaction = Random().Range(QuickestReaction, SlowestReaction);
-            waitsToParry = Random().Value() < ParryChance;
+            reaction = Random().Range(habits.quickestReaction, habits.slowestReaction);
+            waitsToParry = Random().Value() < habits.parryChance;
         }
         comingFor += Time::Delta();
         if (waitsToParry ? IsBlowLanding() : comingFor >= reaction)
@@ -128,7 +146,7 @@ bool GuardAgainstBlows::IsAttacked() const
     if (!player || !player->character || player->character->IsDead() || !player->StateIs("Attack"))
         return false;
     return player->character->Combat().Targets().Primary() == &Object() &&
-           Length(Flat(player->Position() - Object().Position())) <= ThreatDistance;
+           Length(Flat(player->Position() - Object().Position())) <= habits.threatDistance;
 }
 
 bool GuardAgainstBlows::IsBlowComing() const
@@ -152,7 +170,7 @@ bool GuardAgainstBlows::MayGuard() const
     const auto* enemy = Object().Find<Units::Enemy>();
     if (!enemy || !enemy->character || enemy->character->IsDead() || !enemy->StateIs("Combat Enemy"))
         return false;
-    return enemy->character->Time() - enemy->character->Combat().Block().LastBreakTime() >= OpenSeconds;
+    return enemy->character->Time() - enemy->character->Combat().Block().LastBreakTime() >= habits.openSeconds;
 }
 
 } // namespace Vardello::Content

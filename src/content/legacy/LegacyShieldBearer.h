@@ -11,14 +11,29 @@ class Shield;
 
 namespace Vardello::Content {
 
+/// How a shield's bearer watches the player's blows: how long after a blow starts the guard goes up, at the quickest
+/// and the slowest; how often he waits for the blow to parry it; how long a broken guard stays down; and how near the
+/// player must stand for his attack to be one to guard against.
+struct GuardHabits {
+    float quickestReaction = 0, slowestReaction = 0;
+    float parryChance = 0;
+    float openSeconds = 0;
+    float threatDistance = 0;
+};
+
 /// A riot shield for an enemy kind's fists, from its member of legacy/scene.json's "shields": {"defense" (what the
 /// blows wear down before the guard breaks, a blow of the player's taking 1), "angle" (the guarded arc, in degrees),
-/// "parryTime" (how soon after it goes up a blow is parried)}. The block, the parry and the break each throw sparks.
+/// "parryTime" (how soon after it goes up a blow is parried), "guard" (its bearer's habits, ReadGuardHabits)}. The
+/// block, the parry and the break each throw sparks.
 std::shared_ptr<Melee::Shield> ReadRiotShield(const AssetNode& node);
 
+/// The bearer's habits from the "guard" of a member of "shields": {"reaction": [quickest, slowest] in seconds,
+/// "parryChance" in [0, 1], "openSeconds", "threatDistance" in metres}, each one required.
+GuardHabits ReadGuardHabits(const AssetNode& shield);
+
 /// The shield slung on the fighter's left forearm, and what brings it up before his chest as the player's blow comes at
-/// him. The fighter's body is on the object already.
-void AddShieldBearer(SceneObject& fighter);
+/// him, in the bearer's habits. The fighter's body is on the object already.
+void AddShieldBearer(SceneObject& fighter, const GuardHabits& habits);
 
 /// Raises the guard of the enemy on its object when the player's blow comes at him, a moment after it starts, as one
 /// who watches the fist does, and keeps it up until the player's attack on him is over or he strikes himself. Now and
@@ -31,14 +46,7 @@ public:
     Ref<SceneObject> raisedShield;
     Ref<SceneObject> slungShield;
 
-    /// How long after a blow starts the guard goes up, at the quickest and the slowest.
-    static constexpr float QuickestReaction = 0.02f, SlowestReaction = 0.12f;
-    /// How often he waits for the blow to parry it.
-    static constexpr float ParryChance = 0.3f;
-    /// How long a broken guard stays down.
-    static constexpr float OpenSeconds = 2.5f;
-    /// How near the player must stand for his attack to be one to guard against.
-    static constexpr float ThreatDistance = 4;
+    GuardHabits habits;
 
 private:
     void OnUpdate() override;

@@ -20,6 +20,14 @@ constexpr const char* TrainingKey = "training";
 
 } // namespace
 
+void DummyStand::Read(const AssetNode& node)
+{
+    node.AllowOnly({"practiceReach", "restSeconds", "beatenSeconds"});
+    practiceReach = node.Get<float>("practiceReach");
+    restSeconds = node.Get<float>("restSeconds");
+    beatenSeconds = node.Get<float>("beatenSeconds");
+}
+
 void DummyStand::OnStart()
 {
     auto* dummy = Object().Find<Units::TrainingUnit>();
@@ -40,7 +48,7 @@ void DummyStand::OnUpdate()
     if (!dummy || !dummy->model || !player || !player->character)
         return;
     CombatTargets& targets = player->character->Combat().Targets();
-    if (Length(Flat(player->Position() - Object().Position())) <= PracticeReach && !player->character->IsDead())
+    if (Length(Flat(player->Position() - Object().Position())) <= practiceReach && !player->character->IsDead())
         targets.AddCandidate(Object());
     else
         targets.RemoveCandidate(Object());
@@ -53,7 +61,7 @@ void DummyStand::Recover()
     const double health = dummy->Health();
     restedFor = health < lastHealth ? 0 : restedFor + Time::Delta();
     lastHealth = health;
-    if (health < dummy->MaxHealth() && restedFor >= (health <= 0 ? BeatenSeconds : RestSeconds)) {
+    if (health < dummy->MaxHealth() && restedFor >= (health <= 0 ? beatenSeconds : restSeconds)) {
         dummy->SetHealth(dummy->MaxHealth());
         lastHealth = dummy->Health();
     }

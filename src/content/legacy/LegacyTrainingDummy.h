@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/Assets.h"
 #include "foundation/Prelude.h"
 
 namespace Vardello::Content {
@@ -10,9 +11,13 @@ namespace Vardello::Content {
 class DummyStand final : public Component {
 public:
     /// How near the player stands to train on it.
-    static constexpr float PracticeReach = 3.5f;
+    float practiceReach = 0;
     /// How long after the last blow, or after it is beaten, its bar fills again.
-    static constexpr float RestSeconds = 4, BeatenSeconds = 1.2f;
+    float restSeconds = 0, beatenSeconds = 0;
+
+    /// Reads the three from legacy/scene.json's "dummy": {"practiceReach" in metres, "restSeconds",
+    /// "beatenSeconds"}, each one required.
+    void Read(const AssetNode& node);
 
 private:
     void OnStart() override;

@@ -22,9 +22,6 @@ namespace Vardello::Content {
 
 namespace {
 
-/// How close the player comes to an NPC before its talk bubble shows.
-constexpr float TalkRadius = 2.5f;
-
 /// The location, wired into the entry of its key in the locations' configuration, which the models read its area from.
 void AddLocation(SceneObject& level, const AssetNode& node, LegacyConfigs& configs)
 {
@@ -89,7 +86,8 @@ void Gate(SceneObject& gates, SceneObject& object, const std::string& questKey)
     gate.gated = object;
 }
 
-void AddNpc(SceneObject& parent, SceneObject& gates, const AssetNode& node, const QuestKeys& quests)
+/// An NPC, whose talk bubble shows once the player comes within the talk radius of him.
+void AddNpc(SceneObject& parent, SceneObject& gates, const AssetNode& node, const QuestKeys& quests, float talkRadius)
 {
     node.AllowOnly({"key", "look", "position", "yaw", "after"});
     const std::string key = node.Get<std::string>("key");
@@ -100,7 +98,7 @@ void AddNpc(SceneObject& parent, SceneObject& gates, const AssetNode& node, cons
     // As wide as the shoulders, so that the player stops at the body rather than inside it.
     AddFootprint(object, Vec2(2 * model.radius));
 
-    auto& area = object.Add<SphereCollider>(TalkRadius);
+    auto& area = object.Add<SphereCollider>(talkRadius);
     area.isTrigger = true;
     auto& npc = object.Add<::Content::Scripts::Npcs::Npc>();
     npc.npcKey = key;
@@ -110,8 +108,6 @@ void AddNpc(SceneObject& parent, SceneObject& gates, const AssetNode& node, cons
 
 /// The width of the camp's ring mesh, which the camp scales to its fight area.
 constexpr float CampRingDiameter = 10;
-/// Seconds from a cleared camp to its refill.
-constexpr float CampRefill = 90;
 
 /// A thin red ring on the ground around a camp's fight area.
 std::shared_ptr<const Mesh> CampRing()
@@ -126,7 +122,8 @@ std::shared_ptr<const Mesh> CampRing()
 void AddCamp(SceneObject& parent, SceneObject& gates, const AssetNode& node, const std::shared_ptr<const Mesh>& ring,
              const QuestKeys& quests)
 {
-    node.AllowOnly({"guid", "position", "units", "fightRadius", "spawnRadius", "maxAttackers", "drop", "after"});
+    node.AllowOnly(
+        {"guid", "position", "units", "fightRadius", "spawnRadius", "refreshRate", "maxAttackers", "drop", "after"});
     SceneObject& object = SceneObject::CreateInactive("Camp " + node.Get<std::string>("guid"), &parent);
     object.SetPosition(node.Get<Vec3>("position"));
     auto& camp = object.Add<::Content::Scripts::Spawners::Spawner>();
@@ -136,7 +133,7 @@ void AddCamp(SceneObject& parent, SceneObject& gates, const AssetNode& node, con
     camp.fightRadius = node.Get<float>("fightRadius");
     camp.spawnRadius = node.Get<float>("spawnRadius");
     camp.maxAttackers = node.Get<int>("maxAttackers", camp.maxAttackers);
-    camp.refreshRate = CampRefill;
+    camp.refreshRate = node.Get<float>("refreshRate");
     camp.dropKey = node.Get<std::string>("drop");
     camp.units = object.AddChild("Units");
     SceneObject& area = object.AddChild("Area");
@@ -150,7 +147,8 @@ void AddCamp(SceneObject& parent, SceneObject& gates, const AssetNode& node, con
 void AddLegacyWorld(SceneObject& level, LegacyConfigs& configs)
 {
     const AssetNode scene = Assets::Load("legacy/scene.json");
-    scene.AllowOnly({"location", "npcs", "camps", "props", "breakables", "strikes", "looks", "effects", "shields"});
+    scene.AllowOnly({"location", "talkRadius", "npcs", "camps", "props", "breakables", "strikes", "looks", "effects",
+                     "shields", "dummy"});
     const QuestKeys quests(configs);
     AddLocation(level, scene["location"], configs);
     AddLegacyProps(level, scene.Items("props"));
@@ -158,8 +156,9 @@ void AddLegacyWorld(SceneObject& level, LegacyConfigs& configs)
     // The gates stay active while what they hold back waits.
     SceneObject& gates = level.AddChild("QuestGates");
     SceneObject& npcs = level.AddChild("Npcs");
+    const float talkRadius = scene.Get<float>("talkRadius");
     for (const AssetNode& npc : scene.Items("npcs"))
-        AddNpc(npcs, gates, npc, quests);
+        AddNpc(npcs, gates, npc, quests, talkRadius);
     SceneObject& camps = level.AddChild("Camps");
     const std::shared_ptr<const Mesh> ring = CampRing();
     for (const AssetNode& camp : scene.Items("camps"))

@@ -122,11 +122,11 @@ std::string BuildReportMarkdown(const AutoplayController& bot)
 
 std::optional<std::filesystem::path> WriteReportToDisk(std::string_view content)
 {
-    const auto file =
-        Platform::DataFolder() / "AutoplayReports" / fmt::format("autoplay_{:%Y%m%d_%H%M%S}.md", LocalNow());
+    const auto name =
+        std::filesystem::path("AutoplayReports") / fmt::format("autoplay_{:%Y%m%d_%H%M%S}.md", LocalNow());
     try {
-        Files::Replace(file, content);
-        return file;
+        Files::ReplaceInside(Platform::DataFolder(), name, content);
+        return Platform::DataFolder() / name;
     } catch (const std::system_error& error) {
         Log::Error("[Autoplay] failed to write report: {}", error.what());
         return std::nullopt;

@@ -154,11 +154,11 @@ void BalanceSimRunner::Advance(float dt)
 
 void BalanceSimRunner::ExportReport() const
 {
-    const auto path = Platform::DataFolder() / "Vardello" / "Logs" /
-                      fmt::format("balance_sim_report_{:%Y%m%d_%H%M%S}.txt", LocalNow());
+    const auto name =
+        std::filesystem::path("Vardello") / "Logs" / fmt::format("balance_sim_report_{:%Y%m%d_%H%M%S}.txt", LocalNow());
     try {
-        Files::Replace(path, ReportText(*world));
-        Log::Info("[BalanceSimRunner] Report exported to: {}", path.string());
+        Files::ReplaceInside(Platform::DataFolder(), name, ReportText(*world));
+        Log::Info("[BalanceSimRunner] Report exported to: {}", (Platform::DataFolder() / name).string());
     } catch (const std::system_error& error) {
         Log::Error("[BalanceSimRunner] Failed to write the report: {}", error.what());
     }

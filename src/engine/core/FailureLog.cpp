@@ -32,7 +32,7 @@ void FailureLog::Failed(const std::exception& error)
 {
     ++failures;
     if (kindsLogged.insert(KindOf(error)).second)
-        Error("{} {}", failure, error.what());
+        Write(level, fmt::format("{} {}", failure, error.what()));
 }
 
 void FailureLog::Succeeded()
@@ -42,6 +42,18 @@ void FailureLog::Succeeded()
     Info("{} after {}", recovery, TriesText(failures));
     failures = 0;
     kindsLogged.clear();
+}
+
+bool FailureLog::Try(const std::function<void()>& attempt)
+{
+    try {
+        attempt();
+    } catch (const std::exception& error) {
+        Failed(error);
+        return false;
+    }
+    Succeeded();
+    return true;
 }
 
 } // namespace Engine::Log

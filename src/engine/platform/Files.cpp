@@ -15,6 +15,17 @@ namespace {
 
 using std::filesystem::path;
 
+/// A failure whose own text tells all: the system's text for its code would name another fault, such as "Too many
+/// levels of symbolic links" for a link that is refused.
+class Refusal : public std::system_error {
+public:
+    Refusal(std::errc code, std::string text) : std::system_error(std::make_error_code(code)), text(std::move(text)) {}
+    const char* what() const noexcept override { return text.c_str(); }
+
+private:
+    std::string text;
+};
+
 [[noreturn]] void Fail(std::string_view action, const path& file)
 {
     const int error = errno;
@@ -29,20 +40,13 @@ path FolderOf(const path& file)
     return file.has_parent_path() ? file.parent_path() : ".";
 }
 
-/// After an open of a new file failed: makes room for it when that was the cause, and tells whether it did. What
-/// stands in its place, a link included, is removed; a missing folder is made.
-bool MadeRoomFor(const path& file)
+std::string_view KindOf(mode_t mode)
 {
-    if (errno == EEXIST) {
-        if (unlink(file.c_str()) != 0 && errno != ENOENT)
-            Fail("write", file);
-        return true;
-    }
-    if (errno == ENOENT || errno == ENOTDIR) {
-        std::filesystem::create_directories(FolderOf(file));
-        return true;
-    }
-    return false;
+    return S_ISLNK(mode)    ? "a link"
+           : S_ISDIR(mode)  ? "a folder"
+           : S_ISFIFO(mode) ? "a pipe"
+           : S_ISSOCK(mode) ? "a socket"
+                            : "a device";
 }
 
 /// The first of "<file>.damaged", "<file>.damaged-2", ... that names nothing, not even a broken link.
@@ -54,23 +58,96 @@ path UnusedAsideName(const path& file)
     return aside;
 }
 
-/// What kind of thing the status is, when it is not a regular file.
-std::string_view KindOf(mode_t mode)
+/// A folder in which files are made and renamed by their names alone. Shown is its path as the messages name it. It is
+/// held open only as a place, which needs no permission to read it, as a write by the path would need none.
+struct OpenFolder {
+    FileDescriptor descriptor;
+    path shown;
+};
+
+/// The folder, made when it is missing. Links on the way to it are followed.
+OpenFolder OpenMaking(const path& folder)
 {
-    return S_ISDIR(mode) ? "a folder" : S_ISFIFO(mode) ? "a pipe" : S_ISSOCK(mode) ? "a socket" : "a device";
+    constexpr int Flags = O_PATH | O_DIRECTORY;
+    FileDescriptor opened(folder, Flags);
+    if (!opened.IsOpen() && errno == ENOENT) {
+        std::filesystem::create_directories(folder);
+        opened = FileDescriptor(folder, Flags);
+    }
+    if (!opened.IsOpen())
+        Fail("write in", folder);
+    return {std::move(opened), folder};
 }
 
-/// Writes the temporary file anew and renames it over the file; a failure leaves no temporary file.
-void WriteAndRename(const path& temporary, const path& file, std::string_view contents, bool sync)
+/// The folder below the open one, made when it is missing, and refused when a link or anything but a folder stands at
+/// its name.
+OpenFolder OpenBelow(const OpenFolder& above, const path& name, const path& file)
 {
+    const path shown = above.shown / name;
+    if (name.empty() || name == "." || name == ".." || name.has_root_path())
+        throw std::invalid_argument(fmt::format("{} does not lie inside {}", file.string(), above.shown.string()));
+    constexpr int Flags = O_PATH | O_DIRECTORY | O_NOFOLLOW;
+    FileDescriptor opened(above.descriptor, name, Flags);
+    if (!opened.IsOpen() && errno == ENOENT && mkdirat(above.descriptor.Number(), name.c_str(), 0755) != 0 &&
+        errno != EEXIST)
+        Fail("make the folder", shown);
+    if (!opened.IsOpen())
+        opened = FileDescriptor(above.descriptor, name, Flags);
+    if (opened.IsOpen())
+        return {std::move(opened), shown};
+    const int error = errno;
+    if (const std::optional<std::string_view> kind = NotAFile(shown); kind && *kind != "a folder")
+        throw Refusal(std::errc::not_a_directory,
+                      *kind == "a link" ? fmt::format("cannot write {}: {} is a link, which is not followed out of {}",
+                                                      file.string(), shown.string(), above.shown.string())
+                                        : fmt::format("cannot write {}: {} is {}, not a folder", file.string(),
+                                                      shown.string(), *kind));
+    errno = error;
+    Fail("write", file);
+}
+
+/// Makes the file anew in the folder and writes it whole; whatever stood at its name, a link included, is removed first
+/// and never written through.
+void WriteNewIn(const OpenFolder& folder, const path& name, std::string_view contents, bool sync)
+{
+    const path shown = folder.shown / name;
+    constexpr int Flags = O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW;
+    FileDescriptor output(folder.descriptor, name, Flags);
+    if (!output.IsOpen() && errno == EEXIST) {
+        if (unlinkat(folder.descriptor.Number(), name.c_str(), 0) != 0 && errno != ENOENT)
+            Fail("write", shown);
+        output = FileDescriptor(folder.descriptor, name, Flags);
+    }
+    if (!output.IsOpen())
+        Fail("write", shown);
+    while (!contents.empty()) {
+        const ssize_t written = write(output.Number(), contents.data(), contents.size());
+        if (written >= 0)
+            contents.remove_prefix(written);
+        else if (errno != EINTR)
+            Fail("write", shown);
+    }
+    if (sync && fsync(output.Number()) != 0)
+        Fail("sync", shown);
+}
+
+/// Writes the temporary file anew and renames it over the file, both in the folder; a failure leaves no temporary file.
+void ReplaceIn(const OpenFolder& folder, const path& name, const path& temporary, std::string_view contents, bool sync)
+{
+    const int descriptor = folder.descriptor.Number();
     try {
-        WriteNew(temporary, contents, sync);
-        if (rename(temporary.c_str(), file.c_str()) != 0)
-            Fail("replace", file);
+        WriteNewIn(folder, temporary, contents, sync);
+        if (renameat(descriptor, temporary.c_str(), descriptor, name.c_str()) != 0)
+            Fail("replace", folder.shown / name);
     } catch (...) {
-        unlink(temporary.c_str());
+        unlinkat(descriptor, temporary.c_str(), 0);
         throw;
     }
+}
+
+path Suffixed(const path& name, std::string_view suffix)
+{
+    return path(name) += suffix;
 }
 
 /// Writes the file beside its target and renames it over the target. For a file that is no link, the caller may name
@@ -78,8 +155,9 @@ void WriteAndRename(const path& temporary, const path& file, std::string_view co
 void ReplaceThroughLinks(const path& link, std::string_view contents, bool sync, const path* temporaryOfTheName)
 {
     const path file = ResolveLinks(link);
-    const path temporary = temporaryOfTheName && file == link ? *temporaryOfTheName : path(file) += ".tmp";
-    WriteAndRename(temporary, file, contents, sync);
+    const path temporary =
+        temporaryOfTheName && file == link ? temporaryOfTheName->filename() : Suffixed(file.filename(), ".tmp");
+    ReplaceIn(OpenMaking(FolderOf(file)), file.filename(), temporary, contents, sync);
 }
 
 } // namespace
@@ -91,8 +169,8 @@ std::optional<std::string> Read(const path& file, std::uintmax_t mostBytes, Link
     if (!input.IsOpen() && errno == ENOENT)
         return std::nullopt;
     if (!input.IsOpen() && errno == ELOOP && links == Links::Refuse)
-        throw std::system_error(std::make_error_code(std::errc::too_many_symbolic_link_levels),
-                                fmt::format("cannot read {}, which is a link, not a file", file.string()));
+        throw Refusal(std::errc::too_many_symbolic_link_levels,
+                      fmt::format("cannot read {}, which is a link, not a file", file.string()));
     struct stat status {};
     if (!input.IsOpen() || fstat(input.Number(), &status) != 0)
         Fail("read", file);
@@ -123,30 +201,25 @@ std::optional<std::string> Read(const path& file, std::uintmax_t mostBytes, Link
     return contents;
 }
 
-// The place and its folder are looked at only when the file cannot be made without that, rather than before every
-// write: a file written again and again finds its folder there and nothing in its place.
 void WriteNew(const path& file, std::string_view contents, bool sync)
 {
-    constexpr int Flags = O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW;
-    std::optional<FileDescriptor> output(std::in_place, file, Flags);
-    if (!output->IsOpen() && MadeRoomFor(file))
-        output.emplace(file, Flags);
-    if (!output->IsOpen())
-        Fail("write", file);
-    while (!contents.empty()) {
-        const ssize_t written = write(output->Number(), contents.data(), contents.size());
-        if (written >= 0)
-            contents.remove_prefix(written);
-        else if (errno != EINTR)
-            Fail("write", file);
-    }
-    if (sync && fsync(output->Number()) != 0)
-        Fail("sync", file);
+    WriteNewIn(OpenMaking(FolderOf(file)), file.filename(), contents, sync);
 }
 
 void Replace(const path& file, std::string_view contents)
 {
     ReplaceThroughLinks(file, contents, false, nullptr);
+}
+
+void ReplaceInside(const path& folder, const path& name, std::string_view contents)
+{
+    const path file = folder / name;
+    OpenFolder below = OpenMaking(folder);
+    for (const path& part : name.parent_path())
+        below = OpenBelow(below, part, file);
+    if (!name.has_filename())
+        throw std::invalid_argument(fmt::format("{} names no file", file.string()));
+    ReplaceIn(below, name.filename(), Suffixed(name.filename(), ".tmp"), contents, false);
 }
 
 void Replace(const path& file, std::string_view contents, const path& temporary)
@@ -161,7 +234,7 @@ void ReplaceDurably(const path& file, std::string_view contents)
 
 void ReplaceCompanion(const path& file, std::string_view contents)
 {
-    WriteAndRename(path(file) += ".new", file, contents, true);
+    ReplaceIn(OpenMaking(FolderOf(file)), file.filename(), Suffixed(file.filename(), ".new"), contents, true);
 }
 
 void Sync(const path& file)
@@ -199,6 +272,14 @@ path KeepAside(const path& link)
         throw;
     }
     return aside;
+}
+
+std::optional<std::string_view> NotAFile(const path& file)
+{
+    struct stat status {};
+    if (lstat(file.c_str(), &status) != 0 || S_ISREG(status.st_mode))
+        return std::nullopt;
+    return KindOf(status.st_mode);
 }
 
 path ResolveLinks(const path& link)

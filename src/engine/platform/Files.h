@@ -7,11 +7,14 @@
 #include <string>
 #include <string_view>
 
-/// Whole-file reads and writes. A failure throws std::system_error, naming the file.
+/// Whole-file reads and writes: the one way in which the program writes a file. A failure throws std::system_error,
+/// naming the file.
 ///
-/// A symbolic link at the name of a file that the program replaces is the user's choice and is followed; one at the
-/// name of a file that the program makes beside it (a temporary file, a backup, a damaged copy) never is: it is
-/// replaced or renamed itself, so that no write reaches through it.
+/// A symbolic link at the name of a file that the player keeps, such as a save, is the player's choice and is followed;
+/// one at the name of a file that the program makes beside it (a temporary file, a backup, a damaged copy) never is: it
+/// is replaced or renamed itself, so that no write reaches through it. Nor is one at a name that the program keeps for
+/// itself inside a folder (a record, a report; see ReplaceInside), for nothing outside the folder is the program's to
+/// change.
 namespace Engine::Files {
 
 /// No bound on the length of a file that is read.
@@ -32,6 +35,11 @@ void WriteNew(const std::filesystem::path& path, std::string_view contents, bool
 /// old file or the new one. A file that is a symbolic link is replaced at its target, and the link stays. Missing
 /// folders are made.
 void Replace(const std::filesystem::path& path, std::string_view contents);
+/// Replaces a file that the program keeps for itself at a name of its own below the folder, such as
+/// "Reports/today.md", as Replace does, but leaves everything outside the folder as it was. The folder is the user's
+/// choice and may be a link; no part of the name is followed: a link at the file's name is replaced itself, and one at
+/// a folder's name is refused. Missing folders are made.
+void ReplaceInside(const std::filesystem::path& folder, const std::filesystem::path& name, std::string_view contents);
 /// Replace, with the temporary file at a name of the caller's, in the same folder, when the file is no link.
 void Replace(const std::filesystem::path& path, std::string_view contents, const std::filesystem::path& temporary);
 /// Replace, waiting until the new file is on the disk before it takes the old one's place: slower, but even a power
@@ -47,6 +55,9 @@ std::filesystem::path SetAside(const std::filesystem::path& path);
 /// Gives a damaged file (a link's target) a second, unused name beside it, which is returned, and leaves it in place,
 /// so that nothing is lost if the game ends before a Replace supersedes it.
 std::filesystem::path KeepAside(const std::filesystem::path& path);
+/// What stands at the name, when it is something other than a regular file or nothing: "a link", "a folder", "a pipe",
+/// "a socket" or "a device".
+std::optional<std::string_view> NotAFile(const std::filesystem::path& path);
 /// Where a chain of symbolic links ends: the path itself when it is no link. Throws for a loop.
 std::filesystem::path ResolveLinks(const std::filesystem::path& path);
 

@@ -104,13 +104,8 @@ void Save()
     Store& store = Global<Store>();
     if (!store.changed)
         return;
-    try {
-        Files::Replace(store.file, store.values.Dump(2));
+    if (store.failures.Try([&store] { Files::Replace(store.file, store.values.Dump(2)); }))
         store.changed = false;
-        store.failures.Succeeded();
-    } catch (const std::exception& error) {
-        store.failures.Failed(error);
-    }
 }
 
 } // namespace Engine::Preferences

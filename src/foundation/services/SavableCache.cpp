@@ -39,35 +39,38 @@ public:
     void Write()
     {
         SaveDocument& saved = Document();
-        try {
-            Replace(saved.Text());
-            failures.Succeeded();
-        } catch (const std::exception& error) {
-            failures.Failed(error);
-        }
+        failures.Try([&] { Replace(saved.Text()); });
     }
 
-    /// Throws when the file cannot be written. An unreadable file stays where it is until the new one replaces it, for
-    /// an end of the game before then must find it again.
+    /// Throws when the file cannot be written. A damaged file stays where it is until the new one replaces it, for an
+    /// end of the game before then must find it again.
     void Replace(std::string_view contents)
     {
-        if (fileIsUnreadable && std::filesystem::exists(path))
-            Log::Warning("[Savable] The unreadable save is kept as {}", Files::KeepAside(path).string());
-        fileIsUnreadable = false;
+        if (fileIsDamaged && std::filesystem::exists(path))
+            Log::Warning("[Savable] The damaged save is kept as {}", Files::KeepAside(path).string());
+        fileIsDamaged = false;
         Files::Replace(path, contents);
         needsSync = true;
+    }
+
+    /// A file that the developer has put in the save's place: what later starts compare the save with.
+    void Import(std::string_view contents)
+    {
+        Replace(contents);
+        KeepAsLastGood(contents);
+        Unload();
     }
 
 private:
     SaveDocument Load()
     {
-        fileIsUnreadable = false;
+        fileIsDamaged = false;
         std::optional<std::string> text;
         try {
             text = ReadOrStop(path);
         } catch (const TooLong& error) {
             Log::Error("[Savable] Failed to load save file: {}", error.what());
-            fileIsUnreadable = true;
+            fileIsDamaged = true;
             return Salvage({});
         }
         if (!text)
@@ -79,13 +82,34 @@ private:
             // The game writes every key that it reads at its first start, so an empty object is no save of it.
             if (whole.Size() == 0)
                 return InPlaceOfNothing();
-            KeepAsLastGood(*text);
+            if (!MendedNames(*text, whole))
+                KeepAsLastGood(*text);
             return whole;
         } catch (const JsonError& error) {
             Log::Error("[Savable] Failed to load save file: {}", error.what());
-            fileIsUnreadable = true;
+            fileIsDamaged = true;
         }
         return Salvage(*text);
+    }
+
+    /// Whether the save, read whole, held keys under names that a fault had changed, which are now put back: then it
+    /// is damaged, kept aside by the first write, and does not become the last good copy.
+    bool MendedNames(std::string_view text, SaveDocument& whole)
+    {
+        const std::optional<SaveDocument> lastGood = ReadLastGood();
+        const std::vector<SaveDocument::MendedName> mended =
+            lastGood ? whole.MendNames(text, *lastGood) : std::vector<SaveDocument::MendedName>();
+        if (mended.empty())
+            return false;
+        std::string names;
+        for (const auto& [found, name, valueFromTheCopy] : mended)
+            names += fmt::format("{}{} as {}{}", names.empty() ? "" : ", ", Json(found).Dump(), Json(name).Dump(),
+                                 valueFromTheCopy ? ", with the last good copy's value" : "");
+        Log::Warning("[Savable] The save held {} {} under a damaged name, each read under the name that the last good "
+                     "copy holds in its place: {}",
+                     mended.size(), mended.size() == 1 ? "key" : "keys", names);
+        fileIsDamaged = true;
+        return true;
     }
 
     /// A file that holds nothing that the game writes: not the last good copy, which is loaded in its place.
@@ -173,7 +197,7 @@ private:
     std::filesystem::path path = Platform::DataFolder() / "save.json";
     std::filesystem::path lastGoodPath = Platform::DataFolder() / "save.json.bak";
     std::optional<SaveDocument> document;
-    bool fileIsUnreadable = false;
+    bool fileIsDamaged = false;
     Log::FailureLog failures{"[Savable] Failed to save:", "[Savable] Saving works again"};
     bool needsSync = false;
 };
@@ -228,8 +252,7 @@ void SavableCache::ImportFromFile(const std::filesystem::path& path)
         Log::Error("[Savable] File not found: {}", path.string());
         return;
     }
-    Store().Replace(*contents);
-    Store().Unload();
+    Store().Import(*contents);
     Log::Info("[Savable] Imported from {}", path.string());
 }
 

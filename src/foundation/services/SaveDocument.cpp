@@ -4,11 +4,20 @@
 #include "foundation/Prelude.h"
 #include "foundation/services/SaveSalvage.h"
 
+#include <algorithm>
+#include <ranges>
+
 namespace Vardello {
 
 using Engine::Json;
 
 namespace {
+
+bool OfOneKind(const Json& a, const Json& b)
+{
+    return a.IsNull() == b.IsNull() && a.IsBool() == b.IsBool() && a.IsNumber() == b.IsNumber() &&
+           a.IsString() == b.IsString() && a.IsArray() == b.IsArray() && a.IsObject() == b.IsObject();
+}
 
 std::string_view WithoutByteOrderMark(std::string_view text)
 {
@@ -70,6 +79,41 @@ std::size_t SaveDocument::AddMissing(const SaveDocument& other)
         if (!Find(entry.key))
             Put(entry.key, entry.token);
     return Size() - before;
+}
+
+std::vector<SaveDocument::MendedName> SaveDocument::MendNames(std::string_view text, const SaveDocument& lastGood)
+{
+    if (BeginsWithTheKeysOf(lastGood))
+        return {};
+    // The members as the text holds them, a repeated key included, which a parse would have merged.
+    std::vector<Json::Member> members = SalvageMembers(WithoutByteOrderMark(text));
+    std::map<std::string, int, std::less<>> timesHeld;
+    for (const auto& [key, token] : members)
+        ++timesHeld[key];
+    std::vector<MendedName> mended;
+    for (std::size_t place = 0; place < std::min(members.size(), lastGood.entries.size()); ++place) {
+        auto& [key, token] = members[place];
+        const Entry& own = lastGood.entries[place];
+        if (key == own.key || Find(own.key) || (lastGood.Find(key) && timesHeld[key] < 2))
+            continue;
+        const bool valueFromTheCopy = !OfOneKind(token, own.token);
+        mended.push_back({key, own.key, valueFromTheCopy});
+        key = own.key;
+        if (valueFromTheCopy)
+            token = own.token;
+    }
+    if (mended.empty())
+        return mended;
+    *this = {};
+    for (auto& [key, token] : members)
+        Put(key, std::move(token));
+    return mended;
+}
+
+bool SaveDocument::BeginsWithTheKeysOf(const SaveDocument& other) const
+{
+    return Size() >= other.Size() &&
+           std::ranges::equal(other.entries, entries | std::views::take(other.Size()), {}, &Entry::key, &Entry::key);
 }
 
 const std::string& SaveDocument::Text()

@@ -27,10 +27,26 @@ public:
     /// Adds the other's keys that this one lacks, after its own; returns how many.
     std::size_t AddMissing(const SaveDocument& other);
 
+    /// A key that was found under a name that a fault had changed.
+    struct MendedName {
+        std::string found, name;
+        /// Whether the value found under the damaged name was the wrong kind for the key, and the copy's was taken.
+        bool valueFromTheCopy;
+    };
+    /// Puts back the keys of the text, which this was parsed from, whose names a fault has changed. The game never
+    /// drops a key and adds new ones last, so a save begins with the keys of its last good copy in their order: a key
+    /// of the copy that the save lacks, in whose place the save holds a key that the copy does not know (or one that
+    /// the save holds twice), is that key under a damaged name. Its value is kept unless it is of another kind than the
+    /// copy's. Keys merely in another order are left as they are.
+    std::vector<MendedName> MendNames(std::string_view text, const SaveDocument& lastGood);
+
     /// The file's contents; good until the next call.
     const std::string& Text();
 
 private:
+    /// Whether this holds the other's keys in their order, and then perhaps more.
+    bool BeginsWithTheKeysOf(const SaveDocument& other) const;
+
     struct Entry {
         std::string key;
         Engine::Json token;

@@ -165,6 +165,11 @@ void AttackCharge::WhenExit()
                                   ChargeSkill->TransitionOut());
 }
 
+float AttackCharge::Progress() const
+{
+    return m_Timeout > 0 ? std::clamp((CurrentTime() - m_StartTime) / m_Timeout, 0.f, 1.f) : 1.f;
+}
+
 bool AttackCharge::TryToCancel()
 {
     Attacks().ToNone();

@@ -23,6 +23,11 @@ MeleePhase Attacks::Phase() const
     return state ? state->Phase() : MeleePhase::None;
 }
 
+std::optional<float> Attacks::ChargeProgress() const
+{
+    return Current() == m_Charge.get() ? std::optional<float>(m_Charge->Progress()) : std::nullopt;
+}
+
 AttackSkill* Attacks::CurrentSkill() const
 {
     return Current() == m_Skill.get() ? m_Skill.get() : nullptr;

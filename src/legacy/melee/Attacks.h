@@ -6,6 +6,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 namespace Engine {
@@ -96,6 +97,8 @@ public:
     MeleePhase Phase() const override { return MeleePhase::Charge; }
     bool TryToCancel() override;
     void ForceCancel() override;
+    /// The share of the item's timeout that the charge has been held, from 0 to 1: at 1 a release plays the item.
+    float Progress() const;
 
 private:
     void WhenEnter() override;
@@ -166,6 +169,8 @@ public:
     /// The current attack state, or null.
     TAttackState* CurrentAttack() const { return dynamic_cast<TAttackState*>(Current()); }
     AttackSkill* CurrentSkill() const;
+    /// While a key is held for a charge item, the share of its timeout that the charge has filled; none otherwise.
+    std::optional<float> ChargeProgress() const;
 
     std::shared_ptr<MeleeWeapon> Weapon;
     std::shared_ptr<ComboTree> Combos;

@@ -8,6 +8,7 @@
 #include "engine/scene/SceneObject.h"
 #include "foundation/services/LegacyService.h"
 #include "legacy/core/RecordGuids.h"
+#include "legacy/models/balance/Balance.h"
 #include "legacy/models/combos/CombosModel.h"
 #include "legacy/units/Player.h"
 #include "legacy/units/spawners/Spawner.h"
@@ -24,8 +25,6 @@ using States::UnitStates;
 
 namespace {
 
-constexpr float MinAggressionDelay = 0.3f, MaxAggressionDelay = 0.5f;
-
 float GroundDistance(Engine::Vec3 from, Engine::Vec3 to)
 {
     return glm::length(Engine::Vec2(to.x - from.x, to.z - from.z));
@@ -35,7 +34,8 @@ float GroundDistance(Engine::Vec3 from, Engine::Vec3 to)
 
 float Enemy::AggressionDelay()
 {
-    return Engine::Random().Range(MinAggressionDelay, MaxAggressionDelay);
+    return Engine::Random().Range(Balance::Balance::Fight::MIN_AGGRESSION_DELAY,
+                                  Balance::Balance::Fight::MAX_AGGRESSION_DELAY);
 }
 
 void Enemy::Setup(std::shared_ptr<DataModels::UnitModel> unitModel, Engine::Ref<Spawners::Spawner> spawner)

@@ -8,6 +8,7 @@
 #include "engine/scene/SceneObject.h"
 #include "foundation/services/LegacyService.h"
 #include "legacy/melee/MeleeStance.h"
+#include "legacy/models/balance/Balance.h"
 #include "legacy/models/effects/BuffsModel.h"
 #include "legacy/units/CharacterUnitCache.h"
 #include "legacy/units/UnitHitHandler.h"
@@ -202,7 +203,7 @@ void Unit::EnterDeath(Unit* attacker, Engine::Vec3 impactVelocity, float ragdoll
         auto data = std::make_shared<EnemyDeathStateData>();
         data->Spawner = Spawner;
         data->DeathPosition = Position();
-        data->DisappearingTimer = 3;
+        data->DisappearingTimer = Balance::Balance::Fight::DISAPPEARING_TIME;
         data->Attacker = attacker;
         data->ImpactVelocity = impactVelocity;
         data->RagdollForceMultiplier = ragdollForceMultiplier;

@@ -83,7 +83,7 @@ bool UnitCombos::StateIs(std::string_view stateName) const
 
 void UnitCombos::TryManualAttack(std::shared_ptr<ComboModel> combo)
 {
-    if (!combo)
+    if (!combo || IsCharging(combo->MeleeKey()))
         return;
     Unit* target = nullptr;
     const auto nextHit = combo->NextHit();
@@ -99,6 +99,12 @@ void UnitCombos::TryManualAttack(std::shared_ptr<ComboModel> combo)
     data->Target = target;
     data->Combo = std::move(combo);
     unit.ChangeState(UnitStates::Attack(), std::move(data));
+}
+
+bool UnitCombos::IsCharging(Melee::MeleeKey key) const
+{
+    Melee::MeleeStance* stance = unit.MeleeStance();
+    return stance && stance->Attacks().ChargeProgress() && stance->Input().ChargeKey() == key;
 }
 
 float UnitCombos::GetClosestNotAvailableComboCooldown() const

@@ -49,7 +49,8 @@ public:
     void ClearLastUsedCombo() override { LastUsedCombo = nullptr; }
 
     /// Attacks with the combo, as a combo button does: against the stance's target unit unless the combo's next hit
-    /// needs none, and only when the combo may attack it. A state that only ends itself ignores the request.
+    /// needs none, and only when the combo may attack it. A state that only ends itself ignores the request, and so
+    /// does the charge of the combo's own key while it fills: a second press would start it over.
     void TryManualAttack(std::shared_ptr<DataModels::ComboModel> combo);
     /// 0 as soon as one combo is ready; else the shortest cooldown; the largest float without combos.
     float GetClosestNotAvailableComboCooldown() const;
@@ -69,6 +70,9 @@ public:
     bool StateIs(std::string_view stateName) const override;
 
 private:
+    /// Whether the unit's stance holds a charge of the key.
+    bool IsCharging(Melee::MeleeKey key) const;
+
     Unit& unit;
     std::shared_ptr<Melee::MeleeWeapon> meleeWeapon;
     bool isFreeManaCost = false;

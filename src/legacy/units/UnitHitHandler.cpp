@@ -9,6 +9,7 @@
 #include "foundation/services/LegacyService.h"
 #include "legacy/core/RandomUtils.h"
 #include "legacy/core/SerializableCollections.h"
+#include "legacy/models/balance/Balance.h"
 #include "legacy/models/combos/ComboModel.h"
 #include "legacy/models/effects/TimedEffectsModel.h"
 #include "legacy/models/upgrades/UpgradesModel.h"
@@ -42,9 +43,7 @@ using namespace States::StateVariants;
 
 namespace {
 
-/// How long a counter or an interrupt keeps the unit out of reach at most; the strike's end lifts it sooner.
-constexpr float AnsweredHitInvincibility = 1.5f;
-constexpr float PropsRadius = 5, PropsMinPower = 4, PropsMaxPower = 10;
+using FightTable = Balance::Balance::Fight;
 const Engine::Color MissColor{1, 1, 1, 1};
 const Engine::Color InterruptColor{1, 0.92156863f, 0.015686275f, 1};
 const Engine::Color ComboTextColor{1, 0, 0, 1};
@@ -92,8 +91,10 @@ void UnitHitHandler::OnBeforeStrikerHit(Engine::Character* attackerCharacter, co
         return;
     if (strike->attacker.UnitType() == Unit::UnitTypes::Player)
         if (auto* props = Utils::Service<Props::PropsSystem>::Get())
-            props->DoExplosion(unit.Position(), PropsRadius, PropsMinPower, PropsMaxPower);
-    if (unit.IsDead())
+            props->DoExplosion(unit.Position(), FightTable::PROPS_BURST_RADIUS, FightTable::PROPS_BURST_MIN_POWER,
+                               FightTable::PROPS_BURST_MAX_POWER);
+    // A sheltered unit is out of the fight: nothing of a blow reaches it, so nothing answers one either.
+    if (unit.IsDead() || unit.IsSheltered())
         return;
     if (TryInterruptAttacker(*strike) || TryStartKillCamera(*strike, limb, targetId) || strike->hit->OneHitKill ||
         TryCounter(*strike) || TryEvade(*strike->hit))
@@ -116,7 +117,7 @@ bool UnitHitHandler::TryInterruptAttacker(const Strike& strike)
     data->Target = &strike.attacker;
     data->InterruptTimer = hit.InterruptComboTime();
     unit.ForceChangeState(UnitStates::InterruptTargetCombo(), std::move(data));
-    BecomeInvincible(AnsweredHitInvincibility);
+    BecomeInvincible(FightTable::ANSWERED_HIT_INVINCIBILITY);
     return true;
 }
 
@@ -147,7 +148,7 @@ bool UnitHitHandler::TryCounter(const Strike& strike)
     data->ComboType = DataModels::ComboTypes::Defend;
     data->Target = &strike.attacker;
     unit.ForceChangeState(UnitStates::Attack(), std::move(data));
-    BecomeInvincible(AnsweredHitInvincibility);
+    BecomeInvincible(FightTable::ANSWERED_HIT_INVINCIBILITY);
     return true;
 }
 
@@ -196,7 +197,7 @@ bool UnitHitHandler::MayFallBack(const SkillHitModel& hit) const
 void UnitHitHandler::OnTakeStrikerHit(const Melee::MeleeStance::HitEventData& data)
 {
     const std::optional<Strike> strike = StrikeOf(data.Attacker);
-    if (!strike || TryStun(data, *strike->hit))
+    if (!strike || unit.IsSheltered() || TryStun(data, *strike->hit))
         return;
     PlayHitEffect(strike->attacker, data.Point);
     ApplyHit(data.Attacker, data.Limb, data.HitNumber, data.Direction, *strike->hit);

@@ -179,6 +179,33 @@ TEST_F(DamagedSave, FlippedBytesCostOnlyTheKeysOnWhoseLinesTheyLie)
     }
 }
 
+TEST_F(DamagedSave, AKeyWhoseNameOneFlippedBitChangedKeepsItsValueUnderItsOwnName)
+{
+    for (int round = 0; round < (Testing::UnderSanitizers ? 1 : 2) * rounds && !HasFailure(); ++round) {
+        SoundSave();
+        // One more start, so that the last good copy holds the save's keys as the save does.
+        Boot();
+        SavableCache::EnsureLoaded();
+        Quit();
+        const Json sound = ReadSave();
+        Json renamed = sound;
+        for (bool flipped = false; !flipped;) {
+            std::string& name = renamed.AsObject()[random.Range(0, static_cast<int>(sound.AsObject().size()))].first;
+            const std::string was = name;
+            name[random.Range(0, static_cast<int>(name.size()))] ^= static_cast<char>(1 << random.Range(0, 7));
+            // A flip that the text can hold whole, into a name that the save does not hold.
+            flipped =
+                ParsesWhole(Json(name).Dump()) && Json(name).Dump().size() == name.size() + 2 && !sound.Find(name);
+            if (!flipped)
+                name = was;
+        }
+        const std::string text = WithValues(renamed, [](std::size_t) { return std::nullopt; });
+        ExpectProgressKept(
+            sound, text, [](std::size_t) { return true; }, true);
+        EXPECT_TRUE(WasLogged("under a damaged name"));
+    }
+}
+
 TEST_F(DamagedSave, EachValueThatTheReaderRefusesCostsOnlyTheKeysThatHoldIt)
 {
     ExpectError("Failed to load save file");

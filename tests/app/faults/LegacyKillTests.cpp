@@ -369,8 +369,9 @@ TEST_F(LegacySave, KilledAgainAndAgainInPlayLeavesAFileThatLoadsWithEverythingSa
         const LoadedFile played = LoadAsTheGameDoes();
         ASSERT_TRUE(played.root && played.root->HashMatched()) << played.path.filename() << " after the play";
         const Progress before(*played.root);
-        Program game({"--headless", "--scene", "legacy-autoplay", "--data-dir", options.dataFolder, "--seed",
-                      std::to_string(random.NextBits())},
+        // The watch follows the load and the saves by their info lines.
+        Program game({"--headless", "--verbose", "--scene", "legacy-autoplay", "--data-dir", options.dataFolder,
+                      "--seed", std::to_string(random.NextBits())},
                      options.dataFolder / "log");
         SavesWatch watch(game, Main(), preferences);
         // A third of the kills come in the start: one at any moment of it, the next just after the file has loaded,

@@ -1,5 +1,6 @@
 #include "content/legacy/LegacyConfigs.h"
 #include "content/legacy/LegacyMap.h"
+#include "content/legacy/LegacyShieldBearer.h"
 #include "content/legacy/QuestGate.h"
 #include "devtools/console/DevConsole.h"
 #include "engine/character/Character.h"
@@ -60,6 +61,7 @@
 #include "support/game/GameTest.h"
 
 #include <cctype>
+#include <map>
 
 namespace Vardello::Content {
 namespace {
@@ -287,7 +289,11 @@ TEST_F(LegacySceneTest, ThePlayerStartsAtHomeAndEveryCampFillsWithEnemiesOnTheGr
 
     const auto camps = Scenes::FindAll<Scripts::Spawners::Spawner>();
     ASSERT_GE(camps.size(), 3u);
+    std::map<std::string, float> refills;
+    for (const AssetNode& node : Assets::Load("legacy/scene.json").Items("camps"))
+        refills[node.Get<std::string>("guid")] = node.Get<float>("refreshRate");
     for (const auto* camp : camps) {
+        EXPECT_EQ(camp->refreshRate, refills.at(camp->guid)) << camp->guid << " refills when the scene says";
         EXPECT_EQ(camp->AliveEnemiesCount(), camp->CalculateMaxEnemies()) << camp->guid;
         for (const auto& enemy : camp->AliveEnemies()) {
             ASSERT_TRUE(enemy) << camp->guid;
@@ -466,6 +472,8 @@ TEST_F(LegacySceneTest, EveryKeyThatAWindowShowsHasItsTextAndIcon)
     }
     for (const std::string& slot : entries(std::type_identity<Data::ItemSlotsModelConfig>{}))
         icons.insert(slot);
+    for (const std::string& currency : entries(std::type_identity<Data::CurrenciesModelConfig>{}))
+        texts.insert("CURRENCY_" + currency);
     for (const std::string& combo : entries(std::type_identity<Data::CombosModelConfig>{}))
         icons.insert(combo);
     for (const std::string& mapItem : entries(std::type_identity<Data::MapItemsModelConfig>{}))
@@ -664,7 +672,9 @@ TEST_F(LegacySceneTest, EnergyGrowsWithTheTimeSinceItsSavedCollectionAlsoWhileTh
         countdowns.insert(ui.TextOf("LegacyHeaderEnergyView/Countdown"));
     }
     EXPECT_NEAR(energy()->Amount(), 10, 1.5f);
-    EXPECT_GE(countdowns.size(), 2u) << "the header counts down to the next point";
+    EXPECT_FALSE(countdowns.contains("")) << "the countdown to the next point never blanks";
+    // Points a second apart leave one figure to show, "1s".
+    EXPECT_GE(countdowns.size(), rate >= 2 ? 2u : 1u) << "the header counts down to the next point";
     EXPECT_NE(ui.TextOf("LegacyHeaderEnergyView/Amount"), "0");
 
     energy()->Spend(energy()->Amount());
@@ -835,6 +845,41 @@ TEST(LegacyConfigsTest, TheScenesNpcsAndCampsNameOnlyWhatTheConfigurationsHaveAn
                                                        ::testing::HasSubstr(mistake.message)));
         }
     }
+}
+
+TEST(LegacyShieldBearerTest, ReadsEachHabitIntoItsOwnPlaceAndNamesEveryMistake)
+{
+    const auto shield = [](const std::string& guard) {
+        return AssetNode(Json::Parse(R"({"guard": )" + guard + "}"), "legacy/scene.json");
+    };
+    const GuardHabits habits = ReadGuardHabits(
+        shield(R"({"reaction": [0.1, 0.2], "parryChance": 0.3, "openSeconds": 4, "threatDistance": 5})"));
+    EXPECT_EQ(habits.quickestReaction, 0.1f);
+    EXPECT_EQ(habits.slowestReaction, 0.2f);
+    EXPECT_EQ(habits.parryChance, 0.3f);
+    EXPECT_EQ(habits.openSeconds, 4);
+    EXPECT_EQ(habits.threatDistance, 5);
+
+    const struct {
+        std::string guard;
+        std::string message;
+    } cases[] = {
+        {R"({"reaction": [0.1, 0.2], "parryChance": 0.3, "openSeconds": 4})", R"("threatDistance" is missing)"},
+        {R"({"reaction": [0.1, 0.2], "parryChance": 0.3, "openSecond": 4, "threatDistance": 5})", "openSecond"},
+        {R"({"reaction": [0.2, 0.1], "parryChance": 0.3, "openSeconds": 4, "threatDistance": 5})",
+         "must be [quickest, slowest]"},
+        {R"({"reaction": [0.1, 0.2], "parryChance": 30, "openSeconds": 4, "threatDistance": 5})", "must lie in [0, 1]"},
+    };
+    for (const auto& mistake : cases) {
+        try {
+            ReadGuardHabits(shield(mistake.guard));
+            ADD_FAILURE() << "no error for: " << mistake.message;
+        } catch (const AssetError& error) {
+            EXPECT_THAT(error.what(), ::testing::AllOf(::testing::HasSubstr("legacy/scene.json"),
+                                                       ::testing::HasSubstr(mistake.message)));
+        }
+    }
+    EXPECT_THROW(ReadGuardHabits(AssetNode(Json::Parse("{}"), "legacy/scene.json")), AssetError);
 }
 
 } // namespace

@@ -89,14 +89,100 @@ TEST_F(DataFolder, AHeadlessClockStartsOnAWholeSecondAndNeverRunsBackAcrossARest
     EXPECT_LT(Time::UtcNow(), before + std::chrono::seconds(1));
 }
 
-TEST_F(DataFolder, ALinkPlantedAtTheLocksNameIsRefusedAndMakesNoFileOutsideTheFolder)
+TEST_F(DataFolder, ALockThatIsNoFileStopsTheStartWithALineThatNamesItAndMakesNoFileOutsideTheFolder)
 {
     const auto folder = options.dataFolder / "planted";
     const auto outside = options.dataFolder / "outside";
     std::filesystem::create_directories(folder);
     std::filesystem::create_symlink(outside, folder / "lock");
-    EXPECT_THROW(DataFolderLock{folder}, std::runtime_error);
-    EXPECT_FALSE(std::filesystem::exists(outside));
+    const auto message = [&folder]() -> std::string {
+        try {
+            DataFolderLock lock{folder};
+        } catch (const std::runtime_error& error) {
+            return error.what();
+        }
+        return "no failure";
+    };
+    EXPECT_THAT(message(), ::testing::HasSubstr("/planted/lock, is a link, not a file; remove it"));
+    EXPECT_FALSE(std::filesystem::exists(std::filesystem::symlink_status(outside)));
+    std::filesystem::remove(folder / "lock");
+    std::filesystem::create_directories(folder / "lock" / "inside");
+    EXPECT_THAT(message(), ::testing::HasSubstr("/planted/lock, is a folder, not a file"));
+}
+
+/// A file outside the data folder, and a folder, that a link planted in it may point at.
+struct Outside {
+    explicit Outside(const std::filesystem::path& place) : folder(place)
+    {
+        Files::Replace(file, "untouched");
+        std::filesystem::create_directories(empty);
+    }
+
+    /// Whether nothing outside has changed.
+    bool Untouched() const
+    {
+        return Files::Read(file) == "untouched" && std::filesystem::is_empty(empty) &&
+               std::distance(std::filesystem::directory_iterator(folder), {}) == 2;
+    }
+
+    std::filesystem::path folder, file = folder / "file", empty = folder / "empty";
+};
+
+TEST_F(DataFolder, NoLinkInsideTheFolderTakesAWriteOfTheProgramsOwnFileOutsideIt)
+{
+    struct Case {
+        const char* link;
+        bool atAFolder;
+        bool written;
+    };
+    const Case cases[] = {
+        {"record", false, true},           {"record.tmp", false, true},           {"Reports", true, false},
+        {"Reports/today.md", false, true}, {"Reports/today.md.tmp", false, true}, {"Reports/today.md", true, true},
+    };
+    for (const Case& planted : cases) {
+        SCOPED_TRACE(planted.link);
+        const auto inside = options.dataFolder / "inside";
+        const Outside outside(options.dataFolder / "outside");
+        std::filesystem::create_directories((inside / planted.link).parent_path());
+        std::filesystem::create_symlink(planted.atAFolder ? outside.empty : outside.file, inside / planted.link);
+        const std::string name = std::string(planted.link).starts_with("Reports") ? "Reports/today.md" : "record";
+
+        if (planted.written) {
+            Files::ReplaceInside(inside, name, "new");
+            EXPECT_EQ(Files::Read(inside / name, Files::AnyLength, Files::Links::Refuse), "new");
+        } else {
+            EXPECT_THAT([&] { Files::ReplaceInside(inside, name, "new"); },
+                        ::testing::ThrowsMessage<std::system_error>(
+                            ::testing::HasSubstr("/inside/Reports is a link, which is not followed out of")));
+        }
+        EXPECT_TRUE(outside.Untouched());
+        std::filesystem::remove_all(inside);
+        std::filesystem::remove_all(outside.folder);
+    }
+}
+
+TEST_F(DataFolder, AHeadlessClockIsNeitherReadNorWrittenThroughALinkAndTellsOnceOfAFailingRecordAndOfItsRecovery)
+{
+    const Outside outside(options.dataFolder / "outside");
+    // A stamp from 2100, which the clock must not take.
+    Files::Replace(outside.file, "4102444800000");
+    Quit();
+    std::filesystem::remove(options.dataFolder / "headless-clock");
+    std::filesystem::create_symlink(outside.file, options.dataFolder / "headless-clock");
+    Boot();
+    EXPECT_LT(Time::UtcNow(), Time::UtcTime(std::chrono::years(100)));
+    EXPECT_EQ(CountLogged("[Runtime] The headless clock starts from now, for its record cannot be read"), 1);
+    EXPECT_EQ(Files::NotAFile(options.dataFolder / "headless-clock"), std::nullopt);
+    EXPECT_EQ(Files::Read(outside.file), "4102444800000");
+
+    // A folder that cannot give way to the record's temporary file, while the clock asks for twenty records.
+    std::filesystem::create_directories(options.dataFolder / "headless-clock.tmp" / "in the way");
+    for (int record = 0; record < 20; ++record)
+        runtime->Step(31);
+    std::filesystem::remove_all(options.dataFolder / "headless-clock.tmp");
+    runtime->Step(31);
+    EXPECT_EQ(CountLogged("[Runtime] Cannot record the headless clock:"), 1);
+    EXPECT_EQ(CountLogged("[Runtime] The headless clock is recorded again after 20 failed tries"), 1);
 }
 
 } // namespace

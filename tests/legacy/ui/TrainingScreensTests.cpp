@@ -177,6 +177,28 @@ TEST_F(TrainingScreensTest, AGymTrainingPlaysByTouchChargesItsEnergyOnceAndGives
     EXPECT_TRUE(IsShown(popup)) << "but stepping onto it again is";
 }
 
+// The player who crosses a station on his way somewhere else, the stick still held, gets its offer and walks on: it
+// closes behind him, and its Start, had a finger reached it, runs nothing from afar. Back on the station, it opens.
+TEST_F(TrainingScreensTest, WalkingOffAStationWithdrawsItsOfferSoThatNoStartRunsItFromAfar)
+{
+    AddStation("gym", {0, 0, 0});
+    AddStation("business_kitchen", {6, 0, 0});
+    const float energy = Energy().Amount();
+    for (const Vec3& station : {Vec3(0, 0, 0), Vec3(6, 0, 0)}) {
+        WalkTo(station + Vec3(0.5f, 0, 0));
+        ASSERT_TRUE(IsShown(popup)) << station.x;
+        WalkTo(station + Vec3(0, 0, 4));
+        EXPECT_FALSE(IsShown(popup)) << station.x;
+        popup.StartTraining();
+        EXPECT_FALSE(Training("bar").IsStarted() || Training("business_kitchen").IsStarted()) << station.x;
+        EXPECT_FALSE(IsShown(training) || IsShown(business)) << station.x;
+    }
+    EXPECT_FLOAT_EQ(Energy().Amount(), energy) << "nothing was paid";
+    EXPECT_TRUE(playerObject.IsActiveSelf());
+    WalkTo({0.5f, 0, 0});
+    EXPECT_TRUE(IsShown(popup));
+}
+
 TEST_F(TrainingScreensTest, StopsScoreByTheirZoneAndARunThatRaisesTheLevelEndsOnTheLevelUp)
 {
     AddStation("gym", {0, 0, 0});
@@ -254,7 +276,7 @@ TEST_F(TrainingScreensTest, ABusinessShiftFillsInFiveSecondsFliesItsExperienceAn
     EXPECT_FLOAT_EQ(Energy().Amount(), energy - price) << "a business pays as it starts";
     EXPECT_TRUE(IsShown(business) && shift.IsStarted());
     EXPECT_TRUE(kitchen.characterAnimator->GetBool("cook"));
-    EXPECT_EQ(ui.TextOf("LegacyBusinessWindow/Rank"), "Rank: grand master chef");
+    EXPECT_EQ(ui.TextOf("LegacyBusinessWindow/Rank"), "Rank: cook");
     EXPECT_EQ(ui.TextOf("LegacyBusinessWindow/Title"), "Kitchen Shift");
 
     business.Open("business_kitchen", false);
@@ -338,7 +360,7 @@ TEST_F(TrainingScreensTest, ABusinessOfferShowsThePayOfTheNextLevelUntilTheLast)
     popup.Open();
     EXPECT_EQ(ui.TextOf("LegacyTrainingsPopup/TrainingStat/Value"),
               "50<sprite name=coin> > 100<sprite name=coin> (2lvl)");
-    EXPECT_EQ(ui.TextOf("LegacyTrainingsPopup/TrainingStat/StatName"), "coin");
+    EXPECT_EQ(ui.TextOf("LegacyTrainingsPopup/TrainingStat/StatName"), "Coins") << "its name, not its key";
     upgrade.Data().Level->SetValue(upgrade.MaxLevel());
     popup.Refresh();
     EXPECT_EQ(ui.TextOf("LegacyTrainingsPopup/TrainingStat/Value"),
@@ -364,7 +386,7 @@ TEST_F(TrainingScreensTest, ABusinessLevelUpShowsTheRankAndWhatEachShiftNowPaysM
     levelUp.Open();
     Screen::SetSize({1080, 2400});
     RunFor(0.3f);
-    EXPECT_EQ(ui.TextOf("LegacyTrainingLevelUpWindow/Rank"), "Rank: grand master chef");
+    EXPECT_EQ(ui.TextOf("LegacyTrainingLevelUpWindow/Rank"), "Rank: senior cook");
     EXPECT_FALSE(ui.IsVisible("LegacyTrainingLevelUpWindow/TrainingStat"));
     EXPECT_EQ(ui.TextOf("LegacyTrainingLevelUpWindow/BusinessStat/Value"),
               "<color=#03D470>+50<sprite name=coin> <color=white>Income");

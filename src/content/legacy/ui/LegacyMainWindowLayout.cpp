@@ -7,6 +7,7 @@
 #include "content/ui/kit/Kit.h"
 #include "legacy/ui/MainWindow.h"
 #include "legacy/ui/WindowCloseBtn.h"
+#include "legacy/ui/combos/ComboChargeView.h"
 #include "legacy/ui/header/HeaderWindow.h"
 #include "legacy/ui/stats/StatDetailsWindow.h"
 #include "legacy/ui/stats/UnitStatsWindow.h"
@@ -24,6 +25,7 @@ using namespace Kit;
 using ::Content::Scripts::UI::Helpers::New::ScreenFigure;
 using ::Content::Scripts::UI::Helpers::New::WindowCloseBtn;
 using ::Content::Scripts::UI::New::MainWindow;
+using ::Content::Scripts::UI::New::Combos::ComboChargeView;
 using ::Content::Scripts::UI::New::Combos::ComboSlotEmptyView;
 using ::Content::Scripts::UI::New::Combos::ComboSlotView;
 using ::Content::Scripts::UI::New::Constructions::WorldConstructionPopupWindow;
@@ -124,6 +126,14 @@ Template LegacyComboSlotViewTemplate()
         view.cooldownFill = shade;
         view.cooldownFill->SetFill(FillMethod::Radial, FillOrigin::Top, false);
         view.cooldown = AddLabel(shade, {}, Type::Outlined(84)).Named("Seconds").Stretch(20);
+        // The charge fills the face in gold, over the icon, while the button's slam waits for its release.
+        Node charge = AddRadialFill(face, "Charge", Looks::Flat(Palette::Gold.WithAlpha(0.6f), Box::Round)).Stretch(4);
+        charge.Get<Graphic>().raycastTarget = false;
+        charge.Get<Image>().SetFill(FillMethod::Radial, FillOrigin::Top, true);
+        charge.Object().SetActive(false);
+        auto& filling = root.Add<ComboChargeView>();
+        filling.view = view;
+        filling.fill = &charge.Get<Image>();
         Node block = AddImage(face, "InvalidTarget", Looks::Flat(Palette::Ink.WithAlpha(0.55f), Box::Round)).Stretch(4);
         AddIcon(block, "ui_target", 90).Alpha(0.8f);
         view.invalidTargetBlock = block;
@@ -150,16 +160,19 @@ Template LegacyComboSlotEmptyViewTemplate()
 namespace {
 
 /// The shield as the hero holds it: a large translucent shield before his chest while the guard is up, and the word of
-/// a parry or a block over it as one happens. None of it takes touches.
+/// a parry or a block below it as one happens. None of it takes touches.
 ShieldView& AddShieldOnHero(Node screen)
 {
+    // The word of a parry or a block shows at the hero's feet, below the shield: over his head it would hide his bar.
+    constexpr float FlashBelow = 170;
     Node view = AddNode(screen, "ShieldOnHero").At(Align::MiddleCenter).Size(1);
     auto& shield = view.Add<ShieldView>();
     shield.screen = screen;
     Node raised = AddIcon(view, "ui_shield", 190).Named("Raised").CenterAt(Align::MiddleCenter).Alpha(0.75f);
     Node parry = AddLabel(view, Loc("SHIELD_PARRY"), Type::Title).Named("Parry").Tint(Palette::Gold);
     Node block = AddLabel(view, Loc("SHIELD_BLOCK"), Type::Title).Named("Block").Tint(Palette::Info);
-    for (Node part : {raised, parry.CenterAt(Align::MiddleCenter, 0, 150), block.CenterAt(Align::MiddleCenter, 0, 150)})
+    for (Node part : {raised, parry.CenterAt(Align::MiddleCenter, 0, -FlashBelow),
+                      block.CenterAt(Align::MiddleCenter, 0, -FlashBelow)})
         part.Get<Graphic>().raycastTarget = false;
     shield.raisedMark = raised;
     shield.parryFlash = parry;
@@ -206,6 +219,15 @@ std::vector<Ref<RectTransform>> LegacyHudTop(const HeaderWindow& header, const M
     return {minimap.minimapRoot->Parent(), header.holder};
 }
 
+std::optional<ScreenFigure> LegacyPlayerFigure()
+{
+    const auto* player = ::Content::Scripts::Utils::Service<::Content::Scripts::Units::Player>::Get();
+    const auto* bars = ::Content::Scripts::Utils::Service<WorldUnitHealthBarWindow>::Get();
+    if (!player || !bars || !bars->PlayerBar())
+        return std::nullopt;
+    return ScreenFigure{bars->PlayerBar(), player->Position()};
+}
+
 void ArrangeLegacyWorldLabels(const std::vector<Ref<RectTransform>>& hudEdges,
                               const std::vector<Ref<RectTransform>>& hudTop, WorldUnitHealthBarWindow& bars,
                               WorldNpcTalkWindow& talk, WorldConstructionPopupWindow& popups)
@@ -231,12 +253,7 @@ void ArrangeLegacyWorldLabels(const std::vector<Ref<RectTransform>>& hudEdges,
     popups.holdStill = playerStands;
     popups.keepClearOf = edges;
     // A popup at a door would otherwise stand over the player who comes to it.
-    popups.keepOffFigure = [playerBar]() -> std::optional<ScreenFigure> {
-        const auto* player = ::Content::Scripts::Utils::Service<::Content::Scripts::Units::Player>::Get();
-        if (!player || !playerBar())
-            return std::nullopt;
-        return ScreenFigure{playerBar(), player->Position()};
-    };
+    popups.keepOffFigure = LegacyPlayerFigure;
     // Not above the player's bar: a popup as wide as the doctor's would be pushed back over the HUD.
     popups.keepAbove = [heldTalk] { return heldTalk ? heldTalk->ShownBubbles() : std::vector<const RectTransform*>(); };
 }

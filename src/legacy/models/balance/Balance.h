@@ -60,6 +60,7 @@ struct Balance {
         static float GetTrainingExpFinalValue(std::string_view key, float allProgress);
         /// Coins per training at an upgrade level.
         static double GetTestTrainingReward(float level, std::string_view key);
+        /// The cook's rank at the kitchen upgrade's level: a cook at level 1, up to grand master chef from level 5.
         static std::string GetKitchenRankByLevel(std::int32_t level);
     };
 
@@ -120,6 +121,13 @@ struct Balance {
         static constexpr float MIN_ATTACKER_DISTANCE = 3.0f;
         static constexpr float MIN_ATTACKER_DURATION = 1.5f;
         static constexpr float INNER_RADIUS_BUFFER = 2.0f;
+        /// How far outside the target's reach a waiting member keeps, and inside the outer radius.
+        static constexpr float RING_MARGIN = 0.5f;
+        /// The spread in degrees of a waiting member's new place around its bearing, and how far past the target a
+        /// way to it is checked for crossing him.
+        static constexpr float BEARING_SPREAD = 45, LOOK_AHEAD = 2;
+        /// How far a nearby ally, and a nearby fellow attacker, push a member's planned place away.
+        static constexpr float ALLY_PUSH = 0.3f, ATTACKER_PUSH = 0.5f;
 
         /// The ring within which attackers strike: the target's attack distance.
         static float GetInnerRadius(const ICrowdMember& crowdTarget);
@@ -139,8 +147,40 @@ struct Balance {
         static constexpr float COMBO_AVAILABLE = 0.15f;
     };
 
+    /// The tuning of a fight that every unit shares: how long a unit is out of reach, how long a body lies, what a
+    /// blow does to the props around, and how soon an enemy joins in.
+    struct Fight {
+        /// Seconds that a counter or an interrupt keeps the unit out of reach at most; the strike's end lifts it
+        /// sooner.
+        static constexpr float ANSWERED_HIT_INVINCIBILITY = 1.5f;
+        /// Seconds that a dead enemy lies before it goes back to its pool.
+        static constexpr float DISAPPEARING_TIME = 3;
+        /// The burst that the player's hit sets off among the props around the unit it lands on: its radius in
+        /// metres and the least and most push.
+        static constexpr float PROPS_BURST_RADIUS = 5, PROPS_BURST_MIN_POWER = 4, PROPS_BURST_MAX_POWER = 10;
+        /// Seconds, drawn anew each time, between an enemy's spotting the player and its joining the fight.
+        static constexpr float MIN_AGGRESSION_DELAY = 0.3f, MAX_AGGRESSION_DELAY = 0.5f;
+    };
+
+    /// The tuning of a camp's enemies coming back.
+    struct Camps {
+        /// Seconds between two enemies of a camp that come back together, and the longest wait of the last one.
+        static constexpr float SPAWN_STAGGER = 0.2f, LONGEST_SPAWN_STAGGER = 2;
+        /// The least distance between a new enemy's spot and a living enemy of the camp, and the share of the spawn
+        /// radius inside which none appears.
+        static constexpr float ELBOWROOM = 2, INNER_RING_SHARE = 0.25f;
+    };
+
+    /// The tuning of the pickups that a dead enemy drops.
+    struct Loot {
+        /// The least and most distance in metres at which a pickup lands from the body.
+        static constexpr float MIN_DROP_DISTANCE = 1.5f, MAX_DROP_DISTANCE = 3;
+    };
+
     struct Shield {
         static constexpr float ACTIVE_SHIELD_TIME = 1.0f;
+        /// The defence that a raised shield holds, whatever the shield's own.
+        static constexpr float ACTIVE_SHIELD_DEFENCE = 99;
 
         static BaseStatList GetBaseStats();
     };

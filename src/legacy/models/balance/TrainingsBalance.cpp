@@ -1,5 +1,7 @@
 #include "legacy/models/balance/Balance.h"
 
+#include "legacy/core/CoreConstants.h"
+
 #include <algorithm>
 #include <array>
 
@@ -104,9 +106,14 @@ double Balance::Trainings::GetTestTrainingReward(float level, std::string_view k
     return static_cast<double>(level * Row(key).rewardPerLevel);
 }
 
-std::string Balance::Trainings::GetKitchenRankByLevel(std::int32_t /*level*/)
+std::string Balance::Trainings::GetKitchenRankByLevel(std::int32_t level)
 {
-    return "grand master chef";
+    // A cook climbs a rank a level; the top rank is kept for the fifth level and beyond, not given at the start.
+    namespace Ranks = Utils::CoreConstants::KitchenUpgrades;
+    static constexpr std::array ladder{Ranks::COOK, Ranks::SENIOR_COOK, Ranks::SOUS_CHEF, Ranks::HEAD_CHEF,
+                                       Ranks::GRAN_MASTER_CHEF};
+    const auto rung = static_cast<std::size_t>(std::clamp(level, 1, static_cast<std::int32_t>(ladder.size())) - 1);
+    return std::string(ladder[rung]);
 }
 
 } // namespace Content::Scripts::Balance

@@ -16,9 +16,6 @@ namespace {
 
 using Stats::StatParameters;
 
-/// The defence that a raised shield holds, whatever the shield's own.
-constexpr float ActiveShieldDefence = 99;
-
 /// The older player's character, or null while there is no player.
 Engine::Character* PlayerCharacter()
 {
@@ -103,7 +100,7 @@ bool ShieldModel::TryActivate()
     if (const auto shield = std::dynamic_pointer_cast<Melee::Shield>(guard.CurrentShield()))
         shield->SetupParryTime(ParryTime());
     initialDefence = guard.Defense();
-    guard.SetDefense(ActiveShieldDefence);
+    guard.SetDefense(Balance::Balance::Shield::ACTIVE_SHIELD_DEFENCE);
     guard.Raise();
     return true;
 }

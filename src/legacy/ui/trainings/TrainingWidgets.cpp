@@ -1,6 +1,7 @@
 #include "legacy/ui/trainings/TrainingWidgets.h"
 
 #include "engine/core/Strings.h"
+#include "legacy/core/LocalizationUtils.h"
 #include "legacy/core/RawImageExtensions.h"
 #include "legacy/models/trainings/TrainingsModel.h"
 #include "legacy/models/upgrades/UpgradesModel.h"
@@ -54,7 +55,9 @@ void TrainingStatWidget::ShowLevelAndReward(const TrainingModel& model, const Up
     }
     const Price reward = model.Reward();
     const std::string currency = FirstCurrency(reward);
-    nameText->SetText(currency);
+    // The player reads the currency's name, not the key that the tables know it by.
+    nameText->SetText(currency.empty() ? ""
+                                       : Content::Scripts::Utils::LocalizationUtils::Localize("CURRENCY_" + currency));
     if (upgrade.AtMaxLevel())
         value->SetText(reward.ToFormattedString());
     else

@@ -77,7 +77,9 @@ void HealthBarStack::AddMarker(const Engine::SceneObject& marker)
     const std::optional<Marker> measured = Measure(marker);
     if (!measured)
         return;
-    const Engine::Vec2 offWalls = Helpers::New::LabelPlacement::ShiftOffWalls(measured->span, screen, walls);
+    std::vector<Engine::Rect> around = walls;
+    around.insert(around.end(), markerFree.begin(), markerFree.end());
+    const Engine::Vec2 offWalls = Helpers::New::LabelPlacement::ShiftOffWalls(measured->span, screen, around);
     if (offWalls != Engine::Vec2(0, 0))
         measured->lift->Lift(offWalls, camera, screen);
     fixed.emplace_back(measured->span.x + offWalls.x, measured->span.y + offWalls.y, measured->span.width,
@@ -120,13 +122,51 @@ void HealthBarStack::Settle()
     }
     // The markers are what the quest asks for: in a crowd too dense to stack, a bar lies over other bars, not them.
     const std::vector<Engine::Vec2> shifts =
-        Helpers::New::LabelPlacement::StackShifts(boxes, screen, fixed, walls, marks);
+        Helpers::New::LabelPlacement::StackShifts(boxes, screen, fixed, walls, marks, Reach());
+    std::vector<Engine::Rect> placed;
     for (std::size_t i = 0; i < bars.size(); ++i) {
         bars[i].rect->SetAnchoredPosition(bars[i].rect->AnchoredPosition() + shifts[i]);
-        if (bars[i].marker)
-            bars[i].marker->lift->Lift(shifts[i] + Engine::Vec2(0, lifts[i]), camera, screen);
+        placed.push_back(bars[i].rect->BoundsWithChildren(screen.Object()));
+    }
+    for (std::size_t i = 0; i < bars.size(); ++i) {
+        if (!bars[i].marker)
+            continue;
+        const Engine::Rect& span = bars[i].marker->span;
+        const Engine::Rect lifted(span.x + shifts[i].x, span.y + shifts[i].y + lifts[i], span.width, span.height);
+        std::vector<Engine::Rect> others = placed;
+        others.erase(others.begin() + static_cast<std::ptrdiff_t>(i));
+        const Engine::Vec2 aside = MarkerLift(placed[i], lifted, others);
+        bars[i].marker->lift->Lift(shifts[i] + Engine::Vec2(0, lifts[i]) + aside, camera, screen);
     }
     DrawNearestOnTop();
+}
+
+Engine::Vec2 HealthBarStack::Reach() const
+{
+    if (bars.empty())
+        return {};
+    // Half the view's height is about the bar's own, without the room of its developer lines.
+    const Engine::Rect bar = bars.front().rect->BoundsWithChildren(screen.Object());
+    return {(bar.width + bar.height) / 2, bar.height / 2};
+}
+
+Engine::Vec2 HealthBarStack::MarkerLift(const Engine::Rect& bar, const Engine::Rect& span,
+                                        const std::vector<Engine::Rect>& otherBars) const
+{
+    const Engine::Vec2 level(0, bar.Center().y - span.Center().y);
+    const Engine::Vec2 places[] = {Engine::Vec2(0, 0), level + Engine::Vec2(bar.Max().x + MarkerGap - span.Min().x, 0),
+                                   level + Engine::Vec2(bar.Min().x - MarkerGap - span.Max().x, 0)};
+    const auto clearOf = [](const Engine::Rect& moved, const std::vector<Engine::Rect>& boxes) {
+        return std::ranges::none_of(boxes, [&moved](const Engine::Rect& box) { return moved.Overlaps(box); });
+    };
+    // Off the boxes that it must keep off and the other bars, else off those that it must keep off alone.
+    for (const bool withBars : {true, false})
+        for (const Engine::Vec2& by : places) {
+            const Engine::Rect moved(span.x + by.x, span.y + by.y, span.width, span.height);
+            if (clearOf(moved, markerFree) && (!withBars || clearOf(moved, otherBars)))
+                return by;
+        }
+    return {};
 }
 
 void HealthBarStack::DrawNearestOnTop()

@@ -33,9 +33,15 @@ public:
     /// A shown bar over a unit that stands at the world position, with the marker over the unit, if any.
     void AddBar(Engine::RectTransform& bar, Engine::Vec3 position, bool isPlayers,
                 const Engine::SceneObject* marker = nullptr);
-    /// A marker over a unit whose bar is hidden, or a sign over an NPC: moved the shortest way off the walls.
+    /// A marker over a unit whose bar is hidden, or a sign over an NPC: moved the shortest way off the walls and the
+    /// boxes that markers keep off, which are named first.
     void AddMarker(const Engine::SceneObject& marker);
-    /// Moves the bars apart and off the markers, and the markers with their bars.
+    /// A box of the screen canvas, such as the hero's face, that the markers over the bars keep off: a marker that
+    /// would lie on it stands beside its bar instead.
+    void KeepMarkersOff(const Engine::Rect& box) { markerFree.push_back(box); }
+    /// Moves the bars apart and off the markers, and the markers with their bars, each bar no farther from its unit
+    /// than about its own height up or down and half its width across: in a crowd too dense for that the bars lie over
+    /// each other, the player's and the nearer ones on top.
     void Settle();
 
 private:
@@ -56,12 +62,19 @@ private:
     void DrawNearestOnTop();
     /// Puts the marker's glyph back at its place, and gives its lift and its span there; none while it does not show.
     std::optional<Marker> Measure(const Engine::SceneObject& marker);
+    /// How far a bar of the stack may move off the others, across and up or down.
+    Engine::Vec2 Reach() const;
+    /// The lift that stands a marker by its bar where it lies on none of the markerFree boxes, and on none of the
+    /// other bars where it can: just above the bar, else beside it on the right or the left.
+    Engine::Vec2 MarkerLift(const Engine::Rect& bar, const Engine::Rect& span,
+                            const std::vector<Engine::Rect>& otherBars) const;
 
     const Engine::Camera& camera;
     const Engine::RectTransform& screen;
     std::vector<Bar> bars;
     std::vector<Engine::Rect> fixed;
     std::vector<Engine::Rect> walls;
+    std::vector<Engine::Rect> markerFree;
 };
 
 } // namespace Content::Scripts::UI::New::Unit

@@ -232,7 +232,7 @@ struct KeptTo {
 /// with the shortest way up or down there. Where no shift does it all, the place of least cost, straight up or down
 /// before across: so a box that cannot come clear of a crowd within the reach lies over as little of it as it can.
 Engine::Vec2 BestShift(const Engine::Rect& placed, const std::optional<Engine::Rect>& mark, const Surroundings& around,
-                       const KeptTo& keptTo, float reach, bool sideways)
+                       const KeptTo& keptTo, Engine::Vec2 reach, bool sideways)
 {
     std::vector<StackedLabel> obstacles = around.stack;
     obstacles.insert(obstacles.end(), around.walls.begin(), around.walls.end());
@@ -244,9 +244,10 @@ Engine::Vec2 BestShift(const Engine::Rect& placed, const std::optional<Engine::R
         AddShiftsClear(Moved(placed, by), obstacles, axis, shifts);
         if (mark)
             AddShiftsClear(Moved(*mark, by), obstacles, axis, shifts);
-        if (axis == 1 && reach < std::numeric_limits<float>::max())
-            shifts.insert(shifts.end(), {reach, -reach});
-        std::erase_if(shifts, [reach](float shift) { return std::abs(shift) > reach; });
+        const float most = reach[axis];
+        if (axis == 1 && most < std::numeric_limits<float>::max())
+            shifts.insert(shifts.end(), {most, -most});
+        std::erase_if(shifts, [most](float shift) { return std::abs(shift) > most; });
         std::ranges::sort(shifts);
         shifts.erase(std::unique(shifts.begin(), shifts.end(), [](float a, float b) { return b - a < Rounding / 2; }),
                      shifts.end());
@@ -333,8 +334,9 @@ Engine::Vec2 OffTheWalls(const Engine::Rect& placed, const Engine::Rect& area, c
         solidWalls.push_back({wall, Grown(wall, -Rounding)});
     constexpr float Unbounded = std::numeric_limits<float>::max();
     const KeptTo keptTo{area, screen, placed.Overlaps(area), Within(placed, screen)};
-    const Engine::Vec2 upOrDown = BestShift(
-        placed, std::nullopt, {InReach(placed, 0, Unbounded, solidWalls), {}, {}, {}}, keptTo, Unbounded, false);
+    const Engine::Vec2 upOrDown =
+        BestShift(placed, std::nullopt, {InReach(placed, 0, Unbounded, solidWalls), {}, {}, {}}, keptTo,
+                  Engine::Vec2(Unbounded), false);
     if (upOrDown == Engine::Vec2(0, 0) || !Within(placed, area))
         return upOrDown;
     const std::optional<Engine::Vec2> nearest = NearestClear(placed, area, walls);
@@ -450,7 +452,8 @@ std::vector<Engine::Rect> PanelRooms(const std::vector<Engine::Ref<Engine::RectT
 
 std::vector<Engine::Vec2> StackShifts(const std::vector<Engine::Rect>& boxes, const Engine::RectTransform& screen,
                                       const std::vector<Engine::Rect>& fixed, const std::vector<Engine::Rect>& walls,
-                                      const std::vector<std::optional<Engine::Rect>>& marks)
+                                      const std::vector<std::optional<Engine::Rect>>& marks,
+                                      std::optional<Engine::Vec2> reach)
 {
     const Engine::Rect area = SafeInner(screen);
     std::vector<StackedLabel> stacked, shownMarks, bodies, solidWalls;
@@ -479,16 +482,17 @@ std::vector<Engine::Vec2> StackShifts(const std::vector<Engine::Rect>& boxes, co
         // sight.
         const Engine::Rect own = Moved(boxes[i], home);
         const std::optional<Engine::Rect> ownMark = MovedMark(mark, home - onScreen);
-        const auto stackedWithin = [&](float reach) {
-            const Surroundings around{InReach(own, reach, reach, solidWalls), InReach(own, reach, reach, shownMarks),
-                                      InReach(own, reach, reach, stacked), InReach(own, reach, reach, bodies)};
+        const auto stackedWithin = [&](Engine::Vec2 most) {
+            const Surroundings around{InReach(own, most.x, most.y, solidWalls),
+                                      InReach(own, most.x, most.y, shownMarks), InReach(own, most.x, most.y, stacked),
+                                      InReach(own, most.x, most.y, bodies)};
             const Engine::Vec2 shift =
-                BestShift(own, ownMark, around, KeptTo::For(own, area, screen.LocalRect()), reach, true);
+                BestShift(own, ownMark, around, KeptTo::For(own, area, screen.LocalRect()), most, true);
             return std::pair(shift, HiddenBy(Moved(own, shift), MovedMark(ownMark, shift), around));
         };
-        auto [stack, hidden] = stackedWithin(MostStackShift);
+        auto [stack, hidden] = stackedWithin(reach.value_or(Engine::Vec2(MostStackShift)));
         if (hidden > 0 && ownMark)
-            std::tie(stack, hidden) = stackedWithin(MostMarkedShift);
+            std::tie(stack, hidden) = stackedWithin(reach ? 2.f * *reach : Engine::Vec2(MostMarkedShift));
         shifts.push_back(home + stack);
         keep(stacked, Moved(boxes[i], shifts.back()));
         keep(bodies, BodyOf(Moved(boxes[i], shifts.back()), MovedMark(ownMark, stack)));

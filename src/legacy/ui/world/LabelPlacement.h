@@ -62,11 +62,14 @@ std::vector<Engine::Rect> PanelRooms(const std::vector<Engine::Ref<Engine::RectT
 /// of their marks, then of them. A box that lies within the safe part of the screen, a little in from its edges, stays
 /// there when it can. The first keeps its place unless it covers a wall or a fixed box. marks[i], when there is one,
 /// is the part of box i, such as a marker over a bar, that the boxes after it leave in sight before all else but the
-/// walls; the fixed boxes are marks too.
+/// walls; the fixed boxes are marks too. A reach, across and up or down, bounds the shift off the stack in place of
+/// MostStackShift, and twice the reach in place of MostMarkedShift, for labels that must stay by their points however
+/// crowded.
 std::vector<Engine::Vec2> StackShifts(const std::vector<Engine::Rect>& boxes, const Engine::RectTransform& screen,
                                       const std::vector<Engine::Rect>& fixed = {},
                                       const std::vector<Engine::Rect>& walls = {},
-                                      const std::vector<std::optional<Engine::Rect>>& marks = {});
+                                      const std::vector<std::optional<Engine::Rect>>& marks = {},
+                                      std::optional<Engine::Vec2> reach = std::nullopt);
 
 /// Moves each label by its shift of StackShifts over the labels' boxes. The caller passes shown labels.
 void KeepApart(const std::vector<Engine::RectTransform*>& labels, const Engine::RectTransform& screen);

@@ -27,8 +27,10 @@ void WorldLabelPlacer::Place(Engine::RectTransform& label, Engine::Vec3 point) c
     LabelPlacement::KeepOnScreen(label, screen);
     RiseAboveLower(label);
     LabelPlacement::StepAside(label, screen, rules.keepClearOf);
-    // A step aside may have brought it over another label.
+    // A step aside may have brought it over another label, and rising above that back under a panel, which hides a
+    // button from the finger: the panel wins.
     RiseAboveLower(label);
+    LabelPlacement::StepAside(label, screen, rules.keepClearOf);
     if (figure)
         LabelPlacement::KeepOffFigure(label, screen, *figure, rules.keepClearOf);
 }

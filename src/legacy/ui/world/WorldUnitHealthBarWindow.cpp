@@ -9,6 +9,7 @@
 #include "legacy/core/MathExtension.h"
 #include "legacy/ui/world/HealthBarStack.h"
 #include "legacy/ui/world/LabelPlacement.h"
+#include "legacy/ui/world/WorldLabelPlacer.h"
 #include "legacy/units/CharacterUnitCache.h"
 #include "legacy/units/Player.h"
 #include "legacy/units/world/Npc.h"
@@ -16,6 +17,7 @@
 #include <fmt/format.h>
 
 #include <cmath>
+#include <limits>
 
 namespace Content::Scripts::UI::New::Unit {
 
@@ -26,6 +28,11 @@ namespace {
 
 /// The room between a unit's head and its bar.
 constexpr float Headroom = 0.3f;
+/// The hero's face, in metres: how far below the top of his body its middle lies, and half its size.
+constexpr float FaceBelowTop = 0.3f;
+constexpr float HalfFace = 0.2f;
+/// How much farther to the side of its point than below it a word kept off the bars may stand, in canvas units.
+constexpr float WordSideStep = 90;
 
 /// Up to five decimals, without trailing zeros, whatever the locale.
 std::string Trimmed(double value)
@@ -48,6 +55,22 @@ bool DrawDebugStates()
 std::string Fraction(float current, float max)
 {
     return MathExtension::Format(std::ceil(current)) + " / " + MathExtension::Format(std::round(max));
+}
+
+/// The box of the screen canvas over the unit's face, a little below the top of its body.
+Engine::Rect FaceOnScreen(const Engine::Camera& camera, const Engine::RectTransform& screen, const Units::Unit& unit)
+{
+    const auto* body = unit.Object().Find<Engine::CapsuleCollider>();
+    const Engine::Vec3 middle = unit.Position() + Engine::Axis::Up * ((body ? body->height : 2) - FaceBelowTop);
+    const Engine::Vec3 right = camera.Object().Right() * HalfFace, up = camera.Object().Up() * HalfFace;
+    Engine::Vec2 min(std::numeric_limits<float>::max()), max(std::numeric_limits<float>::lowest());
+    for (const Engine::Vec3& corner :
+         {middle - right - up, middle + right - up, middle - right + up, middle + right + up}) {
+        const Engine::Vec2 point = Helpers::New::ScreenPointOf(camera, screen, corner);
+        min = glm::min(min, point);
+        max = glm::max(max, point);
+    }
+    return Engine::Rect::FromMinMax(min, max);
 }
 
 } // namespace
@@ -83,12 +106,24 @@ std::vector<Engine::Rect> WorldUnitHealthBarWindow::BarsNearerThan(Engine::Vec3 
     return nearer;
 }
 
+std::vector<Engine::Rect> WorldUnitHealthBarWindow::ShownBars() const
+{
+    std::vector<Engine::Rect> shown;
+    for (const WorldUIUnitHealthBarView* view : Views())
+        if (view && view->Data() && view->content->Object().IsActiveInHierarchy())
+            shown.push_back(view->content->ScreenRect());
+    return shown;
+}
+
 void WorldUnitHealthBarWindow::OnAwake()
 {
     WorldUIWindow::OnAwake();
-    // The blows of a crowd's fight float their texts over the bars of the units before them, and up under the HUD.
-    Vardello::FloatingNumber::KeepClearOf([this](Engine::Vec3 point) {
-        std::vector<Engine::Rect> obstacles = BarsNearerThan(point);
+    // The blows of a crowd's fight float their texts among the bars of the units, and up under the HUD.
+    Vardello::FloatingNumber::KeepClearOf([this](Engine::Vec3) {
+        std::vector<Engine::Rect> obstacles = ShownBars();
+        for (const Engine::RectTransform* words : textWalls)
+            if (words && words->Object().IsActiveInHierarchy())
+                obstacles.push_back(words->ScreenRect());
         const auto* main = Utils::Service<Helpers::New::MainCanvas>::Get();
         if (!main)
             return obstacles;
@@ -149,6 +184,8 @@ void WorldUnitHealthBarWindow::ArrangeViews(const Engine::RectTransform& screen)
         return;
     const Engine::RectTransform* playerBar = PlayerBar();
     HealthBarStack stack(*camera, screen, Helpers::New::LabelPlacement::PanelRooms(hudWalls, screen));
+    if (const Units::Player* player = Utils::Service<Units::Player>::Get())
+        stack.KeepMarkersOff(FaceOnScreen(*camera, screen, *player));
     for (const Npcs::Npc* npc : Utils::NpcsCache::Cache().Values())
         if (npc && npc->QuestSign)
             stack.AddMarker(*npc->QuestSign);
@@ -163,6 +200,36 @@ void WorldUnitHealthBarWindow::ArrangeViews(const Engine::RectTransform& screen)
             stack.AddMarker(*marker);
     }
     stack.Settle();
+    KeepWordsOffBars(screen);
+}
+
+void WorldUnitHealthBarWindow::KeepWordsOffBars(const Engine::RectTransform& screen)
+{
+    std::vector<Engine::Rect> bars;
+    for (const WorldUIUnitHealthBarView* view : Views())
+        if (view && view->Data() && view->content->Object().IsActiveInHierarchy())
+            bars.push_back(view->content->BoundsWithChildren(screen.Object()));
+    const Engine::Rect area = screen.LocalRect();
+    for (Engine::RectTransform* word : textWalls) {
+        if (!word)
+            continue;
+        auto home = std::ranges::find(wordHomes, word, [](const auto& entry) { return entry.first.Get(); });
+        if (home == wordHomes.end())
+            home =
+                wordHomes.insert(wordHomes.end(), {Engine::Ref<Engine::RectTransform>(word), word->AnchoredPosition()});
+        // A word that is still hidden is placed too, for it shows from the frame that it opens.
+        // Below, then beside, then farther below: a word over the hero keeps near him.
+        const Engine::Vec2 from = home->second;
+        const float across = std::abs(from.y) + WordSideStep;
+        for (const Engine::Vec2& place : {from, Engine::Vec2(-across, 0), Engine::Vec2(across, 0), from * 2.f,
+                                          Engine::Vec2(-across, from.y), Engine::Vec2(across, from.y)}) {
+            word->SetAnchoredPosition(place);
+            const Engine::Rect box = word->BoundsWithChildren(screen.Object());
+            const bool onScreen = area.Contains(box.Min()) && area.Contains(box.Max());
+            if (onScreen && std::ranges::none_of(bars, [&box](const Engine::Rect& bar) { return box.Overlaps(bar); }))
+                break;
+        }
+    }
 }
 
 void WorldUnitHealthBarWindow::Unsubscribe()

@@ -53,8 +53,12 @@ class WorldUnitHealthBarWindow
 public:
     /// The HUD's panels that no bar, nor a quest's mark over a unit or an NPC, goes under, such as the header and the
     /// minimap along the top and the column of window buttons at the side: a bar there comes off them, over its unit
-    /// still, and a floating text from a blow fades before it rises under them. None unless the scene names them.
+    /// still, and a floating text from a blow fades before it rises under them, or over a bar. None unless the scene
+    /// names them.
     std::vector<Engine::Ref<Engine::RectTransform>> hudWalls;
+    /// Words of other windows over the fight, such as that of a parry over the hero, that the floating texts keep off
+    /// while they show. None unless the scene names them.
+    std::vector<Engine::Ref<Engine::RectTransform>> textWalls;
 
     void OnAwake() override;
     /// Refreshes every bar, then drops the units whose character died.
@@ -63,6 +67,9 @@ public:
     /// Where the shown bars over units nearer to the camera than the world point lie on the screen, in pixels: what a
     /// floating text from the point leaves in sight.
     std::vector<Engine::Rect> BarsNearerThan(Engine::Vec3 point) const;
+    /// Where every shown bar lies on the screen, in pixels: what a floating text from a blow keeps off, since a text
+    /// over a bar hides whose it is and how he fares.
+    std::vector<Engine::Rect> ShownBars() const;
     /// The shown part of the bar over the player, for labels that must not cover it; none while he has no bar.
     const Engine::RectTransform* PlayerBar() const;
 
@@ -81,8 +88,13 @@ protected:
 
 private:
     void Unsubscribe();
+    /// Moves each word of textWalls, shown or not yet, from its own place beside its parent to the first of a few
+    /// others, round the same point, where it lies on no bar.
+    void KeepWordsOffBars(const Engine::RectTransform& screen);
 
     std::vector<Engine::Ref<Units::Unit>> deadUnits;
+    /// Where each word of textWalls stands of itself, kept from the first frame that places it.
+    std::vector<std::pair<Engine::Ref<Engine::RectTransform>, Engine::Vec2>> wordHomes;
     bool drawDebugStates = false;
 };
 

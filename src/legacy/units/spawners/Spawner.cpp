@@ -7,6 +7,7 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Text.h"
 #include "foundation/services/LegacyService.h"
+#include "legacy/models/balance/Balance.h"
 #include "legacy/units/Enemy.h"
 #include "legacy/units/Player.h"
 #include "legacy/units/states/AttackState.h"
@@ -21,10 +22,6 @@ namespace Content::Scripts::Spawners {
 
 namespace {
 
-/// The least distance between a new spot and a living enemy of the camp.
-constexpr float Elbowroom = 2;
-/// The share of the spawn radius inside which nothing appears.
-constexpr float InnerRingShare = 0.25f;
 /// The marker of the fight area is a disc 10 across at scale 1.
 constexpr float MarkerDiameter = 10;
 
@@ -171,7 +168,7 @@ bool Spawner::AnyFromSpawnerTriggered() const
 Engine::Vec3 Spawner::GetFreePoint(float radius, float yOffset) const
 {
     const float angle = Engine::Random().Range(0.f, 2 * std::numbers::pi_v<float>);
-    const float distance = Engine::Random().Range(InnerRingShare * radius, radius);
+    const float distance = Engine::Random().Range(Balance::Balance::Camps::INNER_RING_SHARE * radius, radius);
     const Engine::Vec3 centre = Object().Position();
     return {centre.x + std::cos(angle) * distance, centre.y + yOffset, centre.z + std::sin(angle) * distance};
 }
@@ -181,7 +178,7 @@ Engine::Vec3 Spawner::GetFreePointAvoidingOthers(float radius, float yOffset, in
     for (int attempt = 0; attempt < maxAttempts; ++attempt) {
         const Engine::Vec3 candidate = GetFreePoint(radius, yOffset);
         const bool crowded = std::ranges::any_of(aliveEnemies, [&](const Engine::Ref<Scripts::Units::Enemy>& enemy) {
-            return enemy && glm::distance(enemy->Position(), candidate) < Elbowroom;
+            return enemy && glm::distance(enemy->Position(), candidate) < Balance::Balance::Camps::ELBOWROOM;
         });
         if (!crowded)
             return candidate;

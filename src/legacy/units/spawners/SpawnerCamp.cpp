@@ -2,6 +2,7 @@
 
 #include "engine/core/Time.h"
 #include "engine/platform/Preferences.h"
+#include "legacy/models/balance/Balance.h"
 
 #include <algorithm>
 #include <chrono>
@@ -13,8 +14,6 @@ namespace Content::Scripts::Spawners {
 
 namespace {
 
-constexpr float SpawnStagger = 0.2f;
-constexpr float LongestStagger = 2.f;
 constexpr int LargestMinutes = 99;
 constexpr int LargestSeconds = 59;
 
@@ -58,7 +57,7 @@ void SpawnerCamp::QueueSavedEnemies(float now)
 
 void SpawnerCamp::CreateSpawnTask(const std::string& unitKey, float now, float& delay)
 {
-    delay = std::min(delay + SpawnStagger, LongestStagger);
+    delay = std::min(delay + Balance::Balance::Camps::SPAWN_STAGGER, Balance::Balance::Camps::LONGEST_SPAWN_STAGGER);
     spawnQueue.push_back({unitKey, now + delay});
 }
 

@@ -26,16 +26,8 @@ using CrowdTable = Balance::Balance::Crowd;
 namespace {
 
 constexpr float StopDistance = 0.5f;
-/// How far outside the target's reach a waiting crowd member keeps, and inside the outer radius.
-constexpr float RingMargin = 0.5f;
 /// Below this a direction has no length.
 constexpr float Epsilon = 0.00001f;
-/// The spread of approach directions around the unit's bearing, and how far ahead a way is checked.
-constexpr float BearingSpread = 45;
-constexpr float LookAhead = 2;
-/// How strongly nearby allies and nearby attackers push a planned place away.
-constexpr float AllyPush = 0.3f;
-constexpr float AttackerPush = 0.5f;
 /// Below this squared difference a loner's goal has not moved.
 constexpr float SameGoal = 9.9999994e-11f;
 
@@ -100,8 +92,8 @@ void CombatEnemyState::UpdateCrowdMember(Units::Unit& unit, Units::Unit& target,
     const float inner = CrowdTable::GetInnerRadius(Crowd::UnitCrowdMember(target));
     const bool isAttacker = Crowd::CrowdSystem::IsCurrentAttacker(unit);
     const float distance = Engine::Length(unit.Position() - unit.Character().Combat().Targets().Primary()->Position());
-    const float desired =
-        isAttacker ? std::min(inner, static_cast<float>(unit.parameters.attackDistance)) : inner + RingMargin;
+    const float desired = isAttacker ? std::min(inner, static_cast<float>(unit.parameters.attackDistance))
+                                     : inner + CrowdTable::RING_MARGIN;
     if (isAttacker && distance <= desired) {
         EnterAttack(unit, target);
         return;
@@ -140,8 +132,8 @@ void CombatEnemyState::UpdateTargetPosition(const Units::Unit& unit, const Units
     const Engine::Vec3 unitPos = unit.Position();
     float minimum = 0;
     if (!isAttacker) {
-        minimum = CrowdTable::GetInnerRadius(Crowd::UnitCrowdMember(target)) + RingMargin;
-        desiredDistance = CrowdTable::GetOuterRadius(Crowd::UnitCrowdMember(target)) - RingMargin;
+        minimum = CrowdTable::GetInnerRadius(Crowd::UnitCrowdMember(target)) + CrowdTable::RING_MARGIN;
+        desiredDistance = CrowdTable::GetOuterRadius(Crowd::UnitCrowdMember(target)) - CrowdTable::RING_MARGIN;
     }
     const Engine::Vec3 toUnit = unitPos - targetPos;
     const float distance = Engine::Length(toUnit);
@@ -155,7 +147,7 @@ void CombatEnemyState::UpdateTargetPosition(const Units::Unit& unit, const Units
         if (!other || other == &unit)
             continue;
         if (Engine::Distance(other->Position(), unitPos) <= CrowdTable::MIN_ATTACKER_DISTANCE)
-            data.TargetPosition += AttackerPush * Away(other->Position(), unitPos);
+            data.TargetPosition += CrowdTable::ATTACKER_PUSH * Away(other->Position(), unitPos);
     }
 }
 
@@ -164,9 +156,9 @@ Engine::Vec3 CombatEnemyState::CalculateSmartDirection(const Units::Unit& unit, 
 {
     // The bearing about the up axis, 0 along +z and +90 along +x.
     const float bearing = glm::degrees(std::atan2(targetToUnit.x, targetToUnit.z));
-    float angle = bearing + Engine::Random().Range(-BearingSpread, BearingSpread);
+    float angle = bearing + Engine::Random().Range(-CrowdTable::BEARING_SPREAD, CrowdTable::BEARING_SPREAD);
     Engine::Vec3 direction = Heading(angle);
-    if (IsPathCrossingTarget(unit.Position(), targetPos + LookAhead * direction, targetPos)) {
+    if (IsPathCrossingTarget(unit.Position(), targetPos + CrowdTable::LOOK_AHEAD * direction, targetPos)) {
         angle += Engine::Random().Value() > 0.5f ? 90.f : -90.f;
         direction = Heading(angle);
     }
@@ -180,7 +172,7 @@ void CombatEnemyState::ApplyAllyAvoidance(const Units::Unit& unit, Engine::Vec3&
         if (other == &unit || other->UnitType() == UnitTypes::Player)
             continue;
         if (Engine::Distance(other->Position(), unitPos) <= CrowdTable::ALLY_AVOIDANCE_RADIUS)
-            targetPosition += AllyPush * Away(other->Position(), unitPos);
+            targetPosition += CrowdTable::ALLY_PUSH * Away(other->Position(), unitPos);
     }
 }
 

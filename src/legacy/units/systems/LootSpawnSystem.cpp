@@ -7,6 +7,7 @@
 #include "engine/tween/Ease.h"
 #include "engine/tween/Tween.h"
 #include "foundation/services/LegacyService.h"
+#include "legacy/models/balance/Balance.h"
 #include "legacy/models/simple/DropsModel.h"
 #include "legacy/units/loot/Loot.h"
 #include "legacy/units/loot/LootData.h"
@@ -17,13 +18,6 @@ namespace Content::Scripts::Systems::Loot {
 
 using Scripts::Loot::BaseLootData;
 using Scripts::Loot::Loot;
-
-namespace {
-
-constexpr float MinShift = 1.5f;
-constexpr float MaxShift = 3;
-
-} // namespace
 
 void LootSpawnSystem::OnCreate()
 {
@@ -81,7 +75,8 @@ void LootSpawnSystem::SpawnLoot(const std::shared_ptr<BaseLootData>& data, Engin
     loot->SetData(data, visualizeTimer);
 
     const float angle = Engine::Random().Range(0.f, 1.f) * 2 * std::numbers::pi_v<float>;
-    const float radius = Engine::Random().Range(MinShift, MaxShift);
+    const float radius =
+        Engine::Random().Range(Balance::Balance::Loot::MIN_DROP_DISTANCE, Balance::Balance::Loot::MAX_DROP_DISTANCE);
     const Engine::Vec3 landing = diedPosition + Engine::Vec3(radius * std::sin(angle), 0, radius * std::cos(angle));
     Engine::SceneObject& pickup = loot->Object();
     Engine::Tweens::Float(pickup, 0, 1, JUMP_DURATION, [&pickup, start, landing](float progress) {

@@ -185,7 +185,15 @@ TEST_F(BalanceTest, TrainingsTuneTimePriceExperienceAndReward)
     EXPECT_EQ(Balance::Trainings::GetTestTrainingReward(3, "weight"), 0);
     // 0.1f x 10 rounds to 1 in single precision; widened first, it would be 1.0000000149.
     EXPECT_EQ(Balance::Trainings::GetTestTrainingReward(0.1f, "bar"), 1.0);
-    EXPECT_EQ(Balance::Trainings::GetKitchenRankByLevel(7), "grand master chef");
+    // A new cook is no grand master chef: the ranks climb a level at a time up to the fifth.
+    for (const auto& [level, rank] : {std::pair{0, "cook"},
+                                      {1, "cook"},
+                                      {2, "senior cook"},
+                                      {3, "sous chef"},
+                                      {4, "head chef"},
+                                      {5, "grand master chef"},
+                                      {7, "grand master chef"}})
+        EXPECT_EQ(Balance::Trainings::GetKitchenRankByLevel(level), rank) << level;
     const BaseStatList stats = Balance::Trainings::GetBaseTrainingStats("bar");
     EXPECT_EQ(stats[0].parameter, P::EnergyDiscount);
     EXPECT_EQ(stats[1].parameter, P::RewardMultiplier);

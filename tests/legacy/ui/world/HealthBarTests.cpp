@@ -96,7 +96,9 @@ TEST_F(HealthBarTest, EachRegisteredUnitCarriesOneBarThatFollowsItsHealthAndPlac
     for (Vec3 point : {Vec3{1, 0, 0}, Vec3{-3, 0, 20}}) {
         first.Object().SetPosition(point);
         Step();
-        EXPECT_NEAR(Length(BarOf(0).Rt().AnchoredPosition() - Projected(point + BarOf(0).Offset())), 0, 0.01f);
+        // Where the unit stands once the frame has moved it, not where it was set down.
+        const Vec3 stands = first.Object().Position();
+        EXPECT_NEAR(Length(BarOf(0).Rt().AnchoredPosition() - Projected(stands + BarOf(0).Offset())), 0, 0.01f);
     }
 
     first.Object().SetPosition({0, 0, 2});
@@ -110,8 +112,10 @@ TEST_F(HealthBarTest, EachRegisteredUnitCarriesOneBarThatFollowsItsHealthAndPlac
     EXPECT_FALSE(BarOf(0).content->Object().IsActiveSelf()) << "hidden with its unit";
 }
 
-// In a crowd the bars stack instead of hiding each other: the player's stays over his head, a unit in front of him
-// has its bar below his, and the farther a unit stands the higher its bar goes. A hidden bar takes no room.
+// In a crowd the bars stack by their units instead of hiding each other: the player's stays over his head, a unit in
+// front of him has its bar just below his and one behind him just above, and none goes farther from its unit than
+// about its own height up or down and half its width across, where the player can still tell whose it is. Past that
+// they lie over each other, the player's on top. A hidden bar takes no room.
 TEST_F(HealthBarTest, TheBarsOfACrowdStackClearOfEachOtherAndThePlayersKeepsItsPlace)
 {
     // Raised and looking down, as the game's camera does, so that who stands further shows higher.
@@ -130,19 +134,19 @@ TEST_F(HealthBarTest, TheBarsOfACrowdStackClearOfEachOtherAndThePlayersKeepsItsP
 
     EXPECT_NEAR(Length(BarOf(player).Rt().AnchoredPosition() - OverHead(player)), 0, 0.01f);
     const Units::Unit* shown[] = {&player, &inFront, &behind, &further, &furthest};
-    for (const Units::Unit* one : shown)
-        for (const Units::Unit* other : shown) {
-            if (one < other) {
-                EXPECT_FALSE(Placed(BarOf(*one)).Overlaps(Placed(BarOf(*other))))
-                    << one->Object().Name() << " and " << other->Object().Name();
-            }
-        }
+    EXPECT_FALSE(Placed(BarOf(inFront)).Overlaps(Placed(BarOf(player))));
+    EXPECT_FALSE(Placed(BarOf(behind)).Overlaps(Placed(BarOf(player))));
     EXPECT_LE(Placed(BarOf(inFront)).Max().y, Placed(BarOf(player)).Min().y) << "the shorter way: down";
     EXPECT_GE(Placed(BarOf(behind)).Min().y, Placed(BarOf(player)).Max().y);
-    EXPECT_GE(Placed(BarOf(further)).Min().y, Placed(BarOf(behind)).Max().y);
-    EXPECT_GE(Placed(BarOf(furthest)).Min().y, Placed(BarOf(further)).Max().y);
-    EXPECT_LT(Placed(BarOf(furthest)).Min().y - Placed(BarOf(player)).Max().y, 3 * Placed(BarOf(player)).height)
-        << "packed closely";
+    const Rect bar = Placed(BarOf(player));
+    for (const Units::Unit* one : shown) {
+        const Vec2 drift = BarOf(*one).Rt().AnchoredPosition() - OverHead(*one);
+        EXPECT_LE(std::abs(drift.x), (bar.width + bar.height) / 2 + 0.5f) << one->Object().Name();
+        EXPECT_LE(std::abs(drift.y), bar.height / 2 + 0.5f) << one->Object().Name();
+    }
+    EXPECT_EQ(BarOf(player).Rt().Object().SiblingIndex() + 1,
+              static_cast<int>(BarOf(player).Rt().Object().Parent()->Children().size()))
+        << "the player's bar lies on top";
 
     // Spread out, each bar stands over its own unit again; one that would show only in part at the screen's edge comes
     // wholly onto it.
