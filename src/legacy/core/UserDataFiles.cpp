@@ -78,8 +78,12 @@ void KeepVerified()
 {
     const fs::path& verified = UserDataStatics::UserDataVerifiedFilePath();
     try {
-        if (CopyWhole(UserDataStatics::UserDataBackupFilePath(), verified))
-            Engine::Log::Info("Kept the UserData backup, the last game whose hash held, as {}", verified.string());
+        if (!CopyWhole(UserDataStatics::UserDataBackupFilePath(), verified))
+            return;
+        // A warning, shown without --verbose: it tells the player where the game before the mismatch still is.
+        Engine::Log::Warning("Kept the UserData backup, the last game whose hash held, as {}; copied over {}, it "
+                             "brings that game back",
+                             verified.string(), UserDataStatics::UserDataFilePath().filename().string());
     } catch (const std::exception& error) {
         Engine::Log::Error("Failed to keep the UserData backup as {}: {}", verified.filename().string(), error.what());
     }
