@@ -14,6 +14,16 @@ BaseUserData* UserData::TryGetChild(std::string_view key) const
     return nullptr;
 }
 
+std::vector<std::string_view> UserData::SavedKeys() const
+{
+    std::vector<std::string_view> keys;
+    keys.reserve(savedChildren);
+    for (const auto& child : children)
+        if (child->ShouldBeSerialized() && child->Key())
+            keys.push_back(*child->Key());
+    return keys;
+}
+
 void UserData::AddChild(const Text& key, std::shared_ptr<BaseUserData> child)
 {
     for (const auto& existing : children)

@@ -22,6 +22,8 @@ public:
     }
     /// The first child under the key, or null.
     BaseUserData* TryGetChild(std::string_view key) const;
+    /// The keys of the children that a save writes, in their order: what every file of this branch holds.
+    std::vector<std::string_view> SavedKeys() const;
 
     /// Throws std::logic_error "Duplicated key ..." for a key that a child has already.
     void AddChild(const Text& key, std::shared_ptr<BaseUserData> child) override;

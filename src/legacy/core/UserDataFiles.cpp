@@ -61,6 +61,34 @@ std::optional<bool> LoadOne(UserDataFiles::Candidate candidate, const UserDataFi
     return hashMatched;
 }
 
+/// Copies a file whole to a companion of its own, written beside it and renamed into place; false when there is no
+/// file to copy. Throws when the copy fails.
+bool CopyWhole(const fs::path& from, const fs::path& to)
+{
+    const std::optional<std::string> contents = Files::Read(from, UserDataFiles::MostBytes);
+    if (!contents)
+        return false;
+    // A failed copy leaves the old companion whole.
+    Files::ReplaceCompanion(to, *contents);
+    return true;
+}
+
+/// Replaces the verified file with a copy of the backup, when there is one; a failure is logged.
+void KeepVerified()
+{
+    const fs::path& verified = UserDataStatics::UserDataVerifiedFilePath();
+    try {
+        if (!CopyWhole(UserDataStatics::UserDataBackupFilePath(), verified))
+            return;
+        // A warning, shown without --verbose: it tells the player where the game before the mismatch still is.
+        Engine::Log::Warning("Kept the UserData backup, the last game whose hash held, as {}; copied over {}, it "
+                             "brings that game back",
+                             verified.string(), UserDataStatics::UserDataFilePath().filename().string());
+    } catch (const std::exception& error) {
+        Engine::Log::Error("Failed to keep the UserData backup as {}: {}", verified.filename().string(), error.what());
+    }
+}
+
 /// Renames a file that did not load aside, so that no save or backup replaces it; tells where it went.
 std::string KeepAside(UserDataFiles::Candidate candidate)
 {
@@ -136,13 +164,8 @@ bool UserDataFiles::Save(const BaseUserData& root)
 void UserDataFiles::RefreshBackup()
 {
     try {
-        const std::optional<std::string> main = Files::Read(UserDataStatics::UserDataFilePath(), MostBytes);
-        if (!main) {
+        if (!CopyWhole(UserDataStatics::UserDataFilePath(), UserDataStatics::UserDataBackupFilePath()))
             Engine::Log::Error("Failed to create UserData backup: file not exists");
-            return;
-        }
-        // Written beside the backup and renamed over it, so that a failed copy leaves the old backup whole.
-        Files::ReplaceCompanion(UserDataStatics::UserDataBackupFilePath(), *main);
     } catch (const std::exception& error) {
         Engine::Log::Error("Failed to create UserData backup: IOException ({})", error.what());
     }
@@ -152,8 +175,14 @@ UserDataFiles::Trust UserDataFiles::Judge(const Loaded& loaded)
 {
     std::error_code error;
     const bool marked = fs::exists(fs::symlink_status(UserDataStatics::UserDataUnverifiedMarkPath(), error));
-    if (!loaded.hashMatched && !marked)
-        MarkUnverified(true);
+    if (!loaded.hashMatched) {
+        // The game that comes up is used as read, and after two starts the backup is refreshed from it: the game
+        // that the backup holds now is kept apart first, so that a player can still bring it back.
+        if (loaded.candidate != Candidate::Backup)
+            KeepVerified();
+        if (!marked)
+            MarkUnverified(true);
+    }
     return {.mayBecomeTheBackup = loaded.hashMatched && !marked, .nextSaveClearsTheMark = loaded.hashMatched && marked};
 }
 

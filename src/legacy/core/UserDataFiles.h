@@ -11,8 +11,8 @@ namespace Content::Scripts::DataModels {
 
 /// The three files of the user data and the order in which they are written and tried. A save is written whole to the
 /// temporary file, which then replaces the main file by a rename; the backup is a copy of a main file that was just
-/// saved from data that loaded with a good hash. A file that stands but does not load is renamed aside as damaged, and
-/// never written over.
+/// saved from data that loaded with a good hash, and the verified file the backup that stood when a hash last failed.
+/// A file that stands but does not load is renamed aside as damaged, and never written over.
 class UserDataFiles {
 public:
     /// Builds a root from a file's bytes, throwing for bytes that are no envelope; tells whether the hash matched.
@@ -51,7 +51,8 @@ public:
         bool mayBecomeTheBackup;
         bool nextSaveClearsTheMark;
     };
-    /// Marks the main file when the loaded file's hash did not hold, and tells what it may become.
+    /// When the loaded file's hash did not hold, keeps the backup as the verified file, unless the backup is what
+    /// loaded, and marks the main file; tells what the main file may become.
     static Trust Judge(const Loaded& loaded);
     /// Marks the main file as one from which no backup may be made, or takes the mark away; a failure is logged.
     static void MarkUnverified(bool unverified);

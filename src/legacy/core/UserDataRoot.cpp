@@ -10,6 +10,9 @@
 
 #include "legacy/core/UserData.h"
 
+#include <fmt/format.h>
+
+#include <algorithm>
 #include <limits>
 #include <set>
 
@@ -76,6 +79,32 @@ void UserDataRoot<>::Serialize(MessagePack::Writer& writer, const SerializerOpti
     writer.WriteString(hash);
 }
 
+namespace {
+
+/// Throws unless the map at the reader holds each part that the branch writes, each once, and so on down each part
+/// that is a branch itself; a part that the branch does not have is skipped, as reading skips it. The records of a
+/// collection are left to the collection, which reads whatever records it finds.
+void CheckParts(MessagePack::Reader& reader, const UserData& branch, std::string_view name)
+{
+    if (reader.NextType() != MessagePack::Type::Map)
+        throw MessagePack::Error(fmt::format("its \"{}\" is no map", name));
+    std::set<std::string, std::less<>> seen;
+    for (std::uint32_t left = reader.ReadMapHeader(); left > 0; --left) {
+        std::string key = reader.ReadString();
+        if (const auto* part = dynamic_cast<const UserData*>(branch.TryGetChild(key)))
+            CheckParts(reader, *part, key);
+        else
+            reader.Skip();
+        if (!seen.insert(std::move(key)).second)
+            throw MessagePack::Error(fmt::format("its \"{}\" holds a part twice", name));
+    }
+    for (const std::string_view key : branch.SavedKeys())
+        if (!seen.contains(key))
+            throw MessagePack::Error(fmt::format("its \"{}\" lacks its \"{}\"", name, key));
+}
+
+} // namespace
+
 void UserDataRoot<>::CheckAreas(std::span<const std::uint8_t> data) const
 {
     MessagePack::Reader reader(data);
@@ -85,14 +114,26 @@ void UserDataRoot<>::CheckAreas(std::span<const std::uint8_t> data) const
     std::set<std::string, std::less<>> seen;
     for (std::uint32_t left = reader.ReadMapHeader(); left > 0; --left) {
         std::string key = reader.ReadString();
-        if (areas && !areas->TryGetChild(key))
+        const BaseUserData* area = areas ? areas->TryGetChild(key) : nullptr;
+        if (areas && !area)
             throw MessagePack::Error("its data holds an area that the game does not have");
+        if (const auto* branch = dynamic_cast<const UserData*>(area))
+            CheckParts(reader, *branch, key);
+        else
+            reader.Skip();
         if (!seen.insert(std::move(key)).second)
             throw MessagePack::Error("its data holds an area twice");
-        reader.Skip();
     }
     if (seen.empty())
         throw MessagePack::Error("its data holds none of the game's areas");
+    // Every save writes every area, and every fixed part of each. One that is missing was cut off, most often by a
+    // damaged count of the areas, or renamed by a damaged key, which would leave it, and in the first case the areas
+    // after it, at a new game's values.
+    if (!areas)
+        return;
+    const std::vector<std::string_view> written = areas->SavedKeys();
+    if (std::ranges::any_of(written, [&](std::string_view key) { return !seen.contains(key); }))
+        throw MessagePack::Error(fmt::format("its data holds {} of the game's {} areas", seen.size(), written.size()));
 }
 
 void UserDataRoot<>::Deserialize(MessagePack::Reader& reader, const SerializerOptions& options)
@@ -126,6 +167,9 @@ void UserDataRoot<>::Deserialize(MessagePack::Reader& reader, const SerializerOp
     }
     if (!computedHash)
         throw MessagePack::Error("its envelope holds no data");
+    // Bytes after the envelope are bytes of it read as something else: a count in it was damaged.
+    if (!reader.AtEnd())
+        throw MessagePack::Error("the file goes on past its envelope");
     if (!storedHash)
         Engine::Log::Error("UdRoot - No hash in input stream");
     else if (storedHash != computedHash)

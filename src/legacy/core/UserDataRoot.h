@@ -97,8 +97,9 @@ public:
     bool HashMatched() const { return hashMatched; }
 
     void Serialize(MessagePack::Writer& writer, const SerializerOptions& options) const override;
-    /// Throws MessagePack::Error unless the envelope has the shape that Serialize writes: a map whose "data" is a map
-    /// of areas of the root value, each once. A missing or wrong hash is logged, and the data read is kept.
+    /// Reads the envelope that is the whole of the reader's bytes. Throws MessagePack::Error unless it has the shape
+    /// that Serialize writes and nothing follows it: a map whose "data" is a map of every area that the root value
+    /// writes, each once and with all its fixed parts. A missing or wrong hash is logged, and the data read is kept.
     void Deserialize(MessagePack::Reader& reader, const SerializerOptions& options) override;
     /// The value registers with the root, which holds it itself.
     void AddChild(const Text&, std::shared_ptr<BaseUserData>) override {}
@@ -108,7 +109,8 @@ protected:
     virtual BaseUserData& RootValue() const = 0;
 
 private:
-    /// Throws unless the data is a map of areas that the root value has, at least one, each once.
+    /// Throws unless the data is a map of the areas that the root value writes, each once, and no other, and each
+    /// area that is a branch holds every fixed part that it writes.
     void CheckAreas(std::span<const std::uint8_t> data) const;
 
     bool hashMatched = false;

@@ -10,7 +10,7 @@ namespace {
 /// The folder's and the files' paths in one data folder. A save names two of them, and joining paths takes thousands
 /// of instructions each time, so they are joined once for each data folder.
 struct Paths {
-    std::filesystem::path dataFolder, folder, main, temporary, backup, unverified;
+    std::filesystem::path dataFolder, folder, main, temporary, backup, verified, unverified;
 };
 
 const Paths& CurrentPaths()
@@ -23,6 +23,7 @@ const Paths& CurrentPaths()
         paths.main = paths.folder / "ud_data.dat";
         paths.temporary = paths.folder / "ud_data.tmp";
         paths.backup = paths.folder / "ud_data.bak";
+        paths.verified = paths.folder / "ud_data.verified";
         paths.unverified = paths.folder / "ud_data.unverified";
     }
     return paths;
@@ -50,6 +51,11 @@ const std::filesystem::path& UserDataBackupFilePath()
     return CurrentPaths().backup;
 }
 
+const std::filesystem::path& UserDataVerifiedFilePath()
+{
+    return CurrentPaths().verified;
+}
+
 const std::filesystem::path& UserDataUnverifiedMarkPath()
 {
     return CurrentPaths().unverified;
@@ -62,8 +68,8 @@ void CreateUserDataDirectory()
 
 void DeleteAllData()
 {
-    for (const auto& file :
-         {UserDataFilePath(), UserDataTempFilePath(), UserDataBackupFilePath(), UserDataUnverifiedMarkPath()})
+    for (const auto& file : {UserDataFilePath(), UserDataTempFilePath(), UserDataBackupFilePath(),
+                             UserDataVerifiedFilePath(), UserDataUnverifiedMarkPath()})
         std::filesystem::remove(file);
 }
 

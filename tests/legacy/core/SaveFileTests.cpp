@@ -40,10 +40,11 @@ struct Envelope {
     std::string hash;
 };
 
-/// The file with the envelope's entry of that key given another value, or dropped when none is given.
-Bytes WithEntry(const Bytes& file, std::string_view key, std::optional<Bytes> value)
+/// The map with the entry of that key given another value, added last when it has none, or dropped when no value is
+/// given.
+Bytes WithEntry(const Bytes& map, std::string_view key, std::optional<Bytes> value)
 {
-    MessagePack::Reader reader(file);
+    MessagePack::Reader reader(map);
     std::vector<std::pair<std::string, Bytes>> entries;
     for (std::uint32_t left = reader.ReadMapHeader(); left > 0; --left) {
         std::string name = reader.ReadString();
@@ -51,8 +52,10 @@ Bytes WithEntry(const Bytes& file, std::string_view key, std::optional<Bytes> va
         if (name != key)
             entries.emplace_back(std::move(name), Bytes(raw.begin(), raw.end()));
         else if (value)
-            entries.emplace_back(std::move(name), *value);
+            entries.emplace_back(std::move(name), *std::exchange(value, std::nullopt));
     }
+    if (value)
+        entries.emplace_back(key, *value);
     MessagePack::Writer writer;
     writer.WriteMapHeader(static_cast<std::uint32_t>(entries.size()));
     for (const auto& [name, raw] : entries) {
@@ -62,14 +65,14 @@ Bytes WithEntry(const Bytes& file, std::string_view key, std::optional<Bytes> va
     return writer.Bytes();
 }
 
-/// The bytes of the envelope's data.
-Bytes DataOf(const Bytes& file)
+/// The bytes of the map's entry of that key.
+Bytes EntryOf(const Bytes& map, std::string_view key)
 {
-    MessagePack::Reader reader(file);
+    MessagePack::Reader reader(map);
     for (std::uint32_t left = reader.ReadMapHeader(); left > 0; --left) {
-        const bool isData = reader.ReadString() == "data";
+        const bool isKey = reader.ReadString() == key;
         const auto raw = reader.ReadRaw();
-        if (isData)
+        if (isKey)
             return Bytes(raw.begin(), raw.end());
     }
     return {};
@@ -175,6 +178,7 @@ protected:
     static fs::path Main() { return UserDataStatics::UserDataFilePath(); }
     static fs::path Temp() { return UserDataStatics::UserDataTempFilePath(); }
     static fs::path Backup() { return UserDataStatics::UserDataBackupFilePath(); }
+    static fs::path Verified() { return UserDataStatics::UserDataVerifiedFilePath(); }
 };
 
 TEST_F(SaveFileTest, EnvelopeHoldsItsFiveEntriesInTheirExactForms)
@@ -280,7 +284,7 @@ TEST_F(SaveFileTest, FirstStartWritesNothingUntilItsFirstSaveAndTwoSavesDifferOn
     }
 }
 
-TEST_F(SaveFileTest, AStaleHashLoadsItsDataAndLeavesTheBackupAloneUntilALaterStartHasSavedIt)
+TEST_F(SaveFileTest, AStaleHashLoadsItsDataAndKeepsTheGameThatTheBackupHeldForThePlayerToBringBack)
 {
     const Bytes changed = SaveWithCoins(99);
     SaveWithCoins(10);
@@ -301,9 +305,18 @@ TEST_F(SaveFileTest, AStaleHashLoadsItsDataAndLeavesTheBackupAloneUntilALaterSta
         EXPECT_EQ(ReadBytes(Backup()), goodBackup);
     }
     EXPECT_EQ(CountLogged("UdRoot - Hash mismatch"), 1);
-    // The second saved it clean, and the third makes the backup of it.
+    // The second saved it clean, and the third makes the backup of it, and the next start saves it again: the game that
+    // the backup held before stays apart through them all.
     Load();
     EXPECT_EQ(ReadBytes(Backup()), ReadBytes(Main()));
+    Save();
+    EXPECT_EQ(Coins(*Load()), 99);
+    EXPECT_EQ(ReadBytes(Verified()), goodBackup);
+
+    // Copied over the main file, it brings that game back, and it becomes the backup again.
+    fs::copy_file(Verified(), Main(), fs::copy_options::overwrite_existing);
+    EXPECT_EQ(Coins(*Load()), 10);
+    EXPECT_EQ(EntryOf(ReadBytes(Backup()), "data"), EntryOf(goodBackup, "data"));
 }
 
 TEST_F(SaveFileTest, AHashInLowerCaseLettersIsAMismatch)
@@ -401,24 +414,26 @@ TEST_F(SaveFileTest, AMainThatCannotBeReadIsKeptAsideWhenTheBackupLoads)
 
 TEST_F(SaveFileTest, ADepthBombIsPassedOverWithoutRecursionOrAHang)
 {
+    const Bytes good = SaveWithCoins(5);
+    Bytes nest(200000, 0x91);
+    nest.push_back(0xC0);
     // Where a branch belongs, a bomb of nested arrays fails the candidate at once...
     Bytes bomb = {0x82, 0xA4, 'h', 'a', 's', 'h', 0xA1, 'x', 0xA4, 'd', 'a', 't', 'a',
                   0x81, 0xAA, 'p', 'r', 'o', 'p', 'e',  'r', 't',  'i', 'e', 's'};
-    bomb.insert(bomb.end(), 200000, 0x91);
-    bomb.push_back(0xC0);
+    bomb.insert(bomb.end(), nest.begin(), nest.end());
     WriteBytes(Main(), bomb);
     ExpectError("Failed to load UserData Main");
     ExpectError("No UserData file loaded");
     EXPECT_EQ(Coins(*Load()), -1);
 
-    // ...and under a key that no branch knows it is skipped whole, counting values instead of recursing.
-    Bytes skipped = {0x81, 0xA4, 'd', 'a', 't',  'a',  0x81, 0xAA, 'p', 'r', 'o', 'p', 'e', 'r',
-                     't',  'i',  'e', 's', 0x81, 0xA7, 'u',  'n',  'k', 'n', 'o', 'w', 'n'};
-    skipped.insert(skipped.end(), 200000, 0x91);
-    skipped.push_back(0xC0);
-    WriteBytes(Main(), skipped);
+    // ...and under a key that no branch knows, in a whole game with no hash, it is skipped whole, counting values
+    // instead of recursing.
+    const Bytes data = EntryOf(good, "data");
+    const Bytes properties = WithEntry(EntryOf(data, "properties"), "unknown", nest);
+    WriteBytes(Main(),
+               WithEntry(WithEntry(good, "hash", std::nullopt), "data", WithEntry(data, "properties", properties)));
     ExpectError("UdRoot - No hash in input stream");
-    EXPECT_EQ(Coins(*Load()), -1);
+    EXPECT_EQ(Coins(*Load()), 5);
 }
 
 TEST_F(SaveFileTest, WithNoLoadableFileTheDamagedMainIsSetAsideBeforeTheFirstSave)
@@ -487,6 +502,23 @@ TEST_F(SaveFileTest, AFileOfAnotherShapeThanTheGameWritesIsKeptAsDamagedAndTheBa
     // "data" turns to "eata".
     eata.at(Find(good, "data")) ^= 0x01;
     const Bytes unknownArea = {0x81, 0xA7, 'u', 'n', 'k', 'n', 'o', 'w', 'n', 0xC0};
+    // The count of the areas, after "data" and its map's 16-bit header, with one bit flipped: the areas after the
+    // first few of them are read as entries of the envelope, which then has no "hash".
+    const auto withAreaCount = [&](std::uint8_t count) {
+        Bytes file = good;
+        const std::size_t at = Find(good, "data") + 6;
+        EXPECT_EQ(file.at(at - 2), 0xDE);
+        EXPECT_EQ(file.at(at), 22);
+        file.at(at) = count;
+        return file;
+    };
+    Bytes listMisspelt = good;
+    // The key "list" of the currencies, after the area's key and its map's header, turns to "lisu".
+    listMisspelt.at(Find(good, "currencies\x81\xA4list") + 15) ^= 0x01;
+    Bytes fourEntries = good;
+    fourEntries.at(0) = 0x84;
+    Bytes trailing = good;
+    trailing.push_back(0xC0);
     const std::pair<const char*, Bytes> shapes[] = {
         {"a nil", {0xC0}},
         {"an empty map", {0x80}},
@@ -496,6 +528,13 @@ TEST_F(SaveFileTest, AFileOfAnotherShapeThanTheGameWritesIsKeptAsDamagedAndTheBa
         {"\"data\" an empty map", WithEntry(good, "data", Bytes{0x80})},
         {"\"data\" with an area that the game lacks", WithEntry(good, "data", unknownArea)},
         {"\"data\" a list", WithEntry(good, "data", Bytes{0x91, 0x80})},
+        {"\"data\" without an area",
+         WithEntry(good, "data", WithEntry(EntryOf(good, "data"), "upgrades", std::nullopt))},
+        {"the key \"list\" of an area misspelt", listMisspelt},
+        {"the count of the areas 22 read as 6", withAreaCount(0x06)},
+        {"the count of the areas 22 read as 18", withAreaCount(0x12)},
+        {"an envelope of four entries, and its hash past its end", fourEntries},
+        {"a byte past the envelope's end", trailing},
     };
     ExpectError("Failed to load UserData Main");
     for (const auto& [name, bytes] : shapes) {
@@ -505,7 +544,7 @@ TEST_F(SaveFileTest, AFileOfAnotherShapeThanTheGameWritesIsKeptAsDamagedAndTheBa
         EXPECT_EQ(Coins(*Load()), 5);
         EXPECT_EQ(CountLogged("Failed to load UserData Main"), failures + 1);
         EXPECT_TRUE(std::ranges::count(AsideFiles(), bytes)) << "the file that did not load is not kept";
-        EXPECT_EQ(DataOf(ReadBytes(Backup())), DataOf(backup));
+        EXPECT_EQ(EntryOf(ReadBytes(Backup()), "data"), EntryOf(backup, "data"));
     }
     EXPECT_FALSE(WasLogged("new game"));
 }
@@ -538,7 +577,8 @@ TEST_F(SaveFileTest, NoSaveWritesOrRenamesAnythingOutsideItsFolderThroughALinkAt
         WriteBytes(victim, Bytes{'m', 'i', 'n', 'e'});
         fs::create_symlink(victim, link);
     };
-    for (const fs::path& link : {Temp(), fs::path(Backup()) += ".new", fs::path(Main()) += ".damaged"})
+    for (const fs::path& link : {Temp(), fs::path(Backup()) += ".new", fs::path(Main()) += ".damaged", Verified(),
+                                 fs::path(Verified()) += ".new"})
         plant(link);
     // A start that makes the backup, and a save in play.
     Load();
@@ -560,6 +600,7 @@ TEST_F(SaveFileTest, NoSaveWritesOrRenamesAnythingOutsideItsFolderThroughALinkAt
     for (const auto& victim : fs::directory_iterator(outside))
         EXPECT_EQ(ReadBytes(victim), (Bytes{'m', 'i', 'n', 'e'})) << victim.path().filename() << " was written";
     EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(Backup())));
+    EXPECT_EQ(ReadBytes(Verified()), ReadBytes(Backup())) << "the backup was not kept apart in the link's place";
 }
 
 TEST_F(SaveFileTest, ALinkWhereTheTemporaryFileGoesIsNeverTakenForTheMainFile)
