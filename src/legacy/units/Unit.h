@@ -59,6 +59,7 @@ public:
     using UnitVitals::buffParametersAdditive;
     using UnitVitals::Health;
     using UnitVitals::IsImmortal;
+    using UnitVitals::IsSheltered;
     using UnitVitals::Mana;
     using UnitVitals::MaxHealth;
     using UnitVitals::MaxMana;
@@ -66,6 +67,8 @@ public:
     using UnitVitals::ResetUnit;
     using UnitVitals::SetHealth;
     using UnitVitals::SetMana;
+    using UnitVitals::Shelter;
+    using UnitVitals::Unshelter;
 
     ~Unit() override;
 
