@@ -209,9 +209,11 @@ void TrainingBase::SetPlayerPresent(bool present)
         // Hidden, he cannot be fought: no blow already on its way and no buff's tick reaches him while he trains.
         unit->Shelter(TrainingShelter);
     }
+    // Switched on again, a unit that is set up lists itself; the shelter ends whoever listed him.
     character.Object().SetActive(present);
-    if (present && playerUnit && !cache.Get(&character)) {
-        cache.Register(&character, *playerUnit);
+    if (present && playerUnit) {
+        if (!cache.Get(&character))
+            cache.Register(&character, *playerUnit);
         playerUnit->Unshelter(TrainingShelter);
     }
 }
