@@ -8,8 +8,8 @@ namespace Vardello::Stats {
 /// How a modifier enters its stat. Each generation's stat engine folds a stat's modifiers of one type into one part of
 /// StatParts by a rule of its own, and both then compose the parts alike (ComposeStatValue):
 /// - the live game's `Stat` adds up bases and flats, and multiplies the other three, PercentAdd too, as factors;
-/// - the older game's `StatValue` takes the largest base, adds up flats, multiplies Mult, sums PercentAdd's
-///   percentages onto 1 (1 + the sum), and multiplies one plus each PercentMult percentage.
+/// - the older game's `StatValue` takes the largest base (0 when none is larger), adds up flats, multiplies Mult,
+///   sums PercentAdd's percentages onto 1 (1 + the sum), and multiplies one plus each PercentMult percentage.
 enum class StatType { Base = 0, Flat = 1, PercentAdd = 2, PercentMult = 3, Mult = 4 };
 
 /// A Percent stat is a fraction: its bases and flats add to an implicit 1, and it reads as the excess over 1.
