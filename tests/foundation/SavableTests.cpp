@@ -230,6 +230,32 @@ TEST_F(SavableTest, KeyWhoseNameAFaultChangedIsReadUnderItsOwnAndTheSaveDoesNotB
     }
 }
 
+TEST_F(SavableTest, ValueThatAFaultMadeUnreadableComesFromTheLastGoodCopyWhichStaysAsItWas)
+{
+    // A Base64 cell such as the map's fog, one of whose digits a flipped bit has made punctuation.
+    const std::string lastGood = R"({"gold": 5, "fog": "AQID", "word": "x"})";
+    const std::string damaged = R"({"gold": 6, "fog": "AQ)D", "word": "x"})";
+    const auto copy = options.dataFolder / "save.json.bak";
+    StartFrom(lastGood);
+    SavableCache::EnsureLoaded();
+    StartFrom(damaged);
+
+    EXPECT_EQ(Savable<int>("gold").Value(), 6);
+    EXPECT_EQ(Savable<Bytes>("fog").Value(), (Bytes{1, 2, 3}));
+    EXPECT_EQ(CountLogged(R"(value of "fog" cannot be read, so the last good copy's was taken)"), 1);
+    EXPECT_EQ(Files::Read(copy), lastGood);
+    // A value that the copy cannot give either is of another kind: its default, with a line.
+    EXPECT_EQ(Savable<int>("word", 4).Value(), 4);
+    EXPECT_EQ(CountLogged(R"(value of "word" cannot be read, and the last good copy holds none)"), 1);
+
+    Savable<int>("gold").SetValue(7);
+    EXPECT_EQ(Files::Read(options.dataFolder / "save.json.damaged"), damaged);
+    EXPECT_NE(File().find(R"("fog": "AQID")"), std::string::npos);
+    Restart();
+    SavableCache::EnsureLoaded();
+    EXPECT_EQ(Files::Read(copy), File());
+}
+
 TEST_F(SavableTest, SaveLongerThanAnyThatPlayMakesIsRefusedUnreadAndSetAside)
 {
     ExpectError("[Savable] Failed to load save file: ");
