@@ -3,6 +3,7 @@
 #include "foundation/Prelude.h"
 #include "foundation/services/Savable.h"
 #include "support/EngineTest.h"
+#include "support/FullDisk.h"
 
 #include <sys/stat.h>
 
@@ -152,17 +153,16 @@ TEST_F(SavableTest, UnreadableSaveStaysInPlaceUntilANewFileHasReplacedIt)
     SavableCache::EnsureLoaded();
     const std::string damaged = "{\n  \"gold\": 5,\n  \"gems\": 1e309\n}";
     StartFrom(damaged);
-    const auto temporary = std::filesystem::path(SavableCache::GetSaveFilePath()) += ".tmp";
-    std::filesystem::create_directory(temporary);
-
-    Savable<int>("gold").SetValue(6);
+    {
+        const Testing::FullDisk full(0);
+        Savable<int>("gold").SetValue(6);
+    }
     EXPECT_EQ(File(), damaged);
     EXPECT_EQ(Files::Read(options.dataFolder / "save.json.damaged"), damaged);
     EXPECT_EQ(Files::Read(options.dataFolder / "save.json.bak"), R"({"gold": 1, "gems": 2})");
 
     // Killed before any write has worked, the next start recovers as much again.
     Quit();
-    std::filesystem::remove(temporary);
     Boot();
     EXPECT_EQ(Savable<int>("gold").Value(), 5);
     EXPECT_EQ(Savable<int>("gems").Value(), 2);
