@@ -230,6 +230,47 @@ TEST_F(SavableTest, KeyWhoseNameAFaultChangedIsReadUnderItsOwnAndTheSaveDoesNotB
     }
 }
 
+TEST_F(SavableTest, KeyMadeInTheLastSessionIsMendedWhenAFaultChangesItsName)
+{
+    struct Case {
+        const char* name;
+        /// What the last good copy holds when the session begins, if anything.
+        std::optional<std::string> lastGood;
+    };
+    const Case cases[] = {
+        {"a new player's first session", std::nullopt},
+        {"a key made since the copy", R"({"gold": 5})"},
+    };
+    const auto copy = options.dataFolder / "save.json.bak";
+    for (const Case& session : cases) {
+        SCOPED_TRACE(session.name);
+        Quit();
+        std::filesystem::remove_all(options.dataFolder);
+        Boot();
+        if (session.lastGood) {
+            StartFrom(*session.lastGood);
+            SavableCache::EnsureLoaded();
+        }
+        Savable<int>("gold").SetValue(6);
+        Savable<int>("gems").SetValue(3);
+        Restart();
+        const std::string played = File();
+        EXPECT_EQ(Files::Read(copy), played);
+
+        std::string damaged = played;
+        damaged.replace(damaged.find("gems"), 4, "gemr");
+        const int linesBefore = CountLogged(R"("gemr" as "gems")");
+        StartFrom(damaged);
+        EXPECT_EQ(Savable<int>("gems").Value(), 3);
+        EXPECT_FALSE(SavableCache::Contains("gemr"));
+        EXPECT_EQ(CountLogged(R"("gemr" as "gems")") - linesBefore, 1);
+        Savable<int>("gold").SetValue(7);
+        EXPECT_EQ(Files::Read(copy), played);
+        Restart();
+        EXPECT_EQ(Files::Read(copy), played) << "refreshed from a damaged start";
+    }
+}
+
 TEST_F(SavableTest, ValueThatAFaultMadeUnreadableComesFromTheLastGoodCopyWhichStaysAsItWas)
 {
     // A Base64 cell such as the map's fog, one of whose digits a flipped bit has made punctuation.

@@ -71,7 +71,7 @@ public:
         Log::Warning("[Savable] The save's value of {} cannot be read, so the last good copy's was taken",
                      Json(key).Dump());
         Document().Put(key, *copy);
-        fileIsDamaged = true;
+        MarkDamaged();
         if (std::exchange(copyRefreshed, false))
             KeepAsLastGood(LastGood().text);
         return Document().Find(key);
@@ -90,12 +90,13 @@ private:
     {
         fileIsDamaged = false;
         copyRefreshed = false;
+        copyStaysAsItWas = false;
         std::optional<std::string> text;
         try {
             text = ReadOrStop(path);
         } catch (const TooLong& error) {
             Log::Error("[Savable] Failed to load save file: {}", error.what());
-            fileIsDamaged = true;
+            MarkDamaged();
             return Salvage({});
         }
         if (!text)
@@ -115,7 +116,7 @@ private:
             return whole;
         } catch (const JsonError& error) {
             Log::Error("[Savable] Failed to load save file: {}", error.what());
-            fileIsDamaged = true;
+            MarkDamaged();
         }
         return Salvage(*text);
     }
@@ -136,13 +137,14 @@ private:
         Log::Warning("[Savable] The save held {} {} under a damaged name, each read under the name that the last good "
                      "copy holds in its place: {}",
                      mended.size(), mended.size() == 1 ? "key" : "keys", names);
-        fileIsDamaged = true;
+        MarkDamaged();
         return true;
     }
 
     /// A file that holds nothing that the game writes: not the last good copy, which is loaded in its place.
     SaveDocument InPlaceOfNothing()
     {
+        copyStaysAsItWas = true;
         const std::optional<SaveDocument>& copy = LastGood().document;
         Log::Warning(copy
                          ? "[Savable] The save holds nothing, so the last good copy was loaded"
@@ -228,10 +230,22 @@ private:
         }
     }
 
+    /// The save is damaged: kept aside by the first write, and the last good copy stays as it was before this start.
+    void MarkDamaged()
+    {
+        fileIsDamaged = true;
+        copyStaysAsItWas = true;
+    }
+
+    /// Once the written save is on the disk, it becomes the last good copy, so that the copy knows the keys that the
+    /// game has made since the start: a new player's first ones included, who has no copy before.
     void Sync()
     {
-        if (std::exchange(needsSync, false))
-            Log::Guarded("Savable", [this] { Files::Sync(path); });
+        if (!std::exchange(needsSync, false))
+            return;
+        Log::Guarded("Savable", [this] { Files::Sync(path); });
+        if (!copyStaysAsItWas && document)
+            KeepAsLastGood(document->Text());
     }
 
     std::filesystem::path path = Platform::DataFolder() / "save.json";
@@ -241,6 +255,8 @@ private:
     bool fileIsDamaged = false;
     /// Whether this load of the save has replaced the last good copy, whose earlier text LastGood() holds.
     bool copyRefreshed = false;
+    /// Whether this load of the save found it damaged, so that nothing of it may become the last good copy.
+    bool copyStaysAsItWas = false;
     Log::FailureLog failures{"[Savable] Failed to save:", "[Savable] Saving works again"};
     bool needsSync = false;
 };
