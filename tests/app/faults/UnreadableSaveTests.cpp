@@ -44,7 +44,7 @@ protected:
 TEST_F(UnreadableSave, ForAnotherReasonThanItsContentsStopsTheStartBeforeAnythingIsWritten)
 {
     const std::pair<const char*, std::function<void()>> obstacles[] = {
-        {"Is a directory",
+        {"which is a folder, not a file",
          [this] {
              fs::rename(save, options.dataFolder / "save.json.moved");
              fs::create_directory(save);
@@ -89,7 +89,7 @@ TEST_F(UnreadableSave, GivesOneClearLineAndAFailingStatus)
     EXPECT_EQ(game.Wait(), 1);
     EXPECT_THAT(game.Output(),
                 ::testing::EndsWith("the save cannot be read, and nothing was written: cannot read " + save.string() +
-                                    ", which is a folder, not a file: Is a directory\n"));
+                                    ", which is a folder, not a file\n"));
     EXPECT_EQ(std::ranges::count(game.Output(), '\n'), 1) << game.Output();
 }
 
