@@ -146,9 +146,8 @@ private:
     {
         copyStaysAsItWas = true;
         const std::optional<SaveDocument>& copy = LastGood().document;
-        Log::Warning(copy
-                         ? "[Savable] The save holds nothing, so the last good copy was loaded"
-                         : "[Savable] The save holds nothing, and there is no last good copy: the game starts anew");
+        Log::Warning(copy ? "[Savable] The save holds nothing, so the last good copy was loaded"
+                          : "[Savable] The save holds nothing, and there is no last good copy: the game starts anew");
         return copy.value_or(SaveDocument());
     }
 

@@ -23,9 +23,9 @@ public:
     static bool Contains(std::string_view key) { return Find(key) != nullptr; }
     /// The key's token, or null; good until the store next changes.
     static const Engine::Json* Find(std::string_view key);
-    /// For a key whose token a cell cannot read: the last good copy's token for it when `readable` accepts that one, which
-    /// then takes its place in the store, and the save counts as damaged (kept aside by the next write, and not the last
-    /// good copy); otherwise null, and the cell takes its default. Either way one line names the key.
+    /// For a key whose token a cell cannot read: the last good copy's token for it when `readable` accepts that one,
+    /// which then takes its place in the store, and the save counts as damaged (kept aside by the next write, and not
+    /// the last good copy); otherwise null, and the cell takes its default. Either way one line names the key.
     static const Engine::Json* InPlaceOfUnreadable(std::string_view key,
                                                    const std::function<bool(const Engine::Json&)>& readable);
     /// Replaces the key's token, or adds it last; the file is not written.

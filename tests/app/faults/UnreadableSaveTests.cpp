@@ -87,9 +87,8 @@ TEST_F(UnreadableSave, GivesOneClearLineAndAFailingStatus)
     fs::create_directory(save);
     Testing::Program game({"--headless", "--data-dir", options.dataFolder}, options.dataFolder / "log");
     EXPECT_EQ(game.Wait(), 1);
-    EXPECT_THAT(game.Output(),
-                ::testing::EndsWith("the save cannot be read, and nothing was written: cannot read " + save.string() +
-                                    ", which is a folder, not a file\n"));
+    EXPECT_THAT(game.Output(), ::testing::EndsWith("the save cannot be read, and nothing was written: cannot read " +
+                                                   save.string() + ", which is a folder, not a file\n"));
     EXPECT_EQ(std::ranges::count(game.Output(), '\n'), 1) << game.Output();
 }
 
