@@ -1,6 +1,6 @@
 #pragma once
 
-#include "combat/units/ReasonLocks.h"
+#include "foundation/util/ReasonLocks.h"
 
 namespace Vardello {
 

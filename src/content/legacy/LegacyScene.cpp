@@ -40,6 +40,7 @@
 #include "legacy/ui/HeroRender.h"
 #include "legacy/ui/MainCanvas.h"
 #include "legacy/ui/MainWindow.h"
+#include "legacy/ui/PlayCoverGuard.h"
 #include "legacy/ui/TargetEffectView.h"
 #include "legacy/ui/WindowsController.h"
 #include "legacy/ui/constructions/ConstructionWindow.h"
@@ -186,6 +187,7 @@ std::vector<Ref<RectTransform>> AddWindows(SceneObject& root)
     flights.speed = RewardFlightSpeed;
 
     auto& controller = ui.Add<::Content::Scripts::UI::Helpers::New::WindowsController>();
+    ui.Add<::Content::Scripts::UI::Helpers::New::PlayCoverGuard>();
     auto& healthBars = Legacy::AddLegacyHealthBarWindow(ui);
     auto& header = Legacy::AddLegacyHeaderWindow(ui);
     auto& hud = Legacy::AddLegacyMainWindow(ui);

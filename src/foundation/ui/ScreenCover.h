@@ -6,7 +6,12 @@ namespace Vardello {
 
 /// Marks the backdrop of a window that covers the play: while that window is open the player can neither see nor
 /// steer the fight behind it.
-class ScreenCover final : public Component {};
+class ScreenCover final : public Component {
+public:
+    /// Whether a backdrop lies right under the window's root, behind all the rest: what makes a window of either
+    /// generation cover the play.
+    static bool LiesUnder(const SceneObject& windowRoot);
+};
 
 /// Keeps the player's fighter out of a fight that a window covers. It is told whenever such a window opens or closes.
 class IPlayCoverWatcher {

@@ -3,8 +3,6 @@
 #include "engine/ui/CanvasGroup.h"
 #include "foundation/ui/ScreenCover.h"
 
-#include <algorithm>
-
 namespace Vardello {
 
 void SimWindowBase::Open()
@@ -31,9 +29,7 @@ void SimWindowBase::Close(bool force)
 
 bool SimWindowBase::CoversPlay() const
 {
-    // A backdrop lies right under the window's canvas, behind all the rest.
-    return std::ranges::any_of(Object().Children(),
-                               [](const SceneObject* child) { return child->Find<ScreenCover>() != nullptr; });
+    return ScreenCover::LiesUnder(Object());
 }
 
 void SimWindowBase::TellPlayCoverWatcher() const

@@ -5,6 +5,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/UiTweens.h"
 #include "foundation/services/LegacyService.h"
+#include "foundation/ui/ScreenCover.h"
 #include "legacy/ui/WindowsController.h"
 
 namespace Content::Scripts::UI::Helpers {
@@ -30,6 +31,8 @@ void AWindow::Open()
     group.interactable = true;
     group.blocksRaycasts = true;
     FadeTo(1, (1 - group.Alpha()) * FADE_DURATION);
+    // Before the hooks, so that nothing that they start can reach a fighter whom nobody can see.
+    TellPlayCoverWatcher();
     OnOpen();
     UpdateContent();
 }
@@ -49,6 +52,23 @@ void AWindow::CloseInternal()
     group.interactable = false;
     group.blocksRaycasts = false;
     FadeTo(0, group.Alpha() * FADE_DURATION * 0.5f);
+    TellPlayCoverWatcher();
+}
+
+bool AWindow::IsOpen() const
+{
+    return CanvasGroup().blocksRaycasts;
+}
+
+bool AWindow::CoversPlay() const
+{
+    return Vardello::ScreenCover::LiesUnder(Object());
+}
+
+void AWindow::TellPlayCoverWatcher() const
+{
+    if (auto* watcher = Utils::Service<Vardello::IPlayCoverWatcher>::Get(); watcher && CoversPlay())
+        watcher->OnPlayCoverChanged();
 }
 
 void AWindow::OnDispose()

@@ -33,6 +33,11 @@ public:
     Engine::Lifetime WindowLifetime() { return lifetime.Get(); }
     Engine::Lifetime GetLifetime() override { return WindowLifetime(); }
 
+    /// Whether it is open now: shown, or fading in, and taking touches.
+    bool IsOpen() const;
+    /// Whether a backdrop lies right under it, so that the play behind it is out of sight and reach while it is shown.
+    bool CoversPlay() const;
+
     /// A window that stays out of the controller's last-closed memory.
     virtual bool IgnoreForLastClosed() const { return false; }
     virtual bool CanOpen() const { return true; }
@@ -96,6 +101,8 @@ protected:
 
 private:
     void FadeTo(float alpha, float duration);
+    /// Tells the scene's play-cover watcher that a window over the play has opened or closed.
+    void TellPlayCoverWatcher() const;
 
     template <class View>
     static View* PickView(const Engine::Template& source, int poolSize, Engine::Vec3 position);

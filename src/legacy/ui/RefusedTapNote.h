@@ -10,8 +10,8 @@
 
 namespace Content::Scripts::UI::Helpers {
 
-/// Tells why its button refuses a tap: a greyed price button that is tapped shows a short note that rises from it and
-/// fades. Sits on the button's own object, and answers the button's refused clicks.
+/// Tells why its button refuses a tap: a greyed price button that is tapped shows a short note that fades, rising as it
+/// does unless its rise is 0. Sits on the button's own object, and answers the button's refused clicks.
 class RefusedTapNote final : public Engine::UiComponent {
 public:
     /// Found on the same object when not set.
@@ -49,6 +49,7 @@ inline constexpr const char* NotEnoughEnergy = "REFUSED_NOT_ENOUGH_ENERGY";
 inline constexpr const char* EnergyFull = "REFUSED_ENERGY_FULL";
 inline constexpr const char* HealthFull = "REFUSED_HEALTH_FULL";
 inline constexpr const char* TopLevel = "REFUSED_TOP_LEVEL";
+inline constexpr const char* BuildingFirst = "REFUSED_BUILDING_FIRST";
 
 /// Why a level cannot be bought, or nothing when it can.
 std::string OfUpgrade(const Constructions::ConstructionUpgradeAvailability& availability);

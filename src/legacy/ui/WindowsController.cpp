@@ -3,6 +3,8 @@
 #include "foundation/services/LegacyService.h"
 #include "legacy/ui/CameraPreRender.h"
 
+#include <algorithm>
+
 namespace Content::Scripts::UI::Helpers::New {
 
 template <class Step>
@@ -100,6 +102,12 @@ bool WindowsController::TryOpenLastClosedWindow()
     window->Open();
     LastClosedWindow = nullptr;
     return true;
+}
+
+bool WindowsController::IsPlayCovered() const
+{
+    return std::ranges::any_of(
+        windows, [](const AWindow* window) { return window && window->IsOpen() && window->CoversPlay(); });
 }
 
 } // namespace Content::Scripts::UI::Helpers::New

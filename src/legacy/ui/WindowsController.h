@@ -27,6 +27,8 @@ public:
     void HideJoystick();
     /// Opens the remembered window and forgets it; false when there is none.
     bool TryOpenLastClosedWindow();
+    /// Whether a shown window covers the play.
+    bool IsPlayCovered() const;
 
 private:
     void OnCreate() override;

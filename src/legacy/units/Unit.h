@@ -135,7 +135,7 @@ public:
     /// Refills health and mana; a camp that resets does this to its living units.
     void ResetUnit();
     /// The one way that damage reaches a unit: less its resist unless pure, never below 0, told, and at 0 the death
-    /// that its type has. Nothing at all while the unit is immortal.
+    /// that its type has. Nothing at all while the unit is immortal or sheltered.
     void ApplyDamage(double damage, float ragdollForceMultiplier, AttackTypes attackType, Unit* attacker,
                      Engine::Vec3 impactVelocity, bool forcePureHit);
     /// Cancels the stance's attack at once.

@@ -93,7 +93,8 @@ void UnitHitHandler::OnBeforeStrikerHit(Engine::Character* attackerCharacter, co
         if (auto* props = Utils::Service<Props::PropsSystem>::Get())
             props->DoExplosion(unit.Position(), FightTable::PROPS_BURST_RADIUS, FightTable::PROPS_BURST_MIN_POWER,
                                FightTable::PROPS_BURST_MAX_POWER);
-    if (unit.IsDead())
+    // A sheltered unit is out of the fight: nothing of a blow reaches it, so nothing answers one either.
+    if (unit.IsDead() || unit.IsSheltered())
         return;
     if (TryInterruptAttacker(*strike) || TryStartKillCamera(*strike, limb, targetId) || strike->hit->OneHitKill ||
         TryCounter(*strike) || TryEvade(*strike->hit))
@@ -196,7 +197,7 @@ bool UnitHitHandler::MayFallBack(const SkillHitModel& hit) const
 void UnitHitHandler::OnTakeStrikerHit(const Melee::MeleeStance::HitEventData& data)
 {
     const std::optional<Strike> strike = StrikeOf(data.Attacker);
-    if (!strike || TryStun(data, *strike->hit))
+    if (!strike || unit.IsSheltered() || TryStun(data, *strike->hit))
         return;
     PlayHitEffect(strike->attacker, data.Point);
     ApplyHit(data.Attacker, data.Limb, data.HitNumber, data.Direction, *strike->hit);

@@ -37,7 +37,7 @@ void UnitVitals::ComputeParameters(const UnitParameters& fromStats)
 
 UnitVitals::DamageOutcome UnitVitals::ApplyDamage(double damage, Parameters::AttackTypes attackType, bool forcePureHit)
 {
-    if (IsImmortal)
+    if (IsImmortal || IsSheltered())
         return DamageOutcome::Ignored;
     if (!forcePureHit)
         damage -= parameters.attackResist[attackType] * damage;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "foundation/util/ReasonLocks.h"
 #include "legacy/units/UnitParameters.h"
 
 namespace Content::Scripts::Units {
@@ -13,7 +14,7 @@ public:
 
     /// What a blow did.
     enum class DamageOutcome {
-        /// The unit is immortal: nothing changed and nobody is to be told.
+        /// The unit is immortal or sheltered: nothing changed and nobody is to be told.
         Ignored,
         /// Health fell and some is left.
         Hurt,
@@ -27,6 +28,12 @@ public:
     UnitParameters::Additive buffParametersAdditive;
     /// Damage is ignored while set.
     bool IsImmortal = false;
+
+    /// A sheltered unit takes no damage at all, not even from a blow already on its way: the player while a window
+    /// covers the play or a training hides him. A reason taken twice must be released twice.
+    void Shelter(std::string_view reason) { shelters.Take(reason); }
+    void Unshelter(std::string_view reason) { shelters.Release(reason); }
+    bool IsSheltered() const { return shelters.IsHeld(); }
 
     double MaxHealth() const { return parameters.maxHealth + 10 * parameters.stamina; }
     double MaxMana() const { return parameters.maxMana + 10 * parameters.intelligence; }
@@ -54,6 +61,7 @@ public:
 private:
     double health = 0;
     double mana = 0;
+    Vardello::ReasonLocks shelters;
 };
 
 } // namespace Content::Scripts::Units

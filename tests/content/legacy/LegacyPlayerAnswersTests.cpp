@@ -4,15 +4,19 @@
 #include "engine/character/Guard.h"
 #include "engine/physics/Collider.h"
 #include "engine/platform/Screen.h"
+#include "engine/render/Camera.h"
 #include "engine/scene/Scenes.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "foundation/services/LegacyService.h"
 #include "legacy/models/energy/EnergyModel.h"
 #include "legacy/models/items/ItemsModel.h"
+#include "legacy/models/quests/QuestServices.h"
 #include "legacy/models/shield/ShieldModel.h"
+#include "legacy/models/simple/CurrenciesModel.h"
 #include "legacy/ui/inventory/ItemInfoWindow.h"
 #include "legacy/ui/trainings/TrainingBase.h"
+#include "legacy/ui/world/WorldUnitHealthBarWindow.h"
 #include "legacy/units/Enemy.h"
 #include "legacy/units/Player.h"
 #include "legacy/units/spawners/Spawner.h"
@@ -83,12 +87,63 @@ TEST_F(LegacyPlayerAnswersTest, TheDoctorsExchangeAtTheEnergyCapRefusesAndSaysWh
         RunFor(1.5f);
         ASSERT_TRUE(ui.IsVisible("LegacyDoctorPopup/Content/Exchange"));
         EXPECT_FALSE(ui.Get("LegacyDoctorPopup/Content/Exchange").Get<Button>().IsInteractable());
+        const Rect card = ui.Get("LegacyDoctorPopup/Content").Get<RectTransform>().ScreenRect();
         ui.Tap("LegacyDoctorPopup/Content/Exchange");
         RunFor(0.3f);
         EXPECT_EQ(ui.TextOf("LegacyDoctorPopup/Content/Exchange/Refusal"), "Your energy is full");
+        // The note stands on the refusing button, off the card's text, and the card stays under the finger.
+        const Rect button = ui.Get("LegacyDoctorPopup/Content/Exchange").Get<RectTransform>().ScreenRect();
+        const Rect note = ui.Get("LegacyDoctorPopup/Content/Exchange/Refusal").Get<RectTransform>().ScreenRect();
+        EXPECT_TRUE(button.Contains(note.Min()) && button.Contains(note.Max())) << size.x;
+        const Rect after = ui.Get("LegacyDoctorPopup/Content").Get<RectTransform>().ScreenRect();
+        EXPECT_LT(glm::length(after.Center() - card.Center()), 1.f) << size.x;
         EXPECT_FALSE(ui.IsVisible("LegacyHeaderEnergyView/Countdown")) << "no countdown stands still at the cap";
         Shoot(size, "doctor_refused");
     }
+}
+
+// Below the cap the header's countdown holds a figure through every point's refill rather than blink off for half of
+// each, and its energy reads as the whole points that prices take, also after a run charged for a share of its price.
+TEST_F(LegacyPlayerAnswersTest, BelowTheCapTheHeadersCountdownHoldsAFigureAndItsEnergyCountsWholePoints)
+{
+    Launch("legacy");
+    Energy().Gain(Energy().Capacity());
+    // Below a hundred points, where a share of one would show its decimal.
+    Energy().Spend(Energy().Capacity() - 98.8f);
+    const float spent = Energy().Amount();
+    const int frames = static_cast<int>(3 * Energy().RegenRateSeconds() * 60);
+    int blanks = 0;
+    for (int frame = 0; frame < frames; ++frame) {
+        Step();
+        ASSERT_TRUE(ui.IsVisible("LegacyHeaderEnergyView/Countdown")) << frame;
+        blanks += ui.TextOf("LegacyHeaderEnergyView/Countdown").empty();
+        const std::string amount = ui.TextOf("LegacyHeaderEnergyView/Amount");
+        ASSERT_EQ(amount.find('.'), std::string::npos) << amount << " at frame " << frame;
+    }
+    EXPECT_EQ(blanks, 0) << "of " << frames << " frames";
+    EXPECT_GT(Energy().Amount(), spent) << "points came in meanwhile";
+}
+
+// A quest's coins come with no pickup to fly in: the header shows what they added beside the balance for a moment,
+// and the gains of that moment add up.
+TEST_F(LegacyPlayerAnswersTest, AQuestsCoinsShowWhatTheyAddedBesideTheBalance)
+{
+    Launch("legacy");
+    RunFor(0.5f);
+    EXPECT_FALSE(ui.IsVisible("LegacyHeaderCurrencyView/Gain")) << "nothing shows before a gain";
+    auto& drops = Scripts::Utils::Service<Scripts::ILootSpawnSystem>::Require();
+    drops.CollectImmediate("drop_sister_thanks");
+    RunFor(0.2f);
+    ASSERT_TRUE(ui.IsVisible("LegacyHeaderCurrencyView/Gain"));
+    const std::string first = ui.TextOf("LegacyHeaderCurrencyView/Gain");
+    EXPECT_THAT(first, ::testing::MatchesRegex("\\+[0-9]+"));
+    drops.CollectImmediate("drop_sister_thanks");
+    RunFor(0.2f);
+    EXPECT_EQ(ui.TextOf("LegacyHeaderCurrencyView/Gain"), fmt::format("+{}", 2 * std::stoi(first.substr(1))));
+    for (Vec2i size : Sizes)
+        Shoot(size, "quest_coins");
+    RunFor(2.5f);
+    EXPECT_FALSE(ui.IsVisible("LegacyHeaderCurrencyView/Gain")) << "it fades";
 }
 
 TEST_F(LegacyPlayerAnswersTest, AnItemsUpgradeShowsItsPriceAndATapThatTheWalletCannotPaySaysWhy)
@@ -113,6 +168,42 @@ TEST_F(LegacyPlayerAnswersTest, AnItemsUpgradeShowsItsPriceAndATapThatTheWalletC
     EXPECT_EQ(window.Item->Level(), 1);
 }
 
+// An item's bonus keeps the level of the start: the window that raised it says from when the new level counts, while
+// the health it gives stands still, and says nothing once a new start has put it in effect.
+TEST_F(LegacyPlayerAnswersTest, AnItemsUpgradeSaysThatItsBonusCountsFromTheNextStart)
+{
+    Launch("legacy");
+    auto& items = Scripts::Utils::Service<Scripts::DataModels::ItemsModel>::Require();
+    items.CreateChild("answers-helmet", "item_street_helmet");
+    const auto open = [&] {
+        auto& window = Scripts::Utils::Service<Scripts::UI::New::Inventory::ItemInfoWindow>::Require();
+        window.SetData(std::static_pointer_cast<Scripts::DataModels::ItemModel>(
+            Scripts::Utils::Service<Scripts::DataModels::ItemsModel>::Require()
+                .GetByGuid("answers-helmet")
+                .shared_from_this()));
+        window.Open();
+        RunFor(0.5f);
+    };
+    open();
+    ui.Tap("LegacyItemInfoWindow/Equip");
+    RunFor(0.3f);
+    open();
+    EXPECT_FALSE(ui.IsVisible("LegacyItemInfoWindow/UpgradeNote"));
+    Scripts::Utils::Service<Scripts::DataModels::CurrenciesModel>::Require().Coin().AddCurrency(1000, false);
+    auto& player = Scripts::Utils::Service<Scripts::Units::Player>::Require();
+    const double health = player.MaxHealth();
+    ui.Tap("LegacyItemInfoWindow/Upgrade");
+    RunFor(0.3f);
+    EXPECT_EQ(ui.TextOf("LegacyItemInfoWindow/UpgradeNote"),
+              "Level 2 adds its bonus from your next start; until then level 1 counts");
+    EXPECT_EQ(player.MaxHealth(), health);
+    Shoot({720, 1280}, "item_upgrade_next_start");
+
+    Relaunch();
+    open();
+    EXPECT_FALSE(ui.IsVisible("LegacyItemInfoWindow/UpgradeNote"));
+}
+
 TEST_F(LegacyPlayerAnswersTest, AnEmptiedCampShowsTheTimeUntilItFillsAgain)
 {
     Launch("legacy");
@@ -125,8 +216,20 @@ TEST_F(LegacyPlayerAnswersTest, AnEmptiedCampShowsTheTimeUntilItFillsAgain)
             enemy->ApplyDamage(1e9, 0, Scripts::Units::Parameters::AttackTypes::Melee, nullptr, {}, true);
     ASSERT_TRUE(RunUntil([&] { return ui.IsVisible("LegacyCampTimers/CampTimer/Timer"); }, 5));
     EXPECT_THAT(ui.TextOf("LegacyCampTimers/CampTimer/Timer/Countdown"), ::testing::MatchesRegex("0[01]:[0-9][0-9]"));
-    for (Vec2i size : Sizes)
+    // The player who emptied the ring walks into its middle: the countdown keeps off him, his bar and his feet.
+    MovePlayerTo(camp.Object().Position());
+    const auto* bars = Scenes::FindFirst<Scripts::UI::New::Unit::WorldUnitHealthBarWindow>();
+    for (Vec2i size : Sizes) {
+        Screen::SetSize(size);
+        RunFor(1.5f);
+        ASSERT_TRUE(ui.IsVisible("LegacyCampTimers/CampTimer/Timer")) << size.x;
+        const Rect timer = ui.Get("LegacyCampTimers/CampTimer/Timer").Get<RectTransform>().ScreenRect();
+        const Rect bar = bars->PlayerBar()->ScreenRect();
+        const Vec2 feet(Camera::Main()->WorldToScreenPoint(Character::Player()->Object().Position()));
+        const Rect figure = Rect::FromMinMax(glm::min(bar.Min(), feet), glm::max(bar.Max(), feet));
+        EXPECT_FALSE(timer.Overlaps(figure)) << size.x;
         Shoot(size, "camp_countdown");
+    }
 }
 
 TEST_F(LegacyPlayerAnswersTest, TheRaisedShieldShowsOnTheHeroWhileItIsUp)

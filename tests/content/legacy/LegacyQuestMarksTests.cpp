@@ -11,6 +11,7 @@
 #include "legacy/units/Player.h"
 #include "legacy/units/signs/Bounce.h"
 #include "legacy/units/spawners/Spawner.h"
+#include "legacy/units/systems/QuestActiveStepPointerSystem.h"
 #include "legacy/units/world/Npc.h"
 #include "support/game/GameTest.h"
 
@@ -130,6 +131,49 @@ TEST_F(LegacyQuestMarksTest, TheTargetMarkersOfACrowdedFightStandOverTheirBarsCl
     // bar is free: now and then, not most of the time.
     EXPECT_LE(covered, checked / 10) << "markers under a bar, counted frame by frame, of " << checked;
     EXPECT_EQ(apart, 0) << "markers away from their own bars";
+}
+
+// Quest two ends at the coach, and the next giver, the dockhand, stands off the screen: the arrow by the hero leads to
+// him from where the hero stands, on a phone, a tablet and a wide window, and hides once the dockhand shows.
+TEST_F(LegacyQuestMarksTest, AfterTheCoachsQuestTheArrowLeadsFromHimToTheNextGiverOffTheScreen)
+{
+    Launch("legacy");
+    auto& quests = Scripts::Utils::Service<Scripts::DataModels::QuestsModel>::Require();
+    for (const char* key : {"quest_test_kill_punk", "quest_coach_workout"}) {
+        auto& quest = quests.Get(key);
+        quest.StartQuest();
+        for (int step = 0; step < 10 && !quest.IsCompleted(); ++step) {
+            RunFor(0.2f);
+            quest.AddProgress(1);
+        }
+        ASSERT_TRUE(quest.IsCompleted()) << key;
+    }
+    const auto npc = [](std::string_view key) {
+        for (const auto* each : Scenes::FindAll<Scripts::Npcs::Npc>())
+            if (each->npcKey == key)
+                return each->Position();
+        throw std::logic_error("no such NPC");
+    };
+    const auto& pointers = Scripts::Utils::Service<Scripts::Systems::QuestActiveStepPointerSystem>::Require();
+    for (Vec2i size : {Vec2i(720, 1280), Vec2i(960, 1280), Vec2i(1920, 1080)}) {
+        Screen::SetSize(size);
+        Character::Player()->Motion().Warp(npc("npc_coach") + Vec3(1.5f, 0, -1.5f));
+        RunFor(1);
+        const Vec3 dockhand = npc("npc_dockhand");
+        const Vec3 seen = Camera::Main()->WorldToViewportPoint(dockhand);
+        ASSERT_FALSE(seen.z > 0 && seen.x > 0 && seen.x < 1 && seen.y > 0 && seen.y < 1) << "off the screen";
+        const auto* arrow = pointers.GiverPointer();
+        ASSERT_TRUE(arrow && arrow->Object().IsActiveInHierarchy()) << size.x;
+        const Vec3 here = Character::Player()->Object().Position();
+        const Vec3 way = arrow->Object().Position() - here, toDockhand = dockhand - here;
+        EXPECT_GT(glm::dot(glm::normalize(Vec3(way.x, 0, way.z)), glm::normalize(Vec3(toDockhand.x, 0, toDockhand.z))),
+                  0.98f)
+            << size.x;
+    }
+    Character::Player()->Motion().Warp(npc("npc_dockhand") + Vec3(1.5f, 0, -1.5f));
+    RunFor(1);
+    EXPECT_FALSE(pointers.GiverPointer() && pointers.GiverPointer()->Object().IsActiveInHierarchy())
+        << "beside him his sign shows the way";
 }
 
 } // namespace

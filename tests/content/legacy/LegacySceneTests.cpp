@@ -672,7 +672,9 @@ TEST_F(LegacySceneTest, EnergyGrowsWithTheTimeSinceItsSavedCollectionAlsoWhileTh
         countdowns.insert(ui.TextOf("LegacyHeaderEnergyView/Countdown"));
     }
     EXPECT_NEAR(energy()->Amount(), 10, 1.5f);
-    EXPECT_GE(countdowns.size(), 2u) << "the header counts down to the next point";
+    EXPECT_FALSE(countdowns.contains("")) << "the countdown to the next point never blanks";
+    // Points a second apart leave one figure to show, "1s".
+    EXPECT_GE(countdowns.size(), rate >= 2 ? 2u : 1u) << "the header counts down to the next point";
     EXPECT_NE(ui.TextOf("LegacyHeaderEnergyView/Amount"), "0");
 
     energy()->Spend(energy()->Amount());

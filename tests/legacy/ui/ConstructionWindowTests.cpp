@@ -102,8 +102,14 @@ TEST_F(ConstructionWindowTest, UpgradesShowTheirLockLevelAndPriceAndBuyTheirNext
     ui.Tap(reading.upgradeBtn->Object());
     Step();
     EXPECT_EQ(Upgrade("home_reading_room_upgrade").Level(), 3);
-    EXPECT_EQ(reading.upgradePrice->GetText(), "Max") << "at the cap that the building's level allows";
+    EXPECT_EQ(reading.upgradePrice->GetText(), "Max for now")
+        << "at the cap that the building's level allows, which its next level raises";
     EXPECT_FALSE(reading.upgradeBtn->IsInteractable());
+    ui.Tap(reading.upgradeBtn->Object());
+    RunFor(0.2f);
+    const SceneObject* reason = reading.upgradeBtn->Object().FindDescendant("Reason");
+    ASSERT_TRUE(reason);
+    EXPECT_EQ(reason->Get<Text>().GetText(), "Upgrade the building to go higher");
 
     for (Vec2i size : {Vec2i(540, 960), Vec2i(1080, 2400)}) {
         Screen::SetSize(size);

@@ -81,6 +81,26 @@ TEST_F(TrainingPlayerTest, AfterATrainingThePlayerIsInTheFightsAgainAndTakesHits
     }
 }
 
+// Left standing in a camp, the hero whom a run hides takes nothing from the fight he left: neither the punk's blow nor
+// a buff's tick, so that he does not come back beaten or knocked out. Back, he is in the fight again.
+TEST_F(TrainingPlayerTest, WhileARunHidesThePlayerNoBlowNorTickReachesHim)
+{
+    const double health = trainee.Health();
+    station->StartTrainingFlow("business_kitchen");
+    EXPECT_TRUE(trainee.IsSheltered());
+    Strike();
+    trainee.ApplyTickDamage(50, Units::Parameters::AttackTypes::Melee);
+    Step();
+    EXPECT_EQ(trainee.Health(), health);
+    EXPECT_EQ(blows, 0);
+
+    Model<TrainingsModel>().Get("business_kitchen").FinishTraining();
+    station->FinishTrainingFlow();
+    EXPECT_FALSE(trainee.IsSheltered());
+    trainee.ApplyTickDamage(50, Units::Parameters::AttackTypes::Melee);
+    EXPECT_LT(trainee.Health(), health);
+}
+
 TEST_F(TrainingPlayerTest, AUnitSwitchedOnAndSetUpAgainAsAPoolDoesHearsEachHitOnce)
 {
     trainee.Object().SetActive(false);

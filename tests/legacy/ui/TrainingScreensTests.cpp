@@ -177,6 +177,28 @@ TEST_F(TrainingScreensTest, AGymTrainingPlaysByTouchChargesItsEnergyOnceAndGives
     EXPECT_TRUE(IsShown(popup)) << "but stepping onto it again is";
 }
 
+// The player who crosses a station on his way somewhere else, the stick still held, gets its offer and walks on: it
+// closes behind him, and its Start, had a finger reached it, runs nothing from afar. Back on the station, it opens.
+TEST_F(TrainingScreensTest, WalkingOffAStationWithdrawsItsOfferSoThatNoStartRunsItFromAfar)
+{
+    AddStation("gym", {0, 0, 0});
+    AddStation("business_kitchen", {6, 0, 0});
+    const float energy = Energy().Amount();
+    for (const Vec3& station : {Vec3(0, 0, 0), Vec3(6, 0, 0)}) {
+        WalkTo(station + Vec3(0.5f, 0, 0));
+        ASSERT_TRUE(IsShown(popup)) << station.x;
+        WalkTo(station + Vec3(0, 0, 4));
+        EXPECT_FALSE(IsShown(popup)) << station.x;
+        popup.StartTraining();
+        EXPECT_FALSE(Training("bar").IsStarted() || Training("business_kitchen").IsStarted()) << station.x;
+        EXPECT_FALSE(IsShown(training) || IsShown(business)) << station.x;
+    }
+    EXPECT_FLOAT_EQ(Energy().Amount(), energy) << "nothing was paid";
+    EXPECT_TRUE(playerObject.IsActiveSelf());
+    WalkTo({0.5f, 0, 0});
+    EXPECT_TRUE(IsShown(popup));
+}
+
 TEST_F(TrainingScreensTest, StopsScoreByTheirZoneAndARunThatRaisesTheLevelEndsOnTheLevelUp)
 {
     AddStation("gym", {0, 0, 0});

@@ -1,5 +1,7 @@
 #include "content/legacy/ui/LegacyCampTimers.h"
 
+#include "content/legacy/ui/LegacyMainWindowLayout.h"
+
 #include "content/ui/kit/Kit.h"
 #include "legacy/ui/world/WorldPointLabel.h"
 #include "legacy/units/spawners/Spawner.h"
@@ -27,6 +29,8 @@ void AddCampTimer(Node screen, ::Content::Scripts::Spawners::Spawner& camp,
     label.screen = screen;
     label.content = pill;
     label.rules.keepClearOf = hudPanels;
+    // The player who has just emptied the ring stands in its middle, where the countdown would cover him.
+    label.rules.keepOffFigure = LegacyPlayerFigure;
     camp.timerText = text;
 }
 

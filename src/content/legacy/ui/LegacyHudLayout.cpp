@@ -38,6 +38,11 @@ Template LegacyHeaderCurrencyViewTemplate()
         auto& view = root.Add<HeaderCurrencyView>();
         view.amount = AddAmount(pill);
         view.icon = AddIcon(pill, {}, 96).CenterAt(Align::MiddleLeft, 8, 0);
+        // Just below the balance that it adds to, to the right of the minimap's corner.
+        Node gain = AddLabel(Node(root), {}, Type::Outlined(40)).Named("Gain").Tint(Palette::Gold);
+        gain.CenterAt(Align::LowerCenter, 50, -28);
+        gain.Get<Text>().raycastTarget = false;
+        view.gain = gain.Get<Text>();
     });
 }
 

@@ -78,6 +78,8 @@ ItemInfoWindow& AddLegacyItemInfoWindow(SceneObject& parent)
     AddHeading(dialog.body, window);
     Node well = AddWell(dialog.body).Named("DescriptionWell").FillWidth().Pad(Space::Wide, Space::Gap);
     window.itemDescription = AddParagraph(well).Named("Description").FillWidth();
+    window.upgradeNote =
+        AddParagraph(dialog.body, {}, Type::Small).Named("UpgradeNote").FillWidth().Tint(Palette::Gold).Get<Text>();
 
     Node buttons = AddRow(dialog.body).Named("Buttons");
     Node equip = AddButton(buttons, "Equip", Loc("ITEM_EQUIP"), Tones::Primary, "ui_check").Width(400);

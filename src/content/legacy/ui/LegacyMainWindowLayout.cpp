@@ -219,6 +219,15 @@ std::vector<Ref<RectTransform>> LegacyHudTop(const HeaderWindow& header, const M
     return {minimap.minimapRoot->Parent(), header.holder};
 }
 
+std::optional<ScreenFigure> LegacyPlayerFigure()
+{
+    const auto* player = ::Content::Scripts::Utils::Service<::Content::Scripts::Units::Player>::Get();
+    const auto* bars = ::Content::Scripts::Utils::Service<WorldUnitHealthBarWindow>::Get();
+    if (!player || !bars || !bars->PlayerBar())
+        return std::nullopt;
+    return ScreenFigure{bars->PlayerBar(), player->Position()};
+}
+
 void ArrangeLegacyWorldLabels(const std::vector<Ref<RectTransform>>& hudEdges,
                               const std::vector<Ref<RectTransform>>& hudTop, WorldUnitHealthBarWindow& bars,
                               WorldNpcTalkWindow& talk, WorldConstructionPopupWindow& popups)
@@ -244,12 +253,7 @@ void ArrangeLegacyWorldLabels(const std::vector<Ref<RectTransform>>& hudEdges,
     popups.holdStill = playerStands;
     popups.keepClearOf = edges;
     // A popup at a door would otherwise stand over the player who comes to it.
-    popups.keepOffFigure = [playerBar]() -> std::optional<ScreenFigure> {
-        const auto* player = ::Content::Scripts::Utils::Service<::Content::Scripts::Units::Player>::Get();
-        if (!player || !playerBar())
-            return std::nullopt;
-        return ScreenFigure{playerBar(), player->Position()};
-    };
+    popups.keepOffFigure = LegacyPlayerFigure;
     // Not above the player's bar: a popup as wide as the doctor's would be pushed back over the HUD.
     popups.keepAbove = [heldTalk] { return heldTalk ? heldTalk->ShownBubbles() : std::vector<const RectTransform*>(); };
 }

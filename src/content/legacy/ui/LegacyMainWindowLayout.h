@@ -2,7 +2,9 @@
 
 #include "engine/scene/Template.h"
 #include "engine/ui/RectTransform.h"
+#include "legacy/ui/world/WorldLabelPlacer.h"
 
+#include <optional>
 #include <vector>
 
 namespace Content::Scripts::UI::New {
@@ -51,6 +53,9 @@ void ArrangeLegacyWorldLabels(const std::vector<Engine::Ref<Engine::RectTransfor
                               ::Content::Scripts::UI::New::Unit::WorldUnitHealthBarWindow& bars,
                               ::Content::Scripts::UI::New::Npc::WorldNpcTalkWindow& talk,
                               ::Content::Scripts::UI::New::Constructions::WorldConstructionPopupWindow& popups);
+/// Where the older player stands on the screen, from his health bar down to his feet, for a label that must not stand
+/// over him; none before the scene has a player with a bar.
+std::optional<::Content::Scripts::UI::Helpers::New::ScreenFigure> LegacyPlayerFigure();
 /// The sheet that lists a unit's stats, one row each with a button to its breakdown.
 ::Content::Scripts::UI::New::Stats::UnitStatsWindow& AddLegacyUnitStatsWindow(Engine::SceneObject& parent);
 /// The breakdown of one stat over the stats sheet: one row per contribution, with its source and its signed value.

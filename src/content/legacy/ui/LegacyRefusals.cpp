@@ -9,15 +9,16 @@ using namespace Kit;
 void AddRefusedTapNote(Node button)
 {
     auto& refusal = button.Add<::Content::Scripts::UI::Helpers::RefusedTapNote>();
-    // Above the button rather than on it, so that the finger that tapped does not hide it, on a dark pill that reads
-    // over whatever lies behind; white, since a refusing button draws all of itself grey.
-    Node panel = AddImage(button, "Refusal", Looks::Flat(Palette::Ink, 30)).AsRow().Pad(Space::Gap, Space::Tight);
-    panel.At(Align::UpperCenter, 0, 64);
+    // Over the button's own face, which says nothing while it refuses: above it, the note would lie over the card's
+    // text, and it would reach past a card at its edge and so move the card that holds it. A dark pill that reads over
+    // the grey of a refusing button, in white, its type shrunk to the button's width; it fades where it stands.
+    Node panel = AddImage(button, "Refusal", Looks::Flat(Palette::Ink, 30)).Stretch(6);
     panel.Get<Image>().raycastTarget = false;
-    Node note = AddLabel(panel, {}, Type::Outlined(36)).Named("Reason");
+    Node note = AddLabel(panel, {}, Type::Outlined(34)).Named("Reason").Stretch(10);
     note.Get<Text>().raycastTarget = false;
     refusal.note = note;
     refusal.panel = panel;
+    refusal.rise = 0;
 }
 
 } // namespace Vardello::Content::Legacy

@@ -4,7 +4,7 @@
 
 namespace Vardello::Content::Legacy {
 
-/// Lets a price button tell why it refuses a tap, in a note that rises from its top edge. Its view gives the reason.
+/// Lets a price button tell why it refuses a tap, in a note over its face that fades. Its view gives the reason.
 void AddRefusedTapNote(Kit::Node button);
 
 } // namespace Vardello::Content::Legacy

@@ -30,6 +30,7 @@ void ItemModel::OnInitialize()
 {
     ChildModel::OnInitialize();
     const std::string key = ItemKey();
+    levelInEffect = Level();
     // The bonus keeps the level of this start; an upgrade shows from the next one.
     Engine::React(Lifetime(), [this, bonus = Balance::Balance::Items::GetUnitAppliedParameters(key, Level()),
                                info = Stats::StatInfos::Item(key)] { FollowWearer(bonus, info); });

@@ -27,6 +27,8 @@ public:
     ItemSlotType SlotType() const { return Entry().slotType; }
     std::int32_t Level() const { return Data().Level->Value(); }
     std::int32_t MaxLevel() const { return Data().MaxLevel->Value(); }
+    /// The level whose bonus the item gives: the one it had when the older root started, or when it was made.
+    std::int32_t LevelInEffect() const { return levelInEffect; }
     Data::Scripts::Rarity Rarity() const { return Data::Scripts::SavedRarity(Data().Rarity->Value()); }
     bool IsEquipped() const { return Data().IsEquipped->Value(); }
     /// The wearer's unit key; none while not equipped.
@@ -47,6 +49,7 @@ private:
 
     Stats::StatContainer<Stats::StatParameters> stats;
     Engine::Computed<Utils::Price> upgradePrice;
+    std::int32_t levelInEffect = 1;
     /// The kind that carries the bonus, and the span of its carrying, which ends when the item comes off.
     std::string bonusWearer;
     Engine::LifetimeController wornBonus;

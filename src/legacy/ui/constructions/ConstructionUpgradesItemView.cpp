@@ -14,6 +14,18 @@ using Condition = DataModels::UpgradeUnlockCondition::UpgradeUnlockConditionType
 using Utils::LocalizationUtils::Localize;
 using Utils::LocalizationUtils::Named;
 
+namespace {
+
+/// Whether the upgrade stands at the cap of its building's level, which a higher level of the building raises: its
+/// "Max" is only for now.
+bool CappedByBuilding(const DataModels::UpgradeModel& upgrade)
+{
+    const std::vector<std::int32_t> caps = upgrade.MaxLevels();
+    return upgrade.AtMaxLevel() && upgrade.Construction() && !caps.empty() && upgrade.MaxLevel() < caps.back();
+}
+
+} // namespace
+
 void ConstructionUpgradesItemView::OnUpdateData()
 {
     upgradeName->SetText(Localize("UPGRADE_NAME_" + Data()->Key()));
@@ -28,7 +40,10 @@ void ConstructionUpgradesItemView::OnUpdateData()
     });
     Engine::React(lifetime,
                   [this] { upgradeBtn->SetInteractable(Data()->Availability().Type == Availability::Available); });
-    Helpers::Refusals::Tell(*upgradeBtn, [this] { return Helpers::Refusals::OfUpgrade(Data()->Availability()); });
+    Helpers::Refusals::Tell(*upgradeBtn, [this] {
+        return CappedByBuilding(*Data()) ? Helpers::Refusals::BuildingFirst
+                                         : Helpers::Refusals::OfUpgrade(Data()->Availability());
+    });
     Engine::React(lifetime, [this] {
         lockText->SetText(Localize("UPGRADE_LOCK_BY_CONSTRUCTION_INFO",
                                    std::vector{Named("requiredLevel", Data()->RequiredConstructionLevelToUnlock())}));
@@ -42,9 +57,14 @@ void ConstructionUpgradesItemView::OnUpdateData()
     });
     Engine::React(lifetime, [this] {
         const DataModels::UpgradeModel& upgrade = *Data();
-        upgradePrice->SetText(upgrade.Availability().Type == Availability::AtMaxLvl
-                                  ? Localize("UPGRADE_LEVEL_MAX")
-                                  : upgrade.UpgradePrice().ToFormattedString(priceFormatting));
+        // A cap that the building's next level raises is told as one, so that the level shown as the most does not
+        // simply change under the player.
+        if (CappedByBuilding(upgrade))
+            upgradePrice->SetText(Localize("UPGRADE_LEVEL_MAX_FOR_NOW"));
+        else
+            upgradePrice->SetText(upgrade.Availability().Type == Availability::AtMaxLvl
+                                      ? Localize("UPGRADE_LEVEL_MAX")
+                                      : upgrade.UpgradePrice().ToFormattedString(priceFormatting));
     });
 }
 

@@ -46,6 +46,16 @@ void ItemInfoWindow::UpdateContent()
     Engine::React(lifetime, [this] { upgradeBtn->SetInteractable(Item->CanBeUpgraded()); });
     Helpers::Refusals::Tell(*upgradeBtn, [] { return Helpers::Refusals::NotEnoughCoins; });
     Engine::React(lifetime, [this] { upgradePrice->SetText(Item->UpgradePrice().ToFormattedString()); });
+    // An item's bonus keeps the level of the start, so an upgrade raises no stat at once: the player is told so,
+    // rather than left to wonder why his health stands still.
+    Engine::React(lifetime, [this] {
+        const bool pending = Item->Level() != Item->LevelInEffect();
+        upgradeNote->Object().SetActive(pending);
+        if (pending)
+            upgradeNote->SetText(Localize("ITEM_UPGRADE_FROM_NEXT_START",
+                                          std::vector{Utils::LocalizationUtils::Named("level", Item->Level()),
+                                                      Utils::LocalizationUtils::Named("now", Item->LevelInEffect())}));
+    });
 }
 
 void ItemInfoWindow::BindButtons()

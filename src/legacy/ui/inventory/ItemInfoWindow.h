@@ -28,6 +28,8 @@ public:
     Engine::Ref<Engine::Text> upgradeBtnText;
     /// What the next level costs, on the upgrade button.
     Engine::Ref<Engine::Text> upgradePrice;
+    /// Says, once the item has been raised past the level whose bonus it gives, from when the new level counts.
+    Engine::Ref<Engine::Text> upgradeNote;
     /// The item shown; kept until the next SetData.
     std::shared_ptr<DataModels::ItemModel> Item;
 

@@ -24,6 +24,9 @@ using Content::Scripts::Utils::Service;
 
 struct StationInstances {};
 
+/// Why the player takes no blow while a station hides him.
+constexpr const char* TrainingShelter = "training";
+
 /// A definition without either trigger has no animation set.
 bool HasAnimationSet(const TrainingModel& model)
 {
@@ -72,6 +75,9 @@ void TrainingBase::OnStart()
         const bool returning = std::exchange(playerReturning, false);
         if (inside && !returning && !started)
             OnInteract();
+        // An offer is made to a player at the station: walking on withdraws it, so that no Start runs it from afar.
+        if (!inside && !started)
+            WithdrawOffer();
     });
 }
 
@@ -89,6 +95,13 @@ void TrainingBase::OnInteract()
     auto& popup = Service<TrainingsPopup>::Require();
     popup.SetData(constructionKey, training->Mode() == TrainingMode::Business);
     popup.Open();
+}
+
+void TrainingBase::WithdrawOffer()
+{
+    auto* popup = Service<TrainingsPopup>::Get();
+    if (popup && popup->IsOpen() && popup->Training() && popup->Training()->ConstructionKey() == constructionKey)
+        popup->Close();
 }
 
 void TrainingBase::StartTrainingFlow(const std::string& trainingKey)
@@ -189,11 +202,16 @@ void TrainingBase::SetPlayerPresent(bool present)
         return;
     Engine::Character& character = player->Character();
     auto& cache = Content::Scripts::Utils::CharacterUnitCache::Cache();
-    if (!present) {
-        playerUnit = cache.Get(&character);
+    // A second start while he is already hidden finds him out of the registry, and must not forget him.
+    if (Content::Scripts::Units::Unit* unit = present ? nullptr : cache.Get(&character)) {
+        playerUnit = unit;
         cache.Unregister(&character);
+        // Hidden, he cannot be fought: no blow already on its way and no buff's tick reaches him while he trains.
+        unit->Shelter(TrainingShelter);
     }
     character.Object().SetActive(present);
-    if (present && playerUnit)
+    if (present && playerUnit && !cache.Get(&character)) {
         cache.Register(&character, *playerUnit);
+        playerUnit->Unshelter(TrainingShelter);
+    }
 }

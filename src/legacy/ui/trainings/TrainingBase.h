@@ -62,6 +62,8 @@ protected:
     void OnDestroy() override;
 
 private:
+    /// Closes the training popup while it shows this station's offer.
+    void WithdrawOffer();
     void StageFigure(const Content::Scripts::DataModels::TrainingModel& model);
     /// Hides the player in the slot from the world and its fights, or brings him back.
     void SetPlayerPresent(bool present);

@@ -101,6 +101,9 @@ void TrainingsPopup::ShowReward()
 
 void TrainingsPopup::StartTraining()
 {
+    // An offer that has been withdrawn, as when the player walked off its station, starts nothing.
+    if (!IsOpen())
+        return;
     auto& energy = Service<EnergyModel>::Require();
     const float price = trainingModel->PricePerTrainingAmount();
     if (!energy.CanSpend(price))

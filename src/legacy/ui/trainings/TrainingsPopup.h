@@ -31,7 +31,8 @@ public:
     /// Picks the training that the construction offers now and closes the popup, so that the caller opens it afresh;
     /// a construction without a training is an error.
     void SetData(const std::string& constructionKey, bool isBusiness);
-    /// Pays and starts the training when the energy covers its price; a mini-game's energy is charged by its finish.
+    /// Pays and starts the training when the energy covers its price and the offer is still open; a mini-game's energy
+    /// is charged by its finish.
     void StartTraining();
     /// Shows the price, whether it can be paid, the reward and the training's level.
     void Refresh();

@@ -27,6 +27,7 @@ public:
     void AddPopup(Building& construction) override { CreateView(construction); }
     void RemovePopup(Building& construction) override { RemoveView(construction); }
     void OnClose() override { ClearViews(); }
+    bool StepsBackUnderCover() const override { return true; }
 
 protected:
     /// The template of the record's kind; a building of no kind is an invalid argument.

@@ -47,6 +47,7 @@ public:
     void RegisterService() override;
     void AddBubble(Npcs::Npc& npc) override { CreateView(npc); }
     void RemoveBubble(Npcs::Npc& npc) override { RemoveView(npc); }
+    bool StepsBackUnderCover() const override { return true; }
     /// The bubbles that are shown now, for labels that must not cover them.
     std::vector<const Engine::RectTransform*> ShownBubbles() const;
 

@@ -2,11 +2,13 @@
 
 #include "engine/reactive/Reaction.h"
 #include "engine/render/Camera.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Layout.h"
 #include "foundation/services/LegacyService.h"
 #include "legacy/ui/CameraPreRender.h"
 #include "legacy/ui/MainCanvas.h"
 #include "legacy/ui/ServiceWindow.h"
+#include "legacy/ui/WindowsController.h"
 #include "legacy/ui/world/LabelHold.h"
 #include "legacy/ui/world/WorldLabelPlacer.h"
 #include "legacy/ui/world/WorldLabelViews.h"
@@ -95,6 +97,9 @@ protected:
     virtual void RefreshData(Element& element, Data& record) = 0;
     /// Settles the labels among themselves once each stands at its point; a kind whose labels crowd overrides it.
     virtual void ArrangeViews(const Engine::RectTransform& /*screen*/) {}
+    /// Whether its labels are offers that step back while a window covers the play, so that one offer shows at a time:
+    /// behind that window they could be neither read nor taken.
+    virtual bool StepsBackUnderCover() const { return false; }
 
     void OnDestroy() override
     {
@@ -110,6 +115,8 @@ private:
         if (&camera != main || wasUpdatedThisFrame)
             return;
         wasUpdatedThisFrame = true;
+        if (StepsBackUnderCover() && !ShowUnlessCovered())
+            return;
         // The objects have walked and been posed since the refresh: a label placed where they stood then trails them.
         tracked.ForEach([](Element& element, Data& record) { record.Position.SetValue(element.Object().Position()); });
         // A popup that opened this frame, or whose texts changed, is measured at the size it will show: placed at the
@@ -145,6 +152,18 @@ private:
         if (!holds)
             placer.Place(label, PointOf(view));
         hold.Note(view.Data(), screen.Size(), shown, holds ? hold.WasClear() : placer.StandsClear(label));
+    }
+    /// Shows the labels unless a window covers the play, and hides them, still bound, while one does; whether they
+    /// show.
+    bool ShowUnlessCovered()
+    {
+        const auto* windows = Utils::Service<WindowsController>::Get();
+        const bool covered = windows && windows->IsPlayCovered();
+        auto& group = root->Object().template GetOrAdd<Engine::CanvasGroup>();
+        group.SetAlpha(covered ? 0 : 1);
+        group.blocksRaycasts = !covered;
+        group.interactable = !covered;
+        return !covered;
     }
     void EndData()
     {

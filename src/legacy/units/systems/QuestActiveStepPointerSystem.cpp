@@ -1,6 +1,7 @@
 #include "legacy/units/systems/QuestActiveStepPointerSystem.h"
 
 #include "engine/character/Character.h"
+#include "engine/render/Camera.h"
 #include "engine/scene/ObjectPool.h"
 #include "engine/scene/SceneObject.h"
 #include "foundation/services/LegacyService.h"
@@ -106,12 +107,26 @@ void QuestActiveStepPointerSystem::Place(QuestStepPointer& pointer, const Engine
     PlaceToward(pointer, player, pointer.StepModel ? pointer.StepModel->Step().TargetLocator() : std::nullopt);
 }
 
+bool QuestActiveStepPointerSystem::ShowsOnScreen(Engine::Vec3 point)
+{
+    // A hair inside the edges: a giver cut by the edge is still to be pointed at.
+    constexpr float Inset = 0.03f;
+    const Engine::Camera* camera = Engine::Camera::Main();
+    if (!camera)
+        return true;
+    const Engine::Vec3 seen = camera->WorldToViewportPoint(point);
+    return seen.z > 0 && seen.x >= Inset && seen.x <= 1 - Inset && seen.y >= Inset && seen.y <= 1 - Inset;
+}
+
 void QuestActiveStepPointerSystem::PlaceToward(QuestStepPointer& pointer, const Engine::SceneObject& player,
                                                std::optional<Engine::Vec3> target) const
 {
     const CameraCalcBoundsSystem* bounds = Utils::Service<CameraCalcBoundsSystem>::Get();
-    // The bounds test answers true for a target in view.
-    const bool inView = target && bounds && bounds->IsBoxOutsideCameraBounds(*target, targetLocatorBoundsSize);
+    // The bounds test answers true for a target in view. It takes the box around the four corners' ground points,
+    // which reaches far past the screen beside a tilted camera's near edge: a giver there stood off the screen with
+    // his arrow hidden, so the target must also show on the screen itself.
+    const bool inView = target && bounds && bounds->IsBoxOutsideCameraBounds(*target, targetLocatorBoundsSize) &&
+                        ShowsOnScreen(*target);
     Engine::SceneObject& arrow = pointer.Object();
     arrow.SetActive(target && !inView);
     if (!target || inView)

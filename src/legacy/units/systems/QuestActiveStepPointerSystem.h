@@ -58,6 +58,8 @@ private:
     void OnUpdate() override;
     void OnLateUpdate() override;
     void OnDestroy() override;
+    /// Whether the world point shows on the main camera's screen; true without a camera, where the bounds alone tell.
+    static bool ShowsOnScreen(Engine::Vec3 point);
     /// Shows the arrow toward its target, or hides it while the target is missing or in view.
     void Place(Signs::QuestStepPointer& pointer, const Engine::SceneObject& player) const;
     void PlaceToward(Signs::QuestStepPointer& pointer, const Engine::SceneObject& player,

@@ -1,4 +1,4 @@
-#include "combat/units/ReasonLocks.h"
+#include "foundation/util/ReasonLocks.h"
 
 namespace Vardello {
 
