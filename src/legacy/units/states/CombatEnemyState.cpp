@@ -147,7 +147,7 @@ void CombatEnemyState::UpdateTargetPosition(const Units::Unit& unit, const Units
     data.TargetPosition = targetPos + direction * radius;
     ApplyAllyAvoidance(unit, data.TargetPosition);
     if (!isAttacker) {
-        KeepInView(targetPos, minimum, data.TargetPosition);
+        KeepInView(unitPos, targetPos, minimum, data.TargetPosition);
         return;
     }
     for (const Units::Unit* other : Crowd::CrowdSystem::CurrentAttackers()) {
@@ -172,7 +172,8 @@ Engine::Vec3 CombatEnemyState::CalculateSmartDirection(const Units::Unit& unit, 
     return direction;
 }
 
-void CombatEnemyState::KeepInView(Engine::Vec3 targetPos, float nearest, Engine::Vec3& targetPosition)
+void CombatEnemyState::KeepInView(Engine::Vec3 unitPos, Engine::Vec3 targetPos, float nearest,
+                                  Engine::Vec3& targetPosition)
 {
     const auto* view = Utils::Service<Crowd::IFightView>::Get();
     if (!view || view->ShowsClear(targetPosition))
@@ -180,15 +181,16 @@ void CombatEnemyState::KeepInView(Engine::Vec3 targetPos, float nearest, Engine:
     const Engine::Vec3 away = targetPosition - targetPos;
     const float bearing = glm::degrees(std::atan2(away.x, away.z));
     for (const float radius : {Engine::Length(Engine::Vec3(away.x, 0, away.z)), nearest})
-        for (int turn = 1; turn <= ViewTurns; ++turn)
-            for (const float side : {1.f, -1.f}) {
-                const Engine::Vec3 place =
-                    targetPos + Heading(bearing + side * turn * ViewTurnDegrees) * radius + Engine::Vec3(0, away.y, 0);
-                if (view->ShowsClear(place)) {
-                    targetPosition = place;
-                    return;
-                }
+        for (int step = 0; step <= 2 * ViewTurns; ++step) {
+            // No turn first, then a step to one side and the other, and so on: the nearest clear place wins. A place
+            // whose way runs through the target is passed over, as the ring's own choice of a place passes it over.
+            const float turn = static_cast<float>((step + 1) / 2) * (step % 2 ? 1.f : -1.f) * ViewTurnDegrees;
+            const Engine::Vec3 place = targetPos + Heading(bearing + turn) * radius + Engine::Vec3(0, away.y, 0);
+            if (!IsPathCrossingTarget(unitPos, place, targetPos) && view->ShowsClear(place)) {
+                targetPosition = place;
+                return;
             }
+        }
 }
 
 void CombatEnemyState::ApplyAllyAvoidance(const Units::Unit& unit, Engine::Vec3& targetPosition)
