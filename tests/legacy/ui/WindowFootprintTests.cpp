@@ -435,8 +435,8 @@ TEST_P(WindowFootprintTest, EachWindowOpenedAndClosedAgainAndAgainTakesNoMoreTha
         peakHeld = raised == peak ? peakHeld + 1 : 0;
         peak = raised;
     }
-    EXPECT_TRUE((this->*window.shownAll)(round)) << "every content shown in " << round << " rounds, the peak held for the last "
-                                                  << peakHeld << ": " << peak;
+    EXPECT_TRUE((this->*window.shownAll)(round))
+        << "every content shown in " << round << " rounds, the peak held for the last " << peakHeld << ": " << peak;
     for (int i = 0; i < rounds; ++i) {
         play();
         const SceneFootprint now = Testing::MeasureSceneFootprint();

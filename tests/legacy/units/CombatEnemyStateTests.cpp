@@ -100,7 +100,9 @@ TEST_F(CombatEnemyStateTest, AWaitingCrowdMemberStepsRoundTheTargetToWhereTheScr
          }},
         {"clear only right behind the target: never a way through the target to get there", false,
          [](Engine::Vec3 p) { return p.z < -6; },
-         [](Engine::Vec3 p) { return !CombatEnemyState::IsPathCrossingTarget({0, 0, 10}, p, {}); }},
+         [](Engine::Vec3 p) {
+             return !CombatEnemyState::IsPathCrossingTarget({0, 0, 10}, p, {});
+         }},
         {"an attacker closes in wherever the HUD is", true, [](Engine::Vec3 p) { return p.x < -3; },
          [](Engine::Vec3 p) { return std::abs(Engine::Length(p) - 2) < 1e-3f; }},
     };
