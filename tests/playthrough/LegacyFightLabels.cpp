@@ -1,5 +1,6 @@
 #include "LegacyFightLabels.h"
 
+#include "engine/character/Character.h"
 #include "engine/core/Frame.h"
 #include "engine/core/Global.h"
 #include "engine/core/Time.h"
@@ -16,6 +17,7 @@
 #include "legacy/ui/world/WorldUnitHealthBarWindow.h"
 #include "legacy/units/CharacterUnitCache.h"
 #include "legacy/units/Player.h"
+#include "legacy/units/systems/IFightView.h"
 #include "legacy/units/world/Npc.h"
 
 #include <fmt/format.h>
@@ -218,6 +220,10 @@ void LegacyFightLabels::Look()
             ++counts.barsAway;
             Note(awayCases, fmt::format("the bar of {} {:.0f} px from his head", bar.owner, away));
         }
+    if (const auto* view = Scripts::Utils::Service<Scripts::Crowd::IFightView>::Get())
+        for (const Scripts::Units::Unit* unit : Scripts::Utils::CharacterUnitCache::Cache().Values())
+            counts.waitingUnderTheHud += unit->Spawner == hero->Spawner && unit->StateIs("Combat Enemy") &&
+                                         !unit->Character().IsDead() && !view->ShowsClear(unit->Position());
     const Rect face = FaceBox(*camera, *hero);
     std::vector<std::pair<std::string, const SceneObject*>> markers;
     for (const Scripts::Units::Unit* unit : Scripts::Utils::CharacterUnitCache::Cache().Values())
@@ -244,10 +250,10 @@ void LegacyFightLabels::Note(Cases& cases, const std::string& what) const
 
 std::string LegacyFightLabels::Report() const
 {
-    std::string text =
-        fmt::format("in {} frames of fights: texts on texts {}, texts on bars {}, bars away from their "
-                    "owners {}, markers on the hero's face {}",
-                    counts.frames, counts.textsOnTexts, counts.textsOnBars, counts.barsAway, counts.markersOnTheHero);
+    std::string text = fmt::format("in {} frames of fights: texts on texts {}, texts on bars {}, bars away from their "
+                                   "owners {}, markers on the hero's face {}; enemies waiting under the HUD {}",
+                                   counts.frames, counts.textsOnTexts, counts.textsOnBars, counts.barsAway,
+                                   counts.markersOnTheHero, counts.waitingUnderTheHud);
     for (const Cases* cases : {&textCases, &barCases, &awayCases, &markerCases})
         for (const std::string& seen : cases->named)
             text += "\n  " + seen;

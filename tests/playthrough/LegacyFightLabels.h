@@ -17,6 +17,9 @@ class LegacyFightLabels {
 public:
     struct Counts {
         int frames = 0, textsOnTexts = 0, textsOnBars = 0, barsAway = 0, markersOnTheHero = 0;
+        /// Not a label: the frames in which an enemy who waits his turn in the hero's camp stands under the HUD, each
+        /// enemy counted.
+        int waitingUnderTheHud = 0;
     };
 
     /// Looks at the screen of this frame; from the first call on it does so by itself after every frame's layout, in

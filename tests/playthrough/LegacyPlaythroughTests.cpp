@@ -87,6 +87,9 @@ constexpr double LongestCaught = Minute;
 /// In how many frames of fights one bar far from its owner, and one marker on the hero's face, are still let pass.
 constexpr int FramesPerBarAway = 10;
 constexpr int FramesPerMarkerOnTheHero = 50;
+/// In how many frames of fights one enemy waiting his turn under the HUD is still let pass: one who steps round the
+/// hero into sight may be caught by the crowd's pushes or find no clear place at all, as in a corner of the town.
+constexpr int FramesPerWaitingUnderTheHud = 10;
 
 /// How often the fighters have entered a state, each stay counted once however long it lasts.
 class StateEntries {
@@ -523,8 +526,8 @@ protected:
         }
     }
 
-    /// No text got in the way of another or of a bar over the fights played, and bars far from their owners and
-    /// markers on the hero's face were rare.
+    /// No text got in the way of another or of a bar over the fights played, and bars far from their owners, markers
+    /// on the hero's face and enemies waiting under the HUD were rare.
     void ExpectFightsThatRead() const
     {
         const LegacyFightLabels::Counts& seen = fightLabels.Seen();
@@ -536,6 +539,7 @@ protected:
         // what is left to mend, held from growing.
         EXPECT_LE(seen.barsAway, seen.frames / FramesPerBarAway) << fightLabels.Report();
         EXPECT_LE(seen.markersOnTheHero, seen.frames / FramesPerMarkerOnTheHero) << fightLabels.Report();
+        EXPECT_LE(seen.waitingUnderTheHud, seen.frames / FramesPerWaitingUnderTheHud) << fightLabels.Report();
     }
 
     std::string Report() const

@@ -56,6 +56,7 @@
 #include "legacy/ui/trainings/TrainingResultWindows.h"
 #include "legacy/ui/trainings/TrainingWindow.h"
 #include "legacy/ui/trainings/TrainingsPopup.h"
+#include "legacy/ui/world/FightView.h"
 #include "legacy/ui/world/MinimapWindow.h"
 #include "legacy/ui/world/WorldConstructionPopupWindow.h"
 #include "legacy/ui/world/WorldLootWindow.h"
@@ -202,6 +203,8 @@ std::vector<Ref<RectTransform>> AddWindows(SceneObject& root)
                             hud.shieldView->blockFlash->Get<RectTransform>()};
     std::vector<Ref<RectTransform>> walls = hudEdges;
     std::ranges::copy(Legacy::LegacyHudTop(header, minimap), std::back_inserter(walls));
+    // Enemies who wait their turn keep where the player sees them, off every panel of the HUD.
+    ui.Add<::Content::Scripts::UI::New::Unit::FightView>().panels = walls;
     controller.windows = {
         healthBars,
         header,

@@ -98,10 +98,13 @@ struct WindowRound {
     void (WindowFootprintTest::*play)();
 };
 
-/// Rounds of a camp's fight before its footprint counts as reached: its drops come by chance, and its reactive graph
-/// ends a fight a few nodes larger or smaller than the one before, so it keeps a fixed count of rounds, which covered
-/// those swings in both games.
+/// Rounds of a camp's fight before its footprint counts as reached: its drops come by chance, and a pickup's label
+/// record outlives the pickup a while, so that a fight ends a few reactive nodes above or below the one before without
+/// growing round on round. It plays at least so many rounds, and on until its peak has held for some rounds in a row:
+/// a swing that comes now and then is then seen among them, while a leak, which lifts the peak round on round, never
+/// lets the peak hold and fails the warm-up.
 constexpr int ChanceRounds = 12;
+constexpr int PeakHeldRounds = 6;
 
 /// The older scene as a player finds it in the game, with two more items in his bag, one of which he puts on and takes
 /// off between openings, so that the bag, the item's card and the stats sheet show other contents each time.
@@ -120,7 +123,7 @@ public:
         return rounds >= 2 && kitchenIcons >= Require<::AnimationToTarget>().maxItems;
     }
     /// Whether a camp's fight has had rounds enough to cover the swings of its chance drops.
-    bool ChanceCovered(int rounds) const { return rounds >= ChanceRounds; }
+    bool ChanceCovered(int rounds) const { return rounds >= ChanceRounds && peakHeld >= PeakHeldRounds; }
 
     /// Plays an NPC's bubble and dialogue once.
     void PlayTalk()
@@ -375,6 +378,8 @@ protected:
     /// The whole points of each of the three shares in which the kitchen's last shift flew its pay: a flight carries
     /// an icon for each, up to the most that a flight may.
     int kitchenIcons = 0;
+    /// The rounds in a row, up to the last one played, that left the footprint's peak as it was.
+    int peakHeld = 0;
 };
 
 /// Every window that the test plays, in the order of the game's menus.
@@ -426,9 +431,12 @@ TEST_P(WindowFootprintTest, EachWindowOpenedAndClosedAgainAndAgainTakesNoMoreTha
     SceneFootprint peak = Testing::MeasureSceneFootprint();
     while (!(this->*window.shownAll)(round) && round < MostWarmUp) {
         play();
-        peak = peak.Peak(Testing::MeasureSceneFootprint());
+        const SceneFootprint raised = peak.Peak(Testing::MeasureSceneFootprint());
+        peakHeld = raised == peak ? peakHeld + 1 : 0;
+        peak = raised;
     }
-    EXPECT_TRUE((this->*window.shownAll)(round)) << "every content shown in " << round << " rounds";
+    EXPECT_TRUE((this->*window.shownAll)(round))
+        << "every content shown in " << round << " rounds, the peak held for the last " << peakHeld << ": " << peak;
     for (int i = 0; i < rounds; ++i) {
         play();
         const SceneFootprint now = Testing::MeasureSceneFootprint();

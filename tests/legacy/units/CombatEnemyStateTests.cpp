@@ -1,9 +1,15 @@
 #include "engine/character/CharacterMotion.h"
+#include "foundation/services/LegacyService.h"
 #include "legacy/units/CombatStatesTest.h"
 #include "legacy/units/states/AttackState.h"
 #include "legacy/units/states/CombatEnemyState.h"
 #include "legacy/units/states/MoveState.h"
 #include "legacy/units/systems/CrowdSystem.h"
+#include "legacy/units/systems/IFightView.h"
+
+#include <functional>
+#include <memory>
+#include <string_view>
 
 namespace Content::Scripts::DataModels::Testing {
 namespace {
@@ -60,6 +66,58 @@ TEST_F(CombatEnemyStateTest, AWaitingCrowdMemberPlansAPlaceOnTheRingOutsideTheTa
     enemy.Object().SetPosition({0, 0, 6});
     CombatEnemyState::UpdateTargetPosition(enemy, player, data, true, 2);
     EXPECT_NEAR(Engine::Length(data.TargetPosition), 2, 1e-4f);
+}
+
+/// A screen that shows clear only the ground that its rule lets through.
+struct RuledView final : Crowd::IFightView {
+    std::function<bool(Engine::Vec3)> clear;
+    bool ShowsClear(Engine::Vec3 point) const override { return clear(point); }
+};
+
+TEST_F(CombatEnemyStateTest, AWaitingCrowdMemberStepsRoundTheTargetToWhereTheScreenShowsHimClear)
+{
+    PlainUnit& enemy = SetUpIdle("police_fatman", {0, 0, 10}, "Far");
+    const float inner = static_cast<float>(player.parameters.attackDistance) + 0.5f;
+    const float ringEdge = 6.5f;
+    using Rule = std::function<bool(Engine::Vec3)>;
+    struct Case {
+        std::string_view what;
+        bool attacker;
+        Rule clear;
+        /// Where the planned place must end up.
+        Rule expected;
+    };
+    const Case cases[] = {
+        {"the HUD over his side of the ring: turned round to the clear side, still on the ring", false,
+         [](Engine::Vec3 p) { return p.x < -3; },
+         [&](Engine::Vec3 p) { return p.x < -3 && std::abs(Engine::Length(p) - ringEdge) < 1e-3f; }},
+        {"clear only close by the target: in to the ring's inner edge, never within reach", false,
+         [&](Engine::Vec3 p) { return Engine::Length(p) < inner + 0.1f; },
+         [&](Engine::Vec3 p) { return std::abs(Engine::Length(p) - inner) < 1e-3f; }},
+        {"nowhere clear: the place that he planned", false, [](Engine::Vec3) { return false; },
+         [&](Engine::Vec3 p) {
+             return std::abs(Engine::Length(p) - ringEdge) < 1e-3f && p.z > ringEdge * std::cos(glm::radians(45.f));
+         }},
+        {"clear only right behind the target: never a way through the target to get there", false,
+         [](Engine::Vec3 p) { return p.z < -6; },
+         [](Engine::Vec3 p) {
+             return !CombatEnemyState::IsPathCrossingTarget({0, 0, 10}, p, {});
+         }},
+        {"an attacker closes in wherever the HUD is", true, [](Engine::Vec3 p) { return p.x < -3; },
+         [](Engine::Vec3 p) { return std::abs(Engine::Length(p) - 2) < 1e-3f; }},
+    };
+    const auto view = std::make_shared<RuledView>();
+    Utils::Service<Crowd::IFightView>::Set(view);
+    for (const Case& each : cases) {
+        view->clear = each.clear;
+        for (int attempt = 0; attempt < 10; ++attempt) {
+            CombatEnemyStateData data;
+            CombatEnemyState::UpdateTargetPosition(enemy, player, data, each.attacker, each.attacker ? 2 : inner);
+            EXPECT_TRUE(each.expected(data.TargetPosition))
+                << each.what << ": " << data.TargetPosition.x << " " << data.TargetPosition.z;
+        }
+    }
+    Utils::Service<Crowd::IFightView>::Set(nullptr);
 }
 
 TEST_F(CombatEnemyStateTest, AttackersKeepTheirDistanceFromEachOther)

@@ -3,6 +3,7 @@
 #include "engine/character/Character.h"
 #include "engine/character/CharacterMotion.h"
 #include "engine/core/Random.h"
+#include "foundation/services/LegacyService.h"
 #include "legacy/melee/MeleeStance.h"
 #include "legacy/models/balance/Balance.h"
 #include "legacy/units/CharacterExtensions.h"
@@ -14,6 +15,7 @@
 #include "legacy/units/states/UnitStateSupport.h"
 #include "legacy/units/states/UnitStates.h"
 #include "legacy/units/systems/CrowdSystem.h"
+#include "legacy/units/systems/IFightView.h"
 #include "legacy/units/systems/UnitCrowdMember.h"
 
 #include <algorithm>
@@ -28,6 +30,9 @@ namespace {
 constexpr float StopDistance = 0.5f;
 /// Below this a direction has no length.
 constexpr float Epsilon = 0.00001f;
+/// The steps, in degrees, by which a waiting place under the HUD turns about the target, and how many to each side.
+constexpr float ViewTurnDegrees = 30;
+constexpr int ViewTurns = 6;
 /// Below this squared difference a loner's goal has not moved.
 constexpr float SameGoal = 9.9999994e-11f;
 
@@ -141,8 +146,10 @@ void CombatEnemyState::UpdateTargetPosition(const Units::Unit& unit, const Units
     const Engine::Vec3 direction = Away({}, CalculateSmartDirection(unit, targetPos, toUnit));
     data.TargetPosition = targetPos + direction * radius;
     ApplyAllyAvoidance(unit, data.TargetPosition);
-    if (!isAttacker)
+    if (!isAttacker) {
+        KeepInView(unitPos, targetPos, minimum, data.TargetPosition);
         return;
+    }
     for (const Units::Unit* other : Crowd::CrowdSystem::CurrentAttackers()) {
         if (!other || other == &unit)
             continue;
@@ -163,6 +170,27 @@ Engine::Vec3 CombatEnemyState::CalculateSmartDirection(const Units::Unit& unit, 
         direction = Heading(angle);
     }
     return direction;
+}
+
+void CombatEnemyState::KeepInView(Engine::Vec3 unitPos, Engine::Vec3 targetPos, float nearest,
+                                  Engine::Vec3& targetPosition)
+{
+    const auto* view = Utils::Service<Crowd::IFightView>::Get();
+    if (!view || view->ShowsClear(targetPosition))
+        return;
+    const Engine::Vec3 away = targetPosition - targetPos;
+    const float bearing = glm::degrees(std::atan2(away.x, away.z));
+    for (const float radius : {Engine::Length(Engine::Vec3(away.x, 0, away.z)), nearest})
+        for (int step = 0; step <= 2 * ViewTurns; ++step) {
+            // No turn first, then a step to one side and the other, and so on: the nearest clear place wins. A place
+            // whose way runs through the target is passed over, as the ring's own choice of a place passes it over.
+            const float turn = static_cast<float>((step + 1) / 2) * (step % 2 ? 1.f : -1.f) * ViewTurnDegrees;
+            const Engine::Vec3 place = targetPos + Heading(bearing + turn) * radius + Engine::Vec3(0, away.y, 0);
+            if (!IsPathCrossingTarget(unitPos, place, targetPos) && view->ShowsClear(place)) {
+                targetPosition = place;
+                return;
+            }
+        }
 }
 
 void CombatEnemyState::ApplyAllyAvoidance(const Units::Unit& unit, Engine::Vec3& targetPosition)

@@ -39,6 +39,10 @@ public:
     /// target.
     static Engine::Vec3 CalculateSmartDirection(const Units::Unit& unit, Engine::Vec3 targetPos,
                                                 Engine::Vec3 targetToUnit);
+    /// Turns a waiting unit's planned place about the target, at its distance and then nearer, until it shows on the
+    /// screen clear of the HUD, where the player sees and reaches it, by a way from the unit that does not run through
+    /// the target; it stays where no such place is found or nothing tells what the screen shows.
+    static void KeepInView(Engine::Vec3 unitPos, Engine::Vec3 targetPos, float nearest, Engine::Vec3& targetPosition);
     /// Pushes the position away from every other non-player unit near this one.
     static void ApplyAllyAvoidance(const Units::Unit& unit, Engine::Vec3& targetPosition);
     /// Whether the straight way from start to end passes close by the target.
