@@ -105,7 +105,9 @@ void Playtester::Act()
 
 void Playtester::NoteRestart()
 {
+    // Every time that it kept reads on the new clock as far ahead, and would hold back its taps until then.
     nextComboCheck = calmFrom = 0;
+    lastComboTime = -1e9f;
 }
 
 void Playtester::NoteDefeat()
