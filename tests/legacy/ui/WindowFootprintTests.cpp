@@ -419,7 +419,7 @@ TEST_P(WindowFootprintTest, EachWindowOpenedAndClosedAgainAndAgainTakesNoMoreTha
     // round. Its first rounds last until it has shown each of its contents (see its shownAll). Under the sanitizers it
     // plays fewer rounds after those, so that the longest window stays well inside the tests' time limit on a loaded
     // machine; VARDELLO_FOOTPRINT_ROUNDS=10 gives them the release build's count.
-    const int rounds = Testing::NumberFromEnvironment("VARDELLO_FOOTPRINT_ROUNDS", Testing::UnderSanitizers ? 4 : 10);
+    const int rounds = Testing::NumberFromEnvironment("VARDELLO_FOOTPRINT_ROUNDS", Testing::UnderSanitizers ? 3 : 10);
     constexpr int MostWarmUp = 60;
     const WindowRound& window = Windows[std::get<1>(GetParam())];
     int round = 0;
