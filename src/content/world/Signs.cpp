@@ -10,7 +10,6 @@
 #include "world/root/IconNames.h"
 #include "world/systems/QuestActiveStepPointerSystem.h"
 
-#include <array>
 #include <cmath>
 #include <limits>
 
@@ -93,30 +92,13 @@ private:
             return;
         const SceneObject& view = camera->Object();
         Vec2 least{std::numeric_limits<float>::max()}, most{std::numeric_limits<float>::lowest()};
-        for (const Vec3& base : BounceEnds())
-            for (const Vec2& corner : {low, high, Vec2(low.x, high.y), Vec2(high.x, low.y)}) {
-                const Vec3 point = base + view.Right() * corner.x + view.Up() * corner.y;
-                const Vec2 onScreen(camera->WorldToScreenPoint(point));
-                least = glm::min(least, onScreen);
-                most = glm::max(most, onScreen);
-            }
+        for (const Vec2& corner : {low, high, Vec2(low.x, high.y), Vec2(high.x, low.y)}) {
+            const Vec3 point = Object().Position() + view.Right() * corner.x + view.Up() * corner.y;
+            const Vec2 onScreen(camera->WorldToScreenPoint(point));
+            least = glm::min(least, onScreen);
+            most = glm::max(most, onScreen);
+        }
         board.Claim((least + most) / 2.f, (most - least) / 2.f);
-    }
-
-    /// Where the sign stands at the low and the high end of its bob, in the world: the labels beside it keep off the
-    /// whole of its way, and so hold still while it bobs.
-    std::array<Vec3, 2> BounceEnds() const
-    {
-        const SceneObject* bobbing = Object().Parent();
-        const auto* bob = bobbing ? bobbing->Find<BobbingSign>() : nullptr;
-        if (!bob)
-            return {Object().Position(), Object().Position()};
-        const auto inWorld = [bobbing](Vec3 local) {
-            return bobbing->Parent() ? bobbing->Parent()->TransformPoint(local) : local;
-        };
-        const Vec3 fromBob = Object().Position() - bobbing->Position();
-        const Vec3 rest = bob->RestPosition();
-        return {inWorld(rest) + fromBob, inWorld(rest + Axis::Up * BobbingSign::BOUNCE_HEIGHT) + fromBob};
     }
 };
 
