@@ -1,9 +1,14 @@
 #include "ui/screens/quests/WorldNpcTalkViewWindow.h"
 
+#include "engine/render/Camera.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/ui/Button.h"
+#include "foundation/ui/BobbingSign.h"
 #include "foundation/ui/ScreenLabelBoard.h"
 #include "ui/screens/quests/QuestsDialogWindow.h"
 #include "world/interaction/InteractionSystem.h"
+
+#include <limits>
 
 namespace Vardello::UI::Npc {
 
@@ -17,6 +22,31 @@ auto TalkTo(Ref<Npc> npc)
         if (npc)
             npc->Talk();
     };
+}
+
+/// Claims on the board the room that the sign takes on the screen over the whole of its bob, from its rest up to the
+/// top, so that what keeps off it stands still while it bobs.
+void ClaimBobbingWay(const SceneObject& sign, LabelSpreader& board)
+{
+    const Camera* camera = Camera::Main();
+    const auto* bob = sign.Find<BobbingSign>();
+    if (!camera || !bob)
+        return;
+    const Vec3 toRest = sign.Parent() ? sign.Parent()->TransformPoint(bob->RestPosition()) - sign.Position() : Vec3{};
+    Vec2 least{std::numeric_limits<float>::max()}, most{std::numeric_limits<float>::lowest()};
+    for (const MeshRenderer* mesh : sign.FindAllInChildren<MeshRenderer>()) {
+        const Bounds bounds = mesh->WorldBounds();
+        for (const float rise : {0.f, BobbingSign::BOUNCE_HEIGHT})
+            for (int corner = 0; corner < 8; ++corner) {
+                const Vec3 side(corner & 1 ? 1 : -1, corner & 2 ? 1 : -1, corner & 4 ? 1 : -1);
+                const Vec3 point = bounds.center + bounds.extents * side + toRest + Axis::Up * rise;
+                const Vec2 onScreen(camera->WorldToScreenPoint(point));
+                least = glm::min(least, onScreen);
+                most = glm::max(most, onScreen);
+            }
+    }
+    if (least.x <= most.x)
+        board.Claim((least + most) / 2.f, (most - least) / 2.f);
 }
 
 } // namespace
@@ -57,8 +87,12 @@ void NpcTalkView::Tick(const Camera& camera, const RectTransform& root)
 
 void NpcTalkView::GiveWay(LabelSpreader& board)
 {
-    if (content->IsActiveSelf())
-        PlaceOnBoardAt(Rt(), talkBtn->Rt().ScreenRect(), board);
+    if (!content->IsActiveSelf())
+        return;
+    // It keeps off the whole way of its NPC's sign, and the others keep off where it and the sign stand.
+    if (const SceneObject* sign = npcCurrent->questSign)
+        ClaimBobbingWay(*sign, board);
+    PlaceOnBoardAt(Rt(), talkBtn->Rt().ScreenRect(), board);
 }
 
 void WorldNpcTalkViewWindow::OnOpen()
