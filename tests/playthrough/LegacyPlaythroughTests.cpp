@@ -677,8 +677,8 @@ TEST_F(LegacyPlaythrough, ThePressOfTheBigFistButtonWithNoOneInReachSaysTooFarOn
     ASSERT_FALSE(ui.IsVisible("SlotA/TooFar"));
     ASSERT_TRUE(thumbs.Tap(&ui.Get("SlotA")));
     thumbs.Rest(TapSeconds);
-    EXPECT_TRUE(ui.IsVisible("SlotA/TooFar")) << "the press vanished unexplained; see "
-                                              << Screenshot("legacy-too-far").string();
+    EXPECT_TRUE(ui.IsVisible("SlotA/TooFar"))
+        << "the press vanished unexplained; see " << Screenshot("legacy-too-far").string();
     thumbs.Rest(2);
     EXPECT_FALSE(ui.IsVisible("SlotA/TooFar")) << "the word outstayed its moment";
 }
