@@ -672,6 +672,21 @@ TEST_F(LegacyPlaythrough, TapsOnTheBigFistButtonFillItsChargeOnTheButtonAndItsSl
     EXPECT_LT(punksHealth(), whole) << "the slam never landed; see " << Screenshot("legacy-slam").string();
 }
 
+// A new player who presses the big fist button before anyone stands in his reach is told so on the button, and the
+// word is gone again before his next try.
+TEST_F(LegacyPlaythrough, ThePressOfTheBigFistButtonWithNoOneInReachSaysTooFarOnTheButton)
+{
+    Launch("legacy");
+    thumbs.Rest(1);
+    ASSERT_FALSE(ui.IsVisible("SlotA/TooFar"));
+    ASSERT_TRUE(thumbs.Tap(&ui.Get("SlotA")));
+    thumbs.Rest(TapSeconds);
+    EXPECT_TRUE(ui.IsVisible("SlotA/TooFar"))
+        << "the press vanished unexplained; see " << Screenshot("legacy-too-far").string();
+    thumbs.Rest(2);
+    EXPECT_FALSE(ui.IsVisible("SlotA/TooFar")) << "the word outstayed its moment";
+}
+
 // The shield that the player raises as the first camp's punk winds up takes the blow: the guard parries or blocks it,
 // and the player keeps his health.
 TEST_F(LegacyPlaythrough, TheShieldRaisedAsAPunkWindsUpTakesHisBlow)

@@ -85,10 +85,14 @@ void UnitCombos::TryManualAttack(std::shared_ptr<ComboModel> combo)
 {
     if (!combo || IsCharging(combo->MeleeKey()))
         return;
+    Unit* const inReach = StanceTargetUnit(*unit.MeleeStance());
+    // With no one in the stance's reach the press can land on nobody: the button says so rather than swallow it.
+    if (!inReach)
+        combo->NoteTargetOutOfReach();
     Unit* target = nullptr;
     const auto nextHit = combo->NextHit();
     if (!nextHit || !nextHit->NonTarget()) {
-        target = StanceTargetUnit(*unit.MeleeStance());
+        target = inReach;
         if (!target)
             return;
     }

@@ -127,13 +127,19 @@ Template LegacyComboSlotViewTemplate()
         view.cooldownFill->SetFill(FillMethod::Radial, FillOrigin::Top, false);
         view.cooldown = AddLabel(shade, {}, Type::Outlined(84)).Named("Seconds").Stretch(20);
         // The charge fills the face in gold, over the icon, while the button's slam waits for its release.
-        Node charge = AddRadialFill(face, "Charge", Looks::Flat(Palette::Gold.WithAlpha(0.6f), Box::Round)).Stretch(4);
+        Node charge = AddRadialFill(face, "Charge", Looks::Flat(Palette::Gold.WithAlpha(0.9f), Box::Round)).Stretch(4);
         charge.Get<Graphic>().raycastTarget = false;
         charge.Get<Image>().SetFill(FillMethod::Radial, FillOrigin::Top, true);
         charge.Object().SetActive(false);
         auto& filling = root.Add<ComboChargeView>();
         filling.view = view;
         filling.fill = &charge.Get<Image>();
+        // Across the button's face, where no neighbouring button covers the word.
+        Node tooFar = AddLabel(face, Loc("COMBO_TOO_FAR"), Type::Outlined(40)).Named("TooFar").Tint(Palette::Gold);
+        tooFar.CenterAt(Align::MiddleCenter);
+        tooFar.Get<Graphic>().raycastTarget = false;
+        tooFar.Object().SetActive(false);
+        filling.tooFar = &tooFar.Object();
         Node block = AddImage(face, "InvalidTarget", Looks::Flat(Palette::Ink.WithAlpha(0.55f), Box::Round)).Stretch(4);
         AddIcon(block, "ui_target", 90).Alpha(0.8f);
         view.invalidTargetBlock = block;

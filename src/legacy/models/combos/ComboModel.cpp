@@ -59,6 +59,7 @@ void ComboModel::OnUpdate(float deltaTime)
     ChildModel::OnUpdate(deltaTime);
     if (CooldownTimer() > 0)
         SetCooldownTimer(CooldownTimer() - deltaTime);
+    outOfReachTimer = std::max(0.f, outOfReachTimer - deltaTime);
 }
 
 void ComboModel::OnDispose()
@@ -148,6 +149,13 @@ void ComboModel::ForceCooldown()
         owner->SetMana(owner->Mana() - ManaCostUsage());
     if (owner)
         owner->ClearLastUsedCombo();
+}
+
+void ComboModel::NoteTargetOutOfReach()
+{
+    // Long enough to read on the button, short enough to be gone before the next press.
+    constexpr float ShownSeconds = 1.2f;
+    outOfReachTimer = ShownSeconds;
 }
 
 void ComboModel::OnUseHit(std::int32_t comboId, std::int32_t hitIndex)

@@ -87,6 +87,11 @@ public:
     bool IsInTargetGroup(UnitGroupFlags flags) const;
     /// Starts the cooldown from the first hit again and charges the owner its mana.
     void ForceCooldown();
+    /// A press of the combo fell short because its target stood beyond the owner's reach: the combo says so for a
+    /// moment, so that the player sees what the press waits for.
+    void NoteTargetOutOfReach();
+    /// Whether a press fell short for want of reach a moment ago.
+    bool WaitsForReach() const { return outOfReachTimer > 0; }
     /// The owner's stance entered a strike: follows the hit while ready.
     void OnUseHit(std::int32_t comboId, std::int32_t hitIndex);
     /// The owner's stance entered a recovery: the last hit's puts the combo on cooldown.
@@ -119,6 +124,8 @@ private:
     Stats::StatContainer<Stats::StatParameters> stats;
     std::vector<SkillHitPtr> skillHits;
     Engine::Atom<float> cooldownTimer;
+    /// Counts down the moment for which a press that fell short for want of reach is shown.
+    float outOfReachTimer = 0;
     Engine::Atom<std::int32_t> lastUsedHitIndex;
     ComboOwnership ownership;
     Engine::Atom<bool> isOwnerTargetValidForCombo;

@@ -18,8 +18,17 @@ std::optional<float> ComboChargeView::Progress() const
     return stance->Attacks().ChargeProgress();
 }
 
+bool ComboChargeView::WaitsForReach() const
+{
+    const auto& slot = view ? view->Data() : nullptr;
+    const auto combo = slot ? slot->Combo() : nullptr;
+    return combo && combo->WaitsForReach();
+}
+
 void ComboChargeView::OnLateUpdate()
 {
+    if (tooFar && tooFar->IsActiveSelf() != WaitsForReach())
+        tooFar->SetActive(WaitsForReach());
     if (!fill)
         return;
     const std::optional<float> progress = Progress();

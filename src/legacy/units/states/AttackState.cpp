@@ -168,6 +168,7 @@ bool AttackState::TrackTarget(Units::Unit& unit, AttackStateData& data, ComboMod
     // A combo started without a target has no reach to lose until the stance finds one.
     if (unit.UnitType() == UnitTypes::Player && data.Target &&
         !Utils::CharacterExtensions::IsAnotherCharacterInAttackDistance(unit, data.Target->Character())) {
+        combo.NoteTargetOutOfReach();
         ToCombat(unit, true);
         return false;
     }
