@@ -53,6 +53,7 @@ void Initializer::OnCreate()
 {
     CheckAssetCacheVersion();
     Utils::Service<Initializer>::Set(Engine::Ref<Initializer>(this));
+    gameDataProvider->fixedRecordKeys = ModelCreationList::FixedRecordKeys(*this);
     gameDataProvider->Initialize();
     Tallomer::StyleComponents::ViewBinding::SetLocalizeCallback(&Utils::LocalizationUtils::LocalizeCallback);
 

@@ -93,7 +93,29 @@ const std::vector<std::pair<std::string_view, Maker>>& Makers()
     return makers;
 }
 
+/// The keys of the entries of the root's configuration of that type; none without it.
+template <class TConfig>
+std::vector<std::string> EntryKeys(const Initializer& root)
+{
+    std::vector<std::string> keys;
+    if (const auto config = root.GetConfig<TConfig>())
+        for (const auto& entry : config->Entries())
+            keys.push_back(entry.key);
+    return keys;
+}
+
 } // namespace
+
+std::map<std::string, std::vector<std::string>, std::less<>> FixedRecordKeys(const Initializer& root)
+{
+    return {
+        {"currencies", EntryKeys<Data::Scripts::CurrenciesModelConfig>(root)},
+        {"constructions", EntryKeys<Data::Scripts::ConstructionsModelConfig>(root)},
+        {"trainings", EntryKeys<Data::Scripts::TrainingsModelConfig>(root)},
+        {"upgrades", EntryKeys<Data::Scripts::UpgradesModelConfig>(root)},
+        {"quests", EntryKeys<Data::Scripts::QuestsModelConfig>(root)},
+    };
+}
 
 const std::vector<std::string_view>& ModelOrder()
 {

@@ -6,13 +6,34 @@
 
 #include <functional>
 #include <stdexcept>
+#include <string>
+#include <vector>
 
 namespace Content::Scripts::DataModels::DataVariants {
+
+/// What a check of a file before it is read asks of a keyed collection: which records every save of it holds, and the
+/// fields that a record of it is written with.
+class RecordCollection {
+public:
+    /// A collection is checked through this base.
+    virtual ~RecordCollection() = default;
+
+    /// The keys of the records that the game makes at every start, so that every save holds them; empty where the
+    /// records are keyed by a fresh id.
+    const std::vector<std::string>& FixedKeys() const { return fixedKeys; }
+    void SetFixedKeys(std::vector<std::string> keys) { fixedKeys = std::move(keys); }
+    /// A record as the collection makes it, held by nothing: its parts are the fields that every record is written
+    /// with.
+    virtual std::shared_ptr<BaseUserData> SampleRecord() const = 0;
+
+private:
+    std::vector<std::string> fixedKeys;
+};
 
 /// A keyed collection of records that a factory makes on demand. It keeps the order in which records were created or
 /// read from the file, which is the order of, for example, a quest's steps.
 template <class T>
-class UserDataDict final : public BaseUserData {
+class UserDataDict final : public BaseUserData, public RecordCollection {
 public:
     /// What makes a record under a key, and the records in insertion order.
     using Factory = std::function<std::shared_ptr<T>(const UserDataArguments&)>;
@@ -119,6 +140,7 @@ public:
     }
     /// The collection registers its records itself.
     void AddChild(const Text&, std::shared_ptr<BaseUserData>) override {}
+    std::shared_ptr<BaseUserData> SampleRecord() const override { return factory({nullptr, std::string(), false}); }
 
 private:
     Factory factory;

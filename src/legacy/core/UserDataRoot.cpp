@@ -9,11 +9,13 @@
 #include "engine/core/Time.h"
 
 #include "legacy/core/UserData.h"
+#include "legacy/core/UserDataDict.h"
 
 #include <fmt/format.h>
 
 #include <algorithm>
 #include <limits>
+#include <optional>
 #include <set>
 
 namespace Content::Scripts::DataModels::DataVariants {
@@ -81,9 +83,75 @@ void UserDataRoot<>::Serialize(MessagePack::Writer& writer, const SerializerOpti
 
 namespace {
 
+/// The first of the keys that the seen ones lack, or null.
+template <class Keys>
+const auto* FirstMissing(const Keys& keys, const std::set<std::string, std::less<>>& seen)
+{
+    const auto missing = std::ranges::find_if(keys, [&](std::string_view key) { return !seen.contains(key); });
+    return missing == std::ranges::end(keys) ? nullptr : &*missing;
+}
+
+/// Throws when the map of a record at the reader lacks a field that the record writes and holds one that it does not
+/// know: one key renamed by a damaged bit, which would leave that field at a new game's value. A field missing alone,
+/// or one unknown alone, is a record of another version of the game, and reads.
+void CheckFields(MessagePack::Reader& reader, const UserData& record, std::string_view area, std::string_view name)
+{
+    if (reader.NextType() != MessagePack::Type::Map) {
+        reader.Skip();
+        return;
+    }
+    std::set<std::string, std::less<>> seen;
+    std::optional<std::string> unknown;
+    for (std::uint32_t left = reader.ReadMapHeader(); left > 0; --left) {
+        std::string key = reader.ReadString();
+        const BaseUserData* field = record.TryGetChild(key);
+        if (const auto* branch = dynamic_cast<const UserData*>(field))
+            CheckFields(reader, *branch, area, key);
+        else
+            reader.Skip();
+        if (!field && !unknown)
+            unknown = key;
+        seen.insert(std::move(key));
+    }
+    const std::vector<std::string_view> written = record.SavedKeys();
+    if (const auto* missing = FirstMissing(written, seen); missing && unknown)
+        throw MessagePack::Error(fmt::format("its \"{}\" holds a record \"{}\" with a field \"{}\" that the game does "
+                                             "not know and without its \"{}\"",
+                                             area, name, *unknown, *missing));
+}
+
+/// Throws when the records at the reader lack one that the game makes at every start and hold one whose key it does
+/// not know, the same damage as a renamed field; and so on down each record's fields.
+void CheckRecords(MessagePack::Reader& reader, const RecordCollection& collection, std::string_view area)
+{
+    if (reader.NextType() != MessagePack::Type::Map) {
+        reader.Skip();
+        return;
+    }
+    const std::shared_ptr<BaseUserData> sample = collection.SampleRecord();
+    const auto* fields = dynamic_cast<const UserData*>(sample.get());
+    const std::vector<std::string>& fixed = collection.FixedKeys();
+    std::set<std::string, std::less<>> seen;
+    std::optional<std::string> unknown;
+    for (std::uint32_t left = reader.ReadMapHeader(); left > 0; --left) {
+        std::string key = reader.ReadString();
+        if (fields)
+            CheckFields(reader, *fields, area, key);
+        else
+            reader.Skip();
+        if (!unknown && !fixed.empty() && std::ranges::find(fixed, key) == fixed.end())
+            unknown = key;
+        seen.insert(std::move(key));
+    }
+    if (const auto* missing = FirstMissing(fixed, seen); missing && unknown)
+        throw MessagePack::Error(fmt::format("its \"{}\" holds a record \"{}\" that the game does not know and "
+                                             "lacks its \"{}\"",
+                                             area, *unknown, *missing));
+}
+
 /// Throws unless the map at the reader holds each part that the branch writes, each once, and so on down each part
 /// that is a branch itself; a part that the branch does not have is skipped, as reading skips it. The records of a
-/// collection are left to the collection, which reads whatever records it finds.
+/// collection are checked by CheckRecords, which lets through any records that a save of another version may hold.
 void CheckParts(MessagePack::Reader& reader, const UserData& branch, std::string_view name)
 {
     if (reader.NextType() != MessagePack::Type::Map)
@@ -91,8 +159,11 @@ void CheckParts(MessagePack::Reader& reader, const UserData& branch, std::string
     std::set<std::string, std::less<>> seen;
     for (std::uint32_t left = reader.ReadMapHeader(); left > 0; --left) {
         std::string key = reader.ReadString();
-        if (const auto* part = dynamic_cast<const UserData*>(branch.TryGetChild(key)))
+        const BaseUserData* child = branch.TryGetChild(key);
+        if (const auto* part = dynamic_cast<const UserData*>(child))
             CheckParts(reader, *part, key);
+        else if (const auto* records = dynamic_cast<const DataVariants::RecordCollection*>(child))
+            CheckRecords(reader, *records, name);
         else
             reader.Skip();
         if (!seen.insert(std::move(key)).second)

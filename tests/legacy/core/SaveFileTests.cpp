@@ -140,8 +140,15 @@ protected:
     /// A provider that has loaded, as the older root's start does.
     std::shared_ptr<GameDataProvider> Load()
     {
-        auto provider = std::make_shared<GameDataProvider>();
+        auto provider = MakeProvider();
         provider->Initialize();
+        return provider;
+    }
+    /// A provider that knows the records that the game makes at every start as these: a currency and a quest.
+    static std::shared_ptr<GameDataProvider> MakeProvider()
+    {
+        auto provider = std::make_shared<GameDataProvider>();
+        provider->fixedRecordKeys = {{"currencies", {"coin"}}, {"quests", {"quest_docks_gang"}}};
         return provider;
     }
     static void Save() { Utils::Service<IUserDataService>::Require().SaveUserData(); }
@@ -149,10 +156,11 @@ protected:
     /// A main file holding these coins, with a good hash.
     static Bytes SaveWithCoins(double coins)
     {
-        auto provider = std::make_shared<GameDataProvider>();
+        auto provider = MakeProvider();
         provider->Initialize();
         bool created = false;
         provider->Data().Currencies->Lookup().GetOrCreate("coin", created)->Amount->SetValue(coins);
+        provider->Data().Quests->Lookup().GetOrCreate("quest_docks_gang", created)->StepIndex->SetValue(2);
         Save();
         return ReadBytes(Main());
     }
@@ -515,6 +523,13 @@ TEST_F(SaveFileTest, AFileOfAnotherShapeThanTheGameWritesIsKeptAsDamagedAndTheBa
     Bytes listMisspelt = good;
     // The key "list" of the currencies, after the area's key and its map's header, turns to "lisu".
     listMisspelt.at(Find(good, "currencies\x81\xA4list") + 15) ^= 0x01;
+    // One bit flipped at the end of a record's key or of a field's: "coin" to "coio", "quest_docks_gang" to
+    // "quest_docks_ganf", "amount" to "amounu".
+    const auto flippedAtEnd = [&](std::string_view keyInPlace) {
+        Bytes file = good;
+        file.at(Find(good, keyInPlace) + keyInPlace.size() - 1) ^= 0x01;
+        return file;
+    };
     Bytes fourEntries = good;
     fourEntries.at(0) = 0x84;
     Bytes trailing = good;
@@ -531,6 +546,9 @@ TEST_F(SaveFileTest, AFileOfAnotherShapeThanTheGameWritesIsKeptAsDamagedAndTheBa
         {"\"data\" without an area",
          WithEntry(good, "data", WithEntry(EntryOf(good, "data"), "upgrades", std::nullopt))},
         {"the key \"list\" of an area misspelt", listMisspelt},
+        {"a currency's key renamed", flippedAtEnd("\xA4" "coin")},
+        {"a quest's key renamed", flippedAtEnd("quest_docks_gang")},
+        {"a field of a currency renamed", flippedAtEnd("\xA4" "coin" "\x81\xA6" "amount")},
         {"the count of the areas 22 read as 6", withAreaCount(0x06)},
         {"the count of the areas 22 read as 18", withAreaCount(0x12)},
         {"an envelope of four entries, and its hash past its end", fourEntries},
@@ -547,6 +565,29 @@ TEST_F(SaveFileTest, AFileOfAnotherShapeThanTheGameWritesIsKeptAsDamagedAndTheBa
         EXPECT_EQ(EntryOf(ReadBytes(Backup()), "data"), EntryOf(backup, "data"));
     }
     EXPECT_FALSE(WasLogged("new game"));
+}
+
+TEST_F(SaveFileTest, ARecordOrAFieldThatTheGameDoesNotKnowBesideAllThatItWritesStillLoads)
+{
+    const Bytes good = SaveWithCoins(5);
+    const Bytes data = EntryOf(good, "data");
+    const Bytes currencies = EntryOf(data, "currencies");
+    const Bytes list = EntryOf(currencies, "list");
+    const auto withList = [&](const Bytes& records) {
+        return WithEntry(good, "data", WithEntry(data, "currencies", WithEntry(currencies, "list", records)));
+    };
+    const std::pair<const char*, Bytes> shapes[] = {
+        {"a record of a currency since removed", withList(WithEntry(list, "gem", Bytes{0x81, 0xA6, 'a', 'm', 'o', 'u',
+                                                                                      'n', 't', 0x09}))},
+        {"a field since removed", withList(WithEntry(list, "coin", WithEntry(EntryOf(list, "coin"), "shine", Bytes{0xC3})))},
+    };
+    ExpectError("UdRoot - Hash mismatch");
+    for (const auto& [name, bytes] : shapes) {
+        SCOPED_TRACE(name);
+        WriteBytes(Main(), bytes);
+        EXPECT_EQ(Coins(*Load()), 5);
+    }
+    EXPECT_FALSE(WasLogged("Failed to load UserData"));
 }
 
 TEST_F(SaveFileTest, WhenNoFileLoadsANewGameStartsAndSaysSoAndNeverBecomesTheBackupOfTheLostOne)
