@@ -22,7 +22,8 @@ protected:
         auto data = DataModels::MakeNode<DataModels::GameData>(arguments);
         for (const auto& [area, keys] : fixedRecordKeys)
             if (auto* repo = dynamic_cast<DataModels::UserData*>(data->TryGetChild(area)))
-                if (auto* records = dynamic_cast<DataModels::DataVariants::RecordCollection*>(repo->TryGetChild("list")))
+                if (auto* records =
+                        dynamic_cast<DataModels::DataVariants::RecordCollection*>(repo->TryGetChild("list")))
                     records->SetFixedKeys(keys);
         return data;
     }

@@ -546,9 +546,13 @@ TEST_F(SaveFileTest, AFileOfAnotherShapeThanTheGameWritesIsKeptAsDamagedAndTheBa
         {"\"data\" without an area",
          WithEntry(good, "data", WithEntry(EntryOf(good, "data"), "upgrades", std::nullopt))},
         {"the key \"list\" of an area misspelt", listMisspelt},
-        {"a currency's key renamed", flippedAtEnd("\xA4" "coin")},
+        {"a currency's key renamed", flippedAtEnd("\xA4"
+                                                  "coin")},
         {"a quest's key renamed", flippedAtEnd("quest_docks_gang")},
-        {"a field of a currency renamed", flippedAtEnd("\xA4" "coin" "\x81\xA6" "amount")},
+        {"a field of a currency renamed", flippedAtEnd("\xA4"
+                                                       "coin"
+                                                       "\x81\xA6"
+                                                       "amount")},
         {"the count of the areas 22 read as 6", withAreaCount(0x06)},
         {"the count of the areas 22 read as 18", withAreaCount(0x12)},
         {"an envelope of four entries, and its hash past its end", fourEntries},
@@ -577,9 +581,10 @@ TEST_F(SaveFileTest, ARecordOrAFieldThatTheGameDoesNotKnowBesideAllThatItWritesS
         return WithEntry(good, "data", WithEntry(data, "currencies", WithEntry(currencies, "list", records)));
     };
     const std::pair<const char*, Bytes> shapes[] = {
-        {"a record of a currency since removed", withList(WithEntry(list, "gem", Bytes{0x81, 0xA6, 'a', 'm', 'o', 'u',
-                                                                                      'n', 't', 0x09}))},
-        {"a field since removed", withList(WithEntry(list, "coin", WithEntry(EntryOf(list, "coin"), "shine", Bytes{0xC3})))},
+        {"a record of a currency since removed",
+         withList(WithEntry(list, "gem", Bytes{0x81, 0xA6, 'a', 'm', 'o', 'u', 'n', 't', 0x09}))},
+        {"a field since removed",
+         withList(WithEntry(list, "coin", WithEntry(EntryOf(list, "coin"), "shine", Bytes{0xC3})))},
     };
     ExpectError("UdRoot - Hash mismatch");
     for (const auto& [name, bytes] : shapes) {
