@@ -23,7 +23,8 @@ TEST_F(AutoplayRun, FromAnEmptyFolderItFightsTrainsUpgradesAndOpensTheSecondZone
     EXPECT_THAT(Files::Read(reports->path()).value_or(""), ::testing::StartsWith("# Autoplay Report\n"));
 }
 
-/// The autoplay's ten minutes from an empty folder, counted frame by frame on each shape of screen that players use.
+/// The autoplay's ten minutes from an empty folder, counted frame by frame on each shape of screen that players use;
+/// VARDELLO_PILE_MINUTES=N plays N minutes instead.
 class AutoplayPiles : public Testing::GameTest, public ::testing::WithParamInterface<Vec2i> {};
 
 TEST_P(AutoplayPiles, NoTextLiesOnAnotherOrOnABarAndNoLabelUnderTheHudOrOffTheScreen)
@@ -32,7 +33,8 @@ TEST_P(AutoplayPiles, NoTextLiesOnAnotherOrOnABarAndNoLabelUnderTheHudOrOffTheSc
     Launch("autoplay");
     Testing::PileCount piles;
     piles.Watch();
-    RunFor(600);
+    const char* minutes = std::getenv("VARDELLO_PILE_MINUTES");
+    RunFor(minutes ? 60 * std::stod(minutes) : 600);
     EXPECT_TRUE(piles.Total().IsClear()) << piles.Report();
 }
 
