@@ -137,7 +137,7 @@ void OlderGame::Fight()
         return;
     nextTap = Time::Now() + TapPeriod;
     // As a thumb that runs along the buttons: the first combo that may attack starts.
-    for (const auto& combo : player.ComboOwner().combos) {
+    for (const auto& combo : player.ComboOwner().Combos()) {
         if (player.StateIs(Scripts::States::UnitStates::Attack()))
             break;
         player.ComboOwner().TryManualAttack(combo);
