@@ -122,13 +122,13 @@ TEST_F(PendingRewardsTest, BeingKilledWithTheWindowOpenLosesNothing)
 
 TEST_F(PendingRewardsTest, UnreadableEntriesAreLeftOutAndAMalformedQueueIsEmpty)
 {
-    WriteSave(R"({"pending_rewards": [null, 4, {"kind": "pet"}, {"amount": 2}, {"kind": "gems"},
+    WriteSaveWithoutCopy(R"({"pending_rewards": [null, 4, {"kind": "pet"}, {"amount": 2}, {"kind": "gems"},
         {"kind": "currency", "key": "GOLD", "StackKey": "GEMS"}, {"kind": "stat", "statType": 99}]})");
     Boot();
     EXPECT_THAT(Described(Rewards().Queue()), ElementsAre("+1 gems", "1 GOLD", "+1 NONE"));
 
     for (const char* queue : {R"([{"kind": "gems"}, {"kind": "gems", "amount": {}}])", "7"}) {
-        WriteSave(fmt::format(R"({{"pending_rewards": {}}})", queue));
+        WriteSaveWithoutCopy(fmt::format(R"({{"pending_rewards": {}}})", queue));
         Boot();
         EXPECT_THAT(Rewards().Queue(), IsEmpty());
     }

@@ -3,6 +3,7 @@
 #include "foundation/Prelude.h"
 #include "foundation/services/Savable.h"
 #include "support/EngineTest.h"
+#include "support/FullDisk.h"
 
 #include <sys/stat.h>
 
@@ -152,17 +153,16 @@ TEST_F(SavableTest, UnreadableSaveStaysInPlaceUntilANewFileHasReplacedIt)
     SavableCache::EnsureLoaded();
     const std::string damaged = "{\n  \"gold\": 5,\n  \"gems\": 1e309\n}";
     StartFrom(damaged);
-    const auto temporary = std::filesystem::path(SavableCache::GetSaveFilePath()) += ".tmp";
-    std::filesystem::create_directory(temporary);
-
-    Savable<int>("gold").SetValue(6);
+    {
+        const Testing::FullDisk full(0);
+        Savable<int>("gold").SetValue(6);
+    }
     EXPECT_EQ(File(), damaged);
     EXPECT_EQ(Files::Read(options.dataFolder / "save.json.damaged"), damaged);
     EXPECT_EQ(Files::Read(options.dataFolder / "save.json.bak"), R"({"gold": 1, "gems": 2})");
 
     // Killed before any write has worked, the next start recovers as much again.
     Quit();
-    std::filesystem::remove(temporary);
     Boot();
     EXPECT_EQ(Savable<int>("gold").Value(), 5);
     EXPECT_EQ(Savable<int>("gems").Value(), 2);
@@ -228,6 +228,73 @@ TEST_F(SavableTest, KeyWhoseNameAFaultChangedIsReadUnderItsOwnAndTheSaveDoesNotB
         SavableCache::EnsureLoaded();
         EXPECT_EQ(Files::Read(copy), File());
     }
+}
+
+TEST_F(SavableTest, KeyMadeInTheLastSessionIsMendedWhenAFaultChangesItsName)
+{
+    struct Case {
+        const char* name;
+        /// What the last good copy holds when the session begins, if anything.
+        std::optional<std::string> lastGood;
+    };
+    const Case cases[] = {
+        {"a new player's first session", std::nullopt},
+        {"a key made since the copy", R"({"gold": 5})"},
+    };
+    const auto copy = options.dataFolder / "save.json.bak";
+    for (const Case& session : cases) {
+        SCOPED_TRACE(session.name);
+        Quit();
+        std::filesystem::remove_all(options.dataFolder);
+        Boot();
+        if (session.lastGood) {
+            StartFrom(*session.lastGood);
+            SavableCache::EnsureLoaded();
+        }
+        Savable<int>("gold").SetValue(6);
+        Savable<int>("gems").SetValue(3);
+        Restart();
+        const std::string played = File();
+        EXPECT_EQ(Files::Read(copy), played);
+
+        std::string damaged = played;
+        damaged.replace(damaged.find("gems"), 4, "gemr");
+        const int linesBefore = CountLogged(R"("gemr" as "gems")");
+        StartFrom(damaged);
+        EXPECT_EQ(Savable<int>("gems").Value(), 3);
+        EXPECT_FALSE(SavableCache::Contains("gemr"));
+        EXPECT_EQ(CountLogged(R"("gemr" as "gems")") - linesBefore, 1);
+        Savable<int>("gold").SetValue(7);
+        EXPECT_EQ(Files::Read(copy), played);
+        Restart();
+        EXPECT_EQ(Files::Read(copy), played) << "refreshed from a damaged start";
+    }
+}
+
+TEST_F(SavableTest, ValueThatAFaultMadeUnreadableComesFromTheLastGoodCopyWhichStaysAsItWas)
+{
+    // A Base64 cell such as the map's fog, one of whose digits a flipped bit has made punctuation.
+    const std::string lastGood = R"({"gold": 5, "fog": "AQID", "word": "x"})";
+    const std::string damaged = R"({"gold": 6, "fog": "AQ)D", "word": "x"})";
+    const auto copy = options.dataFolder / "save.json.bak";
+    StartFrom(lastGood);
+    SavableCache::EnsureLoaded();
+    StartFrom(damaged);
+
+    EXPECT_EQ(Savable<int>("gold").Value(), 6);
+    EXPECT_EQ(Savable<Bytes>("fog").Value(), (Bytes{1, 2, 3}));
+    EXPECT_EQ(CountLogged(R"(value of "fog" cannot be read, so the last good copy's was taken)"), 1);
+    EXPECT_EQ(Files::Read(copy), lastGood);
+    // A value that the copy cannot give either is of another kind: its default, with a line.
+    EXPECT_EQ(Savable<int>("word", 4).Value(), 4);
+    EXPECT_EQ(CountLogged(R"(value of "word" cannot be read, and the last good copy holds none)"), 1);
+
+    Savable<int>("gold").SetValue(7);
+    EXPECT_EQ(Files::Read(options.dataFolder / "save.json.damaged"), damaged);
+    EXPECT_NE(File().find(R"("fog": "AQID")"), std::string::npos);
+    Restart();
+    SavableCache::EnsureLoaded();
+    EXPECT_EQ(Files::Read(copy), File());
 }
 
 TEST_F(SavableTest, SaveLongerThanAnyThatPlayMakesIsRefusedUnreadAndSetAside)

@@ -73,11 +73,11 @@ TEST_F(QuestTest, ADamagedSaveResumesAtTheFirstUnfinishedStep)
     };
     for (const Case& saved :
          {Case{"0", "0", "0"}, {"99", "-1e30", "1e308"}, {"-7", "\"x\"", "1"}, {"[]", "null", "0"}}) {
-        WriteSave(fmt::format(R"({{"quest_{0}_started": true, "quest_{0}_step_index": {1},
+        WriteSaveWithoutCopy(fmt::format(R"({{"quest_{0}_started": true, "quest_{0}_step_index": {1},
             "quest_{0}_step_test_quest_step_hold_zone_progress": 1e9,
             "quest_{0}_step_test_quest_step_map_zone_progress": {2},
             "quest_{0}_step_test_quest_step_survival_zone_progress": {3}}})",
-                              QuestA, saved.index, saved.secondProgress, saved.thirdProgress));
+                                         QuestA, saved.index, saved.secondProgress, saved.thirdProgress));
         Start();
         ASSERT_EQ(Quest().StepIndex(), 1) << saved.index;
         Player().wallet->Add("GOLD", 2);

@@ -1,5 +1,6 @@
 #include "engine/platform/Files.h"
 
+#include "engine/core/Log.h"
 #include "engine/platform/FileDescriptor.h"
 
 #include <fmt/format.h>
@@ -131,10 +132,27 @@ void WriteNewIn(const OpenFolder& folder, const path& name, std::string_view con
         Fail("sync", shown);
 }
 
+/// A folder at the name of one of the program's temporary files would stop every write that needs the name, in this run
+/// and every later one: it is renamed aside, as a damaged file is, with a line.
+void SetAsideFolderAt(const OpenFolder& folder, const path& temporary)
+{
+    const int descriptor = folder.descriptor.Number();
+    struct stat status {};
+    if (fstatat(descriptor, temporary.c_str(), &status, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISDIR(status.st_mode))
+        return;
+    const path shown = folder.shown / temporary;
+    const path aside = UnusedAsideName(shown);
+    if (renameat(descriptor, temporary.c_str(), descriptor, aside.filename().c_str()) != 0)
+        Fail("set aside the folder", shown);
+    Log::Warning("[Files] A folder stood at {}, which names a temporary file of the program's; it is kept as {}",
+                 shown.string(), aside.string());
+}
+
 /// Writes the temporary file anew and renames it over the file, both in the folder; a failure leaves no temporary file.
 void ReplaceIn(const OpenFolder& folder, const path& name, const path& temporary, std::string_view contents, bool sync)
 {
     const int descriptor = folder.descriptor.Number();
+    SetAsideFolderAt(folder, temporary);
     try {
         WriteNewIn(folder, temporary, contents, sync);
         if (renameat(descriptor, temporary.c_str(), descriptor, name.c_str()) != 0)
@@ -175,13 +193,12 @@ std::optional<std::string> Read(const path& file, std::uintmax_t mostBytes, Link
     if (!input.IsOpen() || fstat(input.Number(), &status) != 0)
         Fail("read", file);
     if (!S_ISREG(status.st_mode))
-        throw std::system_error(
-            std::make_error_code(S_ISDIR(status.st_mode) ? std::errc::is_a_directory : std::errc::invalid_argument),
-            fmt::format("cannot read {}, which is {}, not a file", file.string(), KindOf(status.st_mode)));
+        throw Refusal(S_ISDIR(status.st_mode) ? std::errc::is_a_directory : std::errc::invalid_argument,
+                      fmt::format("cannot read {}, which is {}, not a file", file.string(), KindOf(status.st_mode)));
     const auto tooLong = [&] {
-        return std::system_error(std::make_error_code(std::errc::file_too_large),
-                                 fmt::format("cannot read {}, which is longer than the {} bytes that it may hold",
-                                             file.string(), mostBytes));
+        return Refusal(std::errc::file_too_large,
+                       fmt::format("cannot read {}, which is longer than the {} bytes that it may hold", file.string(),
+                                   mostBytes));
     };
     if (static_cast<std::uintmax_t>(status.st_size) > mostBytes)
         throw tooLong();

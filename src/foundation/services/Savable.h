@@ -27,7 +27,7 @@ public:
 
     const std::string& Key() const { return key; }
 
-    /// The default when the key is missing or holds something that is no T.
+    /// The default when the key is missing, or holds something that is no T and the last good copy has no T for it.
     const T& Value() const
     {
         if (!localValue)
@@ -68,13 +68,25 @@ public:
     }
 
 private:
+    /// A value that cannot be read is taken from the last good copy when that holds one that can.
     T Load() const
     {
         const Engine::Json* token = SavableCache::Find(key);
-        try {
-            return token ? SaveConverter<T>::Read(*token) : defaultValue;
-        } catch (const std::exception&) {
+        if (!token)
             return defaultValue;
+        if (std::optional<T> value = TryRead(*token))
+            return *std::move(value);
+        const auto readable = [](const Engine::Json& other) { return TryRead(other).has_value(); };
+        const Engine::Json* fromTheCopy = SavableCache::InPlaceOfUnreadable(key, readable);
+        return fromTheCopy ? *TryRead(*fromTheCopy) : defaultValue;
+    }
+
+    static std::optional<T> TryRead(const Engine::Json& token)
+    {
+        try {
+            return SaveConverter<T>::Read(token);
+        } catch (const std::exception&) {
+            return std::nullopt;
         }
     }
 

@@ -24,7 +24,11 @@ public:
     ~SaveStore() override { Sync(); }
 
     const std::filesystem::path& Path() const { return path; }
-    void Unload() { document.reset(); }
+    void Unload()
+    {
+        document.reset();
+        lastGood.reset();
+    }
 
     /// Throws when a file cannot be read for a reason other than what it holds: then nothing may be written.
     SaveDocument& Document()
@@ -53,6 +57,26 @@ public:
         needsSync = true;
     }
 
+    /// The last good copy's token for a key whose token in the save cannot be read, when the copy's can: the copy
+    /// then stays as it was before this start, for it holds what the save has lost.
+    const Json* InPlaceOfUnreadable(std::string_view key, const std::function<bool(const Json&)>& readable)
+    {
+        const Json* copy = LastGood().document ? LastGood().document->Find(key) : nullptr;
+        if (!copy || !readable(*copy)) {
+            Log::Warning("[Savable] The save's value of {} cannot be read, and the last good copy holds none that can: "
+                         "it starts from its default",
+                         Json(key).Dump());
+            return nullptr;
+        }
+        Log::Warning("[Savable] The save's value of {} cannot be read, so the last good copy's was taken",
+                     Json(key).Dump());
+        Document().Put(key, *copy);
+        MarkDamaged();
+        if (std::exchange(copyRefreshed, false))
+            KeepAsLastGood(LastGood().text);
+        return Document().Find(key);
+    }
+
     /// A file that the developer has put in the save's place: what later starts compare the save with.
     void Import(std::string_view contents)
     {
@@ -65,12 +89,14 @@ private:
     SaveDocument Load()
     {
         fileIsDamaged = false;
+        copyRefreshed = false;
+        copyStaysAsItWas = false;
         std::optional<std::string> text;
         try {
             text = ReadOrStop(path);
         } catch (const TooLong& error) {
             Log::Error("[Savable] Failed to load save file: {}", error.what());
-            fileIsDamaged = true;
+            MarkDamaged();
             return Salvage({});
         }
         if (!text)
@@ -82,12 +108,15 @@ private:
             // The game writes every key that it reads at its first start, so an empty object is no save of it.
             if (whole.Size() == 0)
                 return InPlaceOfNothing();
-            if (!MendedNames(*text, whole))
+            if (!MendedNames(*text, whole)) {
+                LastGood(); // held in memory, for a value that a cell finds unreadable later
                 KeepAsLastGood(*text);
+                copyRefreshed = true;
+            }
             return whole;
         } catch (const JsonError& error) {
             Log::Error("[Savable] Failed to load save file: {}", error.what());
-            fileIsDamaged = true;
+            MarkDamaged();
         }
         return Salvage(*text);
     }
@@ -96,9 +125,9 @@ private:
     /// is damaged, kept aside by the first write, and does not become the last good copy.
     bool MendedNames(std::string_view text, SaveDocument& whole)
     {
-        const std::optional<SaveDocument> lastGood = ReadLastGood();
+        const std::optional<SaveDocument>& copy = LastGood().document;
         const std::vector<SaveDocument::MendedName> mended =
-            lastGood ? whole.MendNames(text, *lastGood) : std::vector<SaveDocument::MendedName>();
+            copy ? whole.MendNames(text, *copy) : std::vector<SaveDocument::MendedName>();
         if (mended.empty())
             return false;
         std::string names;
@@ -108,33 +137,33 @@ private:
         Log::Warning("[Savable] The save held {} {} under a damaged name, each read under the name that the last good "
                      "copy holds in its place: {}",
                      mended.size(), mended.size() == 1 ? "key" : "keys", names);
-        fileIsDamaged = true;
+        MarkDamaged();
         return true;
     }
 
     /// A file that holds nothing that the game writes: not the last good copy, which is loaded in its place.
-    SaveDocument InPlaceOfNothing() const
+    SaveDocument InPlaceOfNothing()
     {
-        std::optional<SaveDocument> lastGood = ReadLastGood();
-        Log::Warning(lastGood
-                         ? "[Savable] The save holds nothing, so the last good copy was loaded"
-                         : "[Savable] The save holds nothing, and there is no last good copy: the game starts anew");
-        return std::move(lastGood).value_or(SaveDocument());
+        copyStaysAsItWas = true;
+        const std::optional<SaveDocument>& copy = LastGood().document;
+        Log::Warning(copy ? "[Savable] The save holds nothing, so the last good copy was loaded"
+                          : "[Savable] The save holds nothing, and there is no last good copy: the game starts anew");
+        return copy.value_or(SaveDocument());
     }
 
     /// The keys of a damaged save that can still be read, and the rest from the last good copy.
-    SaveDocument Salvage(std::string_view text) const
+    SaveDocument Salvage(std::string_view text)
     {
         SaveDocument salvaged = SaveDocument::Salvage(text);
         const std::size_t readable = salvaged.Size();
-        const std::optional<SaveDocument> lastGood = ReadLastGood();
-        if (!lastGood) {
+        const std::optional<SaveDocument>& copy = LastGood().document;
+        if (!copy) {
             Log::Warning("[Savable] Loaded the {} keys of the save that could still be read; there is no last good "
                          "copy",
                          readable);
             return salvaged;
         }
-        const std::size_t fromLastGood = salvaged.AddMissing(*lastGood);
+        const std::size_t fromLastGood = salvaged.AddMissing(*copy);
         Log::Warning("[Savable] Loaded the {} keys of the save that could still be read, and {} more from the last "
                      "good copy",
                      readable, fromLastGood);
@@ -143,7 +172,18 @@ private:
 
     /// Nothing when there is none, or none that can be read: the copy only stands behind the save, so one that is too
     /// long, a folder, a pipe or unreadable is passed over with a line, and the next whole load replaces it.
-    std::optional<SaveDocument> ReadLastGood() const
+    /// Read once for each load of the save.
+    struct LastGoodCopy {
+        std::optional<SaveDocument> document;
+        std::string text;
+    };
+    const LastGoodCopy& LastGood()
+    {
+        if (!lastGood)
+            lastGood = ReadLastGood();
+        return *lastGood;
+    }
+    LastGoodCopy ReadLastGood() const
     {
         std::optional<std::string> text;
         try {
@@ -152,11 +192,11 @@ private:
             Log::Warning("[Savable] The last good copy is passed over: {}", error.what());
         }
         if (!text)
-            return std::nullopt;
+            return {};
         try {
-            return SaveDocument::Parse(*text);
+            return {SaveDocument::Parse(*text), *std::move(text)};
         } catch (const JsonError&) {
-            return SaveDocument::Salvage(*text);
+            return {SaveDocument::Salvage(*text), *std::move(text)};
         }
     }
 
@@ -189,16 +229,33 @@ private:
         }
     }
 
+    /// The save is damaged: kept aside by the first write, and the last good copy stays as it was before this start.
+    void MarkDamaged()
+    {
+        fileIsDamaged = true;
+        copyStaysAsItWas = true;
+    }
+
+    /// Once the written save is on the disk, it becomes the last good copy, so that the copy knows the keys that the
+    /// game has made since the start: a new player's first ones included, who has no copy before.
     void Sync()
     {
-        if (std::exchange(needsSync, false))
-            Log::Guarded("Savable", [this] { Files::Sync(path); });
+        if (!std::exchange(needsSync, false))
+            return;
+        Log::Guarded("Savable", [this] { Files::Sync(path); });
+        if (!copyStaysAsItWas && document)
+            KeepAsLastGood(document->Text());
     }
 
     std::filesystem::path path = Platform::DataFolder() / "save.json";
     std::filesystem::path lastGoodPath = Platform::DataFolder() / "save.json.bak";
     std::optional<SaveDocument> document;
+    std::optional<LastGoodCopy> lastGood;
     bool fileIsDamaged = false;
+    /// Whether this load of the save has replaced the last good copy, whose earlier text LastGood() holds.
+    bool copyRefreshed = false;
+    /// Whether this load of the save found it damaged, so that nothing of it may become the last good copy.
+    bool copyStaysAsItWas = false;
     Log::FailureLog failures{"[Savable] Failed to save:", "[Savable] Saving works again"};
     bool needsSync = false;
 };
@@ -223,6 +280,11 @@ const SaveDocument& SavableCache::Cache()
 const Json* SavableCache::Find(std::string_view key)
 {
     return Cache().Find(key);
+}
+
+const Json* SavableCache::InPlaceOfUnreadable(std::string_view key, const std::function<bool(const Json&)>& readable)
+{
+    return Store().InPlaceOfUnreadable(key, readable);
 }
 
 void SavableCache::Put(std::string_view key, Json token)

@@ -4,6 +4,7 @@
 #include "foundation/services/SaveDocument.h"
 
 #include <filesystem>
+#include <functional>
 #include <string_view>
 
 namespace Vardello {
@@ -22,6 +23,11 @@ public:
     static bool Contains(std::string_view key) { return Find(key) != nullptr; }
     /// The key's token, or null; good until the store next changes.
     static const Engine::Json* Find(std::string_view key);
+    /// For a key whose token a cell cannot read: the last good copy's token for it when `readable` accepts that one,
+    /// which then takes its place in the store, and the save counts as damaged (kept aside by the next write, and not
+    /// the last good copy); otherwise null, and the cell takes its default. Either way one line names the key.
+    static const Engine::Json* InPlaceOfUnreadable(std::string_view key,
+                                                   const std::function<bool(const Engine::Json&)>& readable);
     /// Replaces the key's token, or adds it last; the file is not written.
     static void Put(std::string_view key, Engine::Json token);
     /// Replaces the file with the whole store. The values stay in memory when it fails; of a run of failures only the

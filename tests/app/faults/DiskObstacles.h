@@ -2,6 +2,7 @@
 
 #include "app/faults/FaultTest.h"
 #include "engine/platform/Files.h"
+#include "support/FullDisk.h"
 
 #include <sys/resource.h>
 
@@ -45,27 +46,6 @@ public:
         : FolderWithout(std::move(path), std::filesystem::perms::owner_read)
     {
     }
-};
-
-/// While it lives, a write fails once its file has reached that size.
-class FullDisk {
-public:
-    explicit FullDisk(rlim_t bytes) : oldHandler(std::signal(SIGXFSZ, SIG_IGN))
-    {
-        getrlimit(RLIMIT_FSIZE, &oldLimit);
-        const rlimit limit{bytes, oldLimit.rlim_max};
-        setrlimit(RLIMIT_FSIZE, &limit);
-    }
-
-    ~FullDisk()
-    {
-        setrlimit(RLIMIT_FSIZE, &oldLimit);
-        std::signal(SIGXFSZ, oldHandler);
-    }
-
-private:
-    sighandler_t oldHandler;
-    rlimit oldLimit{};
 };
 
 /// While it lives, an empty folder stands where each of the files was, or would be made.

@@ -177,9 +177,27 @@ TEST_F(LegacyFailingSaves, WhenTheDiskFillsAgainAfterEachRecovery)
     }
 }
 
-TEST_F(LegacyFailingSaves, WhenAFolderStandsWhereTheTemporaryFileGoes)
+TEST_F(LegacyFailingSaves, AFolderWhereTheTemporaryFileOrTheBackupsCopyGoesIsSetAsideAndTheWritesGoOn)
 {
-    PlayThrough([this] { return FoldersInPlace({Temp()}); });
+    Launch("legacy");
+    Coin().AddCurrency(10, true);
+    for (const fs::path& blocked : {Temp(), BackupCopy()}) {
+        SCOPED_TRACE(blocked.filename());
+        fs::create_directories(blocked / "in_the_way");
+        // A save in play, and a start, which refreshes the backup.
+        Coin().AddCurrency(25, true);
+        const double coins = Coin().Amount();
+        Relaunch();
+        EXPECT_EQ(Coin().Amount(), coins);
+        for (const fs::path& file : {Main(), Backup()}) {
+            const auto saved = TryLoad(ReadBytes(file));
+            ASSERT_TRUE(saved) << file;
+            EXPECT_GE(Coins(*saved), coins) << file;
+        }
+        EXPECT_FALSE(fs::exists(blocked));
+        EXPECT_TRUE(fs::exists((fs::path(blocked) += ".damaged") / "in_the_way"));
+        EXPECT_EQ(CountLogged("[Files] A folder stood at " + blocked.string()), 1);
+    }
 }
 
 TEST_F(LegacyFailingSaves, WhenAFolderStandsWhereTheMainFileGoes)
@@ -208,16 +226,11 @@ TEST_F(LegacyFailingSaves, WhenTheStartCannotSaveWhatItLoaded)
     PlayThrough([this] { return ReadOnlyFolder(Folder()); }, Meets::Start, {Main(), Backup()});
 }
 
-TEST_F(LegacyFailingSaves, WhenAFolderStandsWhereTheBackupOrItsCopyGoes)
+TEST_F(LegacyFailingSaves, WhenAFolderStandsWhereTheBackupGoes)
 {
-    for (const fs::path& blocked : {Backup(), BackupCopy()}) {
-        SCOPED_TRACE(blocked.filename());
-        // The saves themselves go on working; only the backup stays as it was.
-        PlayThrough([&] { return FoldersInPlace({blocked}); }, Meets::Start,
-                    blocked == Backup() ? std::vector<fs::path>{} : std::vector{Backup()},
-                    "Failed to create UserData backup", Saves::GoOn);
-        Quit();
-    }
+    // The saves themselves go on working; only the backup stays as it was.
+    PlayThrough([&] { return FoldersInPlace({Backup()}); }, Meets::Start, {}, "Failed to create UserData backup",
+                Saves::GoOn);
 }
 
 } // namespace

@@ -44,7 +44,7 @@ protected:
 TEST_F(UnreadableSave, ForAnotherReasonThanItsContentsStopsTheStartBeforeAnythingIsWritten)
 {
     const std::pair<const char*, std::function<void()>> obstacles[] = {
-        {"Is a directory",
+        {"which is a folder, not a file",
          [this] {
              fs::rename(save, options.dataFolder / "save.json.moved");
              fs::create_directory(save);
@@ -87,9 +87,8 @@ TEST_F(UnreadableSave, GivesOneClearLineAndAFailingStatus)
     fs::create_directory(save);
     Testing::Program game({"--headless", "--data-dir", options.dataFolder}, options.dataFolder / "log");
     EXPECT_EQ(game.Wait(), 1);
-    EXPECT_THAT(game.Output(),
-                ::testing::EndsWith("the save cannot be read, and nothing was written: cannot read " + save.string() +
-                                    ", which is a folder, not a file: Is a directory\n"));
+    EXPECT_THAT(game.Output(), ::testing::EndsWith("the save cannot be read, and nothing was written: cannot read " +
+                                                   save.string() + ", which is a folder, not a file\n"));
     EXPECT_EQ(std::ranges::count(game.Output(), '\n'), 1) << game.Output();
 }
 

@@ -63,8 +63,9 @@ TEST_F(SpawnerTest, CatchesUpWithTheTimeThatTheGameWasClosed)
     };
     for (const auto& saved : cases) {
         SCOPED_TRACE(fmt::format("{} alive, due in {} s", saved.alive, saved.dueIn));
-        WriteSave(fmt::format(R"({{"Spawner_box_spawner_1_Alive": {}, "Spawner_box_spawner_1_NextSpawn": {}}})",
-                              saved.alive, SavedTime(saved.dueIn)));
+        WriteSaveWithoutCopy(
+            fmt::format(R"({{"Spawner_box_spawner_1_Alive": {}, "Spawner_box_spawner_1_NextSpawn": {}}})", saved.alive,
+                        SavedTime(saved.dueIn)));
         LaunchWith(Level(fmt::format(R"("maxAlive": 5, "interval": {})", saved.interval)));
         EXPECT_EQ(Enemies().size(), saved.expected);
         EXPECT_EQ(TheSpawner().AliveCount(), static_cast<int>(saved.expected));

@@ -3,6 +3,9 @@
 #include "engine/platform/Guid.h"
 #include "engine/platform/Preferences.h"
 #include "support/EngineTest.h"
+#include "support/FullDisk.h"
+
+#include <functional>
 
 namespace {
 
@@ -54,10 +57,41 @@ TEST_F(DataFolder, AFailedReplaceLeavesTheOldFile)
 {
     const auto file = options.dataFolder / "file";
     Files::Replace(file, "old");
-    // A folder that is not empty cannot give way to the new file.
-    std::filesystem::create_directories(options.dataFolder / "file.tmp" / "in the way");
-    EXPECT_THROW(Files::Replace(file, "new"), std::system_error);
+    {
+        const Testing::FullDisk full(0);
+        EXPECT_THROW(Files::Replace(file, "new"), std::system_error);
+    }
     EXPECT_EQ(Files::Read(file), "old");
+    EXPECT_FALSE(std::filesystem::exists(options.dataFolder / "file.tmp"));
+}
+
+TEST_F(DataFolder, AFolderAtTheNameOfATemporaryFileOfTheProgramsIsSetAsideWithALineAndTheWriteGoesOn)
+{
+    struct Case {
+        const char* file;
+        const char* temporary;
+        std::function<void(const std::filesystem::path&)> write;
+    };
+    const Case cases[] = {
+        {"save.json", "save.json.tmp", [](const auto& file) { Files::Replace(file, "new"); }},
+        {"save.json.bak", "save.json.bak.new", [](const auto& file) { Files::ReplaceCompanion(file, "new"); }},
+        {"record", "record.tmp",
+         [](const auto& file) { Files::ReplaceInside(file.parent_path(), file.filename(), "new"); }},
+    };
+    for (const Case& blocked : cases) {
+        SCOPED_TRACE(blocked.file);
+        const auto file = options.dataFolder / blocked.file;
+        const auto temporary = options.dataFolder / blocked.temporary;
+        std::filesystem::create_directories(temporary / "in the way");
+        const int linesBefore = CountLogged("which names a temporary file of the program's; it is kept as");
+
+        blocked.write(file);
+        blocked.write(file);
+        EXPECT_EQ(Files::Read(file), "new");
+        EXPECT_FALSE(std::filesystem::exists(temporary));
+        EXPECT_TRUE(std::filesystem::exists((std::filesystem::path(temporary) += ".damaged") / "in the way"));
+        EXPECT_EQ(CountLogged("which names a temporary file of the program's; it is kept as") - linesBefore, 1);
+    }
 }
 
 TEST_F(DataFolder, AReplaceMakesItsFolderAndTakesThePlaceOfATemporaryFileThatAKilledOneLeft)
@@ -175,11 +209,12 @@ TEST_F(DataFolder, AHeadlessClockIsNeitherReadNorWrittenThroughALinkAndTellsOnce
     EXPECT_EQ(Files::NotAFile(options.dataFolder / "headless-clock"), std::nullopt);
     EXPECT_EQ(Files::Read(outside.file), "4102444800000");
 
-    // A folder that cannot give way to the record's temporary file, while the clock asks for twenty records.
-    std::filesystem::create_directories(options.dataFolder / "headless-clock.tmp" / "in the way");
+    // A folder that cannot give way to the record, while the clock asks for twenty records.
+    std::filesystem::remove(options.dataFolder / "headless-clock");
+    std::filesystem::create_directories(options.dataFolder / "headless-clock" / "in the way");
     for (int record = 0; record < 20; ++record)
         runtime->Step(31);
-    std::filesystem::remove_all(options.dataFolder / "headless-clock.tmp");
+    std::filesystem::remove_all(options.dataFolder / "headless-clock");
     runtime->Step(31);
     EXPECT_EQ(CountLogged("[Runtime] Cannot record the headless clock:"), 1);
     EXPECT_EQ(CountLogged("[Runtime] The headless clock is recorded again after 20 failed tries"), 1);

@@ -4,12 +4,11 @@
 #include "legacy/core/GameDataProvider.h"
 #include "legacy/core/UserDataStatics.h"
 #include "support/EngineTest.h"
+#include "support/FullDisk.h"
 
-#include <csignal>
 #include <fstream>
 
 #include <sys/inotify.h>
-#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -113,28 +112,6 @@ private:
     int descriptor;
 };
 
-/// While it lives, every write of a file fails, as on a full disk.
-class FullDisk {
-public:
-    FullDisk() : oldHandler(std::signal(SIGXFSZ, SIG_IGN))
-    {
-        getrlimit(RLIMIT_FSIZE, &oldLimit);
-        const rlimit none{0, oldLimit.rlim_max};
-        setrlimit(RLIMIT_FSIZE, &none);
-    }
-    ~FullDisk()
-    {
-        setrlimit(RLIMIT_FSIZE, &oldLimit);
-        std::signal(SIGXFSZ, oldHandler);
-    }
-    FullDisk(const FullDisk&) = delete;
-    FullDisk& operator=(const FullDisk&) = delete;
-
-private:
-    sighandler_t oldHandler;
-    rlimit oldLimit{};
-};
-
 class SaveFileTest : public Testing::EngineTest {
 protected:
     /// A provider that has loaded, as the older root's start does.
@@ -171,7 +148,6 @@ protected:
     }
 
     /// A folder that is not empty where the temporary file goes makes every save fail, as a full disk would.
-    static void BlockTemp() { WriteBytes(Temp() / "blocker", Bytes{1}); }
 
     /// What each file of the folder that is not the main, temporary or backup file holds.
     static std::vector<Bytes> AsideFiles()
@@ -472,15 +448,18 @@ TEST_F(SaveFileTest, AFailedSaveKeepsTheLastGoodFilesAndTheNextSaveTriesAgain)
     const Bytes goodMain = ReadBytes(Main());
     const Bytes goodBackup = ReadBytes(Backup());
 
-    BlockTemp();
     ExpectError("Failed to save UserData");
-    const auto provider = Load();
-    provider->Data().UserStats->SessionsCount->SetValue(3);
-    EXPECT_NO_THROW(Save());
+    std::shared_ptr<GameDataProvider> provider;
+    {
+        const Testing::FullDisk full(0);
+        provider = Load();
+        provider->Data().UserStats->SessionsCount->SetValue(3);
+        EXPECT_NO_THROW(Save());
+    }
     EXPECT_EQ(ReadBytes(Main()), goodMain);
     EXPECT_EQ(ReadBytes(Backup()), goodBackup);
+    EXPECT_FALSE(fs::exists(Temp()));
 
-    fs::remove_all(Temp());
     Save();
     EXPECT_NE(ReadBytes(Main()), goodMain);
     EXPECT_EQ(Load()->Data().UserStats->SessionsCount->Value(), 3);
@@ -495,7 +474,7 @@ TEST_F(SaveFileTest, ADamagedMainWithAGoodBackupAndAFailingDiskNeverReachesTheBa
     ExpectError("Failed to load UserData Main");
     ExpectError("Failed to save UserData");
     {
-        const FullDisk full;
+        const Testing::FullDisk full(0);
         EXPECT_EQ(Coins(*Load()), 10);
     }
     EXPECT_EQ(ReadBytes(Backup()), goodBackup);

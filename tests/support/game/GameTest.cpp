@@ -47,6 +47,12 @@ void GameTest::WriteSave(std::string_view json)
     Files::Replace(options.dataFolder / "save.json", json);
 }
 
+void GameTest::WriteSaveWithoutCopy(std::string_view json)
+{
+    WriteSave(json);
+    std::filesystem::remove(options.dataFolder / "save.json.bak");
+}
+
 Json GameTest::ReadSave() const
 {
     return Json::Parse(Files::Read(options.dataFolder / "save.json").value_or("{}"));

@@ -25,6 +25,9 @@ protected:
     void Relaunch();
     /// Quits, and replaces save.json for the next launch.
     void WriteSave(std::string_view json);
+    /// As WriteSave, with no last good copy behind the save, so that a value that cannot be read starts from its
+    /// default instead of the copy's.
+    void WriteSaveWithoutCopy(std::string_view json);
     /// save.json as it is on disk.
     Engine::Json ReadSave() const;
 
