@@ -99,14 +99,31 @@ std::string KeepAside(UserDataFiles::Candidate candidate)
     }
 }
 
+/// The folder is the program's own, inside the data folder, and is never reached through a link: one at its name would
+/// lead every save, backup and damaged copy into the folder that it names. The link itself is renamed aside, with a
+/// line, which leaves what it leads to as it was; the next write makes a folder of the game's own. Throws when the link
+/// cannot be renamed, so that no save goes through it.
+void SetAsideALinkAtTheFolder()
+{
+    const fs::path& folder = UserDataStatics::UserDataFolder();
+    std::error_code error;
+    if (!fs::is_symlink(fs::symlink_status(folder, error)))
+        return;
+    Engine::Log::Warning("The UserData folder {} is a link, which the game does not follow out of its data folder; the "
+                         "link is kept as {}, what it leads to is left as it was, and the game saves in a folder of "
+                         "its own",
+                         folder.string(), Files::SetAside(folder).filename().string());
+}
+
 } // namespace
 
 void UserDataFiles::CreateFolder()
 {
     try {
+        SetAsideALinkAtTheFolder();
         UserDataStatics::CreateUserDataDirectory();
-    } catch (const std::exception&) {
-        Engine::Log::Error("Failed to create UserData folder");
+    } catch (const std::exception& error) {
+        Engine::Log::Error("Failed to create UserData folder: {}", error.what());
     }
 }
 
@@ -144,6 +161,7 @@ bool UserDataFiles::Save(const BaseUserData& root)
 {
     auto& failures = Engine::Global<SaveFailures>();
     try {
+        SetAsideALinkAtTheFolder();
         Stopwatch stopwatch;
         const auto buffer = DataVariants::UserDataRoot<>::ArrayBufferWriterPool().Rent();
         DataVariants::UserDataRoot<>::Serialize(root, *buffer);

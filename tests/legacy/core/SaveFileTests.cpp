@@ -7,6 +7,7 @@
 #include "support/FullDisk.h"
 
 #include <fstream>
+#include <map>
 
 #include <sys/inotify.h>
 #include <sys/stat.h>
@@ -673,6 +674,38 @@ TEST_F(SaveFileTest, ALinkAtTheMainFileIsFollowedWhenItSavesAndRenamedItselfWhen
     EXPECT_TRUE(fs::is_directory(fs::symlink_status(outside / "folder")));
     EXPECT_TRUE(fs::is_symlink(fs::path(Main()) += ".damaged"));
     EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(Main())));
+}
+
+TEST_F(SaveFileTest, ALinkAtTheFolderIsSetAsideItselfAndNothingIsWrittenWhereItLeads)
+{
+    SaveWithCoins(5);
+    Load(); // the start that makes the backup
+    const fs::path folder = UserDataStatics::UserDataFolder();
+    const fs::path outside = folder.parent_path() / "outside";
+    const auto snapshot = [&] {
+        std::map<fs::path, Bytes> files;
+        for (const auto& entry : fs::recursive_directory_iterator(outside))
+            files[entry.path()] = ReadBytes(entry.path());
+        return files;
+    };
+    fs::rename(folder, outside);
+    const auto before = snapshot();
+    fs::create_directory_symlink("outside", folder);
+
+    // At a start, and at a save in play after a link took the folder's place again.
+    auto provider = Load();
+    EXPECT_EQ(Coins(*provider), -1) << "the game behind the link is left where it is";
+    provider->Data().UserStats->SessionsCount->SetValue(8);
+    fs::remove_all(folder);
+    fs::create_directory_symlink("outside", folder);
+    Save();
+
+    EXPECT_EQ(snapshot(), before);
+    EXPECT_TRUE(fs::is_directory(fs::symlink_status(folder)));
+    EXPECT_EQ(Load()->Data().UserStats->SessionsCount->Value(), 8);
+    for (const char* aside : {"user_data_storage.damaged", "user_data_storage.damaged-2"})
+        EXPECT_EQ(fs::read_symlink(folder.parent_path() / aside), "outside") << aside;
+    EXPECT_EQ(CountLogged("is a link, which the game does not follow out of its data folder; the link is kept as"), 2);
 }
 
 TEST_F(SaveFileTest, APipeOrAFileLongerThanAnySaveIsRefusedAtOnce)
