@@ -386,6 +386,35 @@ TEST_F(SavableTest, LinkedSaveIsWrittenThroughTheLinkAndNoLinkIsFollowedToTheFil
     EXPECT_EQ(Files::Read(options.dataFolder / "save.json.bak"), R"({"gold": 1})");
 }
 
+TEST_F(SavableTest, LinkToADamagedSaveIsKeptAsideItselfAndWhatItLeadsToStaysAsItWas)
+{
+    const auto save = SavableCache::GetSaveFilePath();
+    const auto elsewhere = options.dataFolder / "elsewhere";
+    const std::string damaged = "{\n  \"gold\": 5,\n  \"gems\": 1e309\n}";
+    Files::Replace(elsewhere / "real.json", damaged);
+    Quit();
+    std::filesystem::create_symlink("elsewhere/real.json", save);
+    Boot();
+    ExpectError("[Savable] Failed to load save file: ");
+    ExpectError("[Savable] Failed to save: ");
+
+    EXPECT_EQ(Savable<int>("gold").Value(), 5);
+    {
+        // The first write fails, and the next one still replaces the link rather than write through it.
+        const Testing::FullDisk full(0);
+        Savable<int>("gold").SetValue(6);
+    }
+    Savable<int>("gold").SetValue(7);
+    EXPECT_EQ(Files::Read(elsewhere / "real.json"), damaged);
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(elsewhere), {}), 1) << "a file made beside the target";
+    EXPECT_TRUE(std::filesystem::is_regular_file(std::filesystem::symlink_status(save)));
+    const auto aside = options.dataFolder / "save.json.damaged";
+    EXPECT_EQ(std::filesystem::read_symlink(aside), "elsewhere/real.json");
+    EXPECT_EQ(CountLogged("where its link leads; the link is kept as " + aside.string()), 1);
+    Restart();
+    EXPECT_EQ(Savable<int>("gold").Value(), 7);
+}
+
 TEST_F(SavableTest, ValuesThatJsonCannotHoldLeaveTheFileReadable)
 {
     StartFrom("");

@@ -273,11 +273,15 @@ path SetAside(const path& file)
     return aside;
 }
 
-path KeepAside(const path& link)
+path KeepAside(const path& file)
 {
-    const path file = ResolveLinks(link);
     const path aside = UnusedAsideName(file);
     std::error_code error;
+    // Beside the link, never beside what it names, which may be outside the folder.
+    if (std::filesystem::is_symlink(std::filesystem::symlink_status(file, error))) {
+        std::filesystem::create_symlink(std::filesystem::read_symlink(file), aside);
+        return aside;
+    }
     std::filesystem::create_hard_link(file, aside, error);
     if (!error)
         return aside;

@@ -10,11 +10,12 @@
 /// Whole-file reads and writes: the one way in which the program writes a file. A failure throws std::system_error,
 /// naming the file.
 ///
-/// A symbolic link at the name of a file that the player keeps, such as a save, is the player's choice and is followed;
-/// one at the name of a file that the program makes beside it (a temporary file, a backup, a damaged copy) never is: it
-/// is replaced or renamed itself, so that no write reaches through it. Nor is one at a name that the program keeps for
-/// itself inside a folder (a record, a report; see ReplaceInside), for nothing outside the folder is the program's to
-/// change.
+/// A symbolic link at the name of a file that the player keeps, such as a save, is the player's choice and is followed,
+/// until what it leads to is found damaged: then the link itself is set aside (SetAside, KeepAside), and what it leads
+/// to is left as it was. One at the name of a file that the program makes beside it (a temporary file, a backup, a
+/// damaged copy) never is: it is replaced or renamed itself, so that no write reaches through it. Nor is one at a name
+/// that the program keeps for itself inside a folder (a record, a report; see ReplaceInside), for nothing outside the
+/// folder is the program's to change.
 namespace Engine::Files {
 
 /// No bound on the length of a file that is read.
@@ -52,8 +53,10 @@ void ReplaceCompanion(const std::filesystem::path& path, std::string_view conten
 void Sync(const std::filesystem::path& path);
 /// Renames a damaged file to an unused name beside it, which is returned. A link is renamed itself, not its target.
 std::filesystem::path SetAside(const std::filesystem::path& path);
-/// Gives a damaged file (a link's target) a second, unused name beside it, which is returned, and leaves it in place,
-/// so that nothing is lost if the game ends before a Replace supersedes it.
+/// Gives a damaged file a second, unused name beside it, which is returned, and leaves it in place, so that nothing is
+/// lost if the game ends before a Replace supersedes it. A link gets a second link, to the same target, beside itself:
+/// nothing is made beside its target, and the caller replaces the link itself (ReplaceInside), so that what it leads to
+/// stays as it was, as a link that SetAside renames does.
 std::filesystem::path KeepAside(const std::filesystem::path& path);
 /// What stands at the name, when it is something other than a regular file or nothing: "a link", "a folder", "a pipe",
 /// "a socket" or "a device".

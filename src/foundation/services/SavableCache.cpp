@@ -47,13 +47,26 @@ public:
     }
 
     /// Throws when the file cannot be written. A damaged file stays where it is until the new one replaces it, for an
-    /// end of the game before then must find it again.
+    /// end of the game before then must find it again. A link to a damaged file is kept aside itself, as every damaged
+    /// file of the program's is, and what it leads to stays as it was: the new save takes the link's place.
     void Replace(std::string_view contents)
     {
-        if (fileIsDamaged && std::filesystem::exists(path))
-            Log::Warning("[Savable] The damaged save is kept as {}", Files::KeepAside(path).string());
+        if (fileIsDamaged && std::filesystem::exists(path)) {
+            replacesTheLink = std::filesystem::is_symlink(path);
+            const std::string aside = Files::KeepAside(path).string();
+            if (replacesTheLink)
+                Log::Warning("[Savable] The damaged save is left as it was, where its link leads; the link is kept as "
+                             "{}, and the game saves in a file of its own",
+                             aside);
+            else
+                Log::Warning("[Savable] The damaged save is kept as {}", aside);
+        }
         fileIsDamaged = false;
-        Files::Replace(path, contents);
+        if (replacesTheLink)
+            Files::ReplaceInside(path.parent_path(), path.filename(), contents);
+        else
+            Files::Replace(path, contents);
+        replacesTheLink = false;
         needsSync = true;
     }
 
@@ -89,6 +102,7 @@ private:
     SaveDocument Load()
     {
         fileIsDamaged = false;
+        replacesTheLink = false;
         copyRefreshed = false;
         copyStaysAsItWas = false;
         std::optional<std::string> text;
@@ -252,6 +266,8 @@ private:
     std::optional<SaveDocument> document;
     std::optional<LastGoodCopy> lastGood;
     bool fileIsDamaged = false;
+    /// Whether the save is a link to a damaged file, which the next write replaces itself rather than writes through.
+    bool replacesTheLink = false;
     /// Whether this load of the save has replaced the last good copy, whose earlier text LastGood() holds.
     bool copyRefreshed = false;
     /// Whether this load of the save found it damaged, so that nothing of it may become the last good copy.

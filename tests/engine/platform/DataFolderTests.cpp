@@ -25,6 +25,26 @@ TEST_F(DataFolder, PreferencesSurviveAQuitAndADamagedFileIsSetAside)
     EXPECT_EQ(Files::Read(options.dataFolder / "preferences.json.damaged"), "{\"half\":");
 }
 
+TEST_F(DataFolder, ALinkToDamagedPreferencesIsSetAsideItselfAndWhatItLeadsToStaysAsItWas)
+{
+    const auto file = options.dataFolder / "preferences.json";
+    const auto outside = options.dataFolder.parent_path() / (options.dataFolder.filename().string() + "-outside");
+    Files::Replace(outside / "preferences.json", "{\"half\":");
+    Quit();
+    std::filesystem::create_symlink(outside / "preferences.json", file);
+    Boot();
+    Preferences::SetInt("count", 3);
+    Restart();
+
+    EXPECT_EQ(Preferences::GetInt("count"), 3);
+    EXPECT_EQ(Files::Read(outside / "preferences.json"), "{\"half\":");
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(outside), {}), 1) << "a file made beside the target";
+    EXPECT_TRUE(std::filesystem::is_regular_file(std::filesystem::symlink_status(file)));
+    EXPECT_EQ(std::filesystem::read_symlink(options.dataFolder / "preferences.json.damaged"),
+              outside / "preferences.json");
+    std::filesystem::remove_all(outside);
+}
+
 TEST_F(DataFolder, PreferencesKeepEachTypeAndADeletedKeyStaysGone)
 {
     Preferences::SetInt("amount", -7);
