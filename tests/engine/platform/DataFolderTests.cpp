@@ -28,7 +28,7 @@ TEST_F(DataFolder, PreferencesSurviveAQuitAndADamagedFileIsSetAside)
 TEST_F(DataFolder, ALinkToDamagedPreferencesIsSetAsideItselfAndWhatItLeadsToStaysAsItWas)
 {
     const auto file = options.dataFolder / "preferences.json";
-    const auto outside = options.dataFolder.parent_path() / (options.dataFolder.filename().string() + "-outside");
+    const auto outside = options.dataFolder / "elsewhere";
     Files::Replace(outside / "preferences.json", "{\"half\":");
     Quit();
     std::filesystem::create_symlink(outside / "preferences.json", file);
@@ -42,7 +42,6 @@ TEST_F(DataFolder, ALinkToDamagedPreferencesIsSetAsideItselfAndWhatItLeadsToStay
     EXPECT_TRUE(std::filesystem::is_regular_file(std::filesystem::symlink_status(file)));
     EXPECT_EQ(std::filesystem::read_symlink(options.dataFolder / "preferences.json.damaged"),
               outside / "preferences.json");
-    std::filesystem::remove_all(outside);
 }
 
 TEST_F(DataFolder, PreferencesKeepEachTypeAndADeletedKeyStaysGone)
