@@ -373,9 +373,9 @@ void AddSweepStriker(const FighterModel& model)
 }
 
 /// A fighter's body on the object: its model, its strikers, its collider and walker, and the framework character
-/// with its flinch. The unit on it is told of them.
+/// with its flinch. The unit on it is told of them, and of the root that its pool takes back, if any.
 template <class TUnit>
-TUnit& AddFighterBody(SceneObject& object, std::string_view look)
+TUnit& AddFighterBody(SceneObject& object, std::string_view look, Ref<SceneObject> poolRoot = {})
 {
     const FighterModel model = AddFighterModel(object, look);
     // The strikers ride on its bones, which must be posed even where no camera looks.
@@ -392,17 +392,17 @@ TUnit& AddFighterBody(SceneObject& object, std::string_view look)
     character.Motion().facing = Facing::Target;
     character.Combat().defaultReaction = Flinch();
     auto& unit = object.Add<TUnit>();
-    unit.character = character;
-    unit.modelRootObject = model.root;
-    unit.renderers = {Ref<Renderer>(&model.renderer)};
+    unit.Wire({.character = character,
+               .originalRoot = poolRoot,
+               .modelRootObject = model.root,
+               .renderers = {Ref<Renderer>(&model.renderer)}});
     return unit;
 }
 
 Template EnemyTemplate(const std::string& key, std::string look, std::optional<GuardHabits> shieldBearer)
 {
     return Template("Enemy " + key, [look = std::move(look), shieldBearer](SceneObject& root) {
-        Units::Enemy& enemy = AddFighterBody<Units::Enemy>(root, look);
-        enemy.originalRoot = root;
+        AddFighterBody<Units::Enemy>(root, look, root);
         if (shieldBearer)
             AddShieldBearer(root, *shieldBearer);
     });
@@ -484,7 +484,7 @@ SceneObject& AddLegacyPlayer(SceneObject& parent)
 {
     SceneObject& object = SceneObject::CreateInactive("Player", &parent);
     Units::Player& player = AddFighterBody<Units::Player>(object, "player");
-    player.character->SetPlayer(true);
+    player.Character().SetPlayer(true);
     object.SetActive(true);
     return object;
 }

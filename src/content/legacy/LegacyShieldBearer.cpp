@@ -17,12 +17,16 @@
 #include "legacy/melee/Shield.h"
 #include "legacy/units/Enemy.h"
 #include "legacy/units/Player.h"
+#include "legacy/units/states/AttackState.h"
+#include "legacy/units/states/CombatEnemyState.h"
+#include "legacy/units/states/UnitStates.h"
 
 namespace Vardello::Content {
 
 namespace {
 
 namespace Units = ::Content::Scripts::Units;
+using ::Content::Scripts::States::UnitStates;
 
 /// A riot shield: a tall pane of clear blue in a bright rim, its face to +z, large enough to read from the follow
 /// camera's height.
@@ -112,9 +116,9 @@ void AddShieldBearer(SceneObject& fighter, const GuardHabits& habits)
 void GuardAgainstBlows::OnUpdate()
 {
     const auto* enemy = Object().Find<Units::Enemy>();
-    if (!enemy || !enemy->character)
+    if (!enemy || !enemy->HasCharacter())
         return;
-    Guard& guard = enemy->character->Combat().Block();
+    Guard& guard = enemy->Character().Combat().Block();
     if (guard.IsBlocking()) {
         if (!MayGuard() || !IsAttacked())
             guard.Lower();
@@ -143,9 +147,9 @@ void GuardAgainstBlows::ShowShield(bool raised)
 bool GuardAgainstBlows::IsAttacked() const
 {
     const auto* player = ::Content::Scripts::Utils::Service<Units::Player>::Get();
-    if (!player || !player->character || player->character->IsDead() || !player->StateIs("Attack"))
+    if (!player || !player->HasCharacter() || player->Character().IsDead() || !player->StateIs(UnitStates::Attack()))
         return false;
-    return player->character->Combat().Targets().Primary() == &Object() &&
+    return player->Character().Combat().Targets().Primary() == &Object() &&
            Length(Flat(player->Position() - Object().Position())) <= habits.threatDistance;
 }
 
@@ -168,9 +172,9 @@ bool GuardAgainstBlows::IsBlowLanding() const
 bool GuardAgainstBlows::MayGuard() const
 {
     const auto* enemy = Object().Find<Units::Enemy>();
-    if (!enemy || !enemy->character || enemy->character->IsDead() || !enemy->StateIs("Combat Enemy"))
+    if (!enemy || !enemy->HasCharacter() || enemy->Character().IsDead() || !enemy->StateIs(UnitStates::CombatEnemy()))
         return false;
-    return enemy->character->Time() - enemy->character->Combat().Block().LastBreakTime() >= habits.openSeconds;
+    return enemy->Character().Time() - enemy->Character().Combat().Block().LastBreakTime() >= habits.openSeconds;
 }
 
 } // namespace Vardello::Content

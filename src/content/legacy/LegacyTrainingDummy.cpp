@@ -45,10 +45,10 @@ void DummyStand::OnUpdate()
 {
     auto* dummy = Object().Find<Units::TrainingUnit>();
     auto* player = Service<Units::Player>::Get();
-    if (!dummy || !dummy->model || !player || !player->character)
+    if (!dummy || !dummy->Model() || !player || !player->HasCharacter())
         return;
-    CombatTargets& targets = player->character->Combat().Targets();
-    if (Length(Flat(player->Position() - Object().Position())) <= practiceReach && !player->character->IsDead())
+    CombatTargets& targets = player->Character().Combat().Targets();
+    if (Length(Flat(player->Position() - Object().Position())) <= practiceReach && !player->Character().IsDead())
         targets.AddCandidate(Object());
     else
         targets.RemoveCandidate(Object());

@@ -129,7 +129,7 @@ bool ComboModel::FitsTarget(ComboTypes type, const IComboOwner* target) const
 bool ComboModel::IsAvailableToAttack(const IComboOwner* target) const
 {
     return FitsTarget(ComboTypes::Attack, target) &&
-           (!target || !UnAvailableIfTargetInAttack() || !target->StateIs("Attack"));
+           (!target || !UnAvailableIfTargetInAttack() || !target->IsAttacking());
 }
 
 bool ComboModel::IsAvailableToDefend(const IComboOwner* target) const
