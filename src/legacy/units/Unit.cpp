@@ -7,7 +7,6 @@
 #include "engine/physics/Ragdoll.h"
 #include "engine/scene/SceneObject.h"
 #include "legacy/melee/MeleeStance.h"
-#include "legacy/models/balance/Balance.h"
 #include "legacy/units/CharacterUnitCache.h"
 #include "legacy/units/UnitHitHandler.h"
 #include "legacy/units/states/EnemyDeathState.h"
@@ -214,7 +213,6 @@ void Unit::EnterDeath(Unit* attacker, Engine::Vec3 impactVelocity, float ragdoll
         auto data = std::make_shared<EnemyDeathStateData>();
         data->Spawner = Spawner;
         data->DeathPosition = Position();
-        data->DisappearingTimer = Balance::Balance::Fight::DISAPPEARING_TIME;
         data->Attacker = attacker;
         data->ImpactVelocity = impactVelocity;
         data->RagdollForceMultiplier = ragdollForceMultiplier;
