@@ -3,6 +3,7 @@
 #include "content/fighters/FighterAnimation.h"
 #include "content/fighters/FighterModel.h"
 #include "content/legacy/LegacyBreakables.h"
+#include "content/legacy/LegacySceneNumbers.h"
 #include "content/legacy/LegacyShieldBearer.h"
 #include "content/legacy/LegacyTrainingDummy.h"
 #include "content/world/WorldEffects.h"
@@ -138,10 +139,11 @@ void AddDrivenHit(Melee::SkillSettings& skill, const AssetNode& driven)
     driven.AllowOnly({"at", "limb", "reach"});
     auto emit = std::make_shared<::Content::Scripts::CustomInstructions::InstructionRaiseAnimationDrivenHit>();
     emit->m_Self = Scripting::SelfObject();
-    emit->m_Target = Scripting::PropertyGetGameObject(std::make_shared<TargetWithinGrab>(driven.Get<float>("reach")));
+    emit->m_Target =
+        Scripting::PropertyGetGameObject(std::make_shared<TargetWithinGrab>(ReadPositive<float>(driven, "reach")));
     emit->m_Limb = driven.Get<std::string>("limb");
     auto& instructions = *skill.m_MeleeSequence.Value().Tracks()[Melee::MeleeSequence::TRACK_INSTRUCTIONS];
-    instructions.Add(std::make_shared<Scripting::InstructionClip>(driven.Get<float>("at"),
+    instructions.Add(std::make_shared<Scripting::InstructionClip>(ReadNotNegative<float>(driven, "at"),
                                                                   Scripting::InstructionList({std::move(emit)})));
 }
 
@@ -156,7 +158,7 @@ struct StrikeSpan {
 StrikeSpan ReadSpan(const AssetNode& node)
 {
     node.AllowOnly({"start", "length"});
-    return {node.Get<float>("start"), node.Get<float>("length")};
+    return {ReadNotNegative<float>(node, "start"), ReadPositive<float>(node, "length")};
 }
 
 std::shared_ptr<Melee::Skill> StrikeSkill(const AssetNode& strike, const std::string& hitKey)
@@ -198,16 +200,16 @@ constexpr ShapeMember ShapeMembers[] = {
      [](const AssetNode& node) -> std::shared_ptr<Melee::TStrikerShapeConfig> {
          node.AllowOnly({"angle", "length"});
          auto config = std::make_shared<Melee::ConeStrikerShapeConfig>();
-         config->angle = node.Get<float>("angle");
-         config->length = node.Get<float>("length");
+         config->angle = ReadPositive<float>(node, "angle");
+         config->length = ReadPositive<float>(node, "length");
          return config;
      }},
     {"rectangle", ShoveStriker,
      [](const AssetNode& node) -> std::shared_ptr<Melee::TStrikerShapeConfig> {
          node.AllowOnly({"width", "length"});
          auto config = std::make_shared<Melee::RectangleNonTargetStrikerShapeConfig>();
-         config->width = node.Get<float>("width");
-         config->length = node.Get<float>("length");
+         config->width = ReadPositive<float>(node, "width");
+         config->length = ReadPositive<float>(node, "length");
          return config;
      }},
 };

@@ -1,6 +1,7 @@
 #include "content/legacy/LegacyShieldBearer.h"
 
 #include "content/fighters/FighterAnimation.h"
+#include "content/legacy/LegacySceneNumbers.h"
 #include "content/world/WorldEffects.h"
 #include "engine/character/Character.h"
 #include "engine/character/CharacterCombat.h"
@@ -69,9 +70,9 @@ std::shared_ptr<Melee::Shield> ReadRiotShield(const AssetNode& node)
     node.AllowOnly({"defense", "angle", "parryTime", "guard"});
     auto shield = std::make_shared<Melee::Shield>();
     shield->name = "Riot shield";
-    shield->m_Defense = Scripting::Constant(node.Get<double>("defense"));
-    shield->m_Angle = Scripting::Constant(node.Get<double>("angle"));
-    shield->SetupParryTime(node.Get<float>("parryTime"));
+    shield->m_Defense = Scripting::Constant(ReadNotNegative<double>(node, "defense"));
+    shield->m_Angle = Scripting::Constant(ReadPositive<double>(node, "angle"));
+    shield->SetupParryTime(ReadNotNegative<float>(node, "parryTime"));
     for (Melee::TShieldResponse* response : {static_cast<Melee::TShieldResponse*>(&shield->m_Block),
                                              static_cast<Melee::TShieldResponse*>(&shield->m_Parry)})
         response->m_Effect = EffectTemplate(WorldEffect::Sparkles);
@@ -94,8 +95,8 @@ GuardHabits ReadGuardHabits(const AssetNode& shield)
     return {.quickestReaction = reaction.x,
             .slowestReaction = reaction.y,
             .parryChance = parryChance,
-            .openSeconds = guard.Get<float>("openSeconds"),
-            .threatDistance = guard.Get<float>("threatDistance")};
+            .openSeconds = ReadNotNegative<float>(guard, "openSeconds"),
+            .threatDistance = ReadPositive<float>(guard, "threatDistance")};
 }
 
 void AddShieldBearer(SceneObject& fighter, const GuardHabits& habits)

@@ -1,5 +1,6 @@
 #include "content/legacy/LegacyTrainingDummy.h"
 
+#include "content/legacy/LegacySceneNumbers.h"
 #include "engine/character/Character.h"
 #include "engine/character/CharacterCombat.h"
 #include "engine/character/CombatTargets.h"
@@ -23,9 +24,9 @@ constexpr const char* TrainingKey = "training";
 void DummyStand::Read(const AssetNode& node)
 {
     node.AllowOnly({"practiceReach", "restSeconds", "beatenSeconds"});
-    practiceReach = node.Get<float>("practiceReach");
-    restSeconds = node.Get<float>("restSeconds");
-    beatenSeconds = node.Get<float>("beatenSeconds");
+    practiceReach = ReadPositive<float>(node, "practiceReach");
+    restSeconds = ReadNotNegative<float>(node, "restSeconds");
+    beatenSeconds = ReadNotNegative<float>(node, "beatenSeconds");
 }
 
 void DummyStand::OnStart()

@@ -872,6 +872,10 @@ TEST(LegacyShieldBearerTest, ReadsEachHabitIntoItsOwnPlaceAndNamesEveryMistake)
         {R"({"reaction": [0.2, 0.1], "parryChance": 0.3, "openSeconds": 4, "threatDistance": 5})",
          "must be [quickest, slowest]"},
         {R"({"reaction": [0.1, 0.2], "parryChance": 30, "openSeconds": 4, "threatDistance": 5})", "must lie in [0, 1]"},
+        {R"({"reaction": [0.1, 0.2], "parryChance": 0.3, "openSeconds": -4, "threatDistance": 5})",
+         "guard.openSeconds: must not be below 0"},
+        {R"({"reaction": [0.1, 0.2], "parryChance": 0.3, "openSeconds": 4, "threatDistance": 0})",
+         "guard.threatDistance: must be above 0"},
     };
     for (const auto& mistake : cases) {
         try {
