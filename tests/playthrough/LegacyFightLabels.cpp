@@ -17,6 +17,8 @@
 #include "legacy/ui/world/WorldUnitHealthBarWindow.h"
 #include "legacy/units/CharacterUnitCache.h"
 #include "legacy/units/Player.h"
+#include "legacy/units/states/CombatEnemyState.h"
+#include "legacy/units/states/UnitStates.h"
 #include "legacy/units/systems/IFightView.h"
 #include "legacy/units/world/Npc.h"
 
@@ -33,6 +35,7 @@ namespace {
 
 using namespace Engine;
 namespace Scripts = ::Content::Scripts;
+using Scripts::States::UnitStates;
 
 /// The share of the smaller of two boxes that may lie under the other: less than a player notices.
 constexpr float LittleOverlap = 0.1f;
@@ -222,7 +225,7 @@ void LegacyFightLabels::Look()
         }
     if (const auto* view = Scripts::Utils::Service<Scripts::Crowd::IFightView>::Get())
         for (const Scripts::Units::Unit* unit : Scripts::Utils::CharacterUnitCache::Cache().Values())
-            counts.waitingUnderTheHud += unit->Spawner == hero->Spawner && unit->StateIs("Combat Enemy") &&
+            counts.waitingUnderTheHud += unit->Spawner == hero->Spawner && unit->StateIs(UnitStates::CombatEnemy()) &&
                                          !unit->Character().IsDead() && !view->ShowsClear(unit->Position());
     const Rect face = FaceBox(*camera, *hero);
     std::vector<std::pair<std::string, const SceneObject*>> markers;

@@ -31,6 +31,12 @@
 #include "legacy/units/Player.h"
 #include "legacy/units/TrainingUnit.h"
 #include "legacy/units/spawners/Spawner.h"
+#include "legacy/units/states/AttackState.h"
+#include "legacy/units/states/InterruptTargetComboState.h"
+#include "legacy/units/states/MoveState.h"
+#include "legacy/units/states/ReactionState.h"
+#include "legacy/units/states/StunState.h"
+#include "legacy/units/states/UnitStates.h"
 #include "legacy/units/systems/QuestActiveStepPointerSystem.h"
 #include "legacy/units/world/Npc.h"
 #include "support/game/GameTest.h"
@@ -45,6 +51,7 @@ namespace {
 
 using namespace Vardello;
 namespace Scripts = ::Content::Scripts;
+using Scripts::States::UnitStates;
 namespace LegacySurroundings = LegacyBot::LegacySurroundings;
 using Autoplay::PlayClock;
 using Autoplay::Thumbs;
@@ -94,7 +101,7 @@ constexpr int FramesPerWaitingUnderTheHud = 10;
 /// How often the fighters have entered a state, each stay counted once however long it lasts.
 class StateEntries {
 public:
-    explicit StateEntries(std::string state) : state(std::move(state)) {}
+    explicit StateEntries(const Scripts::States::IFsmStateBase<Scripts::Units::Unit>& state) : state(state) {}
 
     /// Looks at every fighter once a frame.
     void Look()
@@ -110,7 +117,7 @@ public:
     int Count() const { return count; }
 
 private:
-    std::string state;
+    const Scripts::States::IFsmStateBase<Scripts::Units::Unit>& state;
     std::set<const Scripts::Units::Unit*> in;
     int count = 0;
 };
@@ -220,7 +227,7 @@ public:
     std::map<std::string, int> blowsAtThePlayer;
     /// The strikes that the enemies threw, by the key of the striker that swept for them.
     std::map<std::string, int> strikesBy;
-    StateEntries moves{"Move"};
+    StateEntries moves{UnitStates::Move()};
 
 private:
     void OnReceiveAnimationDrivenHit(Scripts::Utils::AnimationDrivenHitData) override { ++drivenHits; }
@@ -264,7 +271,7 @@ private:
     {
         std::set<const Scripts::Units::Unit*> now;
         for (const Scripts::Units::Unit* unit : Scripts::Utils::CharacterUnitCache::Cache().Values())
-            if (unit->StateIs("Attack") && unit->ComboOwner().LastUsedCombo &&
+            if (unit->StateIs(UnitStates::Attack()) && unit->ComboOwner().LastUsedCombo &&
                 unit->ComboOwner().LastUsedCombo->Type() == Scripts::DataModels::ComboTypes::Defend)
                 now.insert(unit);
         for (const auto* unit : now)
@@ -451,7 +458,7 @@ protected:
         WatchForFalls();
         WatchTheWayToTheNextGiver();
         ledger.Look(playtester.Activity());
-        if (Player().StateIs("Attack"))
+        if (Player().StateIs(UnitStates::Attack()))
             firstFight = std::min(firstFight, clock.Now());
         const std::string step = LegacySurroundings::Sight().StepKey();
         if (!step.empty() && (steps.empty() || steps.back().first != step))
@@ -511,7 +518,7 @@ protected:
              {std::pair{guard.LastBlockTime(), &lastBlock}, std::pair{guard.LastParryTime(), &lastParry}})
             if (now != Guard::NoTime && now != std::exchange(*seen, now))
                 ++guardedBlows;
-        const bool stunned = Player().StateIs("Stun");
+        const bool stunned = Player().StateIs(UnitStates::Stun());
         if (stunned && !wasStunned)
             ++stuns;
         wasStunned = stunned;
@@ -581,7 +588,7 @@ protected:
     int guardedBlows = 0, stuns = 0;
     /// Frames in which the giver's arrow pointed toward someone with something to say, and elsewhere.
     int ledToAGiver = 0, ledElsewhere = 0;
-    StateEntries reactions{"Reaction"}, interrupts{"Interrupt Target Combo"};
+    StateEntries reactions{UnitStates::Reaction()}, interrupts{UnitStates::InterruptTargetCombo()};
     MechanicsSeen mechanics;
     Ledger ledger;
     Ref<EveryFrame> everyFrame;
@@ -638,7 +645,7 @@ TEST_F(LegacyPlaythrough, ACampsEnemyAndThePlayerStrikeEachOtherInTheCamp)
 
     const auto punks = Scenes::FindAll<Scripts::Units::Enemy>();
     const auto punk = std::ranges::find_if(punks, [](const Scripts::Units::Enemy* enemy) {
-        return enemy->Object().IsActiveInHierarchy() && enemy->model && enemy->model->Key() == "punks_man1";
+        return enemy->Object().IsActiveInHierarchy() && enemy->Model() && enemy->Model()->Key() == "punks_man1";
     });
     ASSERT_NE(punk, punks.end());
     const double punkWhole = (*punk)->Health();
@@ -726,7 +733,7 @@ TEST_F(LegacyPlaythrough, OneWhoStepsBackAsAHeavyWindsUpIsOutOfHisBlowsReach)
     Scripts::Units::Enemy* bruiser = nullptr;
     ASSERT_TRUE(RunUntil([&] {
         for (Scripts::Units::Enemy* enemy : Scenes::FindAll<Scripts::Units::Enemy>())
-            if (enemy->Object().IsActiveInHierarchy() && enemy->model && enemy->model->Key() == "punks_fatman")
+            if (enemy->Object().IsActiveInHierarchy() && enemy->Model() && enemy->Model()->Key() == "punks_fatman")
                 bruiser = enemy;
         return bruiser != nullptr;
     })) << "the bruisers' yard fields no bruiser";

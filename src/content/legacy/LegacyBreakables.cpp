@@ -1,5 +1,6 @@
 #include "content/legacy/LegacyBreakables.h"
 
+#include "content/legacy/LegacySceneNumbers.h"
 #include "content/town/Props.h"
 #include "content/town/Town.h"
 #include "content/units/CrateModel.h"
@@ -178,6 +179,19 @@ void AssemblePieces(SceneObject& root, Props::Prop& prop, float mass)
     prop.boxCollider = root.Add<BoxCollider>(whole.Size(), whole.center);
 }
 
+/// The forces that burst and knock the prop about, from the scene data.
+void ReadPropForces(Props::Prop& prop, const AssetNode& forces)
+{
+    forces.AllowOnly({"explosionRadius", "upwardsModifier", "minForce", "maxForce", "massInfluence"});
+    prop.explosionRadius = ReadPositive<float>(forces, "explosionRadius");
+    prop.upwardsModifier = ReadNotNegative<float>(forces, "upwardsModifier");
+    prop.minForce = ReadNotNegative<float>(forces, "minForce");
+    prop.maxForce = ReadPositive<float>(forces, "maxForce");
+    if (prop.maxForce < prop.minForce)
+        forces["maxForce"].Fail("must not be below \"minForce\"");
+    prop.massInfluence = ReadNotNegative<float>(forces, "massInfluence");
+}
+
 } // namespace
 
 int LegacyPropsLayer()
@@ -192,6 +206,7 @@ LayerMask LegacyBreakableLayers()
 
 void AddLegacyBreakables(SceneObject& level, const std::vector<AssetNode>& breakables)
 {
+    const AssetNode forces = LegacySystemTuning("props");
     SceneObject& parent = level.AddChild("Breakables");
     // One stream for all of them, so that the same file paints the same barrels.
     RandomStream random;
@@ -200,6 +215,7 @@ void AddLegacyBreakables(SceneObject& level, const std::vector<AssetNode>& break
         const Kind& kind = KindOf(node);
         SceneObject& root = SceneObject::CreateInactive(std::string(kind.name), &parent);
         auto& prop = root.Add<Props::Prop>();
+        ReadPropForces(prop, forces);
         kind.build({root, random, kind.mass});
         AssemblePieces(root, prop, kind.mass);
         // Only the whole prop's collider is on the layer that the props' system looks on: a prop comes apart at the

@@ -3,6 +3,7 @@
 #include "content/fighters/FighterAnimation.h"
 #include "content/fighters/FighterModel.h"
 #include "content/legacy/LegacyBreakables.h"
+#include "content/legacy/LegacySceneNumbers.h"
 #include "content/legacy/LegacyShieldBearer.h"
 #include "content/legacy/LegacyTrainingDummy.h"
 #include "content/world/WorldEffects.h"
@@ -138,10 +139,11 @@ void AddDrivenHit(Melee::SkillSettings& skill, const AssetNode& driven)
     driven.AllowOnly({"at", "limb", "reach"});
     auto emit = std::make_shared<::Content::Scripts::CustomInstructions::InstructionRaiseAnimationDrivenHit>();
     emit->m_Self = Scripting::SelfObject();
-    emit->m_Target = Scripting::PropertyGetGameObject(std::make_shared<TargetWithinGrab>(driven.Get<float>("reach")));
+    emit->m_Target =
+        Scripting::PropertyGetGameObject(std::make_shared<TargetWithinGrab>(ReadPositive<float>(driven, "reach")));
     emit->m_Limb = driven.Get<std::string>("limb");
     auto& instructions = *skill.m_MeleeSequence.Value().Tracks()[Melee::MeleeSequence::TRACK_INSTRUCTIONS];
-    instructions.Add(std::make_shared<Scripting::InstructionClip>(driven.Get<float>("at"),
+    instructions.Add(std::make_shared<Scripting::InstructionClip>(ReadNotNegative<float>(driven, "at"),
                                                                   Scripting::InstructionList({std::move(emit)})));
 }
 
@@ -156,7 +158,7 @@ struct StrikeSpan {
 StrikeSpan ReadSpan(const AssetNode& node)
 {
     node.AllowOnly({"start", "length"});
-    return {node.Get<float>("start"), node.Get<float>("length")};
+    return {ReadNotNegative<float>(node, "start"), ReadPositive<float>(node, "length")};
 }
 
 std::shared_ptr<Melee::Skill> StrikeSkill(const AssetNode& strike, const std::string& hitKey)
@@ -198,16 +200,16 @@ constexpr ShapeMember ShapeMembers[] = {
      [](const AssetNode& node) -> std::shared_ptr<Melee::TStrikerShapeConfig> {
          node.AllowOnly({"angle", "length"});
          auto config = std::make_shared<Melee::ConeStrikerShapeConfig>();
-         config->angle = node.Get<float>("angle");
-         config->length = node.Get<float>("length");
+         config->angle = ReadPositive<float>(node, "angle");
+         config->length = ReadPositive<float>(node, "length");
          return config;
      }},
     {"rectangle", ShoveStriker,
      [](const AssetNode& node) -> std::shared_ptr<Melee::TStrikerShapeConfig> {
          node.AllowOnly({"width", "length"});
          auto config = std::make_shared<Melee::RectangleNonTargetStrikerShapeConfig>();
-         config->width = node.Get<float>("width");
-         config->length = node.Get<float>("length");
+         config->width = ReadPositive<float>(node, "width");
+         config->length = ReadPositive<float>(node, "length");
          return config;
      }},
 };
@@ -373,9 +375,9 @@ void AddSweepStriker(const FighterModel& model)
 }
 
 /// A fighter's body on the object: its model, its strikers, its collider and walker, and the framework character
-/// with its flinch. The unit on it is told of them.
+/// with its flinch. The unit on it is told of them, and of the root that its pool takes back, if any.
 template <class TUnit>
-TUnit& AddFighterBody(SceneObject& object, std::string_view look)
+TUnit& AddFighterBody(SceneObject& object, std::string_view look, Ref<SceneObject> poolRoot = {})
 {
     const FighterModel model = AddFighterModel(object, look);
     // The strikers ride on its bones, which must be posed even where no camera looks.
@@ -392,17 +394,17 @@ TUnit& AddFighterBody(SceneObject& object, std::string_view look)
     character.Motion().facing = Facing::Target;
     character.Combat().defaultReaction = Flinch();
     auto& unit = object.Add<TUnit>();
-    unit.character = character;
-    unit.modelRootObject = model.root;
-    unit.renderers = {Ref<Renderer>(&model.renderer)};
+    unit.Wire({.character = character,
+               .originalRoot = poolRoot,
+               .modelRootObject = model.root,
+               .renderers = {Ref<Renderer>(&model.renderer)}});
     return unit;
 }
 
 Template EnemyTemplate(const std::string& key, std::string look, std::optional<GuardHabits> shieldBearer)
 {
     return Template("Enemy " + key, [look = std::move(look), shieldBearer](SceneObject& root) {
-        Units::Enemy& enemy = AddFighterBody<Units::Enemy>(root, look);
-        enemy.originalRoot = root;
+        AddFighterBody<Units::Enemy>(root, look, root);
         if (shieldBearer)
             AddShieldBearer(root, *shieldBearer);
     });
@@ -484,7 +486,7 @@ SceneObject& AddLegacyPlayer(SceneObject& parent)
 {
     SceneObject& object = SceneObject::CreateInactive("Player", &parent);
     Units::Player& player = AddFighterBody<Units::Player>(object, "player");
-    player.character->SetPlayer(true);
+    player.Character().SetPlayer(true);
     object.SetActive(true);
     return object;
 }

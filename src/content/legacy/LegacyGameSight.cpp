@@ -27,6 +27,8 @@
 #include "legacy/units/Player.h"
 #include "legacy/units/TrainingUnit.h"
 #include "legacy/units/spawners/Spawner.h"
+#include "legacy/units/states/AttackState.h"
+#include "legacy/units/states/UnitStates.h"
 #include "legacy/units/world/Construction.h"
 #include "legacy/units/world/Npc.h"
 
@@ -36,6 +38,7 @@ namespace {
 
 namespace Scripts = ::Content::Scripts;
 namespace Models = Scripts::DataModels;
+using Scripts::States::UnitStates;
 using Scripts::Utils::Service;
 using Table = Scripts::Balance::Balance::Constructions;
 
@@ -107,7 +110,7 @@ bool LegacyGameSight::PlayerIsAttacking() const
 {
     // A charge that fills shows on its button as much as a combo that plays.
     const Melee::MeleeStance* stance = Player().MeleeStance();
-    return Player().StateIs("Attack") || (stance && stance->CurrentPhase() == Melee::MeleePhase::Charge);
+    return Player().StateIs(UnitStates::Attack()) || (stance && stance->CurrentPhase() == Melee::MeleePhase::Charge);
 }
 
 float LegacyGameSight::Health() const
@@ -121,8 +124,8 @@ std::vector<LegacyBot::SeenEnemy> LegacyGameSight::LivingEnemies() const
     std::vector<LegacyBot::SeenEnemy> enemies;
     for (const Unit* unit : Scripts::Utils::CharacterUnitCache::Cache().Values())
         if (unit->UnitType() == Unit::UnitTypes::Enemy && !unit->IsDead())
-            enemies.push_back({unit->Position(), unit->StateIs("Attack"),
-                               unit->model && unit->model->IsInGroup(Scripts::Units::UnitGroupFlags::Heavy)});
+            enemies.push_back({unit->Position(), unit->StateIs(UnitStates::Attack()),
+                               unit->Model() && unit->Model()->IsInGroup(Scripts::Units::UnitGroupFlags::Heavy)});
     return enemies;
 }
 

@@ -7,6 +7,7 @@
 #include "content/legacy/LegacyHome.h"
 #include "content/legacy/LegacyMap.h"
 #include "content/legacy/LegacyProps.h"
+#include "content/legacy/LegacySceneNumbers.h"
 #include "content/legacy/LegacySystems.h"
 #include "content/legacy/LegacyWorld.h"
 #include "content/legacy/LegacyYard.h"
@@ -81,6 +82,7 @@ namespace Vardello::Content {
 namespace {
 
 namespace Cameras = ::Content::Scripts::Cameras;
+namespace Systems = ::Content::Scripts::Systems;
 
 /// Where the player's home point lies: just short of the home's door area, where the camera frames the whole home.
 constexpr Vec3 HomePoint{0, 0, 2.5f};
@@ -240,19 +242,36 @@ std::vector<Ref<RectTransform>> AddWindows(SceneObject& root)
     return walls;
 }
 
+/// The flash of a struck unit and the units' refill from the scene data.
+void ReadUnitTuning(Systems::UnitFlickerSystem& flicker, Systems::UnitsRegenSystem& regen)
+{
+    const AssetNode flash = LegacySystemTuning("flicker");
+    flash.AllowOnly({"flickerPhaseRatio", "revertSharpness", "duration"});
+    flicker.flickerPhaseRatio = ReadNotNegative<float>(flash, "flickerPhaseRatio");
+    if (flicker.flickerPhaseRatio > 1)
+        flash["flickerPhaseRatio"].Fail("must lie in [0, 1]");
+    flicker.revertSharpness = ReadPositive<float>(flash, "revertSharpness");
+    flicker.duration = ReadPositive<float>(flash, "duration");
+    const AssetNode refill = LegacySystemTuning("regen");
+    refill.AllowOnly({"healthRegenIntervalSeconds", "manaRegenIntervalSeconds"});
+    regen.healthRegenIntervalSeconds = ReadPositive<float>(refill, "healthRegenIntervalSeconds");
+    regen.manaRegenIntervalSeconds = ReadPositive<float>(refill, "manaRegenIntervalSeconds");
+}
+
 /// The scene systems that watch the older units. They come before every unit of the scene: the flash starts listening
 /// on its first frame and hears only the units that register after it, and the player registers on his.
 void AddUnitSystems(SceneObject& root)
 {
     SceneObject& systems = root.AddChild("UnitSystems");
-    systems.Add<::Content::Scripts::Systems::UnitFlickerSystem>().color = Color::Hex(0xFFF2E0);
-    systems.Add<::Content::Scripts::Systems::CameraCalcBoundsSystem>();
-    systems.Add<::Content::Scripts::Systems::UnitsVisibilitySystem>();
+    auto& flicker = systems.Add<Systems::UnitFlickerSystem>();
+    flicker.color = Color::Hex(0xFFF2E0);
+    systems.Add<Systems::CameraCalcBoundsSystem>();
+    systems.Add<Systems::UnitsVisibilitySystem>();
     // An enemy loses sight of the player behind a solid prop or a building, and walks round to find him.
-    systems.Add<::Content::Scripts::Systems::UnitVisionsSystem>().playerBlockingVisibilityLayerMask =
+    systems.Add<Systems::UnitVisionsSystem>().playerBlockingVisibilityLayerMask =
         Layers::Bit(LegacySightBlockingLayer());
-    systems.Add<::Content::Scripts::Systems::UnitsRegenSystem>();
-    systems.Add<::Content::Scripts::Systems::UnitsSpawnSystem>();
+    ReadUnitTuning(flicker, systems.Add<Systems::UnitsRegenSystem>());
+    systems.Add<Systems::UnitsSpawnSystem>();
     systems.Add<::Content::Scripts::Crowd::CrowdSystem>();
 }
 

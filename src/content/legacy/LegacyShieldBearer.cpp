@@ -1,6 +1,7 @@
 #include "content/legacy/LegacyShieldBearer.h"
 
 #include "content/fighters/FighterAnimation.h"
+#include "content/legacy/LegacySceneNumbers.h"
 #include "content/world/WorldEffects.h"
 #include "engine/character/Character.h"
 #include "engine/character/CharacterCombat.h"
@@ -17,12 +18,16 @@
 #include "legacy/melee/Shield.h"
 #include "legacy/units/Enemy.h"
 #include "legacy/units/Player.h"
+#include "legacy/units/states/AttackState.h"
+#include "legacy/units/states/CombatEnemyState.h"
+#include "legacy/units/states/UnitStates.h"
 
 namespace Vardello::Content {
 
 namespace {
 
 namespace Units = ::Content::Scripts::Units;
+using ::Content::Scripts::States::UnitStates;
 
 /// A riot shield: a tall pane of clear blue in a bright rim, its face to +z, large enough to read from the follow
 /// camera's height.
@@ -65,9 +70,9 @@ std::shared_ptr<Melee::Shield> ReadRiotShield(const AssetNode& node)
     node.AllowOnly({"defense", "angle", "parryTime", "guard"});
     auto shield = std::make_shared<Melee::Shield>();
     shield->name = "Riot shield";
-    shield->m_Defense = Scripting::Constant(node.Get<double>("defense"));
-    shield->m_Angle = Scripting::Constant(node.Get<double>("angle"));
-    shield->SetupParryTime(node.Get<float>("parryTime"));
+    shield->m_Defense = Scripting::Constant(ReadNotNegative<double>(node, "defense"));
+    shield->m_Angle = Scripting::Constant(ReadPositive<double>(node, "angle"));
+    shield->SetupParryTime(ReadNotNegative<float>(node, "parryTime"));
     for (Melee::TShieldResponse* response : {static_cast<Melee::TShieldResponse*>(&shield->m_Block),
                                              static_cast<Melee::TShieldResponse*>(&shield->m_Parry)})
         response->m_Effect = EffectTemplate(WorldEffect::Sparkles);
@@ -90,8 +95,8 @@ GuardHabits ReadGuardHabits(const AssetNode& shield)
     return {.quickestReaction = reaction.x,
             .slowestReaction = reaction.y,
             .parryChance = parryChance,
-            .openSeconds = guard.Get<float>("openSeconds"),
-            .threatDistance = guard.Get<float>("threatDistance")};
+            .openSeconds = ReadNotNegative<float>(guard, "openSeconds"),
+            .threatDistance = ReadPositive<float>(guard, "threatDistance")};
 }
 
 void AddShieldBearer(SceneObject& fighter, const GuardHabits& habits)
@@ -112,9 +117,9 @@ void AddShieldBearer(SceneObject& fighter, const GuardHabits& habits)
 void GuardAgainstBlows::OnUpdate()
 {
     const auto* enemy = Object().Find<Units::Enemy>();
-    if (!enemy || !enemy->character)
+    if (!enemy || !enemy->HasCharacter())
         return;
-    Guard& guard = enemy->character->Combat().Block();
+    Guard& guard = enemy->Character().Combat().Block();
     if (guard.IsBlocking()) {
         if (!MayGuard() || !IsAttacked())
             guard.Lower();
@@ -143,9 +148,9 @@ void GuardAgainstBlows::ShowShield(bool raised)
 bool GuardAgainstBlows::IsAttacked() const
 {
     const auto* player = ::Content::Scripts::Utils::Service<Units::Player>::Get();
-    if (!player || !player->character || player->character->IsDead() || !player->StateIs("Attack"))
+    if (!player || !player->HasCharacter() || player->Character().IsDead() || !player->StateIs(UnitStates::Attack()))
         return false;
-    return player->character->Combat().Targets().Primary() == &Object() &&
+    return player->Character().Combat().Targets().Primary() == &Object() &&
            Length(Flat(player->Position() - Object().Position())) <= habits.threatDistance;
 }
 
@@ -168,9 +173,9 @@ bool GuardAgainstBlows::IsBlowLanding() const
 bool GuardAgainstBlows::MayGuard() const
 {
     const auto* enemy = Object().Find<Units::Enemy>();
-    if (!enemy || !enemy->character || enemy->character->IsDead() || !enemy->StateIs("Combat Enemy"))
+    if (!enemy || !enemy->HasCharacter() || enemy->Character().IsDead() || !enemy->StateIs(UnitStates::CombatEnemy()))
         return false;
-    return enemy->character->Time() - enemy->character->Combat().Block().LastBreakTime() >= habits.openSeconds;
+    return enemy->Character().Time() - enemy->Character().Combat().Block().LastBreakTime() >= habits.openSeconds;
 }
 
 } // namespace Vardello::Content

@@ -3,6 +3,7 @@
 #include "content/economy/Pickups.h"
 #include "content/economy/Trinkets.h"
 #include "content/legacy/LegacyBreakables.h"
+#include "content/legacy/LegacySceneNumbers.h"
 #include "content/ui/kit/Theme.h"
 #include "content/world/CameraRig.h"
 #include "content/world/Signs.h"
@@ -95,6 +96,28 @@ Template QuestArrowTemplate()
     });
 }
 
+/// The loot's timings from the scene data: how long a far pickup waits before it flies in, and the least time between
+/// two pickups.
+void ReadLootTuning(Systems::Loot::LootSpawnSystem& loot)
+{
+    const AssetNode tuning = LegacySystemTuning("loot");
+    tuning.AllowOnly({"visualizeTimer", "spawnDelay"});
+    loot.visualizeTimer = ReadPositive<float>(tuning, "visualizeTimer");
+    loot.spawnDelay = ReadNotNegative<float>(tuning, "spawnDelay");
+}
+
+/// The cameras' blends from the scene data, in seconds: to the focus camera and back, and into and out of a fight.
+void ReadCameraTuning(Systems::FocusCameraSystem& focus, Systems::DynamicCameraOffsetSystem& offsets)
+{
+    const AssetNode tuning = LegacySystemTuning("cameras");
+    tuning.AllowOnly(
+        {"focusTransitionTime", "returnTransitionTime", "toCombatTransitionTime", "toNonCombatTransitionTime"});
+    focus.focusTransitionTime = ReadPositive<float>(tuning, "focusTransitionTime");
+    focus.returnTransitionTime = ReadPositive<float>(tuning, "returnTransitionTime");
+    offsets.toCombatTransitionTime = ReadPositive<float>(tuning, "toCombatTransitionTime");
+    offsets.toNonCombatTransitionTime = ReadPositive<float>(tuning, "toNonCombatTransitionTime");
+}
+
 } // namespace
 
 // The camera systems find the scene's cameras in their slots.
@@ -108,9 +131,11 @@ void AddLegacySystems(SceneObject& parent)
     auto& offsets = systems.Add<Systems::DynamicCameraOffsetSystem>();
     offsets.nonCombatOffset = OffsetAt(FollowDistance) + LegacyLookAhead;
     offsets.combatOffset = OffsetAt(FollowDistance * CombatCloseUp) + LegacyLookAhead;
-    systems.Add<Systems::FocusCameraSystem>();
+    ReadCameraTuning(systems.Add<Systems::FocusCameraSystem>(), offsets);
     systems.Add<Systems::KillCameraSlowdownSystem>();
-    systems.Add<Systems::Loot::LootSpawnSystem>().pickupTemplate = PickupTemplate();
+    auto& loot = systems.Add<Systems::Loot::LootSpawnSystem>();
+    loot.pickupTemplate = PickupTemplate();
+    ReadLootTuning(loot);
     systems.Add<Systems::NpcQuestSignHandlerSystem>().questSignTemplate =
         NewQuestSign("QuestSign", [](SceneObject& root) { root.Add<Signs::QuestSign>(); });
     systems.Add<Systems::PlayerTargetHighlightSystem>().pointerTemplate = TargetRingTemplate();

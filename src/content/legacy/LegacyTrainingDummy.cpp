@@ -1,5 +1,6 @@
 #include "content/legacy/LegacyTrainingDummy.h"
 
+#include "content/legacy/LegacySceneNumbers.h"
 #include "engine/character/Character.h"
 #include "engine/character/CharacterCombat.h"
 #include "engine/character/CombatTargets.h"
@@ -23,9 +24,9 @@ constexpr const char* TrainingKey = "training";
 void DummyStand::Read(const AssetNode& node)
 {
     node.AllowOnly({"practiceReach", "restSeconds", "beatenSeconds"});
-    practiceReach = node.Get<float>("practiceReach");
-    restSeconds = node.Get<float>("restSeconds");
-    beatenSeconds = node.Get<float>("beatenSeconds");
+    practiceReach = ReadPositive<float>(node, "practiceReach");
+    restSeconds = ReadNotNegative<float>(node, "restSeconds");
+    beatenSeconds = ReadNotNegative<float>(node, "beatenSeconds");
 }
 
 void DummyStand::OnStart()
@@ -45,10 +46,10 @@ void DummyStand::OnUpdate()
 {
     auto* dummy = Object().Find<Units::TrainingUnit>();
     auto* player = Service<Units::Player>::Get();
-    if (!dummy || !dummy->model || !player || !player->character)
+    if (!dummy || !dummy->Model() || !player || !player->HasCharacter())
         return;
-    CombatTargets& targets = player->character->Combat().Targets();
-    if (Length(Flat(player->Position() - Object().Position())) <= practiceReach && !player->character->IsDead())
+    CombatTargets& targets = player->Character().Combat().Targets();
+    if (Length(Flat(player->Position() - Object().Position())) <= practiceReach && !player->Character().IsDead())
         targets.AddCandidate(Object());
     else
         targets.RemoveCandidate(Object());

@@ -3,6 +3,7 @@
 #include "content/fighters/FighterModel.h"
 #include "content/legacy/LegacyBreakables.h"
 #include "content/legacy/LegacyProps.h"
+#include "content/legacy/LegacySceneNumbers.h"
 #include "content/legacy/QuestGate.h"
 #include "content/world/Volumes.h"
 #include "engine/core/Assets.h"
@@ -128,12 +129,15 @@ void AddCamp(SceneObject& parent, SceneObject& gates, const AssetNode& node, con
     object.SetPosition(node.Get<Vec3>("position"));
     auto& camp = object.Add<::Content::Scripts::Spawners::Spawner>();
     camp.guid = node.Get<std::string>("guid");
-    for (const AssetNode& unit : node["units"].Members())
+    for (const AssetNode& unit : node["units"].Members()) {
+        if (unit.As<int>() <= 0)
+            unit.Fail("must be above 0");
         camp.unitsToSpawn[unit.Key()] = unit.As<int>();
-    camp.fightRadius = node.Get<float>("fightRadius");
-    camp.spawnRadius = node.Get<float>("spawnRadius");
-    camp.maxAttackers = node.Get<int>("maxAttackers", camp.maxAttackers);
-    camp.refreshRate = node.Get<float>("refreshRate");
+    }
+    camp.fightRadius = ReadPositive<float>(node, "fightRadius");
+    camp.spawnRadius = ReadPositive<float>(node, "spawnRadius");
+    camp.maxAttackers = ReadPositive<int>(node, "maxAttackers", camp.maxAttackers);
+    camp.refreshRate = ReadPositive<float>(node, "refreshRate");
     camp.dropKey = node.Get<std::string>("drop");
     camp.units = object.AddChild("Units");
     SceneObject& area = object.AddChild("Area");
@@ -148,7 +152,7 @@ void AddLegacyWorld(SceneObject& level, LegacyConfigs& configs)
 {
     const AssetNode scene = Assets::Load("legacy/scene.json");
     scene.AllowOnly({"location", "talkRadius", "npcs", "camps", "props", "breakables", "strikes", "looks", "effects",
-                     "shields", "dummy"});
+                     "shields", "dummy", "systems"});
     const QuestKeys quests(configs);
     AddLocation(level, scene["location"], configs);
     AddLegacyProps(level, scene.Items("props"));
@@ -156,7 +160,7 @@ void AddLegacyWorld(SceneObject& level, LegacyConfigs& configs)
     // The gates stay active while what they hold back waits.
     SceneObject& gates = level.AddChild("QuestGates");
     SceneObject& npcs = level.AddChild("Npcs");
-    const float talkRadius = scene.Get<float>("talkRadius");
+    const float talkRadius = ReadPositive<float>(scene, "talkRadius");
     for (const AssetNode& npc : scene.Items("npcs"))
         AddNpc(npcs, gates, npc, quests, talkRadius);
     SceneObject& camps = level.AddChild("Camps");

@@ -13,6 +13,8 @@
 #include "legacy/models/simple/CurrenciesModel.h"
 #include "legacy/units/Player.h"
 #include "legacy/units/spawners/Spawner.h"
+#include "legacy/units/states/CombatState.h"
+#include "legacy/units/states/UnitStates.h"
 
 #include <limits>
 
@@ -91,7 +93,7 @@ void CheatsHelper::SetSpeedHack(bool on)
         return;
     const Units::Parameters::UnitParameters& parameters = player->parameters;
     const double walking =
-        player->StateIs(Utils::CoreConstants::UnitStates::COMBAT) ? parameters.combatSpeed : parameters.nonCombatSpeed;
+        player->StateIs(States::UnitStates::Combat()) ? parameters.combatSpeed : parameters.nonCombatSpeed;
     player->Character().Motion().linearSpeed = on ? SpeedHackSpeed : static_cast<float>(walking);
 }
 

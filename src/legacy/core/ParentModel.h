@@ -40,11 +40,12 @@ public:
     {
     }
 
-    /// The configuration, the factory of children (which a subclass may replace before set-up), and the
-    /// collection of records.
+    /// The configuration, never missing.
     const Config<TEntry>& GetConfig() const { return *config; }
+    /// The factory of children, which a subclass may replace before set-up.
     const Factory& ChildFactory() const { return childFactory; }
     void SetChildFactory(Factory factory) { childFactory = std::move(factory); }
+    /// The collection of records in the save.
     Records& DataRecords() const { return data; }
 
     /// The children in creation order; a tracked read that follows the set of children.
@@ -85,6 +86,7 @@ public:
                 return child;
         return nullptr;
     }
+    /// The same, with a state handed to the predicate in place of a capture.
     template <class State>
     std::shared_ptr<TModel> TryFind(const State& state,
                                     const std::function<bool(const State&, const TModel&)>& predicate) const
@@ -123,8 +125,8 @@ public:
         });
     }
 
-    /// The model's hooks: the factory is registered at set-up, the children reconciled at initialisation, and each
-    /// child advanced every frame.
+    // The model's hooks: the factory is registered at set-up, the children reconciled at initialisation, and each
+    // child advanced every frame.
     void SetupInternal() override
     {
         Model::SetupInternal();

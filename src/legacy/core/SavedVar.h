@@ -10,8 +10,9 @@
 namespace Content::Scripts::Utils {
 
 namespace SavedPreferences {
-/// The preference store, for the saved values' templates.
+/// Whether the engine's preference store holds the key; for the saved values' templates.
 bool Has(const std::string& key);
+/// Takes the key out of the preference store; nothing for a key that it lacks.
 void Delete(const std::string& key);
 } // namespace SavedPreferences
 
@@ -20,8 +21,9 @@ class ISavedVar {
 public:
     /// A saved value is held through this interface.
     virtual ~ISavedVar() = default;
-    /// The store's key; writing the value now.
+    /// The store's key.
     virtual const std::string& Key() const = 0;
+    /// Writes the value now, also without auto-save.
     virtual void ForceSave() = 0;
     /// Throws std::invalid_argument for a stored text of another type; the value is then unchanged.
     virtual void ForceRestore() = 0;
@@ -46,11 +48,12 @@ public:
         if (isAutoSave)
             SaveValue();
     }
-    /// The saved value's interface (see ISavedVar), and auto-save switched on or off.
+    // The saved value's interface, as ISavedVar describes it.
     const std::string& Key() const override { return key; }
     void ForceSave() override { SaveValue(); }
     void ForceRestore() override { RestoreValue(); }
     void Reset() override;
+    /// Switches auto-save on or off for the assignments that follow; neither writes anything now.
     void EnableAutoSave() { isAutoSave = true; }
     void DisableAutoSave() { isAutoSave = false; }
 
@@ -74,17 +77,19 @@ protected:
 /// How each stored type is written into the store and read back.
 namespace SavedEncodings {
 
-/// Plain decimal numbers, and the text as it stands.
+/// A number in the store's own kind for integers.
 struct Int {
     /// The stored value of the key, and the value written under it.
     static std::int32_t Read(const std::string& key);
     static void Write(const std::string& key, std::int32_t value);
 };
+/// A number in the store's own kind for floats.
 struct Float {
     /// The stored value of the key, and the value written under it.
     static float Read(const std::string& key);
     static void Write(const std::string& key, float value);
 };
+/// The text as it stands.
 struct Text {
     /// The stored value of the key, and the value written under it.
     static std::string Read(const std::string& key);

@@ -10,6 +10,7 @@ namespace Content::Scripts::DataModels {
 /// order in which they were made.
 class UserData : public BaseUserData {
 public:
+    /// A branch with no children yet, under the parent and key of the arguments.
     explicit UserData(const UserDataArguments& arguments) : BaseUserData(arguments) {}
 
     /// The arguments of a saved child of this branch.

@@ -16,12 +16,17 @@ namespace Content::Scripts::DataModels::DataVariants {
 template <class T, class Reset>
 class Pool {
 public:
+    /// One object out of the pool, for as long as the lease lives.
     class Lease {
     public:
+        /// Holds the item, which goes back to the pool when the lease ends; the pool outlives it.
         Lease(Pool& pool, std::unique_ptr<T> item) : pool(pool), item(std::move(item)) {}
+        /// A lease is neither copied nor moved, so that the item goes back exactly once.
         Lease(const Lease&) = delete;
         Lease& operator=(const Lease&) = delete;
+        /// Resets the item and gives it back.
         ~Lease() { pool.Return(std::move(item)); }
+        /// The leased object, as it was reset when it last came back, or new.
         T& operator*() const { return *item; }
         T* operator->() const { return item.get(); }
 
@@ -34,8 +39,10 @@ public:
     static constexpr std::size_t InitialRoom = 10;
     static constexpr std::size_t MaxIdle = 10000;
 
+    /// An empty pool with room for InitialRoom idle objects.
     Pool() { idle.reserve(InitialRoom); }
 
+    /// An idle object, or a new one when none is idle.
     [[nodiscard]] Lease Rent()
     {
         if (idle.empty())
@@ -56,10 +63,14 @@ private:
     std::vector<std::unique_ptr<T>> idle;
 };
 
+/// The reset of a byte buffer that comes back: emptied, its room kept.
 struct ClearBuffer {
+    /// Empties the buffer.
     void operator()(MessagePack::Writer& buffer) const { buffer.Clear(); }
 };
+/// The reset of a 16-byte array that comes back: all zeros.
 struct ZeroBytes {
+    /// Zeroes every byte.
     void operator()(std::array<std::uint8_t, 16>& bytes) const { bytes.fill(0); }
 };
 /// Growable byte buffers, cleared when they come back.
@@ -77,8 +88,10 @@ class UserDataRoot<void> : public BaseUserData {
 public:
     /// Salts the hash, so that the hash alone does not tell how to forge it. A checksum's salt, not a secret.
     static constexpr std::string_view HASH_SALT = "5f1c9b3e7a2d48c6b0e4f7a19d3c5e8b2a6f0d4c8e1b7a3f9c5d2e6b0a4f8c1d";
+    /// The envelope's version, written into every file.
     static constexpr std::int32_t FormatVersion = 2;
 
+    /// The process-wide pools of the buffers and hashes that a save writes through, reset when the runtime ends.
     static BufferPool& ArrayBufferWriterPool();
     static Byte16Pool& Byte16ArrayPool();
     /// The serializer options of the save file: the default options.
@@ -96,6 +109,7 @@ public:
     /// After a read: whether the stored hash was there and matched the data.
     bool HashMatched() const { return hashMatched; }
 
+    /// Writes the envelope: the version, the salt, the time, the hash and the root value's data.
     void Serialize(MessagePack::Writer& writer, const SerializerOptions& options) const override;
     /// Reads the envelope that is the whole of the reader's bytes. Throws MessagePack::Error unless it has the shape
     /// that Serialize writes and nothing follows it: a map whose "data" is a map of every area that the root value
@@ -120,8 +134,10 @@ private:
 template <class T>
 class UserDataRoot final : public UserDataRoot<> {
 public:
+    /// Makes the root's value, with this root as its parent.
     using Factory = std::function<std::shared_ptr<T>(const UserDataArguments&)>;
 
+    /// A root over the value that the factory makes; Create is the usual way.
     explicit UserDataRoot(const Factory& factory) : value(factory({this, std::nullopt, true})) {}
 
     /// A root whose value has all its defaults.
@@ -139,6 +155,7 @@ public:
         return root;
     }
 
+    /// The tree's value, which lives as long as the root.
     T& Value() const { return *value; }
 
 protected:

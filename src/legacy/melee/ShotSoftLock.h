@@ -19,18 +19,24 @@ public:
 
     /// The two axes of the orbit input; none by default, since the engine has no look stick of its own.
     std::function<Engine::Vec2()> m_InputOrbit;
+    /// The pair's separation on the screen at which the widening begins, and at which it is whole.
     float m_MinDistance = 1;
     float m_MaxDistance = 3;
+    /// How high above the look point the orbit centre stands, and how far the camera orbits it, in metres.
     float m_Height = 0.5f;
     float m_Radius = 3;
+    /// What the whole widening adds to that height and that radius.
     float m_ExtraHeight = 2;
     float m_ExtraRadius = 3;
+    /// Degrees a second of yaw and of pitch for a whole unit of input, read against the shot's arguments.
     Engine::Scripting::PropertyGetDecimal m_InputSensitivityX;
     Engine::Scripting::PropertyGetDecimal m_InputSensitivityY;
+    /// The whole range of pitch in degrees, half of it either way.
     float m_MaxPitch = 60;
+    /// Seconds in which the widening and the orbit's angles catch up with where they are going.
     float m_SmoothTime = 0.5f;
 
-    /// An orbit at 45 degrees of pitch, with input sensitivities of 1.
+    /// An orbit at 45 degrees of pitch, turned by 180 degrees a second for a whole unit of input.
     ShotSystemSoftLock();
 
     /// The angles, in degrees, that the orbit is going to.

@@ -53,10 +53,10 @@ void Enemy::EquipOwnCombos()
     auto* combosModel = Utils::Service<DataModels::CombosModel>::Get();
     if (!combosModel)
         return;
-    for (const std::string& key : model->ComboKeys()) {
+    for (const std::string& key : Model()->ComboKeys()) {
         const auto combo = combosModel->CreateCombo(DataModels::NewRecordGuid(), key, false);
         if (!combo) {
-            Engine::Log::Warning("[Enemy] {} has the combo {}, which the configuration lacks", model->Key(), key);
+            Engine::Log::Warning("[Enemy] {} has the combo {}, which the configuration lacks", Model()->Key(), key);
             continue;
         }
         combo->Ownership().TryEquip(ComboOwner());
@@ -92,12 +92,12 @@ void Enemy::CheckCanBeTargeted()
 {
     Engine::CombatTargets& playerTargets = player->Character().Combat().Targets();
     if (Spawner != player->Spawner) {
-        const bool far = GroundDistance(player->Character().Object().Position(), character->Object().Position()) >
+        const bool far = GroundDistance(player->Character().Object().Position(), Character().Object().Position()) >
                          parameters.attackDistance;
         const bool campFights = Spawner && Spawner->AnyFromSpawnerTriggered();
         if (far && (player->StateIs(UnitStates::Idle()) || !campFights)) {
-            playerTargets.RemoveCandidate(character->Object());
-            character->Combat().Targets().ClearPrimary();
+            playerTargets.RemoveCandidate(Character().Object());
+            Character().Combat().Targets().ClearPrimary();
             aggressionDelayTimer = AggressionDelay();
             return;
         }
@@ -106,8 +106,8 @@ void Enemy::CheckCanBeTargeted()
         aggressionDelayTimer -= Engine::Time::Delta();
         return;
     }
-    playerTargets.AddCandidate(character->Object());
-    character->Combat().Targets().SetPrimary(&player->Character().Object());
+    playerTargets.AddCandidate(Character().Object());
+    Character().Combat().Targets().SetPrimary(&player->Character().Object());
 }
 
 } // namespace Content::Scripts::Units

@@ -81,7 +81,7 @@ void Player::RestoreSavedPosition(DataModels::UnitsModel& units)
         Engine::Log::Error("cant validate saved pos");
         return;
     }
-    character->Motion().Warp(*point);
+    Character().Motion().Warp(*point);
 }
 
 void Player::EquipSavedCombos()
@@ -105,7 +105,7 @@ void Player::OnUpdate()
     auto& units = Utils::Service<DataModels::UnitsModel>::Require();
     units.SetPlayerPosition(Unit::Position());
     if (!StateIs(UnitStates::Attack()))
-        character->Combat().Targets().SelectClosest();
+        Character().Combat().Targets().SelectClosest();
     LeaveFightWhenWalkingAway();
     ScaleAttackRange();
 }
@@ -127,7 +127,7 @@ void Player::LeaveFightWhenWalkingAway()
 
 void Player::ScaleAttackRange() const
 {
-    if (!attackRange || !model)
+    if (!attackRange || !Model())
         return;
     const float scale = (static_cast<float>(parameters.attackDistance) - AttackRangeOffset) * 2 / AttackRangeSize;
     attackRange->SetLocalScale({scale, 1, scale});
@@ -146,22 +146,22 @@ bool Player::HasInput() const
 
 bool Player::IsStaying() const
 {
-    return IsZero(character->Motion().MoveDirection());
+    return IsZero(Character().Motion().MoveDirection());
 }
 
 void Player::Revive()
 {
-    if (ragdoll)
-        ragdoll->SetMode(Engine::RagdollMode::Standing);
-    character->SetDead(false);
+    if (Ragdoll())
+        Ragdoll()->SetMode(Engine::RagdollMode::Standing);
+    Character().SetDead(false);
     ResetUnit();
     if (Engine::Scripting::Trigger* home = HomeTeleport())
         home->Run(&Object());
     Enlist();
-    if (Engine::Animator* animator = character->GetAnimator())
+    if (Engine::Animator* animator = Character().GetAnimator())
         animator->SetEnabled(true);
-    if (ragdoll)
-        ragdoll->SetMode(Engine::RagdollMode::Off);
+    if (Ragdoll())
+        Ragdoll()->SetMode(Engine::RagdollMode::Off);
     ForceChangeState(UnitStates::Idle(), std::make_shared<States::StateVariants::IdleStateData>());
 }
 

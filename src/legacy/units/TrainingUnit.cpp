@@ -10,8 +10,8 @@ void TrainingUnit::OnCreate()
 {
     if (attackIndicator && !attackIndicator->Children().empty())
         attackIndicator->Children().front()->SetActive(false);
-    if (character)
-        character->Combat().Targets().SetPrimary(target);
+    if (HasCharacter())
+        Character().Combat().Targets().SetPrimary(target);
 }
 
 } // namespace Content::Scripts::Units

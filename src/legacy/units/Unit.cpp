@@ -6,10 +6,7 @@
 #include "engine/core/Time.h"
 #include "engine/physics/Ragdoll.h"
 #include "engine/scene/SceneObject.h"
-#include "foundation/services/LegacyService.h"
 #include "legacy/melee/MeleeStance.h"
-#include "legacy/models/balance/Balance.h"
-#include "legacy/models/effects/BuffsModel.h"
 #include "legacy/units/CharacterUnitCache.h"
 #include "legacy/units/UnitHitHandler.h"
 #include "legacy/units/states/EnemyDeathState.h"
@@ -49,7 +46,7 @@ Unit::~Unit() = default;
 
 Melee::MeleeStance* Unit::MeleeStance() const
 {
-    return character ? &character->Combat().RequestStance<Melee::MeleeStance>() : nullptr;
+    return body.character ? &body.character->Combat().RequestStance<Melee::MeleeStance>() : nullptr;
 }
 
 Unit::UnitTypes Unit::UnitType() const
@@ -59,7 +56,7 @@ Unit::UnitTypes Unit::UnitType() const
 
 bool Unit::HasActiveTarget() const
 {
-    return character && character->Combat().Targets().HasPrimary();
+    return body.character && body.character->Combat().Targets().HasPrimary();
 }
 
 bool Unit::IsCrowdAttacker() const
@@ -72,14 +69,14 @@ bool Unit::IsPlayer() const
     return model && model->UnitType() == UnitTypes::Player;
 }
 
-bool Unit::StateIs(std::string_view stateName) const
+bool Unit::StateIs(const States::IFsmStateBase<Unit>& state) const
 {
-    return States::StateMachineExtensions::NameOf(CurrentState()) == stateName;
+    return States::StateMachineExtensions::StateIs(*this, state);
 }
 
 bool Unit::IsDead() const
 {
-    return character && character->IsDead();
+    return body.character && body.character->IsDead();
 }
 
 void Unit::ApplyTickDamage(double damage, AttackTypes attackType)
@@ -101,18 +98,17 @@ void Unit::OnCreate()
 
 void Unit::Setup(std::shared_ptr<DataModels::UnitModel> unitModel, Engine::Ref<Spawners::Spawner> spawner)
 {
-    if (!character)
+    if (!body.character)
         throw std::logic_error(fmt::format("The unit '{}' has no character to fight as", Object().Name()));
     Melee::MeleeStance& stance = *MeleeStance();
     SubscribeToCharacter();
     stance.SetBufferWindow(unitModel->InputBufferWindow());
-    if (ragdoll && ragdoll->IsInitialised())
-        ragdoll->SetMode(Engine::RagdollMode::Off);
+    if (body.ragdoll && body.ragdoll->IsInitialised())
+        body.ragdoll->SetMode(Engine::RagdollMode::Off);
     model = std::move(unitModel);
     Spawner = spawner;
     comboOwner->TakeWeapon();
     unitBuffs->Reset();
-    buffsModel = Utils::Service<DataModels::BuffsModel>::Get();
     statParameters.emplace(model->Stats().Lifetime(),
                            [model = model] { return UnitParameters::FromUnitModel(*model); });
     StartAfresh(model->Stats());
@@ -131,24 +127,24 @@ void Unit::SubscribeToCharacter()
         return;
     Engine::Scope& whileEnabled = WhileEnabled();
     hits->Subscribe(whileEnabled, *MeleeStance());
-    character->Combat().Targets().EventChangeTarget.Subscribe(
+    body.character->Combat().Targets().EventChangeTarget.Subscribe(
         whileEnabled, [this](Engine::SceneObject* target) { comboOwner->CheckCombosState(target); });
     Utils::AnimationDrivenHits::SubscribeOnAnimationDrivenHits(*hits);
 }
 
 void Unit::ShowAlive()
 {
-    if (Engine::Animator* animator = character->GetAnimator())
+    if (Engine::Animator* animator = body.character->GetAnimator())
         animator->SetEnabled(true);
-    character->SetDead(false);
-    if (modelRootObject)
-        modelRootObject->SetActive(true);
+    body.character->SetDead(false);
+    if (body.modelRootObject)
+        body.modelRootObject->SetActive(true);
     IsVisible = true;
 }
 
 void Unit::OnEnable()
 {
-    if (!model || !character)
+    if (!model || !body.character)
         return;
     SubscribeToCharacter();
     Enlist();
@@ -163,14 +159,14 @@ void Unit::OnDisable()
 
 void Unit::Enlist()
 {
-    if (model && character && !character->IsDead())
-        Utils::CharacterUnitCache::Cache().Register(Engine::Ref<Engine::Character>(character), *this);
+    if (model && body.character && !body.character->IsDead())
+        Utils::CharacterUnitCache::Cache().Register(Engine::Ref<Engine::Character>(body.character), *this);
 }
 
 void Unit::Delist()
 {
-    if (character)
-        Utils::CharacterUnitCache::Cache().Unregister(character.Get());
+    if (body.character)
+        Utils::CharacterUnitCache::Cache().Unregister(body.character.Get());
 }
 
 void Unit::OnDestroy()
@@ -217,7 +213,6 @@ void Unit::EnterDeath(Unit* attacker, Engine::Vec3 impactVelocity, float ragdoll
         auto data = std::make_shared<EnemyDeathStateData>();
         data->Spawner = Spawner;
         data->DeathPosition = Position();
-        data->DisappearingTimer = Balance::Balance::Fight::DISAPPEARING_TIME;
         data->Attacker = attacker;
         data->ImpactVelocity = impactVelocity;
         data->RagdollForceMultiplier = ragdollForceMultiplier;
@@ -239,8 +234,8 @@ void Unit::EnterDeath(Unit* attacker, Engine::Vec3 impactVelocity, float ragdoll
 
 void Unit::ForceAttackStop()
 {
-    if (character)
-        Melee::ForceCancelAttack(*character);
+    if (body.character)
+        Melee::ForceCancelAttack(*body.character);
 }
 
 Engine::Vec3 Unit::Position() const

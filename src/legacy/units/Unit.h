@@ -4,6 +4,7 @@
 #include "engine/scene/Component.h"
 #include "legacy/melee/MeleeTypes.h"
 #include "legacy/models/units/UnitsModel.h"
+#include "legacy/units/UnitBody.h"
 #include "legacy/units/UnitBuffTarget.h"
 #include "legacy/units/UnitBuffs.h"
 #include "legacy/units/UnitCombos.h"
@@ -28,10 +29,6 @@ namespace Melee {
 class MeleeStance;
 class MeleeWeapon;
 } // namespace Melee
-
-namespace Content::Scripts::DataModels {
-class BuffsModel;
-}
 
 namespace Content::Scripts::Spawners {
 class Spawner;
@@ -72,22 +69,6 @@ public:
 
     ~Unit() override;
 
-    /// The framework character that it fights as; set on the unit's template.
-    Engine::Ref<Engine::Character> character;
-    /// The root that the pool re-parents and releases.
-    Engine::Ref<Engine::SceneObject> originalRoot;
-    /// May be missing.
-    Engine::Ref<Engine::Ragdoll> ragdoll;
-    /// The visual model, shown by Setup.
-    Engine::Ref<Engine::SceneObject> modelRootObject;
-    /// What the feedback systems tint.
-    std::vector<Engine::Ref<Engine::Renderer>> renderers;
-
-    /// Set by Setup.
-    std::shared_ptr<DataModels::UnitModel> model;
-    /// The buffs model, taken by Setup.
-    DataModels::BuffsModel* buffsModel = nullptr;
-
     /// Raised after every damage that was applied.
     Engine::Event<Unit&> EventOnUnitTakeDamage;
     /// Raised when health reaches 0.
@@ -116,19 +97,21 @@ public:
     /// The unit on the minimap.
     UnitMapElement& MapElement() { return mapElement; }
 
-    /// The unit's kind; null before Setup.
-    const DataModels::UnitModel* Model() const { return model.get(); }
-    /// Whether the current state has the name.
-    bool StateIs(std::string_view stateName) const;
+    /// The unit's kind, given by Setup; null before.
+    DataModels::UnitModel* Model() const { return model.get(); }
     /// Whether the current state has the name of the state.
-    bool StateIs(const States::IFsmStateBase<Unit>& state) const { return StateIs(std::string_view(state.Name())); }
+    bool StateIs(const States::IFsmStateBase<Unit>& state) const;
 
-    // Readers of the template's fields above.
-    Engine::Character& Character() const { return *character; }
-    Engine::SceneObject* OriginalRoot() const { return originalRoot; }
-    Engine::Ragdoll* Ragdoll() const { return ragdoll; }
-    Engine::SceneObject* ModelRootObject() const { return modelRootObject; }
-    const std::vector<Engine::Ref<Engine::Renderer>>& Renderers() const { return renderers; }
+    /// Takes the parts that its template built, in place of any that it had; before Setup.
+    void Wire(UnitBody parts) { body = std::move(parts); }
+    /// Whether its template gave it a character; every unit that was set up has one.
+    bool HasCharacter() const { return body.character != nullptr; }
+    // The parts of its body, as UnitBody describes them; Character() only on a unit that has one.
+    Engine::Character& Character() const { return *body.character; }
+    Engine::SceneObject* OriginalRoot() const { return body.originalRoot; }
+    Engine::Ragdoll* Ragdoll() const { return body.ragdoll; }
+    Engine::SceneObject* ModelRootObject() const { return body.modelRootObject; }
+    const std::vector<Engine::Ref<Engine::Renderer>>& Renderers() const { return body.renderers; }
     /// The melee stance of the character, made on the first request; null without a character.
     Melee::MeleeStance* MeleeStance() const;
     /// The unit's active buffs and what they change.
@@ -190,6 +173,8 @@ private:
     /// Health is gone: the death state of the unit's type; a training dummy has none.
     void EnterDeath(Unit* attacker, Engine::Vec3 impactVelocity, float ragdollForceMultiplier);
 
+    UnitBody body;
+    std::shared_ptr<DataModels::UnitModel> model;
     std::unique_ptr<UnitCombos> comboOwner;
     std::unique_ptr<UnitHitHandler> hits;
     UnitMapElement mapElement{*this};

@@ -37,8 +37,8 @@ const DataModels::IComboOwner* ComboOwnerOf(const Unit* unit)
 
 void UnitCombos::TakeWeapon()
 {
-    if (!meleeWeapon && unit.model->WeaponTemplate())
-        meleeWeapon = std::static_pointer_cast<Melee::MeleeWeapon>(unit.model->WeaponTemplate()->Clone());
+    if (!meleeWeapon && unit.Model()->WeaponTemplate())
+        meleeWeapon = std::static_pointer_cast<Melee::MeleeWeapon>(unit.Model()->WeaponTemplate()->Clone());
 }
 
 Melee::MeleeStance* UnitCombos::MeleeStance()
@@ -76,9 +76,9 @@ bool UnitCombos::IsDead() const
     return unit.IsDead();
 }
 
-bool UnitCombos::StateIs(std::string_view stateName) const
+bool UnitCombos::IsAttacking() const
 {
-    return unit.StateIs(stateName);
+    return unit.StateIs(UnitStates::Attack());
 }
 
 void UnitCombos::TryManualAttack(std::shared_ptr<ComboModel> combo)
@@ -127,7 +127,7 @@ void UnitCombos::CheckCombosState(Engine::SceneObject*)
     // The stance's own target counts, which follows the primary one.
     const Unit* target = StanceTargetUnit(*unit.MeleeStance());
     for (const auto& combo : combos)
-        combo->SetIsOwnerTargetValidForCombo(!target || combo->IsInTargetGroup(target->model->GroupFlags()));
+        combo->SetIsOwnerTargetValidForCombo(!target || combo->IsInTargetGroup(target->Model()->GroupFlags()));
 }
 
 bool UnitCombos::CanInterruptAttackByHit() const

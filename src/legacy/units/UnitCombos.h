@@ -65,7 +65,7 @@ public:
     void SetMana(double mana) override;
     double Health() const override;
     bool IsDead() const override;
-    bool StateIs(std::string_view stateName) const override;
+    bool IsAttacking() const override;
 
 private:
     /// Whether the unit's stance holds a charge of the key.

@@ -202,7 +202,7 @@ bool UnitHitHandler::MayFallBack(const SkillHitModel& hit) const
 {
     // Asked afresh: an interrupted attack of this unit no longer holds a combo.
     return unit.ComboOwner().CanInterruptAttackByHit() && !hit.IgnoreTargetCantFallbackWhenUse() &&
-           unit.model->CanFallback() && hit.CanFallback() && !unit.StateIs(UnitStates::EnemyReturnToSpawner()) &&
+           unit.Model()->CanFallback() && hit.CanFallback() && !unit.StateIs(UnitStates::EnemyReturnToSpawner()) &&
            !unit.StateIs(UnitStates::Reaction());
 }
 
@@ -217,7 +217,7 @@ void UnitHitHandler::OnTakeStrikerHit(const Melee::MeleeStance::HitEventData& da
 
 bool UnitHitHandler::TryStun(const Melee::MeleeStance::HitEventData& data, const SkillHitModel& hit)
 {
-    if (!unit.ComboOwner().CanInterruptAttackByHit() || !unit.model->StunReaction() || hit.PureHit() || oneHitKill ||
+    if (!unit.ComboOwner().CanInterruptAttackByHit() || !unit.Model()->StunReaction() || hit.PureHit() || oneHitKill ||
         unit.parameters.stunProbability < Engine::Random().Value())
         return false;
     // A stunning hit does no damage, also when a state that only ends itself keeps the stun out.
@@ -231,7 +231,7 @@ void UnitHitHandler::PlayHitEffect(const Unit& attacker, Engine::Vec3 point) con
     auto* effects = Utils::Service<DataModels::TimedEffectsModel>::Get();
     if (!effects)
         return;
-    const std::string& key = attacker.model->TargetEffectOnAttack();
+    const std::string& key = attacker.Model()->TargetEffectOnAttack();
     DataModels::TimedEffectModel* effect = key.empty() ? &effects->DefaultHitEffect() : effects->TryGet(key).get();
     // An effect whose visual the scene has not wired shows nothing.
     if (effect && effect->FX())
@@ -266,13 +266,13 @@ void UnitHitHandler::TrainLimb(const Unit& attacker, const std::string& limb) co
         return;
     }
     if (upgrades)
-        if (const auto upgrade = upgrades->TryGetLimbUpgrade(attacker.model->Key(), *stat))
+        if (const auto upgrade = upgrades->TryGetLimbUpgrade(attacker.Model()->Key(), *stat))
             upgrade->AddExp(1);
 }
 
 void UnitHitHandler::AddBuffsOnAttack(const Unit& attacker)
 {
-    for (const auto& [buffKey, chanceStat] : attacker.model->TargetBuffsOnMeleeAttack()) {
+    for (const auto& [buffKey, chanceStat] : attacker.Model()->TargetBuffsOnMeleeAttack()) {
         if (chanceStat != StatParameters::None &&
             !(unit.parameters.GetParameterValueByKey(chanceStat) > Engine::Random().Value()))
             continue;
@@ -288,7 +288,7 @@ void UnitHitHandler::ShowDamage(double damage) const
         unit.SpawnText(fmt::format("Combo {}", damage), ComboTextColor, unit.Position() + ComboTextOffset);
         break;
     case Unit::UnitTypes::Player:
-        unit.model->SpawnDamageNumber(damage, false, unit.Position());
+        unit.Model()->SpawnDamageNumber(damage, false, unit.Position());
         break;
     case Unit::UnitTypes::Training:
         break;
@@ -309,7 +309,7 @@ void UnitHitHandler::OnAfterStrikerHit(Engine::Character* attackerCharacter)
 void UnitHitHandler::OnReceiveAnimationDrivenHit(Utils::AnimationDrivenHitData data)
 {
     // Every receiver hears every hit.
-    if (!data.Self || data.Target != unit.character.Get())
+    if (!data.Self || data.Target != &unit.Character())
         return;
     const Unit* attacker = Utils::CharacterUnitCache::GetUnit(data.Self);
     const std::shared_ptr<ComboModel> combo = attacker ? attacker->ComboOwner().LastUsedCombo : nullptr;

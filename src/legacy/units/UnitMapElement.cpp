@@ -8,7 +8,7 @@ UnitMapElement::UnitMapElement(const Unit& unit) : UnitPart(unit), unit(unit) {}
 
 std::string UnitMapElement::MapItemKey() const
 {
-    return unit.model ? unit.model->MinimapItemKey() : std::string();
+    return unit.Model() ? unit.Model()->MinimapItemKey() : std::string();
 }
 
 bool UnitMapElement::IsPlayer() const

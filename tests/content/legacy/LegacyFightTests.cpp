@@ -20,12 +20,15 @@
 #include "legacy/units/Player.h"
 #include "legacy/units/PlayerHouse.h"
 #include "legacy/units/spawners/Spawner.h"
+#include "legacy/units/states/CombatState.h"
+#include "legacy/units/states/UnitStates.h"
 #include "support/game/GameTest.h"
 
 namespace Vardello::Content {
 namespace {
 
 namespace Scripts = ::Content::Scripts;
+using Scripts::States::UnitStates;
 using Scripts::Stats::StatParameters;
 
 /// The older scene with the player at a camp; fights there go through the scene's own fists, strikers and skill hits.
@@ -142,7 +145,7 @@ TEST_F(LegacyFightTest, TheGroundSlamSweepsItsSectorAndStrikesTheEnemyAhead)
     // Beside the punk, and in the fight with his fists out, the slam is his to start.
     ASSERT_TRUE(RunUntil([&] {
         player().Character().Motion().Warp(enemy.Position() + Engine::Vec3(1.2f, 0, 0));
-        return player().StateIs("Combat") &&
+        return player().StateIs(UnitStates::Combat()) &&
                player().Character().Combat().IsEquipped(*player().ComboOwner().MeleeWeapon());
     }));
     const Engine::Vec3 stood = player().Position();

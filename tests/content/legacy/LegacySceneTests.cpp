@@ -50,6 +50,8 @@
 #include "legacy/units/PlayerHouse.h"
 #include "legacy/units/props/PropsSystem.h"
 #include "legacy/units/spawners/Spawner.h"
+#include "legacy/units/states/InterruptTargetComboState.h"
+#include "legacy/units/states/UnitStates.h"
 #include "legacy/units/systems/CameraRig.h"
 #include "legacy/units/systems/CrowdSystem.h"
 #include "legacy/units/systems/UnitFlickerSystem.h"
@@ -67,6 +69,7 @@ namespace Vardello::Content {
 namespace {
 
 namespace Scripts = ::Content::Scripts;
+using Scripts::States::UnitStates;
 
 /// Brings on every NPC and camp that waits for a quest, as if the story had reached them.
 void OpenEveryQuestGate()
@@ -648,7 +651,7 @@ TEST_F(LegacySceneTest, AHeavyWhoShrugsOffTheSlamAnswersIt)
         ui.Tap(ui.Get("SlotA"));
         for (float watched = 0; watched < SlamSeconds && !answered; watched += Glance) {
             RunFor(Glance);
-            answered = heavy.StateIs("Interrupt Target Combo");
+            answered = heavy.StateIs(UnitStates::InterruptTargetCombo());
         }
     }
     EXPECT_TRUE(answered) << "no slam of " << MostSlams << " was answered";
@@ -869,6 +872,10 @@ TEST(LegacyShieldBearerTest, ReadsEachHabitIntoItsOwnPlaceAndNamesEveryMistake)
         {R"({"reaction": [0.2, 0.1], "parryChance": 0.3, "openSeconds": 4, "threatDistance": 5})",
          "must be [quickest, slowest]"},
         {R"({"reaction": [0.1, 0.2], "parryChance": 30, "openSeconds": 4, "threatDistance": 5})", "must lie in [0, 1]"},
+        {R"({"reaction": [0.1, 0.2], "parryChance": 0.3, "openSeconds": -4, "threatDistance": 5})",
+         "guard.openSeconds: must not be below 0"},
+        {R"({"reaction": [0.1, 0.2], "parryChance": 0.3, "openSeconds": 4, "threatDistance": 0})",
+         "guard.threatDistance: must be above 0"},
     };
     for (const auto& mistake : cases) {
         try {

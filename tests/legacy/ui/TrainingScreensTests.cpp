@@ -11,6 +11,7 @@
 #include "legacy/models/energy/EnergyModel.h"
 #include "legacy/models/simple/CurrenciesModel.h"
 #include "legacy/models/trainings/TrainingsModel.h"
+#include "legacy/models/units/UnitsModel.h"
 #include "legacy/models/upgrades/UpgradesModel.h"
 #include "legacy/ui/SharedModel.h"
 #include "legacy/ui/TargetEffectView.h"
@@ -61,7 +62,7 @@ protected:
         scene.AddChild("Camera", {0, 1, -6}).Add<Engine::Camera>();
         playerObject.Add<CapsuleCollider>();
         playerObject.Get<Engine::Character>().SetPlayer(true);
-        playerUnit.character = player->character;
+        playerUnit.Wire({.character = &player->Character()});
         controller.windows = {header, popup, training, business, levelUp, reward};
         controller.hudObjects = {header.Object()};
         controller.joystick = scene.AddChild("Joystick");
@@ -130,7 +131,7 @@ TEST_F(TrainingScreensTest, AGymTrainingPlaysByTouchChargesItsEnergyOnceAndGives
     const double coins = Coins();
     const float runs = bar.AllProgress();
     auto& units = Utils::CharacterUnitCache::Cache();
-    units.Register(&player->Character(), playerUnit);
+    playerUnit.Setup(Model<DataModels::UnitsModel>().TryGet("punks_girl"), nullptr);
     Screen::SetSize({540, 960});
     WalkTo({0.5f, 0, 0});
     ASSERT_TRUE(IsShown(popup)) << "stepping onto the station opens its offer";

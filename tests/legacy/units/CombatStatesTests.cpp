@@ -283,7 +283,7 @@ TEST_F(AttackStateTest, ADeadPlayerStartsNoStrikeWhateverAsksForOneAndFightsAgai
 
 TEST_F(AttackStateTest, AnEnemyThatFallsDropsTheTapItHadBufferedInsteadOfStrikingWhileDead)
 {
-    enemy.ragdoll = &enemy.Object().Add<Engine::Ragdoll>();
+    enemy.Wire({.character = &enemy.Character(), .ragdoll = &enemy.Object().Add<Engine::Ragdoll>()});
     enemy.IsVisible = true;
     Engage();
     auto taps = Equip(enemy, "three_taps");

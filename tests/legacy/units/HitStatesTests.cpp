@@ -100,7 +100,7 @@ TEST_F(HitStatesTest, ThePlayersDeathOpensTheDeathScreenAndTakesHimOutOfTheRegis
         SCOPED_TRACE(withBody ? "with a ragdoll" : "without a ragdoll");
         PlainUnit& player = MakeInactiveUnit<PlainUnit>({0, 0, 0}, "Player");
         if (withBody)
-            player.ragdoll = &player.Object().Add<Engine::Ragdoll>();
+            player.Wire({.character = &player.Character(), .ragdoll = &player.Object().Add<Engine::Ragdoll>()});
         player.Object().SetActive(true);
         player.Setup(UnitModelOf("player"), nullptr);
         const int opened = screen.opened;

@@ -45,7 +45,7 @@ protected:
         Engine::Character& character = ::Testing::MakeInactiveCharacter(playerSpot, "Player");
         character.SetPlayer(true);
         auto& unit = character.Object().Add<Units::Player>();
-        unit.character = &character;
+        unit.Wire({.character = &character});
         character.Object().SetActive(true);
         player = &unit;
     }
@@ -133,7 +133,7 @@ private:
             root.Add<Engine::CapsuleCollider>();
             root.AddChild("Hand", {0.4f, 1, 0});
             auto& character = root.Add<Engine::Character>();
-            root.Add<Units::Enemy>().character = &character;
+            root.Add<Units::Enemy>().Wire({.character = &character});
         });
     }
 };

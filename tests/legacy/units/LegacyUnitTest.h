@@ -27,7 +27,7 @@ protected:
     {
         Engine::Character& character = ::Testing::MakeInactiveCharacter(position, std::move(name));
         T& unit = character.Object().Add<T>();
-        unit.character = &character;
+        unit.Wire({.character = &character});
         return unit;
     }
     template <class T>

@@ -46,8 +46,8 @@ TEST_F(SpawnerTest, AFreshCampSpawnsItsEnemiesStaggeredThroughTheSystemOnTheGrou
     EXPECT_EQ(camp.CalculateMaxEnemies(), 3);
 
     const std::vector<Enemy*> enemies = Enemies(camp);
-    EXPECT_EQ(enemies[0]->model->Key(), "punks_girl");
-    EXPECT_EQ(enemies[2]->model->Key(), "police_fatman");
+    EXPECT_EQ(enemies[0]->Model()->Key(), "punks_girl");
+    EXPECT_EQ(enemies[2]->Model()->Key(), "police_fatman");
     for (const Enemy* enemy : enemies) {
         EXPECT_EQ(enemy->Spawner, &camp);
         EXPECT_EQ(enemy->Object().Parent(), &camp.UnitsRoot());
@@ -73,7 +73,7 @@ TEST_F(SpawnerTest, TheSystemGivesBackOnlyTheUnitsThatAPoolHandedOut)
     ASSERT_EQ(camp.AliveEnemiesCount(), 1);
     Enemy& pooled = *Enemies(camp)[0];
     auto& system = *Utils::Service<Systems::UnitsSpawnSystem>::Get();
-    Engine::ObjectPool::Pool& pool = Engine::ObjectPool::PoolOf(pooled.model->Prefab());
+    Engine::ObjectPool::Pool& pool = Engine::ObjectPool::PoolOf(pooled.Model()->Prefab());
     const int idle = pool.IdleCount();
 
     system.ReleaseUnit(pooled);
@@ -85,9 +85,9 @@ TEST_F(SpawnerTest, TheSystemGivesBackOnlyTheUnitsThatAPoolHandedOut)
     EXPECT_EQ(pool.IdleCount(), idle + 1) << "kept once, not twice";
 
     // An enemy of the same kind that was placed rather than spawned is no pool's to take.
-    auto& placed = pooled.model->Prefab().Instantiate({3, 0, 3}, Engine::Quat(1, 0, 0, 0));
+    auto& placed = pooled.Model()->Prefab().Instantiate({3, 0, 3}, Engine::Quat(1, 0, 0, 0));
     Enemy& stranger = *placed.Find<Enemy>();
-    stranger.model = pooled.model;
+    stranger.Setup(std::static_pointer_cast<UnitModel>(pooled.Model()->shared_from_this()), nullptr);
     ExpectError("was not spawned from a pool");
     system.ReleaseUnit(stranger);
     EXPECT_TRUE(placed.IsActiveSelf());
@@ -105,7 +105,7 @@ TEST_F(SpawnerTest, AUnitOutWhenThePoolsAreDisposedGoesBackToANewPoolOfItsKind)
 
     Utils::Service<Systems::UnitsSpawnSystem>::Get()->ReleaseUnit(enemy);
     EXPECT_FALSE(enemy.Object().IsActiveSelf());
-    EXPECT_EQ(enemy.Object().Parent(), &Engine::ObjectPool::PoolOf(enemy.model->Prefab()).Object());
+    EXPECT_EQ(enemy.Object().Parent(), &Engine::ObjectPool::PoolOf(enemy.Model()->Prefab()).Object());
 }
 
 TEST_F(SpawnerTest, TheLastDeathStartsTheRefillWhichComesBackFullAndHealsTheLiving)

@@ -1,5 +1,7 @@
+#include "engine/animation/AnimationClip.h"
 #include "engine/character/CharacterCombat.h"
 #include "engine/character/CharacterMotion.h"
+#include "engine/character/Reaction.h"
 #include "legacy/melee/MeleeStance.h"
 #include "legacy/melee/Skill.h"
 #include "legacy/units/LegacyCampTest.h"
@@ -58,6 +60,33 @@ TEST_F(UnitCampTest, ThePlayersKillingBlowOnACampsLastEnemyStartsTheKillCameraAn
     EXPECT_NE(killCamera.Phase(), Systems::KillCameraPhases::None);
     EXPECT_EQ(enemy->Health(), 0);
     EXPECT_TRUE(enemy->StateIs(UnitStates::EnemyDeath()));
+}
+
+// The killing blow settles its fallback from the unit and the hit, as every blow does, and not from the flag that
+// the skill, which every fighter of the move shares, opens each blow with.
+TEST_F(UnitCampTest, TheKillCamerasBlowThrowsItsUnitBackOnlyAsTheUnitAndTheHitAllow)
+{
+    auto& killCamera = Engine::SceneObject::Create("Kill Camera").Add<Systems::KillCameraSlowdownSystem>();
+    Step();
+    // A flinch of her own, which a blow that may throw her back plays; without a ragdoll her fall leaves it running.
+    auto clip = std::make_shared<Engine::AnimationClip>();
+    clip->length = 1;
+    auto flinch = std::make_shared<Engine::Reaction>();
+    flinch->clip = clip;
+    enemy->Character().Combat().defaultReaction = flinch;
+    enemy->SetHealth(1);
+    const auto combo = player->ComboOwner().Combos().front();
+    combo->SetLastUsedHitIndex(0);
+    player->ComboOwner().LastUsedCombo = combo;
+    const auto skill = std::make_shared<Melee::Skill>();
+    ASSERT_TRUE(skill->CanFallback());
+    ASSERT_FALSE(combo->CurrentHit()->CanFallback()) << "the hit refuses what the skill allows";
+
+    player->MeleeStance()->PlaySkill(nullptr, skill, &enemy->Object());
+    player->MeleeStance()->RegisterNonStrikeHit(enemy->Character(), "Legs");
+    ASSERT_NE(killCamera.Phase(), Systems::KillCameraPhases::None);
+    ASSERT_TRUE(enemy->StateIs(UnitStates::EnemyDeath()));
+    EXPECT_NE(enemy->MeleeStance()->CurrentPhase(), Melee::MeleePhase::Reaction);
 }
 
 TEST_F(UnitCampTest, AnEnemyOfAnotherCampIsOutOfTheIdlePlayersReachAndWalksHomeWhenItStrays)

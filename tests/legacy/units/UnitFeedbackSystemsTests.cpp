@@ -30,7 +30,8 @@ protected:
         PlainUnit& unit = MakeInactiveUnit<PlainUnit>(position, key);
         auto material = Engine::Materials::Lit();
         material->rimColor = rim;
-        unit.renderers.emplace_back(&unit.Object().AddChild("Body").Add<Engine::MeshRenderer>(nullptr, material));
+        unit.Wire({.character = &unit.Character(),
+                   .renderers = {&unit.Object().AddChild("Body").Add<Engine::MeshRenderer>(nullptr, material)}});
         unit.Object().SetActive(true);
         unit.Setup(UnitModelOf(key), nullptr);
         return unit;
@@ -102,7 +103,7 @@ TEST_F(UnitFeedbackSystemsTest, AUnitWithoutRenderersNeverFlashes)
     auto& flicker = SceneObject::Create("Flicker").Add<Systems::UnitFlickerSystem>();
     Step();
     PlainUnit& unit = SetUpUnit("punks_girl", {0, 0, 0});
-    unit.renderers.clear();
+    unit.Wire({.character = &unit.Character()});
     Hit(unit);
     Hit(unit);
     EXPECT_EQ(CountLogged("no renderers found"), 2);

@@ -4,6 +4,7 @@
 #include "legacy/models/combos/CombosModel.h"
 #include "legacy/units/AnimationDrivenHits.h"
 #include "legacy/units/LegacyUnitTest.h"
+#include "legacy/units/states/EnemyDeathState.h"
 #include "legacy/units/states/IdleState.h"
 #include "legacy/units/states/ReactionState.h"
 #include "legacy/units/states/StateMachineExtensions.h"
@@ -17,6 +18,7 @@
 namespace Content::Scripts::DataModels::Testing {
 namespace {
 
+using States::UnitStates;
 using Stats::StatParameters;
 using Units::Unit;
 
@@ -143,7 +145,7 @@ TEST_F(UnitHitTest, ThePureHitOfAComboThatWillKillIsNeverEvadedAndEndsTheUnit)
         Strike();
     EXPECT_EQ(target.Health(), 0);
     EXPECT_EQ(deaths, 1);
-    EXPECT_TRUE(target.StateIs("Enemy Death"));
+    EXPECT_TRUE(target.StateIs(UnitStates::EnemyDeath()));
     const int struck = damageEvents;
     Strike();
     EXPECT_EQ(damageEvents, struck) << "a dead unit takes no more hits";

@@ -19,6 +19,9 @@ struct Balance {
     };
 
     struct Items {
+        /// The highest level of an item that has just been gained.
+        static constexpr std::int32_t NEW_ITEM_MAX_LEVEL = 5;
+
         static Price GetUpgradePrice(std::int32_t level);
         static std::int32_t GetDefaultMaxLevel();
         /// The health that an item of the level adds to its wearer; every item the same.
@@ -128,6 +131,16 @@ struct Balance {
         static constexpr float BEARING_SPREAD = 45, LOOK_AHEAD = 2;
         /// How far a nearby ally, and a nearby fellow attacker, push a member's planned place away.
         static constexpr float ALLY_PUSH = 0.3f, ATTACKER_PUSH = 0.5f;
+        /// The priority below which a member outside the inner ring is no candidate at all.
+        static constexpr float NEGLIGIBLE_PRIORITY = 0.01f;
+        /// What an attacker's priority must keep to stay one: this share of the crowd's average, kept between the
+        /// least and the most, and raised for the near by RETURN_THRESHOLD_DISTANCE_FACTOR.
+        static constexpr float RETURN_THRESHOLD_SHARE = 0.5f, MIN_RETURN_THRESHOLD = 0.1f, MAX_RETURN_THRESHOLD = 0.3f;
+        /// What a member's priority must reach to join the attackers: this share of the average, kept between the
+        /// least and the most, scaled from NEAR_ATTACK_THRESHOLD_SCALE for the nearest and raised for the far by
+        /// ATTACK_THRESHOLD_DISTANCE_FACTOR.
+        static constexpr float ATTACK_THRESHOLD_SHARE = 0.9f, MIN_ATTACK_THRESHOLD = 0.3f, MAX_ATTACK_THRESHOLD = 0.6f;
+        static constexpr float NEAR_ATTACK_THRESHOLD_SCALE = 0.8f;
 
         /// The ring within which attackers strike: the target's attack distance.
         static float GetInnerRadius(const ICrowdMember& crowdTarget);
@@ -155,6 +168,12 @@ struct Balance {
         static constexpr float ANSWERED_HIT_INVINCIBILITY = 1.5f;
         /// Seconds that a dead enemy lies before it goes back to its pool.
         static constexpr float DISAPPEARING_TIME = 3;
+        /// How a body with a ragdoll falls: an enemy is thrown by the blow's velocity times the hit's ragdoll force
+        /// times ENEMY_FALL_PUSH and spun by ENEMY_FALL_SPIN; the player by the blow's velocity times a share drawn
+        /// between the least and the most. Both are lifted by FALL_UPWARD, at the ragdoll's FALL_STRENGTH.
+        static constexpr float ENEMY_FALL_PUSH = 3, ENEMY_FALL_SPIN = 0.15f;
+        static constexpr float MIN_PLAYER_FALL_PUSH = 0.7f, MAX_PLAYER_FALL_PUSH = 1.1f;
+        static constexpr float FALL_UPWARD = 0.2f, FALL_STRENGTH = 1;
         /// The burst that the player's hit sets off among the props around the unit it lands on: its radius in
         /// metres and the least and most push.
         static constexpr float PROPS_BURST_RADIUS = 5, PROPS_BURST_MIN_POWER = 4, PROPS_BURST_MAX_POWER = 10;

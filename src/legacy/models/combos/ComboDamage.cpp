@@ -6,6 +6,18 @@ namespace Content::Scripts::DataModels {
 
 using Stats::StatParameters;
 
+namespace {
+
+// The combo damage formula's constants: a hit's base is its limb's stat and this share of the strength; the combo
+// term is the strength times the rarity's step and the flat part, of which the finisher takes the last hit's share
+// and the other hits split the rest.
+constexpr double StrengthShareOfBase = 0.3;
+constexpr double StrengthPerRarityStep = 3;
+constexpr double FlatComboTerm = 30;
+constexpr double LastHitShare = 0.5;
+
+} // namespace
+
 StatParameters ComboDamage::LimbStat(const std::string& limb)
 {
     return Utils::EnumNames<StatParameters>::GetValue(limb);
@@ -13,7 +25,8 @@ StatParameters ComboDamage::LimbStat(const std::string& limb)
 
 double ComboDamage::BaseDamage(const IComboOwner& unit, const std::string& limb)
 {
-    return unit.GetParameterValueByKey(StatParameters::Strength) * 0.3 + unit.GetParameterValueByKey(LimbStat(limb));
+    return unit.GetParameterValueByKey(StatParameters::Strength) * StrengthShareOfBase +
+           unit.GetParameterValueByKey(LimbStat(limb));
 }
 
 std::int32_t ComboDamage::MaxPossibleHits() const
@@ -29,14 +42,15 @@ double ComboDamage::HitShare(bool isLast) const
     const std::int32_t count = MaxPossibleHits();
     if (count == 1)
         return 1;
-    return isLast ? 0.5 : 0.5 / (count - 1);
+    return isLast ? LastHitShare : (1 - LastHitShare) / (count - 1);
 }
 
 double ComboDamage::ByLimb(const IComboOwner& unit, const std::string& limb, std::int32_t hitNumber,
                            double rarity) const
 {
     const double strength = unit.GetParameterValueByKey(StatParameters::Strength);
-    return BaseDamage(unit, limb) + (strength * 3 * (rarity + 1) + 30) * HitShare(hitNumber == MaxPossibleHits());
+    return BaseDamage(unit, limb) +
+           (strength * StrengthPerRarityStep * (rarity + 1) + FlatComboTerm) * HitShare(hitNumber == MaxPossibleHits());
 }
 
 double ComboDamage::AllHits(const IComboOwner& unit) const
@@ -48,7 +62,8 @@ double ComboDamage::AllHits(const IComboOwner& unit) const
         const auto& limbs = hit->Limbs();
         for (std::size_t limb = 0; limb < limbs.size(); ++limb) {
             const bool isLast = limb + 1 == limbs.size() && hit->Key() == lastKey;
-            damage += BaseDamage(unit, limbs[limb]) + (strength * 3 + 30) * HitShare(isLast);
+            damage +=
+                BaseDamage(unit, limbs[limb]) + (strength * StrengthPerRarityStep + FlatComboTerm) * HitShare(isLast);
         }
     }
     return damage;

@@ -16,6 +16,11 @@ namespace {
 
 using Stats::StatParameters;
 
+/// The cooldown formula's constants: each point of the owner's intelligence takes this share off the cooldown, which
+/// never falls below the floor, in seconds.
+constexpr float CooldownCutPerIntelligence = 0.1f;
+constexpr float ShortestCooldown = 0.1f;
+
 std::int32_t Wrapped(std::int32_t index, std::size_t count)
 {
     // C++'s % keeps the sign of the left side; the hit position wraps like a ring.
@@ -37,7 +42,7 @@ ComboModel::ComboModel(Engine::Lifetime lifetime, std::shared_ptr<const ComboEnt
           const Engine::NoWatch plain;
           const float intelligence =
               owner ? static_cast<float>(owner->GetParameterValueByKey(StatParameters::Intelligence)) : 0.f;
-          return std::max((1.f - intelligence * 0.1f) * cooldown, 0.1f);
+          return std::max((1.f - intelligence * CooldownCutPerIntelligence) * cooldown, ShortestCooldown);
       })
 {
 }
@@ -129,7 +134,7 @@ bool ComboModel::FitsTarget(ComboTypes type, const IComboOwner* target) const
 bool ComboModel::IsAvailableToAttack(const IComboOwner* target) const
 {
     return FitsTarget(ComboTypes::Attack, target) &&
-           (!target || !UnAvailableIfTargetInAttack() || !target->StateIs("Attack"));
+           (!target || !UnAvailableIfTargetInAttack() || !target->IsAttacking());
 }
 
 bool ComboModel::IsAvailableToDefend(const IComboOwner* target) const

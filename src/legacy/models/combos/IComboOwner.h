@@ -5,7 +5,6 @@
 #include "legacy/models/stats/StatParameters.h"
 
 #include <memory>
-#include <string_view>
 #include <vector>
 
 namespace Melee {
@@ -45,8 +44,8 @@ public:
     virtual double Health() const = 0;
     /// Whether its framework character is dead.
     virtual bool IsDead() const = 0;
-    /// Whether its state machine's current state has this name.
-    virtual bool StateIs(std::string_view stateName) const = 0;
+    /// Whether its state machine is in the attack state.
+    virtual bool IsAttacking() const = 0;
     /// Forgets the combo it used last.
     virtual void ClearLastUsedCombo() = 0;
 };

@@ -106,7 +106,7 @@ void ItemsModel::CreateChild(const std::string& guid, const std::string& itemKey
         record.IsEquipped->SetValue(false);
         record.Rarity->SetValue(0);
         record.Level->SetValue(1);
-        record.MaxLevel->SetValue(5);
+        record.MaxLevel->SetValue(Balance::Balance::Items::NEW_ITEM_MAX_LEVEL);
     });
     if (const auto item = TryGetByGuid(guid))
         onItemReceived.Raise(item);

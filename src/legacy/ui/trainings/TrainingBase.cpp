@@ -202,18 +202,14 @@ void TrainingBase::SetPlayerPresent(bool present)
         return;
     Engine::Character& character = player->Character();
     auto& cache = Content::Scripts::Utils::CharacterUnitCache::Cache();
-    // A second start while he is already hidden finds him out of the registry, and must not forget him.
+    // A second start while he is already hidden finds him off the list, and must not forget him.
     if (Content::Scripts::Units::Unit* unit = present ? nullptr : cache.Get(&character)) {
         playerUnit = unit;
-        cache.Unregister(&character);
         // Hidden, he cannot be fought: no blow already on its way and no buff's tick reaches him while he trains.
         unit->Shelter(TrainingShelter);
     }
-    // Switched on again, a unit that is set up lists itself; the shelter ends whoever listed him.
+    // Switched off, the unit takes itself off the list of units; switched on again, it lists itself.
     character.Object().SetActive(present);
-    if (present && playerUnit) {
-        if (!cache.Get(&character))
-            cache.Register(&character, *playerUnit);
+    if (present && playerUnit)
         playerUnit->Unshelter(TrainingShelter);
-    }
 }

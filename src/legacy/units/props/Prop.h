@@ -26,6 +26,8 @@ public:
 /// whole again.
 class Prop final : public Engine::Component {
 public:
+    // How it bursts and is knocked about; the older scene sets these from its data ("systems": "props").
+    /// The reach of a burst, and how much it lifts the pieces.
     float explosionRadius = 5;
     float upwardsModifier = 0.5f;
     /// The range of a push's impulse, before the pieces' masses scale it.

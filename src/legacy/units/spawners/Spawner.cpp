@@ -98,10 +98,10 @@ void Spawner::RemoveEnemy(Scripts::Units::Enemy* enemy)
         return;
     }
     const auto alive = std::ranges::find_if(aliveEnemies, [&](const auto& each) { return each == enemy; });
-    if (alive == aliveEnemies.end() || !enemy->model || !camp->CachedCount(enemy->model->Key()))
+    if (alive == aliveEnemies.end() || !enemy->Model() || !camp->CachedCount(enemy->Model()->Key()))
         return;
     aliveEnemies.erase(alive);
-    camp->RemoveEnemy(enemy->model->Key(), AliveEnemiesCount());
+    camp->RemoveEnemy(enemy->Model()->Key(), AliveEnemiesCount());
 }
 
 void Spawner::ResetSpawner()

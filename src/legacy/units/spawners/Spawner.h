@@ -38,7 +38,8 @@ public:
     /// The camp's identity in the saved keys.
     std::string guid = Engine::NewGuid(Engine::IdRandom());
     SpawnerResetTypes spawnerResetType = SpawnerResetTypes::AllDead;
-    /// How many of the camp's enemies may attack the player at once.
+    /// How many of the camp's enemies may attack the player at once: 3 unless the camp's "maxAttackers" in the
+    /// scene data says otherwise.
     int maxAttackers = 3;
     /// Unit key to how many of it the camp keeps.
     Units unitsToSpawn;

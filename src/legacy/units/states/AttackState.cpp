@@ -206,7 +206,7 @@ void AttackState::ShowAlert(Units::Unit& unit, AttackStateData& data)
     if (data.AlertUsed)
         return;
     data.AlertUsed = true;
-    const std::string& key = unit.model->AttackNotifyKey();
+    const std::string& key = unit.Model()->AttackNotifyKey();
     auto* effects = Utils::Service<DataModels::TimedEffectsModel>::Get();
     if (key.empty() || !effects)
         return;

@@ -85,7 +85,7 @@ void CombatEnemyState::OnUpdate(Units::Unit& unit, CombatEnemyStateData& data, f
         unit.ChangeState(UnitStates::Move(), std::make_shared<MoveStateData>());
         return;
     }
-    if (unit.model->IsCrowdMember())
+    if (unit.Model()->IsCrowdMember())
         UpdateCrowdMember(unit, *target, data, deltaTime);
     else
         UpdateLoner(unit, *target, data);

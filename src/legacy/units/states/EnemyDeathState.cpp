@@ -15,6 +15,8 @@ namespace Content::Scripts::States::StateVariants {
 
 namespace {
 
+using Fight = Balance::Balance::Fight;
+
 void SetColliderEnabled(const Units::Unit& unit, bool enabled)
 {
     if (Engine::Collider* collider = unit.Character().GetCollider())
@@ -49,10 +51,10 @@ void EnemyDeathState::Fall(Units::Unit& unit, const EnemyDeathStateData& data)
     Engine::Ragdoll& ragdoll = *unit.Ragdoll();
     ragdoll.SetMode(Engine::RagdollMode::Falling);
     ragdoll.ApplyFallImpact({
-        .impulse = data.ImpactVelocity * data.RagdollForceMultiplier * 3.f,
-        .upward = 0.2f,
-        .spin = 0.15f,
-        .strength = 1,
+        .impulse = data.ImpactVelocity * data.RagdollForceMultiplier * Fight::ENEMY_FALL_PUSH,
+        .upward = Fight::FALL_UPWARD,
+        .spin = Fight::ENEMY_FALL_SPIN,
+        .strength = Fight::FALL_STRENGTH,
     });
 }
 

@@ -2,6 +2,7 @@
 
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
+#include "legacy/models/balance/Balance.h"
 #include "legacy/units/states/FsmState.h"
 
 namespace Content::Scripts::Units {
@@ -18,7 +19,7 @@ struct EnemyDeathStateData {
     Engine::Ref<Spawners::Spawner> Spawner;
     Engine::Vec3 DeathPosition;
     /// Seconds until the body goes back to the pool.
-    float DisappearingTimer = 3;
+    float DisappearingTimer = Balance::Balance::Fight::DISAPPEARING_TIME;
     /// None for a death by a damage tick.
     Engine::Ref<Units::Unit> Attacker;
     Engine::Vec3 ImpactVelocity;

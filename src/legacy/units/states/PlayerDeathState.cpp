@@ -5,11 +5,18 @@
 #include "engine/physics/Ragdoll.h"
 #include "foundation/services/LegacyService.h"
 #include "legacy/melee/MeleeStance.h"
+#include "legacy/models/balance/Balance.h"
 #include "legacy/units/IDeathWindow.h"
 #include "legacy/units/Unit.h"
 #include "legacy/units/states/UnitStateSupport.h"
 
 namespace Content::Scripts::States::StateVariants {
+
+namespace {
+
+using Fight = Balance::Balance::Fight;
+
+} // namespace
 
 void PlayerDeathState::OnEnter(Units::Unit& unit, PlayerDeathStateData& data)
 {
@@ -24,10 +31,11 @@ void PlayerDeathState::OnEnter(Units::Unit& unit, PlayerDeathStateData& data)
     if (Engine::Ragdoll* ragdoll = unit.Ragdoll()) {
         ragdoll->SetMode(Engine::RagdollMode::Falling);
         ragdoll->ApplyImpactToAllBones({
-            .impulse = data.ImpactVelocity * Engine::Random().Range(0.7f, 1.1f),
-            .upward = 0.2f,
+            .impulse =
+                data.ImpactVelocity * Engine::Random().Range(Fight::MIN_PLAYER_FALL_PUSH, Fight::MAX_PLAYER_FALL_PUSH),
+            .upward = Fight::FALL_UPWARD,
             .spin = 0,
-            .strength = 1,
+            .strength = Fight::FALL_STRENGTH,
         });
     }
 }

@@ -13,10 +13,10 @@ void StunState::OnEnter(Units::Unit& unit, StunStateData& data)
     const auto duration = static_cast<float>(unit.parameters.stunTime);
     if (duration <= 0)
         return;
-    StanceOf(unit).PlayReaction(data.Attacker(), data.ReactionInput, unit.model->StunReaction(), false, duration);
+    StanceOf(unit).PlayReaction(data.Attacker(), data.ReactionInput, unit.Model()->StunReaction(), false, duration);
     StopMotion(unit);
     data.StunTimer = duration;
-    unit.model->SpawnText("STUN", Engine::Color{1, 1, 1, 1}, data.StunTextPosition);
+    unit.Model()->SpawnText("STUN", Engine::Color{1, 1, 1, 1}, data.StunTextPosition);
 }
 
 void StunState::OnUpdate(Units::Unit& unit, StunStateData& data, float deltaTime)

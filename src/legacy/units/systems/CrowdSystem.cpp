@@ -22,9 +22,6 @@ namespace {
 using Balance::Balance;
 using Units::Unit;
 
-/// Below this a unit outside the inner ring is no candidate at all.
-constexpr float NegligiblePriority = 0.01f;
-
 bool IsLiving(const Unit* unit)
 {
     return unit && !unit->Character().IsDead();
@@ -117,7 +114,7 @@ void CrowdSystem::ProcessUnit(Unit& unit, const FrameRanking& ranking)
     const float priority = PriorityOf(unit);
     const float distance = glm::distance(unit.Position(), player->Position());
     const float innerRadius = InnerRadius();
-    if (priority <= NegligiblePriority && distance > innerRadius) {
+    if (priority <= Balance::Crowd::NEGLIGIBLE_PRIORITY && distance > innerRadius) {
         unit.CrowdPriority = 0;
         return;
     }
@@ -166,14 +163,18 @@ float CrowdSystem::CalculateAveragePriority() const
 
 float CrowdSystem::CalculateReturnThreshold(float averagePriority, float distance) const
 {
-    const float base = std::clamp(averagePriority * 0.5f, 0.1f, 0.3f);
+    using Crowd = Balance::Crowd;
+    const float base = std::clamp(averagePriority * Crowd::RETURN_THRESHOLD_SHARE, Crowd::MIN_RETURN_THRESHOLD,
+                                  Crowd::MAX_RETURN_THRESHOLD);
     return base * (1 + Balance::Crowd::RETURN_THRESHOLD_DISTANCE_FACTOR * (1 - Farness(distance)));
 }
 
 float CrowdSystem::CalculateAttackThreshold(float averagePriority, float distance) const
 {
-    const float base = std::clamp(averagePriority * 0.9f, 0.3f, 0.6f);
-    return base * (0.8f + Balance::Crowd::ATTACK_THRESHOLD_DISTANCE_FACTOR * Farness(distance));
+    using Crowd = Balance::Crowd;
+    const float base = std::clamp(averagePriority * Crowd::ATTACK_THRESHOLD_SHARE, Crowd::MIN_ATTACK_THRESHOLD,
+                                  Crowd::MAX_ATTACK_THRESHOLD);
+    return base * (Crowd::NEAR_ATTACK_THRESHOLD_SCALE + Crowd::ATTACK_THRESHOLD_DISTANCE_FACTOR * Farness(distance));
 }
 
 float CrowdSystem::Farness(float distance) const

@@ -17,6 +17,8 @@ class DynamicCameraOffsetSystem final : public Engine::Component {
 public:
     Engine::Vec3 combatOffset{0, 2, -5};
     Engine::Vec3 nonCombatOffset{0, 3, -7};
+    /// Seconds of the ease into a fight's offset, and out of it; the older scene sets both from its data ("systems":
+    /// "cameras").
     float toCombatTransitionTime = 1.5f;
     float toNonCombatTransitionTime = 2;
     Engine::Ease combatEase = Engine::Ease::InOutSine;

@@ -15,6 +15,8 @@ namespace Content::Scripts::Systems {
 /// the game clock. Stores itself in its slot when created.
 class FocusCameraSystem final : public Engine::Component {
 public:
+    /// Seconds of the blend to the focus camera, and back; the older scene sets both from its data ("systems":
+    /// "cameras").
     float focusTransitionTime = 1;
     float returnTransitionTime = 1;
 

@@ -33,9 +33,9 @@ public:
 
     /// The pickup's template, whose root carries a Loot.
     Engine::Template pickupTemplate;
-    /// How long a far pickup waits before it flies to the player anyway.
+    /// How long a far pickup waits before it flies to the player anyway, and the least time between two pickups; the
+    /// older scene sets both from its data ("systems": "loot").
     float visualizeTimer = 10;
-    /// The least time between two pickups.
     float spawnDelay = 0.2f;
 
     /// Raised after a pickup is placed, and before one goes back to the pool.

@@ -31,7 +31,7 @@ double UnitCrowdMember::MaxHealth() const
 
 bool UnitCrowdMember::IsInGroup(Scripts::Units::UnitGroupFlags flags) const
 {
-    return unit.model && unit.model->IsInGroup(flags);
+    return unit.Model() && unit.Model()->IsInGroup(flags);
 }
 
 float UnitCrowdMember::LastAttackTime() const

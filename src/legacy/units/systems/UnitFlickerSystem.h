@@ -46,6 +46,7 @@ public:
     /// The shader colour property that the flash writes.
     static constexpr const char* RimColor = "_RimColor";
 
+    // The older scene sets these three from its data ("systems": "flicker").
     /// The share of the flash held at full colour.
     float flickerPhaseRatio = 0.2f;
     /// How steeply the flash fades back.

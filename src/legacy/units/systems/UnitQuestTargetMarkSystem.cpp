@@ -11,7 +11,7 @@ void UnitQuestTargetMarkSystem::OnUpdate()
 {
     PlaceQuestSigns(
         Utils::CharacterUnitCache::Cache().Values(), questUnitMarkerTemplate, yPositionOffset, PoolSize,
-        [](const Units::Unit& unit) { return unit.model && unit.model->QuestTargetCounter > 0; },
+        [](const Units::Unit& unit) { return unit.Model() && unit.Model()->QuestTargetCounter > 0; },
         [](Units::Unit& unit) -> Engine::Ref<Engine::SceneObject>& { return unit.QuestMarker; });
 }
 

@@ -17,7 +17,11 @@ public:
     bool Shows(const Units::Unit& other) const { return unit.Get() == &other; }
     bool IsLive() const { return unit != nullptr; }
 
-    std::shared_ptr<DataModels::UnitModel> KindModel() const override { return unit ? unit->model : nullptr; }
+    std::shared_ptr<DataModels::UnitModel> KindModel() const override
+    {
+        DataModels::UnitModel* kind = unit ? unit->Model() : nullptr;
+        return kind ? std::static_pointer_cast<DataModels::UnitModel>(kind->shared_from_this()) : nullptr;
+    }
     std::string SpawnerDropKey() const override
     {
         const Spawners::Spawner* spawner = unit ? unit->Spawner.Get() : nullptr;

@@ -12,6 +12,8 @@ namespace Content::Scripts::Systems {
 /// fighting, and nothing to the dead.
 class UnitsRegenSystem final : public Engine::Component {
 public:
+    /// Seconds between two ticks of health, and of mana; the older scene sets both from its data ("systems":
+    /// "regen").
     float healthRegenIntervalSeconds = 1;
     float manaRegenIntervalSeconds = 1;
 

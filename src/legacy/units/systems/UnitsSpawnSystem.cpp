@@ -71,8 +71,8 @@ void UnitsSpawnSystem::ReleaseUnit(Units::Unit& unit)
         return;
     case Return::NoPool:
         // The pools were disposed while the unit was out; its kind's pool takes it back anew.
-        if (unit.model)
-            Engine::ObjectPool::Release(root, unit.model->Prefab());
+        if (unit.Model())
+            Engine::ObjectPool::Release(root, unit.Model()->Prefab());
         return;
     case Return::AlreadyBack:
         Engine::Log::Error("Unit {} is already back in its pool", root.Name());

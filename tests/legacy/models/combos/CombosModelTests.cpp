@@ -251,10 +251,10 @@ TEST_F(CombosModelTest, AComboIsOfferedOnlyAgainstTheGroupsItTargetsAndOnlyForIt
     EXPECT_TRUE(attack.IsAvailableToAttack(girl.get()));
     EXPECT_FALSE(attack.IsAvailableToAttack(fatman.get()));
     EXPECT_FALSE(attack.IsAvailableToDefend(nullptr));
-    girl->state = "Attack";
+    girl->attacking = true;
     EXPECT_TRUE(attack.IsAvailableToAttack(girl.get()));
     EXPECT_FALSE(picky.IsAvailableToAttack(girl.get()));
-    girl->state = "Combat";
+    girl->attacking = false;
     EXPECT_TRUE(picky.IsAvailableToAttack(girl.get()));
 
     EXPECT_FALSE(defence.IsAvailableToAttack(nullptr));

@@ -39,7 +39,7 @@ public:
     void SetMana(double value) override { mana = value; }
     double Health() const override { return health; }
     bool IsDead() const override { return dead; }
-    bool StateIs(std::string_view stateName) const override { return state == stateName; }
+    bool IsAttacking() const override { return attacking; }
     void ClearLastUsedCombo() override { ++lastUsedComboClears; }
 
     Melee::ComboTree& Tree() const { return *weapon->Combo(); }
@@ -57,7 +57,7 @@ public:
     double mana = 100;
     double health = 100;
     bool dead = false;
-    std::string state;
+    bool attacking = false;
     int lastUsedComboClears = 0;
 };
 
