@@ -837,6 +837,49 @@ TEST_F(LegacyPlaythrough, TheOlderGameSurvivesARestartAtEveryStep)
     EXPECT_LT(longestCaught, LongestCaught);
 }
 
+// A new player beside the first punks taps the big fist button whenever it is ready, for as long as half a minute:
+// every slam that puts the button on its cooldown comes down on a punk, and one that could only hit the air is refused
+// with "Too far" on the button instead. The slam's area stays where the hero stands as it charges, so a hero who
+// leapt at a punk two metres off brought it down on the ground behind him.
+TEST_F(LegacyPlaythrough, EverySlamOfTheBigFistButtonThatGoesOnItsCooldownComesDownOnAPunk)
+{
+    ASSERT_TRUE(WalkIntoTheFirstCamp());
+    Scripts::Units::Player& player = Player();
+    const auto& combos = player.ComboOwner().Combos();
+    const auto slam =
+        std::ranges::find_if(combos, [](const auto& combo) { return combo->ComboKey() == "combo_hand_charge_splash"; });
+    ASSERT_NE(slam, combos.end());
+    int blowsOnPunks = 0;
+    std::set<const Scripts::Units::Enemy*> heard;
+    const auto listenToThePunks = [&] {
+        for (const Scripts::Units::Enemy* enemy : Scenes::FindAll<Scripts::Units::Enemy>())
+            if (heard.insert(enemy).second)
+                enemy->MeleeStance()->EventOnBeforeHit.Subscribe(player,
+                                                                 [&](Character* attacker, const std::string&, int) {
+                                                                     blowsOnPunks += attacker == &player.Character();
+                                                                 });
+    };
+    constexpr float TappingSeconds = 30;
+    int slams = 0, slamsOnTheAir = 0, blowsAtTheLastCooldown = 0;
+    bool wasCooling = false;
+    for (float tapped = 0; tapped < TappingSeconds; tapped += TapSeconds) {
+        listenToThePunks();
+        thumbs.Tap(&ui.Get("SlotA"));
+        for (float waited = 0; waited < TapSeconds; waited += Time::Delta()) {
+            thumbs.Rest(0);
+            const bool cooling = (*slam)->Cooldown() > 0;
+            if (cooling && !wasCooling) {
+                ++slams;
+                slamsOnTheAir += blowsOnPunks == blowsAtTheLastCooldown;
+                blowsAtTheLastCooldown = blowsOnPunks;
+            }
+            wasCooling = cooling;
+        }
+    }
+    EXPECT_GE(slams, 3) << "the button hardly ever slammed; see " << Screenshot("legacy-slams").string();
+    EXPECT_EQ(slamsOnTheAir, 0) << "of " << slams << " slams that went on their cooldown";
+}
+
 } // namespace
 
 } // namespace Testing
