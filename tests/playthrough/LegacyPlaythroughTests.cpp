@@ -9,8 +9,11 @@
 #include "engine/character/CharacterMotion.h"
 #include "engine/character/Guard.h"
 #include "engine/core/Tracked.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Renderer.h"
 #include "engine/scene/Scenes.h"
 #include "engine/ui/Button.h"
+#include "foundation/ui/BobbingSign.h"
 #include "legacy/melee/MeleeStance.h"
 #include "legacy/melee/Striker.h"
 #include "legacy/models/combos/ComboModel.h"
@@ -36,6 +39,7 @@
 #include "support/game/GameTest.h"
 
 #include <cstdlib>
+#include <limits>
 #include <map>
 #include <set>
 
@@ -879,6 +883,51 @@ TEST_F(LegacyPlaythrough, EverySlamOfTheBigFistButtonThatGoesOnItsCooldownComesD
     EXPECT_GE(slams, 3) << "the button hardly ever slammed; see " << Screenshot("legacy-slams").string();
     EXPECT_EQ(slamsOnTheAir, 0) << "of " << slams << " slams that went on their cooldown";
 }
+
+/// The box on the screen, in pixels, around what the object draws as it stands now.
+Rect DrawnOnScreen(const SceneObject& object)
+{
+    const Camera& camera = *Camera::Main();
+    Vec2 least(std::numeric_limits<float>::max()), most(std::numeric_limits<float>::lowest());
+    for (const Renderer* renderer : object.FindAllInChildren<Renderer>()) {
+        const Bounds box = renderer->WorldBounds();
+        for (int corner = 0; corner < 8; ++corner) {
+            const Vec3 side(corner & 1 ? 1 : -1, corner & 2 ? 1 : -1, corner & 4 ? 1 : -1);
+            const Vec2 onScreen(camera.WorldToScreenPoint(box.center + box.extents * side));
+            least = glm::min(least, onScreen);
+            most = glm::max(most, onScreen);
+        }
+    }
+    return Rect::FromMinMax(least, most);
+}
+
+class LegacyTalkOnTheScreen : public LegacyPlaythrough, public testing::WithParamInterface<Vec2i> {};
+
+// A new player starts beside the sister, who offers the first quest: on each of the players' screens her talk bubble
+// leaves her "!" in sight over the whole of its bob, rather than hide the sign that tells him whom to talk to.
+TEST_P(LegacyTalkOnTheScreen, TheSistersTalkBubbleLeavesHerQuestSignInSight)
+{
+    options.size = GetParam();
+    Launch("legacy");
+    thumbs.Rest(1);
+    const auto npcs = Scenes::FindAll<Scripts::Npcs::Npc>();
+    const auto sister = std::ranges::find_if(npcs, [](const auto* npc) { return npc->npcKey == "step_sister"; });
+    ASSERT_NE(sister, npcs.end());
+    ASSERT_TRUE((*sister)->QuestSign && (*sister)->QuestSign->IsActiveInHierarchy());
+    ASSERT_TRUE(ui.IsVisible("Talk"));
+    int framesHidden = 0;
+    for (float watched = 0; watched < 2 * BobbingSign::BOUNCE_SPEED; watched += Time::Delta()) {
+        thumbs.Rest(0);
+        framesHidden += ui.Get("Talk").Get<RectTransform>().ScreenRect().Overlaps(DrawnOnScreen(*(*sister)->QuestSign));
+    }
+    EXPECT_EQ(framesHidden, 0) << "see " << Screenshot("legacy-talk-over-sign").string();
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, LegacyTalkOnTheScreen,
+                         testing::Values(Vec2i(720, 1280), Vec2i(960, 1280), Vec2i(1920, 1080)),
+                         [](const testing::TestParamInfo<Vec2i>& size) {
+                             return fmt::format("{}x{}", size.param.x, size.param.y);
+                         });
 
 } // namespace
 

@@ -53,6 +53,9 @@ public:
 
 protected:
     void RefreshData(Npcs::Npc& npc, WorldUINpcTalkData& record) override;
+    /// Moves each shown bubble off its NPC's sign, over the whole of the sign's bob, by the least that keeps it clear
+    /// of the player's bar and the HUD too: the "!" of a quest to take shows beside the bubble that offers it.
+    void ArrangeViews(const Engine::RectTransform& screen) override;
     void OnDestroy() override;
 };
 
