@@ -26,6 +26,7 @@
 #include "legacy/models/upgrades/UpgradesModel.h"
 #include "legacy/ui/StatWidget.h"
 #include "legacy/ui/TargetEffectView.h"
+#include "legacy/ui/quests/QuestsWindow.h"
 #include "legacy/ui/stats/TrainingWindow.h"
 #include "legacy/ui/trainings/BusinessWindow.h"
 #include "legacy/units/AnimationDrivenHits.h"
@@ -928,6 +929,28 @@ INSTANTIATE_TEST_SUITE_P(Sizes, LegacyTalkOnTheScreen,
                          [](const testing::TestParamInfo<Vec2i>& size) {
                              return fmt::format("{}x{}", size.param.x, size.param.y);
                          });
+
+// A new player taps Quests before he has one: the log does not open, and the button says why beside it for a moment;
+// once the sister has given him the first, the same tap opens the log.
+TEST_F(LegacyPlaythrough, TheQuestsButtonSaysThatThereIsNoQuestYetUntilTheFirstIsTaken)
+{
+    Launch("legacy");
+    thumbs.Rest(1);
+    const auto& log = Scripts::Utils::Service<Scripts::UI::New::Quests::QuestsWindow>::Require();
+    ASSERT_TRUE(thumbs.Tap(&ui.Get("Quests")));
+    thumbs.Rest(TapSeconds);
+    EXPECT_FALSE(log.IsOpen());
+    EXPECT_TRUE(ui.IsVisible("Quests/Refusal"))
+        << "the tap went unanswered; see " << Screenshot("legacy-no-quests").string();
+    thumbs.Rest(2);
+    EXPECT_FALSE(ui.IsVisible("Quests/Refusal")) << "the note outstayed its moment";
+
+    TalkTo("step_sister");
+    ASSERT_TRUE(thumbs.Tap(&ui.Get("Quests")));
+    thumbs.Rest(TapSeconds);
+    EXPECT_TRUE(log.IsOpen());
+    EXPECT_FALSE(ui.IsVisible("Quests/Refusal"));
+}
 
 } // namespace
 

@@ -1,5 +1,6 @@
 #include "content/legacy/ui/LegacyMainWindowLayout.h"
 
+#include "content/legacy/ui/LegacyRefusals.h"
 #include "content/legacy/ui/LegacyShieldLayout.h"
 #include "content/legacy/ui/LegacyWorldLabels.h"
 #include "content/ui/ComboButtons.h"
@@ -205,7 +206,9 @@ MainWindow& AddLegacyMainWindow(SceneObject& parent)
     window.shieldView = &AddShieldOnHero(screen);
 
     Node menu = AddColumn(screen, 34).Named("Menu").At(Align::UpperRight, -Space::Margin, -220);
-    window.questBtn = AddMenuButton(menu, "Quests", "ui_quests", Tones::Purple, window.questsLabel);
+    Node quests = AddMenuButton(menu, "Quests", "ui_quests", Tones::Purple, window.questsLabel);
+    window.questBtn = quests;
+    AddRefusedTapNoteBeside(quests);
     window.inventoryBtn = AddMenuButton(menu, "Inventory", "ui_bag", Tones::Blue, window.inventoryLabel);
     Ref<Text> statsLabel;
     window.statsBtn = AddMenuButton(menu, "Stats", "ui_info", Tones::Teal, statsLabel, Loc("STATS_INFO_TITLE"));
