@@ -252,6 +252,7 @@ void ArrangeLegacyWorldLabels(const std::vector<Ref<RectTransform>>& hudEdges,
     edges.insert(edges.end(), hudTop.begin(), hudTop.end());
     talk.keepClearOf = edges;
     talk.keepAbove = [playerBar] { return std::vector{playerBar()}; };
+    talk.keepOffFigure = LegacyPlayerFigure;
     // Once the stick is let go the camera still glides for a moment: a bubble or popup that has opened stays under
     // the finger going for its button meanwhile, and follows its building again as the player walks on.
     const auto playerStands = [] {
@@ -265,6 +266,16 @@ void ArrangeLegacyWorldLabels(const std::vector<Ref<RectTransform>>& hudEdges,
     popups.keepOffFigure = LegacyPlayerFigure;
     // Not above the player's bar: a popup as wide as the doctor's would be pushed back over the HUD.
     popups.keepAbove = [heldTalk] { return heldTalk ? heldTalk->ShownBubbles() : std::vector<const RectTransform*>(); };
+    // A bubble that moves off its NPC's sign does not go under a popup that holds still under the finger.
+    const Ref<const WorldConstructionPopupWindow> heldPopups = &popups;
+    talk.keepClearOfLabels = [heldPopups] {
+        std::vector<const RectTransform*> shown;
+        if (heldPopups)
+            for (const auto& view : heldPopups->Views())
+                if (view && view->Object().IsActiveInHierarchy())
+                    shown.push_back(&view->Rt());
+        return shown;
+    };
 }
 
 /// A card row of a stat sheet: a "Name" up to the split, and a bold "Value" from it to short of the right edge.

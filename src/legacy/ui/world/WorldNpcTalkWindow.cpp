@@ -106,10 +106,18 @@ void WorldNpcTalkWindow::ArrangeViews(const Engine::RectTransform& screen)
     if (!camera)
         return;
     std::vector<Engine::Rect> walls = Helpers::New::LabelPlacement::PanelRooms(keepClearOf, screen);
-    if (keepAbove)
-        for (const Engine::RectTransform* below : keepAbove())
-            if (below && below->Object().IsActiveInHierarchy())
-                walls.push_back(below->BoundsWithChildren(screen.Object()));
+    // The hero, from his feet up to his bar, stays in sight too.
+    if (const std::optional<Helpers::New::ScreenFigure> figure = keepOffFigure ? keepOffFigure() : std::nullopt;
+        figure && figure->label && figure->label->Object().IsActiveInHierarchy()) {
+        const Engine::Rect bar = figure->label->BoundsWithChildren(screen.Object());
+        const Engine::Vec2 feet = Helpers::New::ScreenPointOf(*camera, screen, figure->feet);
+        walls.push_back(Engine::Rect::FromMinMax(glm::min(bar.Min(), feet), glm::max(bar.Max(), feet)));
+    }
+    for (const auto& others : {keepAbove, keepClearOfLabels})
+        if (others)
+            for (const Engine::RectTransform* other : others())
+                if (other && other->Object().IsActiveInHierarchy())
+                    walls.push_back(other->BoundsWithChildren(screen.Object()));
     for (WorldUINpcTalkView* view : Views()) {
         if (!view || !view->Data() || !view->content || !view->content->Object().IsActiveInHierarchy())
             continue;
