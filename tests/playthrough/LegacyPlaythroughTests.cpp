@@ -9,8 +9,11 @@
 #include "engine/character/CharacterMotion.h"
 #include "engine/character/Guard.h"
 #include "engine/core/Tracked.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Renderer.h"
 #include "engine/scene/Scenes.h"
 #include "engine/ui/Button.h"
+#include "foundation/ui/BobbingSign.h"
 #include "legacy/melee/MeleeStance.h"
 #include "legacy/melee/Striker.h"
 #include "legacy/models/combos/ComboModel.h"
@@ -23,6 +26,7 @@
 #include "legacy/models/upgrades/UpgradesModel.h"
 #include "legacy/ui/StatWidget.h"
 #include "legacy/ui/TargetEffectView.h"
+#include "legacy/ui/quests/QuestsWindow.h"
 #include "legacy/ui/stats/TrainingWindow.h"
 #include "legacy/ui/trainings/BusinessWindow.h"
 #include "legacy/units/AnimationDrivenHits.h"
@@ -42,6 +46,7 @@
 #include "support/game/GameTest.h"
 
 #include <cstdlib>
+#include <limits>
 #include <map>
 #include <set>
 
@@ -842,6 +847,116 @@ TEST_F(LegacyPlaythrough, TheOlderGameSurvivesARestartAtEveryStep)
     EXPECT_TRUE(LegacySurroundings::Sight().StoryFinished());
     // Coming back, the player takes up the story where he left it rather than walking into a wall.
     EXPECT_LT(longestCaught, LongestCaught);
+}
+
+// A new player beside the first punks taps the big fist button whenever it is ready, for as long as half a minute:
+// every slam that puts the button on its cooldown comes down on a punk, and one that could only hit the air is refused
+// with "Too far" on the button instead. The slam's area stays where the hero stands as it charges, so a hero who
+// leapt at a punk two metres off brought it down on the ground behind him.
+TEST_F(LegacyPlaythrough, EverySlamOfTheBigFistButtonThatGoesOnItsCooldownComesDownOnAPunk)
+{
+    ASSERT_TRUE(WalkIntoTheFirstCamp());
+    Scripts::Units::Player& player = Player();
+    const auto& combos = player.ComboOwner().Combos();
+    const auto slam =
+        std::ranges::find_if(combos, [](const auto& combo) { return combo->ComboKey() == "combo_hand_charge_splash"; });
+    ASSERT_NE(slam, combos.end());
+    int blowsOnPunks = 0;
+    std::set<const Scripts::Units::Enemy*> heard;
+    const auto listenToThePunks = [&] {
+        for (const Scripts::Units::Enemy* enemy : Scenes::FindAll<Scripts::Units::Enemy>())
+            if (heard.insert(enemy).second)
+                enemy->MeleeStance()->EventOnBeforeHit.Subscribe(player,
+                                                                 [&](Character* attacker, const std::string&, int) {
+                                                                     blowsOnPunks += attacker == &player.Character();
+                                                                 });
+    };
+    constexpr float TappingSeconds = 30;
+    int slams = 0, slamsOnTheAir = 0, blowsAtTheLastCooldown = 0;
+    bool wasCooling = false;
+    for (float tapped = 0; tapped < TappingSeconds; tapped += TapSeconds) {
+        listenToThePunks();
+        thumbs.Tap(&ui.Get("SlotA"));
+        for (float waited = 0; waited < TapSeconds; waited += Time::Delta()) {
+            thumbs.Rest(0);
+            const bool cooling = (*slam)->Cooldown() > 0;
+            if (cooling && !wasCooling) {
+                ++slams;
+                slamsOnTheAir += blowsOnPunks == blowsAtTheLastCooldown;
+                blowsAtTheLastCooldown = blowsOnPunks;
+            }
+            wasCooling = cooling;
+        }
+    }
+    EXPECT_GE(slams, 3) << "the button hardly ever slammed; see " << Screenshot("legacy-slams").string();
+    EXPECT_EQ(slamsOnTheAir, 0) << "of " << slams << " slams that went on their cooldown";
+}
+
+/// The box on the screen, in pixels, around what the object draws as it stands now.
+Rect DrawnOnScreen(const SceneObject& object)
+{
+    const Camera& camera = *Camera::Main();
+    Vec2 least(std::numeric_limits<float>::max()), most(std::numeric_limits<float>::lowest());
+    for (const Renderer* renderer : object.FindAllInChildren<Renderer>()) {
+        const Bounds box = renderer->WorldBounds();
+        for (int corner = 0; corner < 8; ++corner) {
+            const Vec3 side(corner & 1 ? 1 : -1, corner & 2 ? 1 : -1, corner & 4 ? 1 : -1);
+            const Vec2 onScreen(camera.WorldToScreenPoint(box.center + box.extents * side));
+            least = glm::min(least, onScreen);
+            most = glm::max(most, onScreen);
+        }
+    }
+    return Rect::FromMinMax(least, most);
+}
+
+class LegacyTalkOnTheScreen : public LegacyPlaythrough, public testing::WithParamInterface<Vec2i> {};
+
+// A new player starts beside the sister, who offers the first quest: on each of the players' screens her talk bubble
+// leaves her "!" in sight over the whole of its bob, rather than hide the sign that tells him whom to talk to.
+TEST_P(LegacyTalkOnTheScreen, TheSistersTalkBubbleLeavesHerQuestSignInSight)
+{
+    options.size = GetParam();
+    Launch("legacy");
+    thumbs.Rest(1);
+    const auto npcs = Scenes::FindAll<Scripts::Npcs::Npc>();
+    const auto sister = std::ranges::find_if(npcs, [](const auto* npc) { return npc->npcKey == "step_sister"; });
+    ASSERT_NE(sister, npcs.end());
+    ASSERT_TRUE((*sister)->QuestSign && (*sister)->QuestSign->IsActiveInHierarchy());
+    ASSERT_TRUE(ui.IsVisible("Talk"));
+    int framesHidden = 0;
+    for (float watched = 0; watched < 2 * BobbingSign::BOUNCE_SPEED; watched += Time::Delta()) {
+        thumbs.Rest(0);
+        framesHidden += ui.Get("Talk").Get<RectTransform>().ScreenRect().Overlaps(DrawnOnScreen(*(*sister)->QuestSign));
+    }
+    EXPECT_EQ(framesHidden, 0) << "see " << Screenshot("legacy-talk-over-sign").string();
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, LegacyTalkOnTheScreen,
+                         testing::Values(Vec2i(720, 1280), Vec2i(960, 1280), Vec2i(1920, 1080)),
+                         [](const testing::TestParamInfo<Vec2i>& size) {
+                             return fmt::format("{}x{}", size.param.x, size.param.y);
+                         });
+
+// A new player taps Quests before he has one: the log does not open, and the button says why beside it for a moment;
+// once the sister has given him the first, the same tap opens the log.
+TEST_F(LegacyPlaythrough, TheQuestsButtonSaysThatThereIsNoQuestYetUntilTheFirstIsTaken)
+{
+    Launch("legacy");
+    thumbs.Rest(1);
+    const auto& log = Scripts::Utils::Service<Scripts::UI::New::Quests::QuestsWindow>::Require();
+    ASSERT_TRUE(thumbs.Tap(&ui.Get("Quests")));
+    thumbs.Rest(TapSeconds);
+    EXPECT_FALSE(log.IsOpen());
+    EXPECT_TRUE(ui.IsVisible("Quests/Refusal"))
+        << "the tap went unanswered; see " << Screenshot("legacy-no-quests").string();
+    thumbs.Rest(2);
+    EXPECT_FALSE(ui.IsVisible("Quests/Refusal")) << "the note outstayed its moment";
+
+    TalkTo("step_sister");
+    ASSERT_TRUE(thumbs.Tap(&ui.Get("Quests")));
+    thumbs.Rest(TapSeconds);
+    EXPECT_TRUE(log.IsOpen());
+    EXPECT_FALSE(ui.IsVisible("Quests/Refusal"));
 }
 
 } // namespace

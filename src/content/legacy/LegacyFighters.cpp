@@ -100,20 +100,26 @@ public:
 };
 
 /// Where a strike carries its fighter: up to his target's reach, turned to it, so that a blow started from the attack
-/// distance lands. A fighter already within reach only turns; without a target he stays as he is.
+/// distance lands. A fighter already within reach only turns; without a target he stays as he is. A strike that sweeps
+/// an area fixed where its fighter stands as it begins only turns him, or he would leave his own area behind.
 class StepUpToTarget final : public Scripting::PropertyTypeGet<Scripting::Location> {
 public:
+    explicit StepUpToTarget(bool stepsUp) : stepsUp(stepsUp) {}
+
     Scripting::Location Get(const Scripting::Args& args) const override
     {
         Scripting::Location location = Scripting::Location::Tracking(args.Self(), args.Target());
         if (!location.HasRotation())
             return location;
         const Vec3 away = AwayFromTarget(args);
-        if (Length(away) > StrikingReach)
+        if (stepsUp && Length(away) > StrikingReach)
             location.position = args.Target()->Position() + glm::normalize(away) * StrikingReach;
         return location;
     }
-    std::string String() const override { return "Step up to Target"; }
+    std::string String() const override { return stepsUp ? "Step up to Target" : "Turn to Target"; }
+
+private:
+    bool stepsUp;
 };
 
 /// The script's target while it stands within a grab of its self; none beyond, so that a grab that closes on air
@@ -161,6 +167,8 @@ StrikeSpan ReadSpan(const AssetNode& node)
     return {ReadNotNegative<float>(node, "start"), ReadPositive<float>(node, "length")};
 }
 
+bool SweepsAnArea(const AssetNode& strike);
+
 std::shared_ptr<Melee::Skill> StrikeSkill(const AssetNode& strike, const std::string& hitKey)
 {
     Melee::SkillSettings skill;
@@ -177,7 +185,7 @@ std::shared_ptr<Melee::Skill> StrikeSkill(const AssetNode& strike, const std::st
     cancelTrack.Add(std::make_shared<Melee::ClipMeleeCancel>(cancel.start, cancel.length));
     skill.m_Motion = Melee::MeleeMotion::MotionWarp;
     auto* warp = sequence.FirstClip<Melee::ClipMeleeMotionWarping>(Melee::MeleeSequence::TRACK_MOTION_WARPING);
-    warp->m_Self = Scripting::PropertyGetLocation(std::make_shared<StepUpToTarget>());
+    warp->m_Self = Scripting::PropertyGetLocation(std::make_shared<StepUpToTarget>(!SweepsAnArea(strike)));
     warp->m_Conditions = Scripting::ConditionList({std::make_shared<TargetWithinLunge>()});
     skill.m_TransitionOut = 0.15f;
     skill.m_Strike.m_UseStrikers = Melee::MeleeStrikers::ById;
@@ -213,6 +221,13 @@ constexpr ShapeMember ShapeMembers[] = {
          return config;
      }},
 };
+
+/// Whether the strike sweeps an area on the ground rather than swinging a limb.
+bool SweepsAnArea(const AssetNode& strike)
+{
+    return std::ranges::any_of(ShapeMembers,
+                               [&](const ShapeMember& shape) { return strike.Find(shape.member).has_value(); });
+}
 
 /// The areas that a strike sweeps on the ground ahead, one for each of its strikers; none for a strike of limbs. Each
 /// area belongs to one striker, and a strike that names another with it stops the start.

@@ -1,8 +1,15 @@
 #pragma once
 
+#include "engine/core/Geometry.h"
 #include "engine/core/Math.h"
 #include "engine/scene/Component.h"
 #include "engine/tween/Tween.h"
+
+#include <optional>
+
+namespace Engine {
+class Camera;
+}
 
 namespace Vardello {
 
@@ -27,5 +34,10 @@ private:
     Engine::Vec3 startPosition{};
     Engine::Tween bounceTween;
 };
+
+/// The span of the screen, in the camera's viewport (0 to 1 from the lower left), that what the sign draws sweeps over
+/// the whole of its bob, from where it rests up to the top; none while it is hidden, draws nothing or stands behind the
+/// camera. A label kept off that span stands still while the sign bobs, and never hides it.
+std::optional<Engine::Rect> BobbingSpanInViewport(const Engine::SceneObject& sign, const Engine::Camera& camera);
 
 } // namespace Vardello

@@ -3,6 +3,7 @@
 #include "engine/reactive/Reaction.h"
 #include "legacy/core/LocalizationUtils.h"
 #include "legacy/models/shield/ShieldModel.h"
+#include "legacy/ui/RefusedTapNote.h"
 #include "legacy/ui/SharedModel.h"
 #include "legacy/ui/inventory/InventoryWindow.h"
 #include "legacy/ui/quests/QuestsWindow.h"
@@ -38,7 +39,13 @@ std::array<Engine::RectTransform*, 4> MainWindow::SlotRoots() const
 
 void MainWindow::OnAwake()
 {
-    questBtn->OnClick.Subscribe(*this, [] { OpenFromSlot<Quests::QuestsWindow>(); });
+    questBtn->OnClick.Subscribe(*this, [this] {
+        // The log opens only with a quest to show: before the first, the button says so where the finger is.
+        const auto* quests = Utils::Service<Quests::QuestsWindow>::Get();
+        if (auto* note = questBtn->Object().Find<Helpers::RefusedTapNote>(); note && quests && !quests->CanOpen())
+            note->Show(Helpers::Refusals::NoQuests);
+        OpenFromSlot<Quests::QuestsWindow>();
+    });
     inventoryBtn->OnClick.Subscribe(*this, [] { OpenFromSlot<Inventory::InventoryWindow>(); });
     statsBtn->OnClick.Subscribe(*this, [] {
         auto* stats = Utils::Service<Stats::UnitStatsWindow>::Get();

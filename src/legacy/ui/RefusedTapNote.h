@@ -50,6 +50,8 @@ inline constexpr const char* EnergyFull = "REFUSED_ENERGY_FULL";
 inline constexpr const char* HealthFull = "REFUSED_HEALTH_FULL";
 inline constexpr const char* TopLevel = "REFUSED_TOP_LEVEL";
 inline constexpr const char* BuildingFirst = "REFUSED_BUILDING_FIRST";
+/// The quest log has nothing to show before the first quest is taken.
+inline constexpr const char* NoQuests = "REFUSED_NO_QUESTS";
 
 /// Why a level cannot be bought, or nothing when it can.
 std::string OfUpgrade(const Constructions::ConstructionUpgradeAvailability& availability);

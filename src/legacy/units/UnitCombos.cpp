@@ -1,9 +1,13 @@
 #include "legacy/units/UnitCombos.h"
 
 #include "engine/character/Character.h"
+#include "engine/physics/Collider.h"
 #include "legacy/melee/MeleeStance.h"
 #include "legacy/melee/MeleeWeapon.h"
+#include "legacy/melee/NonTargetShapes.h"
+#include "legacy/melee/Striker.h"
 #include "legacy/models/combos/ComboModel.h"
+#include "legacy/models/combos/SkillHitsModel.h"
 #include "legacy/units/CharacterUnitCache.h"
 #include "legacy/units/Unit.h"
 #include "legacy/units/states/AttackState.h"
@@ -24,6 +28,33 @@ Unit* StanceTargetUnit(Melee::MeleeStance& stance)
 {
     auto* target = stance.Args().Target();
     return target ? Utils::CharacterUnitCache::GetUnit(Engine::Character::Owning(*target)) : nullptr;
+}
+
+/// How far ahead of its striker the area that a configuration gives reaches; none for one that sweeps no area.
+std::optional<float> AreaReach(const Melee::TStrikerShapeConfig* config)
+{
+    if (const auto* cone = dynamic_cast<const Melee::ConeStrikerShapeConfig*>(config))
+        return cone->length;
+    if (const auto* box = dynamic_cast<const Melee::RectangleNonTargetStrikerShapeConfig*>(config))
+        return box->length;
+    if (const auto* ball = dynamic_cast<const Melee::SphereNonTargetStrikerShapeConfig*>(config))
+        return ball->radius;
+    return std::nullopt;
+}
+
+/// Whether the hit lands on the target from where the unit stands: a hit that sweeps an area fixed where its unit
+/// stands as it begins reaches only as far as that area, counting the target's girth; any other hit follows the
+/// stance, which steps up to its target.
+bool HitReaches(const Unit& unit, const SkillHits::SkillHitModel& hit, const Unit& target)
+{
+    std::optional<float> reach;
+    for (const Melee::Striker* striker : unit.Object().FindAllInChildren<Melee::Striker>())
+        if (const std::optional<float> area = AreaReach(hit.TryGetStrikerShapeConfig(*striker).get()))
+            reach = std::max(reach.value_or(0.f), *area);
+    if (!reach)
+        return true;
+    const auto* body = target.Object().Find<Engine::CapsuleCollider>();
+    return Engine::Length(Engine::Flat(target.Position() - unit.Position())) <= *reach + (body ? body->radius : 0);
 }
 
 } // namespace
@@ -86,16 +117,16 @@ void UnitCombos::TryManualAttack(std::shared_ptr<ComboModel> combo)
     if (!combo || IsCharging(combo->MeleeKey()))
         return;
     Unit* const inReach = StanceTargetUnit(*unit.MeleeStance());
-    // With no one in the stance's reach the press can land on nobody: the button says so rather than swallow it.
-    if (!inReach)
-        combo->NoteTargetOutOfReach();
-    Unit* target = nullptr;
     const auto nextHit = combo->NextHit();
-    if (!nextHit || !nextHit->NonTarget()) {
-        target = inReach;
-        if (!target)
-            return;
+    // A press that can land on nobody says so on its button rather than vanish, or spend the combo on the air: with
+    // no one in the stance's reach, or with its target beyond the area that the hit sweeps from here.
+    if (!inReach || (nextHit && !HitReaches(unit, *nextHit, *inReach))) {
+        combo->NoteTargetOutOfReach();
+        return;
     }
+    Unit* target = nullptr;
+    if (!nextHit || !nextHit->NonTarget())
+        target = inReach;
     if (!combo->IsAvailableToAttack(ComboOwnerOf(target)))
         return;
     auto data = std::make_shared<AttackStateData>();

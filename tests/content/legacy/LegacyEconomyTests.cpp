@@ -1,153 +1,217 @@
-#include "content/legacy/LegacyConfigs.h"
-#include "engine/core/Assets.h"
-#include "legacy/models/balance/Balance.h"
-#include "legacy/models/config/ModelConfigLoader.h"
-#include "legacy/models/config/ModelConfigs.h"
+#include "engine/camera/VirtualCamera.h"
+#include "engine/character/Character.h"
+#include "engine/character/CharacterMotion.h"
+#include "engine/physics/Collider.h"
+#include "engine/scene/Scenes.h"
+#include "foundation/services/LegacyService.h"
+#include "legacy/models/energy/EnergyModel.h"
+#include "legacy/models/simple/ConstructionsModel.h"
+#include "legacy/models/simple/CurrenciesModel.h"
+#include "legacy/models/trainings/TrainingsModel.h"
+#include "legacy/models/upgrades/UpgradesModel.h"
+#include "legacy/ui/trainings/TrainingBase.h"
+#include "legacy/ui/trainings/TrainingMiniGameView.h"
+#include "legacy/units/systems/CameraRig.h"
+#include "legacy/units/world/Construction.h"
+#include "support/game/GameTest.h"
 
-#include <gtest/gtest.h>
+#include <fmt/format.h>
 
-#include <algorithm>
 #include <limits>
 
+namespace Vardello::Content {
 namespace {
 
-namespace Data = Content::Scripts::Data::Scripts;
-using Balance = Content::Scripts::Balance::Balance;
+namespace Models = ::Content::Scripts::DataModels;
+template <class T>
+using Service = ::Content::Scripts::Utils::Service<T>;
 
-/// The fewest coins that the doctor asks for a point of energy, at whichever of his levels sells it cheapest.
-double CheapestEnergy()
-{
-    double cheapest = std::numeric_limits<double>::max();
-    for (int level = 1; level <= Balance::Constructions::GetMaxLevel("doctor"); ++level)
-        cheapest = std::min(cheapest, Balance::Constructions::GetDoctorPrice(level)["coin"] /
-                                          Balance::Constructions::GetDoctorReward(level));
-    return cheapest;
-}
+/// Coins enough for every purchase of a whole life of the stations.
+constexpr double Fortune = 1e6;
+/// How long the player waits for a popup, a tap's answer or a shift, at most.
+constexpr float TapSeconds = 0.4f;
+constexpr float LongestShift = 30;
+/// A station that pays should end well within that many shifts.
+constexpr int MostShifts = 30;
 
-/// The most levels that buying can give an upgrade: its price list ends at the fifth level.
-constexpr int TopBoughtLevel = 5;
-
-/// Coins that buying an upgrade from its first level up to that level costs.
-double PriceUpTo(const std::string& key, int level)
-{
-    double coins = 0;
-    for (int from = 1; from < level; ++from)
-        coins += Balance::Upgrades::GetPrice(key, from)["coin"];
-    return coins;
-}
-
-/// The level that an upgrade's experience can take it to at most, with its construction built to the top.
-int TrainedCap(const Data::UpgradeEntry& upgrade)
-{
-    const std::vector<std::int32_t> caps = Balance::Upgrades::GetUpgradeMaxLevels(upgrade.key);
-    // Past a building's last cap the tables let it climb without end, and so does an upgrade with no caps at all.
-    return caps.empty() || !upgrade.constructionKey.empty() ? std::numeric_limits<int>::max() : caps.back();
-}
-
-/// What a training that pays in coins brings over its whole life: every run worked, its own upgrade levelled by the
-/// runs, every other upgrade that raises it bought to the given level, and the game started again after each run, so
-/// that each level counts from the next run on. The energy is bought at the doctor at his cheapest.
-struct Life {
-    double paid = 0, energy = 0, bought = 0;
-    int runs = 0;
-    bool ends = true;
-
-    double Gain() const { return paid - energy * CheapestEnergy() - bought; }
+/// What came in and went out of the wallet and the energy, frame by frame, while a stretch of play ran: the energy's
+/// slow refill, a point or two at a time, is left out, for it is no purchase.
+struct Flow {
+    double coinsIn = 0, coinsOut = 0, energyIn = 0, energyOut = 0;
 };
 
-Life WorkToTheEnd(const Data::TrainingEntry& training, const std::vector<Data::UpgradeEntry>& upgrades, int boughtLevel)
-{
-    constexpr int MostRuns = 1000;
-    Life life;
-    const std::string& key = training.key;
-    int level = 1, cap = std::numeric_limits<int>::max(), raisedByTheRest = 0;
-    // A training's record starts with one run's progress counted.
-    float experience = 0, all = 1;
-    bool ownRaisesIt = false;
-    for (const Data::UpgradeEntry& upgrade : upgrades) {
-        if (upgrade.key == training.upgradeKey) {
-            cap = TrainedCap(upgrade);
-            ownRaisesIt = upgrade.trainingUpgradeKey == key;
-        } else if (upgrade.trainingUpgradeKey == key) {
-            raisedByTheRest += boughtLevel;
-            life.bought += PriceUpTo(upgrade.key, boughtLevel);
+class LegacyEconomyTest : public Testing::GameTest {
+protected:
+    static Models::CurrencyModel& Coins() { return Service<Models::CurrenciesModel>::Require().Coin(); }
+    static Models::EnergyModel& Energy() { return Service<Models::EnergyModel>::Require(); }
+
+    /// Runs frames until the condition holds or the time is up, adding what each frame moved to the flow; whether it
+    /// held.
+    bool RunWatching(const std::function<bool()>& condition, float seconds, Flow& flow)
+    {
+        for (float waited = 0; !condition(); waited += static_cast<float>(Time::Delta())) {
+            if (waited > seconds)
+                return false;
+            Watch([this] { Step(); }, &flow);
+        }
+        return true;
+    }
+
+    /// Runs the act, a frame or more, and adds what it moved to the flow.
+    static void Watch(const std::function<void()>& act, Flow* flow)
+    {
+        const double coins = Coins().Amount();
+        const double energy = Energy().Amount();
+        act();
+        if (!flow)
+            return;
+        const double coinsMoved = Coins().Amount() - coins, energyMoved = Energy().Amount() - energy;
+        (coinsMoved > 0 ? flow->coinsIn : flow->coinsOut) += std::abs(coinsMoved);
+        if (energyMoved < 0)
+            flow->energyOut -= energyMoved;
+        else if (energyMoved > 2)
+            flow->energyIn += energyMoved;
+    }
+
+    /// Sets the player down at the spot, and the camera with him, and lets the popup there come up.
+    void StandAt(Vec3 spot)
+    {
+        Character::Player()->Motion().Warp(spot);
+        Service<::Content::Scripts::Cameras::MainCamera>::Require().virtualCamera->Snap();
+        RunFor(TapSeconds);
+    }
+
+    static Vec3 DoorOf(std::string_view key)
+    {
+        for (const auto* building : Scenes::FindAll<::Content::Scripts::Constructions::Construction>())
+            if (building->constructionKey == key)
+                return building->trigger->Object().Position();
+        throw std::logic_error(fmt::format("no building {}", key));
+    }
+
+    /// The fewest coins that the doctor's exchange takes for a point of energy, tapped at each of his levels.
+    double CheapestEnergyAtTheDoctor()
+    {
+        auto& doctor = Service<Models::ConstructionsModel>::Require().Get("doctor");
+        double cheapest = std::numeric_limits<double>::max();
+        for (;;) {
+            StandAt(DoorOf("doctor"));
+            Energy().Spend(Energy().Amount());
+            Flow flow;
+            Watch([this] { ui.Tap("LegacyDoctorPopup/Content/Exchange"); }, &flow);
+            RunFor(TapSeconds);
+            EXPECT_GT(flow.energyIn, 0) << "the doctor sold nothing at level " << doctor.Level();
+            if (flow.energyIn > 0)
+                cheapest = std::min(cheapest, flow.coinsOut / flow.energyIn);
+            if (!doctor.TryUpgrade())
+                return cheapest;
         }
     }
-    const float max = Balance::Trainings::GetMaxProgress(key);
-    while (training.isUnlimited || all < max) {
-        if (++life.runs > MostRuns) {
-            life.ends = false;
-            break;
+
+    /// Buys the energy of one shift at the doctor, a dose at a time.
+    void BuyEnergyFor(float price)
+    {
+        StandAt(DoorOf("doctor"));
+        while (Energy().Amount() < price && !Energy().IsLimitReached()) {
+            ui.Tap("LegacyDoctorPopup/Content/Exchange");
+            RunFor(TapSeconds);
         }
-        // Each raising upgrade gives its level as a discount and as a multiplier of the pay.
-        const int raised = raisedByTheRest + (ownRaisesIt ? level : 0);
-        life.energy +=
-            std::max(0.f, Balance::Trainings::GetDuration(key) * Balance::Trainings::GetPricePerSecond(key, all) -
-                              static_cast<float>(raised));
-        if (!training.isUnlimited)
-            all = std::min(all + 1, max);
-        if (level < cap) {
-            experience += Balance::Trainings::GetTrainingExpFinalValue(key, all);
-            for (float need = Balance::Upgrades::GetReqExpToNextLevel(training.upgradeKey, level); experience >= need;
-                 need = Balance::Upgrades::GetReqExpToNextLevel(training.upgradeKey, level)) {
-                experience -= need;
-                ++level;
+    }
+
+    /// Buys to the top each upgrade bought with coins that raises the training, with its building first where the
+    /// building holds it back: the most that a shift can pay for its energy.
+    static void BuyWhatRaises(const std::string& trainingKey)
+    {
+        for (const auto& upgrade : Service<Models::UpgradesModel>::Require().All()) {
+            if (upgrade->Entry().trainingUpgradeKey != trainingKey || upgrade->ConstructionKey().empty())
+                continue;
+            while (upgrade->TryUpgrade() || (upgrade->Construction() && upgrade->Construction()->TryUpgrade())) {
             }
         }
-        life.paid += Balance::Trainings::GetTestTrainingReward(static_cast<float>(level), key) * std::max(1, raised);
-        all += 1;
     }
-    return life;
-}
 
-/// Coins that clearing every camp of the town once pays.
-double CampsPay(const Data::DropsModelConfig& drops)
-{
-    double coins = 0;
-    for (const Engine::AssetNode& camp : Engine::Assets::Load("legacy/scene.json").Items("camps")) {
-        const std::string dropKey = camp.Get<std::string>("drop");
-        const auto drop = std::ranges::find(drops.Entries(), dropKey, &Data::DropEntry::key);
-        if (drop == drops.Entries().end())
-            continue;
-        int enemies = 0;
-        for (const Engine::AssetNode& kind : camp["units"].Members())
-            enemies += kind.As<int>();
-        coins += enemies * static_cast<double>(std::ranges::count(drop->rewardKeys, "coin"));
+    bool CanTap(std::string_view path) { return ui.IsVisible(path) && ui.CanReach(ui.Get(path)); }
+
+    static bool PointerOnGreen()
+    {
+        return std::ranges::any_of(Scenes::FindAll<TrainingMiniGameView>(), [](const TrainingMiniGameView* game) {
+            return game->IsMoving() && game->greenZone && game->IsInside(*game->greenZone);
+        });
     }
-    return coins;
-}
 
-// Coins buy energy at the doctor, energy buys shifts, and shifts pay coins. However the player buys and trains, and
-// even when he starts the game again after every shift so that each new level counts at once, every shift that pays
-// comes to an end, and all of them together bring in less than the town's camps pay: the fights stay what pays.
-TEST(LegacyEconomyTest, NoLoopOfTheDoctorTheShiftsAndThePurchasesGainsWithoutEndOrMoreThanTheFights)
+    /// One shift at the station, started from its popup as a player does; what it paid and what energy it took.
+    Flow WorkAShift(const std::string& trainingKey)
+    {
+        const auto& training = Service<Models::TrainingsModel>::Require().Get(trainingKey);
+        auto* station = ::TrainingBase::Get(training.ConstructionKey());
+        if (!station)
+            throw std::logic_error("no station for " + trainingKey);
+        // The offer comes up as the player steps onto the station.
+        StandAt(station->Object().Position() + Vec3(0, 0, -3));
+        StandAt(station->Object().Position());
+        Flow flow;
+        if (!RunUntil([this] { return ui.IsVisible("LegacyTrainingsPopup/Start"); }, 2))
+            throw std::runtime_error("no offer at the station of " + trainingKey);
+        Watch([this] { ui.Tap("LegacyTrainingsPopup/Start"); }, &flow);
+        const auto running = [this] {
+            return ui.IsVisible("LegacyTrainingWindow/MiniGame") || ui.IsVisible("LegacyBusinessWindow/Progress");
+        };
+        const bool ended = RunWatching(
+            [&] {
+                // The mini-game is played as one who watches its pointer does: stopped on the green, then finished.
+                if (CanTap("LegacyTrainingWindow/Finish"))
+                    Watch([this] { ui.Tap("LegacyTrainingWindow/Finish"); }, &flow);
+                else if (PointerOnGreen() && CanTap("LegacyTrainingWindow/Stop"))
+                    Watch([this] { ui.Tap("LegacyTrainingWindow/Stop"); }, &flow);
+                return !running();
+            },
+            LongestShift, flow);
+        if (!ended)
+            throw std::runtime_error("the shift at " + trainingKey + " did not end");
+        RunFor(TapSeconds);
+        // A level gained, or a business's pay, is told in a card that the player taps away.
+        for (const char* card : {"LegacyTrainingLevelUpWindow/Continue", "LegacyBusinessRewardWindow/Continue"})
+            if (CanTap(card)) {
+                Watch([this, card] { ui.Tap(card); }, &flow);
+                RunFor(TapSeconds);
+            }
+        return flow;
+    }
+};
+
+// Coins buy energy at the doctor, energy buys shifts, and shifts pay coins. A player who buys each shift's energy at
+// the doctor at his cheapest, having bought to the top whatever raises the shift's pay and started the game again so
+// that it counts, never gets back from a shift what its energy cost him: no loop of them gains. Every station that
+// pays still comes to its end, so that the fights stay what pays.
+TEST_F(LegacyEconomyTest, NoShiftPaysBackTheEnergyThatItTookAtTheDoctorsPriceAndEveryPayingStationEnds)
 {
-    const Vardello::Content::LegacyConfigs configs = Vardello::Content::LoadLegacyConfigs();
-    namespace Loader = Data::ModelConfigLoader;
-    const auto trainings = Loader::Find<Data::TrainingsModelConfig>(configs);
-    const auto upgrades = Loader::Find<Data::UpgradesModelConfig>(configs);
-    const auto drops = Loader::Find<Data::DropsModelConfig>(configs);
-    ASSERT_TRUE(trainings && upgrades && drops);
+    Launch("legacy");
+    Coins().AddCurrency(Fortune, true);
+    const double cheapest = CheapestEnergyAtTheDoctor();
+    std::cout << fmt::format("the doctor sells energy at {:.2f} coins a point at his cheapest\n", cheapest);
 
-    double gains = 0;
-    for (const Data::TrainingEntry& training : trainings->Entries()) {
-        if (!training.hasReward)
-            continue;
-        double mostGained = -std::numeric_limits<double>::max();
-        for (int bought = 1; bought <= TopBoughtLevel; ++bought) {
-            const Life life = WorkToTheEnd(training, upgrades->Entries(), bought);
-            EXPECT_TRUE(life.ends) << training.key << " pays for its energy without end";
-            mostGained = std::max(mostGained, life.Gain());
-            std::cout << fmt::format("{} with what raises it bought to level {}: {} runs pay {:.0f} for {:.0f} "
-                                     "energy and {:.0f} of purchases\n",
-                                     training.key, bought, life.runs, life.paid, life.energy, life.bought);
+    std::vector<std::string> paying;
+    for (const auto& training : Service<Models::TrainingsModel>::Require().All())
+        if (training->HasReward())
+            paying.push_back(training->Key());
+    ASSERT_FALSE(paying.empty());
+    for (const std::string& key : paying) {
+        BuyWhatRaises(key);
+        // The bonuses of what was bought count from the next start.
+        Relaunch();
+        int shifts = 0;
+        for (; shifts < MostShifts && !Service<Models::TrainingsModel>::Require().Get(key).AtMaxProgress(); ++shifts) {
+            BuyEnergyFor(Service<Models::TrainingsModel>::Require().Get(key).PricePerTrainingAmount());
+            const Flow shift = WorkAShift(key);
+            const double energyCost = shift.energyOut * cheapest;
+            std::cout << fmt::format("{} shift {}: paid {:.0f} for {:.1f} energy, which cost {:.1f} at the doctor\n",
+                                     key, shifts + 1, shift.coinsIn, shift.energyOut, energyCost);
+            EXPECT_GT(shift.energyOut, 0) << key << " took no energy";
+            EXPECT_LE(shift.coinsIn, energyCost) << key << " shift " << shifts + 1 << " gains";
         }
-        gains += std::max(0.0, mostGained);
+        EXPECT_LT(shifts, MostShifts) << key << " pays without end";
     }
-    const double fights = CampsPay(*drops);
-    std::cout << fmt::format("the shifts gain at most {:.0f} over the doctor's energy; the camps pay {:.0f}\n", gains,
-                             fights);
-    EXPECT_LT(gains, fights);
 }
 
 } // namespace
+} // namespace Vardello::Content

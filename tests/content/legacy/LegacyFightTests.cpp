@@ -52,12 +52,13 @@ protected:
     }
 
     /// The skill of the first blow of the player's first combo; null when he has none.
+    /// The first strike of the player's combos that swings a limb at its target, rather than sweeping an area.
     std::shared_ptr<Melee::Skill> FirstStrike()
     {
-        const auto& combos = player().ComboOwner().Combos();
-        if (combos.empty() || combos.front()->SkillHits().empty())
-            return nullptr;
-        return combos.front()->SkillHits().front()->OriginalAsset()->Skill();
+        for (const auto& combo : player().ComboOwner().Combos())
+            if (!combo->SkillHits().empty() && !combo->SkillHits().front()->NonTarget())
+                return combo->SkillHits().front()->OriginalAsset()->Skill();
+        return nullptr;
     }
 
     static Scripts::Units::Enemy* FindEnemy(std::string_view unitKey)
@@ -148,6 +149,9 @@ TEST_F(LegacyFightTest, TheGroundSlamSweepsItsSectorAndStrikesTheEnemyAhead)
         return player().StateIs(UnitStates::Combat()) &&
                player().Character().Combat().IsEquipped(*player().ComboOwner().MeleeWeapon());
     }));
+    // The stance, drawn only now, takes its target as the target changes.
+    player().Character().Combat().Targets().ClearPrimary();
+    player().Character().Combat().Targets().SetPrimary(&enemy.Object());
     const Engine::Vec3 stood = player().Position();
     player().ComboOwner().TryManualAttack(slam);
     // Its first frame in the attack gives the charge and fixes the sector at the slam's own size.

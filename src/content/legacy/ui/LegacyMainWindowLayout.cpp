@@ -1,5 +1,6 @@
 #include "content/legacy/ui/LegacyMainWindowLayout.h"
 
+#include "content/legacy/ui/LegacyRefusals.h"
 #include "content/legacy/ui/LegacyShieldLayout.h"
 #include "content/legacy/ui/LegacyWorldLabels.h"
 #include "content/ui/ComboButtons.h"
@@ -205,7 +206,9 @@ MainWindow& AddLegacyMainWindow(SceneObject& parent)
     window.shieldView = &AddShieldOnHero(screen);
 
     Node menu = AddColumn(screen, 34).Named("Menu").At(Align::UpperRight, -Space::Margin, -220);
-    window.questBtn = AddMenuButton(menu, "Quests", "ui_quests", Tones::Purple, window.questsLabel);
+    Node quests = AddMenuButton(menu, "Quests", "ui_quests", Tones::Purple, window.questsLabel);
+    window.questBtn = quests;
+    AddRefusedTapNoteBeside(quests);
     window.inventoryBtn = AddMenuButton(menu, "Inventory", "ui_bag", Tones::Blue, window.inventoryLabel);
     Ref<Text> statsLabel;
     window.statsBtn = AddMenuButton(menu, "Stats", "ui_info", Tones::Teal, statsLabel, Loc("STATS_INFO_TITLE"));
@@ -249,6 +252,7 @@ void ArrangeLegacyWorldLabels(const std::vector<Ref<RectTransform>>& hudEdges,
     edges.insert(edges.end(), hudTop.begin(), hudTop.end());
     talk.keepClearOf = edges;
     talk.keepAbove = [playerBar] { return std::vector{playerBar()}; };
+    talk.keepOffFigure = LegacyPlayerFigure;
     // Once the stick is let go the camera still glides for a moment: a bubble or popup that has opened stays under
     // the finger going for its button meanwhile, and follows its building again as the player walks on.
     const auto playerStands = [] {
@@ -262,6 +266,16 @@ void ArrangeLegacyWorldLabels(const std::vector<Ref<RectTransform>>& hudEdges,
     popups.keepOffFigure = LegacyPlayerFigure;
     // Not above the player's bar: a popup as wide as the doctor's would be pushed back over the HUD.
     popups.keepAbove = [heldTalk] { return heldTalk ? heldTalk->ShownBubbles() : std::vector<const RectTransform*>(); };
+    // A bubble that moves off its NPC's sign does not go under a popup that holds still under the finger.
+    const Ref<const WorldConstructionPopupWindow> heldPopups = &popups;
+    talk.keepClearOfLabels = [heldPopups] {
+        std::vector<const RectTransform*> shown;
+        if (heldPopups)
+            for (const auto& view : heldPopups->Views())
+                if (view && view->Object().IsActiveInHierarchy())
+                    shown.push_back(&view->Rt());
+        return shown;
+    };
 }
 
 /// A card row of a stat sheet: a "Name" up to the split, and a bold "Value" from it to short of the right edge.

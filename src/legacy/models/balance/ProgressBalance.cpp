@@ -83,12 +83,12 @@ float Balance::Constructions::GetRestCost(std::int32_t level)
 
 Price Balance::Constructions::GetDoctorPrice(std::int32_t level)
 {
-    return Coins(25.0 - level);
+    return Coins(32.0 + level);
 }
 
 float Balance::Constructions::GetDoctorReward(std::int32_t level)
 {
-    return static_cast<float>(level + 25.0);
+    return static_cast<float>(level + 20.0);
 }
 
 Price Balance::Constructions::GetUpgradePrice(std::string_view constructionKey, std::int32_t level)

@@ -1,8 +1,11 @@
 #include "legacy/ui/world/WorldNpcTalkWindow.h"
 
+#include "engine/render/Camera.h"
+#include "foundation/ui/BobbingSign.h"
 #include "legacy/models/quests/NpcsModel.h"
 #include "legacy/ui/SharedModel.h"
 #include "legacy/ui/quests/QuestsDialogWindow.h"
+#include "legacy/ui/world/LabelPlacement.h"
 
 namespace Content::Scripts::UI::New::Npc {
 
@@ -28,6 +31,13 @@ std::optional<Talk> TalkOf(NpcModel& npc)
     if (!owner)
         return std::nullopt;
     return Talk{owner, [owner, step] { owner->AddProgress(step->RequiredToComplete()); }};
+}
+
+/// A span of the camera's viewport on the screen canvas, whose origin is its centre.
+Engine::Rect OnCanvas(const Engine::Rect& viewport, const Engine::RectTransform& screen)
+{
+    const Engine::Vec2 canvas = screen.Size();
+    return Engine::Rect::FromMinMax(viewport.Min() * canvas - canvas / 2.f, viewport.Max() * canvas - canvas / 2.f);
 }
 
 } // namespace
@@ -88,6 +98,41 @@ void WorldNpcTalkWindow::RefreshData(Npcs::Npc& npc, WorldUINpcTalkData& record)
 {
     record.Npc.SetValue(Engine::Ref<Npcs::Npc>(npc));
     record.IsVisible.SetValue(npc.ShowTalkView());
+}
+
+void WorldNpcTalkWindow::ArrangeViews(const Engine::RectTransform& screen)
+{
+    const Engine::Camera* camera = Engine::Camera::Main();
+    if (!camera)
+        return;
+    std::vector<Engine::Rect> walls = Helpers::New::LabelPlacement::PanelRooms(keepClearOf, screen);
+    // The hero, from his feet up to his bar, stays in sight too.
+    if (const std::optional<Helpers::New::ScreenFigure> figure = keepOffFigure ? keepOffFigure() : std::nullopt;
+        figure && figure->label && figure->label->Object().IsActiveInHierarchy()) {
+        const Engine::Rect bar = figure->label->BoundsWithChildren(screen.Object());
+        const Engine::Vec2 feet = Helpers::New::ScreenPointOf(*camera, screen, figure->feet);
+        walls.push_back(Engine::Rect::FromMinMax(glm::min(bar.Min(), feet), glm::max(bar.Max(), feet)));
+    }
+    for (const auto& others : {keepAbove, keepClearOfLabels})
+        if (others)
+            for (const Engine::RectTransform* other : others())
+                if (other && other->Object().IsActiveInHierarchy())
+                    walls.push_back(other->BoundsWithChildren(screen.Object()));
+    for (WorldUINpcTalkView* view : Views()) {
+        if (!view || !view->Data() || !view->content || !view->content->Object().IsActiveInHierarchy())
+            continue;
+        const Npcs::Npc* npc = view->Data()->Npc.Value().Get();
+        const Engine::SceneObject* sign = npc ? npc->QuestSign.Get() : nullptr;
+        const std::optional<Engine::Rect> span = sign ? Vardello::BobbingSpanInViewport(*sign, *camera) : std::nullopt;
+        if (!span)
+            continue;
+        std::vector<Engine::Rect> around = walls;
+        around.push_back(OnCanvas(*span, screen));
+        Engine::RectTransform& bubble = view->Rt();
+        const Engine::Vec2 shift = Helpers::New::LabelPlacement::ShiftOffWalls(
+            view->content->BoundsWithChildren(screen.Object()), screen, around);
+        bubble.SetAnchoredPosition(bubble.AnchoredPosition() + shift);
+    }
 }
 
 void WorldNpcTalkWindow::OnDestroy()

@@ -51,8 +51,15 @@ public:
     /// The bubbles that are shown now, for labels that must not cover them.
     std::vector<const Engine::RectTransform*> ShownBubbles() const;
 
+    /// Labels of other windows that a bubble moving off its NPC's sign keeps clear of too, such as the buildings'
+    /// popups, which rise above the bubbles where they meet; found afresh each frame, none unless the scene names them.
+    std::function<std::vector<const Engine::RectTransform*>()> keepClearOfLabels;
+
 protected:
     void RefreshData(Npcs::Npc& npc, WorldUINpcTalkData& record) override;
+    /// Moves each shown bubble off its NPC's sign, over the whole of the sign's bob, by the least that keeps it clear
+    /// of the player's bar and the HUD too: the "!" of a quest to take shows beside the bubble that offers it.
+    void ArrangeViews(const Engine::RectTransform& screen) override;
     void OnDestroy() override;
 };
 

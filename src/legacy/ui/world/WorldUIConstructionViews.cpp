@@ -30,6 +30,12 @@ std::string LevelOutOfMax(std::int32_t level, std::int32_t maxLevel, std::string
     return fmt::format("{0} / {1} {2}", level, maxLevel, Localize(levelKey));
 }
 
+/// The energy of one of the doctor's doses, with its icon, as his exchange shows it.
+std::string EnergyDose(float energy)
+{
+    return fmt::format("<sprite name=energy>{0}", energy);
+}
+
 } // namespace
 
 void WorldUIConstructionBaseView::OnUpdateData()
@@ -104,7 +110,9 @@ void WorldUIConstructionDoctorView::BindUpgrade()
         upgradeDesc->SetText(Localize(
             "CONSTRUCTION_UPGRADE_DESC_" + constructionKey->Value(),
             std::vector{Named("currentPrice", Table::GetDoctorPrice(now).ToFormattedString(upgradePriceFormatting)),
-                        Named("nextPrice", Table::GetDoctorPrice(now + 1).ToFormattedString(upgradePriceFormatting))}));
+                        Named("nextPrice", Table::GetDoctorPrice(now + 1).ToFormattedString(upgradePriceFormatting)),
+                        Named("currentEnergy", EnergyDose(Table::GetDoctorReward(now))),
+                        Named("nextEnergy", EnergyDose(Table::GetDoctorReward(now + 1)))}));
     });
     Engine::React(lifetime, [this] { upgradeBtn->SetInteractable(canUpgrade->Value()); });
     Refusals::Tell(*upgradeBtn, [this] { return Refusals::OfUpgrade(Construction().UpgradeAvailability()); });
@@ -119,7 +127,7 @@ void WorldUIConstructionDoctorView::BindExchange()
     Engine::React(lifetime, [this] {
         const std::int32_t now = level->Value();
         exchangeInfo->SetText(Table::GetDoctorPrice(now).ToFormattedString(exchangePriceFormatting) + "  => " +
-                              fmt::format("<sprite name=energy>{0}", Table::GetDoctorReward(now)));
+                              EnergyDose(Table::GetDoctorReward(now)));
     });
     Engine::React(lifetime, [this] {
         exchangePrice->SetText(Table::GetDoctorPrice(level->Value()).ToFormattedString(exchangePriceFormatting));

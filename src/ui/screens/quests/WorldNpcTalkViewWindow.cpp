@@ -1,14 +1,11 @@
 #include "ui/screens/quests/WorldNpcTalkViewWindow.h"
 
 #include "engine/render/Camera.h"
-#include "engine/render/MeshRenderer.h"
 #include "engine/ui/Button.h"
 #include "foundation/ui/BobbingSign.h"
 #include "foundation/ui/ScreenLabelBoard.h"
 #include "ui/screens/quests/QuestsDialogWindow.h"
 #include "world/interaction/InteractionSystem.h"
-
-#include <limits>
 
 namespace Vardello::UI::Npc {
 
@@ -29,24 +26,11 @@ auto TalkTo(Ref<Npc> npc)
 void ClaimBobbingWay(const SceneObject& sign, LabelSpreader& board)
 {
     const Camera* camera = Camera::Main();
-    const auto* bob = sign.Find<BobbingSign>();
-    if (!camera || !bob)
+    const std::optional<Rect> span = camera ? BobbingSpanInViewport(sign, *camera) : std::nullopt;
+    if (!span)
         return;
-    const Vec3 toRest = sign.Parent() ? sign.Parent()->TransformPoint(bob->RestPosition()) - sign.Position() : Vec3{};
-    Vec2 least{std::numeric_limits<float>::max()}, most{std::numeric_limits<float>::lowest()};
-    for (const MeshRenderer* mesh : sign.FindAllInChildren<MeshRenderer>()) {
-        const Bounds bounds = mesh->WorldBounds();
-        for (const float rise : {0.f, BobbingSign::BOUNCE_HEIGHT})
-            for (int corner = 0; corner < 8; ++corner) {
-                const Vec3 side(corner & 1 ? 1 : -1, corner & 2 ? 1 : -1, corner & 4 ? 1 : -1);
-                const Vec3 point = bounds.center + bounds.extents * side + toRest + Axis::Up * rise;
-                const Vec2 onScreen(camera->WorldToScreenPoint(point));
-                least = glm::min(least, onScreen);
-                most = glm::max(most, onScreen);
-            }
-    }
-    if (least.x <= most.x)
-        board.Claim((least + most) / 2.f, (most - least) / 2.f);
+    const Vec2 pixels(camera->PixelSize());
+    board.Claim(span->Center() * pixels, Vec2(span->width, span->height) / 2.f * pixels);
 }
 
 } // namespace

@@ -108,9 +108,10 @@ TEST_F(BalanceTest, ConstructionsAndItemsFollowTheirFormulas)
         EXPECT_EQ(Coins(Balance::Constructions::GetUpgradePrice(key, 1)), coins) << key;
     EXPECT_EQ(Balance::Constructions::GetRestCost(1), 51);
     EXPECT_EQ(Balance::Constructions::GetRestCost(10), 42);
-    EXPECT_EQ(Coins(Balance::Constructions::GetDoctorPrice(10)), 15);
-    EXPECT_EQ(Coins(Balance::Constructions::GetDoctorPrice(30)), -5);
-    EXPECT_EQ(Balance::Constructions::GetDoctorReward(10), 35);
+    // The doctor's dose grows with his level, and each point of it stays dearer than any shift pays for it.
+    EXPECT_EQ(Coins(Balance::Constructions::GetDoctorPrice(1)), 33);
+    EXPECT_EQ(Coins(Balance::Constructions::GetDoctorPrice(10)), 42);
+    EXPECT_EQ(Balance::Constructions::GetDoctorReward(10), 30);
     EXPECT_EQ(Balance::Constructions::GetInitialLevel("bed"), 1);
     EXPECT_EQ(Balance::Constructions::GetMaxLevel("bed"), 10);
 
@@ -181,10 +182,11 @@ TEST_F(BalanceTest, TrainingsTuneTimePriceExperienceAndReward)
         EXPECT_EQ(Balance::Trainings::GetTrainingExpFinalValue(c.key, 7), c.experienceAt7) << c.key;
     }
     EXPECT_EQ(Balance::Trainings::GetTestTrainingReward(3, "business_restaurant"), 300);
-    EXPECT_EQ(Balance::Trainings::GetTestTrainingReward(2, "bar"), 20);
+    EXPECT_EQ(Balance::Trainings::GetTestTrainingReward(2, "bar"), 2);
+    EXPECT_EQ(Balance::Trainings::GetTestTrainingReward(3, "business_kitchen"), 36);
     EXPECT_EQ(Balance::Trainings::GetTestTrainingReward(3, "weight"), 0);
-    // 0.1f x 10 rounds to 1 in single precision; widened first, it would be 1.0000000149.
-    EXPECT_EQ(Balance::Trainings::GetTestTrainingReward(0.1f, "bar"), 1.0);
+    // 0.1f x 12 is multiplied in single precision, then widened: 1.2000000477, not the 1.2000000179 of doubles.
+    EXPECT_EQ(Balance::Trainings::GetTestTrainingReward(0.1f, "business_kitchen"), static_cast<double>(0.1f * 12.f));
     // A new cook is no grand master chef: the ranks climb a level at a time up to the fifth.
     for (const auto& [level, rank] : {std::pair{0, "cook"},
                                       {1, "cook"},

@@ -202,16 +202,17 @@ TEST_F(WorldConstructionPopupTest, TheDoctorTradesCoinsForEnergyAndRisesWithinIt
     EXPECT_EQ(doctor.header->GetText(), "Doctor");
     EXPECT_EQ(doctor.levelText->GetText(), "0 / 10 Level");
     EXPECT_EQ(doctor.upgradePrice->GetText(), "9<sprite name=coin>");
-    EXPECT_EQ(doctor.exchangeInfo->GetText(), "25<sprite name=coin>  => <sprite name=energy>25");
-    EXPECT_EQ(doctor.exchangePrice->GetText(), "25<sprite name=coin>");
+    EXPECT_EQ(doctor.exchangeInfo->GetText(), "32<sprite name=coin>  => <sprite name=energy>20");
+    EXPECT_EQ(doctor.exchangePrice->GetText(), "32<sprite name=coin>");
     EXPECT_EQ(doctor.upgradeDesc->GetText(),
-              "A better practice is cheaper: 25<sprite name=coin> now, 24<sprite name=coin> at the next level.");
+              "A bigger dose: <sprite name=energy>20 for 32<sprite name=coin> now, <sprite name=energy>21 for "
+              "33<sprite name=coin> next.");
     Shoot("legacy_doctor_popup");
 
     ui.Tap("LegacyDoctorPopup/Content/Exchange");
     Step();
-    EXPECT_EQ(Coins().Amount(), 75);
-    EXPECT_EQ(Energy().Amount(), 25);
+    EXPECT_EQ(Coins().Amount(), 68);
+    EXPECT_EQ(Energy().Amount(), 20);
 
     // A full energy bar is not paid for: the button refuses, and a tap on it says why.
     Energy().Data().Amount->SetValue(Energy().Capacity());
@@ -220,25 +221,25 @@ TEST_F(WorldConstructionPopupTest, TheDoctorTradesCoinsForEnergyAndRisesWithinIt
     EXPECT_FALSE(ui.IsVisible("LegacyDoctorPopup/Content/Exchange/Refusal"));
     ui.Tap("LegacyDoctorPopup/Content/Exchange");
     Step();
-    EXPECT_EQ(Coins().Amount(), 75);
+    EXPECT_EQ(Coins().Amount(), 68);
     ASSERT_TRUE(ui.IsVisible("LegacyDoctorPopup/Content/Exchange/Refusal"));
     EXPECT_EQ(ui.TextOf("LegacyDoctorPopup/Content/Exchange/Refusal"), "Your energy is full");
     Shoot("legacy_doctor_refused");
     RunFor(2);
     EXPECT_FALSE(ui.IsVisible("LegacyDoctorPopup/Content/Exchange/Refusal")) << "the note is gone in a moment";
     doctor.Exchange();
-    EXPECT_EQ(Coins().Amount(), 75);
+    EXPECT_EQ(Coins().Amount(), 68);
     EXPECT_TRUE(WasLogged("[Plug] Max energy reached."));
 
     ui.Tap("LegacyDoctorPopup/Content/Upgrade");
     Step();
     EXPECT_EQ(ModelOf("doctor").Level(), 1);
-    EXPECT_EQ(Coins().Amount(), 66);
-    EXPECT_EQ(doctor.exchangePrice->GetText(), "24<sprite name=coin>");
+    EXPECT_EQ(Coins().Amount(), 59);
+    EXPECT_EQ(doctor.exchangePrice->GetText(), "33<sprite name=coin>");
 
     // With the coins for the upgrade but not for the exchange, only the upgrade can be touched.
     Energy().Data().Amount->SetValue(0);
-    Coins().SubtractCurrency(46, false);
+    Coins().SubtractCurrency(30, false);
     Step();
     EXPECT_TRUE(doctor.upgradeBtn->IsInteractable());
     EXPECT_FALSE(doctor.exchangeBtn->IsInteractable());
@@ -253,8 +254,8 @@ TEST_F(WorldConstructionPopupTest, TheDoctorTradesCoinsForEnergyAndRisesWithinIt
     EXPECT_FALSE(doctor.upgradeBtn->IsInteractable());
     ui.Tap("LegacyDoctorPopup/Content/Exchange");
     Step();
-    EXPECT_EQ(Coins().Amount(), 85);
-    EXPECT_EQ(Energy().Amount(), 35);
+    EXPECT_EQ(Coins().Amount(), 67);
+    EXPECT_EQ(Energy().Amount(), 30);
 }
 
 TEST_F(WorldConstructionPopupTest, TheHomePopupOpensTheBuildingsWindowByTouch)
