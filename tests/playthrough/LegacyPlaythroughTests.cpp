@@ -338,9 +338,14 @@ protected:
     {
         options.seed = 27;
         if (std::getenv("VARDELLO_LABEL_PICTURES"))
-            fightLabels.onCaseNamed = [this](const std::string& name) {
-                Screenshot(fmt::format("{}-{}x{}", name, options.size->x, options.size->y));
-            };
+            fightLabels.onCaseNamed = [this](const std::string& name) { Screenshot(Sized(name)); };
+    }
+
+    /// A picture's name with the size of the screen, where the play has one of its own, so that plays at several sizes
+    /// at once keep their pictures apart.
+    std::string Sized(const std::string& name) const
+    {
+        return options.size ? fmt::format("{}-{}x{}", name, options.size->x, options.size->y) : name;
     }
 
     static Scripts::Units::Player& Player() { return Scripts::Utils::Service<Scripts::Units::Player>::Require(); }
@@ -456,7 +461,7 @@ protected:
             steps.emplace_back(step, clock.Now());
         if (pictureSeconds && clock.Now() >= nextPicture) {
             nextPicture = clock.Now() + std::stod(pictureSeconds);
-            Screenshot(fmt::format("legacy_{:04.0f}_{}", clock.Now(), step));
+            Screenshot(Sized(fmt::format("legacy_{:04.0f}_{}", clock.Now(), step)));
         }
     }
 
