@@ -18,8 +18,8 @@ public:
     struct Counts {
         int frames = 0, textsOnTexts = 0, textsOnBars = 0, textsOnTheHero = 0, barsOnBars = 0, barsAway = 0,
             markersOnTheHero = 0;
-        /// Not a label: the frames in which an enemy who waits his turn in the hero's camp stands under the HUD, each
-        /// enemy counted.
+        /// Not a label: the frames in which an enemy of the crowd in the hero's camp, waiting his turn or walking in to
+        /// strike, stands under the HUD, each enemy counted.
         int waitingUnderTheHud = 0;
     };
 
