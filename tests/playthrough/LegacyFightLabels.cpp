@@ -19,6 +19,7 @@
 #include "legacy/units/Player.h"
 #include "legacy/units/states/CombatEnemyState.h"
 #include "legacy/units/states/UnitStates.h"
+#include "legacy/units/systems/CrowdSystem.h"
 #include "legacy/units/systems/IFightView.h"
 #include "legacy/units/world/Npc.h"
 
@@ -83,7 +84,10 @@ std::optional<Rect> MarkerBox(const Camera& camera, const SceneObject* marker)
             corners.push_back(bounds.center +
                               bounds.extents * Vec3(corner & 1 ? 1 : -1, corner & 2 ? 1 : -1, corner & 4 ? 1 : -1));
     }
-    return corners.empty() ? std::nullopt : std::optional<Rect>(PixelBox(camera, corners));
+    // One behind the camera is not seen, though its corners project somewhere.
+    const bool behind =
+        std::ranges::any_of(corners, [&camera](Vec3 corner) { return camera.WorldToViewportPoint(corner).z <= 0; });
+    return corners.empty() || behind ? std::nullopt : std::optional<Rect>(PixelBox(camera, corners));
 }
 
 /// Where the hero's face shows, in pixels.
@@ -95,6 +99,15 @@ Rect FaceBox(const Camera& camera, const Scripts::Units::Player& hero)
     return PixelBox(camera, {middle - right - up, middle + right - up, middle - right + up, middle + right + up});
 }
 
+/// Where the hero's body shows, in pixels: his collider's upright outline, as wide as it is seen from the camera.
+Rect FigureBox(const Camera& camera, const Scripts::Units::Player& hero)
+{
+    const auto* body = hero.Object().Find<CapsuleCollider>();
+    const Vec3 feet = hero.Position(), top = feet + Axis::Up * (body ? body->height : 2);
+    const Vec3 side = camera.Object().Right() * (body ? body->radius : 0.5f);
+    return PixelBox(camera, {feet - side, feet + side, top - side, top + side});
+}
+
 /// The distance from a point to the nearest point of a box.
 float DistanceTo(const Rect& box, Vec2 point)
 {
@@ -104,6 +117,8 @@ float DistanceTo(const Rect& box, Vec2 point)
 struct Text {
     std::string words;
     Rect box;
+    /// A text of the hero's own, such as the damage that he takes, rises over him.
+    bool heros;
 };
 
 struct Bar {
@@ -112,17 +127,21 @@ struct Bar {
     Vec2 head;
 };
 
-std::vector<Text> ShownTexts()
+std::vector<Text> ShownTexts(const Scripts::Units::Player& hero)
 {
+    const auto* body = hero.Object().Find<CapsuleCollider>();
+    const auto fromTheHero = [&](Vec3 origin) {
+        return Length(Flat(origin - hero.Position())) <= (body ? body->radius : 0.5f);
+    };
     std::vector<Text> texts;
     for (const Vardello::FloatingNumber* number : Scenes::FindAll<Vardello::FloatingNumber>())
         if (number->Object().IsActiveInHierarchy() && number->Opacity() > 0.5f && number->label)
-            texts.push_back({number->label->GetText(), number->ScreenRect()});
+            texts.push_back({number->label->GetText(), number->ScreenRect(), fromTheHero(number->Origin())});
     for (const auto* shield : Scenes::FindAll<Scripts::UI::New::Shield::ShieldView>())
         for (const SceneObject* flash : {shield->parryFlash.Get(), shield->blockFlash.Get()})
             if (flash && flash->IsActiveInHierarchy())
                 if (const auto* rect = flash->Find<RectTransform>())
-                    texts.push_back({flash->Name(), rect->ScreenRect()});
+                    texts.push_back({flash->Name(), rect->ScreenRect(), true});
     // The same text may be found twice, through the pool.
     std::ranges::sort(texts, {}, [](const Text& text) { return std::pair(text.box.x, text.box.y); });
     const auto same = [](const Text& a, const Text& b) { return a.box.x == b.box.x && a.box.y == b.box.y; };
@@ -137,7 +156,7 @@ std::vector<Bar> ShownBars(const Camera& camera)
     if (!window)
         return bars;
     for (const auto& view : window->Views()) {
-        if (!view || !view->Data() || !view->content->Object().IsActiveInHierarchy())
+        if (!view || !view->Data() || !view->Shows())
             continue;
         const Scripts::Units::Unit* unit = window->ElementOf(*view);
         const std::string owner = !unit ? "?"
@@ -199,8 +218,9 @@ void LegacyFightLabels::Look()
         return;
     ++counts.frames;
     seconds = Time::Now();
-    const std::vector<Text> texts = ShownTexts();
+    const std::vector<Text> texts = ShownTexts(*hero);
     const std::vector<Bar> bars = ShownBars(*camera);
+    const Rect figure = FigureBox(*camera, *hero);
     for (std::size_t a = 0; a < texts.size(); ++a) {
         for (std::size_t b = a + 1; b < texts.size(); ++b)
             if (Overlap(texts[a].box, texts[b].box)) {
@@ -212,7 +232,17 @@ void LegacyFightLabels::Look()
                 ++counts.textsOnBars;
                 Note(barCases, fmt::format("\"{}\" on the bar of {}", texts[a].words, bar.owner));
             }
+        if (!texts[a].heros && Overlap(texts[a].box, figure)) {
+            ++counts.textsOnTheHero;
+            Note(figureCases, fmt::format("\"{}\" across the hero", texts[a].words));
+        }
     }
+    for (std::size_t a = 0; a < bars.size(); ++a)
+        for (std::size_t b = a + 1; b < bars.size(); ++b)
+            if (Overlap(bars[a].box, bars[b].box)) {
+                ++counts.barsOnBars;
+                Note(stackCases, fmt::format("the bar of {} on the bar of {}", bars[a].owner, bars[b].owner));
+            }
     // A bar over a head beyond the screen's edge or under a panel of the HUD comes off them, as far as it must: that
     // the fighter stands there is the fault.
     const std::vector<Rect> hidden = HiddenParts();
@@ -225,8 +255,14 @@ void LegacyFightLabels::Look()
         }
     if (const auto* view = Scripts::Utils::Service<Scripts::Crowd::IFightView>::Get())
         for (const Scripts::Units::Unit* unit : Scripts::Utils::CharacterUnitCache::Cache().Values())
-            counts.waitingUnderTheHud += unit->Spawner == hero->Spawner && unit->StateIs(UnitStates::CombatEnemy()) &&
-                                         !unit->Character().IsDead() && !view->ShowsClear(unit->Position());
+            if (unit->Spawner == hero->Spawner && unit->StateIs(UnitStates::CombatEnemy()) && !unit->Character().IsDead() &&
+                !view->ShowsClear(unit->Position())) {
+                ++counts.waitingUnderTheHud;
+                Note(hudCases,
+                     fmt::format("{}, {}, {:.1f} m from the hero under the HUD", unit->Object().Name(),
+                                 Scripts::Crowd::CrowdSystem::IsCurrentAttacker(*unit) ? "attacking" : "waiting",
+                                 Length(Flat(unit->Position() - hero->Position()))));
+            }
     const Rect face = FaceBox(*camera, *hero);
     std::vector<std::pair<std::string, const SceneObject*>> markers;
     for (const Scripts::Units::Unit* unit : Scripts::Utils::CharacterUnitCache::Cache().Values())
@@ -253,11 +289,13 @@ void LegacyFightLabels::Note(Cases& cases, const std::string& what) const
 
 std::string LegacyFightLabels::Report() const
 {
-    std::string text = fmt::format("in {} frames of fights: texts on texts {}, texts on bars {}, bars away from their "
-                                   "owners {}, markers on the hero's face {}; enemies waiting under the HUD {}",
-                                   counts.frames, counts.textsOnTexts, counts.textsOnBars, counts.barsAway,
-                                   counts.markersOnTheHero, counts.waitingUnderTheHud);
-    for (const Cases* cases : {&textCases, &barCases, &awayCases, &markerCases})
+    std::string text =
+        fmt::format("in {} frames of fights: texts on texts {}, texts on bars {}, texts across the hero "
+                    "{}, bars on bars {}, bars away from their owners {}, markers on the hero's face {}; "
+                    "enemies waiting under the HUD {}",
+                    counts.frames, counts.textsOnTexts, counts.textsOnBars, counts.textsOnTheHero, counts.barsOnBars,
+                    counts.barsAway, counts.markersOnTheHero, counts.waitingUnderTheHud);
+    for (const Cases* cases : {&textCases, &barCases, &figureCases, &stackCases, &awayCases, &markerCases, &hudCases})
         for (const std::string& seen : cases->named)
             text += "\n  " + seen;
     return text;

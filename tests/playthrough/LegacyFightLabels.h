@@ -10,15 +10,16 @@ namespace Testing {
 
 /// What gets in a player's way among the labels over the older game's fights, counted in every frame in which the hero
 /// stands in a camp's ring, as the screen shows it once its labels are laid out: texts that lie on other texts, texts
-/// that lie on a health bar (the hero's too), bars that stand more than about their own height from their owners'
-/// heads, and markers that lie on the hero's face. A text is a blow's floating text or the word of a parry or a block
-/// over the hero.
+/// that lie on a health bar (the hero's too), others' texts that lie across the hero's figure, bars that lie on others,
+/// bars that stand more than about their own height from their owners' heads, and markers that lie on the hero's face.
+/// A text is a blow's floating text or the word of a parry or a block over the hero.
 class LegacyFightLabels {
 public:
     struct Counts {
-        int frames = 0, textsOnTexts = 0, textsOnBars = 0, barsAway = 0, markersOnTheHero = 0;
-        /// Not a label: the frames in which an enemy who waits his turn in the hero's camp stands under the HUD, each
-        /// enemy counted.
+        int frames = 0, textsOnTexts = 0, textsOnBars = 0, textsOnTheHero = 0, barsOnBars = 0, barsAway = 0,
+            markersOnTheHero = 0;
+        /// Not a label: the frames in which an enemy of the crowd in the hero's camp, waiting his turn or walking in to
+        /// strike, stands under the HUD, each enemy counted.
         int waitingUnderTheHud = 0;
     };
 
@@ -43,7 +44,7 @@ private:
     void Note(Cases& cases, const std::string& what) const;
 
     Counts counts;
-    Cases textCases, barCases, awayCases, markerCases;
+    Cases textCases, barCases, figureCases, stackCases, awayCases, markerCases, hudCases;
     double seconds = 0;
 };
 

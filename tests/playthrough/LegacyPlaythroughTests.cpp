@@ -96,9 +96,6 @@ constexpr float LastReadingSeconds = 30;
 /// within that many seconds.
 constexpr float CaughtDistance = 0.5f;
 constexpr double LongestCaught = Minute;
-/// In how many frames of fights one bar far from its owner, and one marker on the hero's face, are still let pass.
-constexpr int FramesPerBarAway = 10;
-constexpr int FramesPerMarkerOnTheHero = 50;
 /// In how many frames of fights one enemy waiting his turn under the HUD is still let pass: one who steps round the
 /// hero into sight may be caught by the crowd's pushes or find no clear place at all, as in a corner of the town.
 constexpr int FramesPerWaitingUnderTheHud = 10;
@@ -353,7 +350,14 @@ protected:
     {
         options.seed = 27;
         if (std::getenv("VARDELLO_LABEL_PICTURES"))
-            fightLabels.onCaseNamed = [this](const std::string& name) { Screenshot(name); };
+            fightLabels.onCaseNamed = [this](const std::string& name) { Screenshot(Sized(name)); };
+    }
+
+    /// A picture's name with the size of the screen, where the play has one of its own, so that plays at several sizes
+    /// at once keep their pictures apart.
+    std::string Sized(const std::string& name) const
+    {
+        return options.size ? fmt::format("{}-{}x{}", name, options.size->x, options.size->y) : name;
     }
 
     static Scripts::Units::Player& Player() { return Scripts::Utils::Service<Scripts::Units::Player>::Require(); }
@@ -423,8 +427,7 @@ protected:
             options.seed = std::stoull(seed);
         Launch("legacy");
         try {
-            while (!LegacySurroundings::Sight().StoryFinished() &&
-                   (lastStep.empty() || LegacySurroundings::Sight().StepKey() != lastStep)) {
+            while (!LegacySurroundings::Sight().StoryFinished()) {
                 PlayStep();
                 if (onNewStep)
                     onNewStep();
@@ -470,7 +473,7 @@ protected:
             steps.emplace_back(step, clock.Now());
         if (pictureSeconds && clock.Now() >= nextPicture) {
             nextPicture = clock.Now() + std::stod(pictureSeconds);
-            Screenshot(fmt::format("legacy_{:04.0f}_{}", clock.Now(), step));
+            Screenshot(Sized(fmt::format("legacy_{:04.0f}_{}", clock.Now(), step)));
         }
     }
 
@@ -538,19 +541,16 @@ protected:
         }
     }
 
-    /// No text got in the way of another or of a bar over the fights played, and bars far from their owners, markers
-    /// on the hero's face and enemies waiting under the HUD were rare.
+    /// Over the fights played no text got in the way of another, of a bar or of the hero, no bar lay on another or
+    /// stood far from its owner, and no marker lay on the hero's face; enemies waiting under the HUD were rare.
     void ExpectFightsThatRead() const
     {
         const LegacyFightLabels::Counts& seen = fightLabels.Seen();
         std::cout << fightLabels.Report() << "\n";
         EXPECT_GT(seen.frames, 0) << "no fight was seen";
-        EXPECT_EQ(seen.textsOnTexts, 0) << fightLabels.Report();
-        EXPECT_EQ(seen.textsOnBars, 0) << fightLabels.Report();
-        // In a crowd too dense for every bar to stay by its owner, and by the HUD's panels, some still go farther:
-        // what is left to mend, held from growing.
-        EXPECT_LE(seen.barsAway, seen.frames / FramesPerBarAway) << fightLabels.Report();
-        EXPECT_LE(seen.markersOnTheHero, seen.frames / FramesPerMarkerOnTheHero) << fightLabels.Report();
+        for (const int count : {seen.textsOnTexts, seen.textsOnBars, seen.textsOnTheHero, seen.barsOnBars,
+                                seen.barsAway, seen.markersOnTheHero})
+            EXPECT_EQ(count, 0) << fightLabels.Report();
         EXPECT_LE(seen.waitingUnderTheHud, seen.frames / FramesPerWaitingUnderTheHud) << fightLabels.Report();
     }
 
@@ -598,8 +598,6 @@ protected:
     Ledger ledger;
     Ref<EveryFrame> everyFrame;
     LegacyFightLabels fightLabels;
-    /// The step at which a play of a stretch of the story stops; none plays it to its end.
-    std::string lastStep;
 
 private:
     std::vector<std::pair<std::string, double>> steps;
@@ -815,19 +813,17 @@ TEST_F(LegacyPlaythrough, TheOlderGameCanBePlayedToItsEndByEverythingThatItOffer
     ExpectFightsThatRead();
 }
 
-/// The other screens that players use, on which a stretch of the story's fights is played: the whole journey is
-/// measured on a phone's in the play above.
+/// The other screens that players use, on which the whole journey's fights are played again: on a phone's they are
+/// measured in the play above.
 class LegacyFightsOnTheScreen : public LegacyPlaythrough, public testing::WithParamInterface<Vec2i> {};
 
-// Up to the sergeant's fall, the fights of the docks, the warehouse, the boss and the patrol read with nothing in
-// their way, frame by frame.
-TEST_P(LegacyFightsOnTheScreen, TheFirstQuestsFightsReadFrameByFrame)
+// From the docks to the last camp, every fight reads with nothing in its way, frame by frame.
+TEST_P(LegacyFightsOnTheScreen, TheJourneysFightsReadFrameByFrame)
 {
     options.size = GetParam();
-    lastStep = "quest_step_show_the_badge";
     PlayStory();
 
-    ASSERT_EQ(LegacySurroundings::Sight().StepKey(), lastStep);
+    ASSERT_TRUE(LegacySurroundings::Sight().StoryFinished());
     ExpectFightsThatRead();
 }
 

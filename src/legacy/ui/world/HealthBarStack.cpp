@@ -17,6 +17,11 @@ namespace {
 
 /// The room between a bar and the marker just above it.
 constexpr float MarkerGap = 4;
+/// The room that two bars stacked one over the other keep between them, with a little to spare.
+constexpr float StackRoom = 10;
+/// How many of its own heights a bar may stand from its unit's head before it gives way, within which the player still
+/// tells whose it is.
+constexpr float FarthestHeights = 0.8f;
 
 /// The box around the renderers' world boxes, moved by the offset; none without a renderer.
 std::optional<Engine::Bounds> RenderedBounds(const Engine::SceneObject& object, Engine::Vec3 offset)
@@ -65,11 +70,11 @@ std::optional<Engine::Rect> BobbingSpanOnScreen(const Engine::SceneObject& marke
     return Engine::Rect::FromMinMax(min, max);
 }
 
-void HealthBarStack::AddBar(Engine::RectTransform& bar, Engine::Vec3 position, bool isPlayers,
+void HealthBarStack::AddBar(Engine::RectTransform& bar, Engine::Vec3 head, bool isPlayers,
                             const Engine::SceneObject* marker)
 {
-    bars.push_back({!isPlayers, Engine::Length(position - camera.Object().Position()), &bar,
-                    marker ? Measure(*marker) : std::nullopt});
+    bars.push_back({bars.size(), !isPlayers, Engine::Length(head - camera.Object().Position()),
+                    Helpers::New::ScreenPointOf(camera, screen, head), &bar, marker ? Measure(*marker) : std::nullopt});
 }
 
 void HealthBarStack::AddMarker(const Engine::SceneObject& marker)
@@ -77,13 +82,19 @@ void HealthBarStack::AddMarker(const Engine::SceneObject& marker)
     const std::optional<Marker> measured = Measure(marker);
     if (!measured)
         return;
-    std::vector<Engine::Rect> around = walls;
-    around.insert(around.end(), markerFree.begin(), markerFree.end());
-    const Engine::Vec2 offWalls = Helpers::New::LabelPlacement::ShiftOffWalls(measured->span, screen, around);
-    if (offWalls != Engine::Vec2(0, 0))
-        measured->lift->Lift(offWalls, camera, screen);
+    const Engine::Vec2 offWalls = PlaceAlone(*measured);
     fixed.emplace_back(measured->span.x + offWalls.x, measured->span.y + offWalls.y, measured->span.width,
                        measured->span.height);
+}
+
+Engine::Vec2 HealthBarStack::PlaceAlone(const Marker& marker) const
+{
+    std::vector<Engine::Rect> around = walls;
+    around.insert(around.end(), markerFree.begin(), markerFree.end());
+    const Engine::Vec2 offWalls = Helpers::New::LabelPlacement::ShiftOffWalls(marker.span, screen, around);
+    if (offWalls != Engine::Vec2(0, 0))
+        marker.lift->Lift(offWalls, camera, screen);
+    return offWalls;
 }
 
 std::optional<HealthBarStack::Marker> HealthBarStack::Measure(const Engine::SceneObject& marker)
@@ -98,16 +109,18 @@ std::optional<HealthBarStack::Marker> HealthBarStack::Measure(const Engine::Scen
     return span ? std::optional<Marker>(Marker{&lift, *span}) : std::nullopt;
 }
 
-void HealthBarStack::Settle()
+std::vector<bool> HealthBarStack::Settle()
 {
     std::ranges::stable_sort(bars, {}, [](const Bar& bar) { return std::pair(bar.isOthers, bar.distance); });
     // A marker rests just above its bar, higher than its own place if the bar would cover it there; the two stack as
     // one box.
     std::vector<Engine::Rect> boxes;
+    std::vector<Helpers::New::LabelPlacement::Anchor> anchors;
     std::vector<std::optional<Engine::Rect>> marks;
     std::vector<float> lifts;
     for (const Bar& bar : bars) {
         Engine::Rect box = bar.rect->BoundsWithChildren(screen.Object());
+        anchors.push_back({box, bar.head});
         float lift = 0;
         std::optional<Engine::Rect> mark;
         if (bar.marker) {
@@ -120,34 +133,52 @@ void HealthBarStack::Settle()
         marks.push_back(mark);
         lifts.push_back(lift);
     }
-    // The markers are what the quest asks for: in a crowd too dense to stack, a bar lies over other bars, not them.
-    const std::vector<Engine::Vec2> shifts =
-        Helpers::New::LabelPlacement::StackShifts(boxes, screen, fixed, walls, marks, Reach());
+    // The markers are what the quest asks for: in a crowd too dense to stack, a bar goes a little farther to keep
+    // them in sight, and past that gives way.
+    const std::vector<Helpers::New::LabelPlacement::StackPlace> stacked =
+        Helpers::New::LabelPlacement::StackGivingWay(boxes, anchors, screen, fixed, walls, marks, Reach(), Farthest());
+    std::vector<Engine::Vec2> shifts;
     std::vector<Engine::Rect> placed;
+    std::vector<bool> shows(bars.size());
     for (std::size_t i = 0; i < bars.size(); ++i) {
+        shifts.push_back(stacked[i].shift);
+        shows[bars[i].added] = stacked[i].shows;
         bars[i].rect->SetAnchoredPosition(bars[i].rect->AnchoredPosition() + shifts[i]);
         placed.push_back(bars[i].rect->BoundsWithChildren(screen.Object()));
     }
     for (std::size_t i = 0; i < bars.size(); ++i) {
         if (!bars[i].marker)
             continue;
+        // Over a unit whose bar gives way the marker keeps its place, as over one whose bar is hidden.
+        if (!stacked[i].shows) {
+            PlaceAlone(*bars[i].marker);
+            continue;
+        }
         const Engine::Rect& span = bars[i].marker->span;
         const Engine::Rect lifted(span.x + shifts[i].x, span.y + shifts[i].y + lifts[i], span.width, span.height);
-        std::vector<Engine::Rect> others = placed;
-        others.erase(others.begin() + static_cast<std::ptrdiff_t>(i));
+        std::vector<Engine::Rect> others;
+        for (std::size_t other = 0; other < bars.size(); ++other)
+            if (other != i && stacked[other].shows)
+                others.push_back(placed[other]);
         const Engine::Vec2 aside = MarkerLift(placed[i], lifted, others);
         bars[i].marker->lift->Lift(shifts[i] + Engine::Vec2(0, lifts[i]) + aside, camera, screen);
     }
     DrawNearestOnTop();
+    return shows;
 }
 
 Engine::Vec2 HealthBarStack::Reach() const
 {
     if (bars.empty())
         return {};
-    // Half the view's height is about the bar's own, without the room of its developer lines.
+    // Up or down, enough for one bar to stand just over or under another over the same spot.
     const Engine::Rect bar = bars.front().rect->BoundsWithChildren(screen.Object());
-    return {(bar.width + bar.height) / 2, bar.height / 2};
+    return {(bar.width + bar.height) / 2, bar.height + StackRoom};
+}
+
+float HealthBarStack::Farthest() const
+{
+    return bars.empty() ? 0 : FarthestHeights * bars.front().rect->BoundsWithChildren(screen.Object()).height;
 }
 
 Engine::Vec2 HealthBarStack::MarkerLift(const Engine::Rect& bar, const Engine::Rect& span,

@@ -19,9 +19,9 @@ std::optional<Engine::Rect> BobbingSpanOnScreen(const Engine::SceneObject& marke
 /// player's bar first, then the nearer a unit stands to the camera, the closer its bar stays to it. A target's marker
 /// stands just over its bar and goes where the bar goes; one over a unit without a shown bar, or over a quest giver,
 /// keeps its place unless that lies under a wall, and the bars keep clear of it. A bar never lies under one of the
-/// walls, nor off the screen while its middle shows, and it is stacked only a short way from its unit:
-/// in a crowd too dense for that it lies over other bars, though not over their markers while it can go a little
-/// farther.
+/// walls, nor off the screen while its middle shows, and it is stacked only a short way from its unit: in a crowd too
+/// dense for that, or where the walls would take it far from its unit, it gives way to the bars that show, though it
+/// goes a little farther to keep their markers in sight first. The player's bar never gives way.
 class HealthBarStack {
 public:
     /// The walls are rectangles of the screen canvas, such as the HUD's panels at the top and the right of the screen.
@@ -30,8 +30,8 @@ public:
     {
     }
 
-    /// A shown bar over a unit that stands at the world position, with the marker over the unit, if any.
-    void AddBar(Engine::RectTransform& bar, Engine::Vec3 position, bool isPlayers,
+    /// A shown bar over the world point at a unit's head, with the marker over the unit, if any.
+    void AddBar(Engine::RectTransform& bar, Engine::Vec3 head, bool isPlayers,
                 const Engine::SceneObject* marker = nullptr);
     /// A marker over a unit whose bar is hidden, or a sign over an NPC: moved the shortest way off the walls and the
     /// boxes that markers keep off, which are named first.
@@ -40,9 +40,9 @@ public:
     /// would lie on it stands beside its bar instead.
     void KeepMarkersOff(const Engine::Rect& box) { markerFree.push_back(box); }
     /// Moves the bars apart and off the markers, and the markers with their bars, each bar no farther from its unit
-    /// than about its own height up or down and half its width across: in a crowd too dense for that the bars lie over
-    /// each other, the player's and the nearer ones on top.
-    void Settle();
+    /// than about its own height up or down and half its width across; gives, for each bar in the order added, whether
+    /// it shows: a bar that finds no such place clear of the ones before it gives way.
+    std::vector<bool> Settle();
 
 private:
     /// What a marker's glyph is lifted by, and the span that it sweeps at its own place.
@@ -51,8 +51,11 @@ private:
         Engine::Rect span;
     };
     struct Bar {
+        std::size_t added;
         bool isOthers;
         float distance;
+        /// Where the head shows, on the screen canvas.
+        Engine::Vec2 head;
         Engine::RectTransform* rect;
         std::optional<Marker> marker;
     };
@@ -60,10 +63,16 @@ private:
     /// Draws the bars in the reverse of the stacking order, so that where they overlap, the player's and the nearer
     /// units' lie on top.
     void DrawNearestOnTop();
+    /// Moves a marker without a bar that shows the shortest way off the walls and the boxes that markers keep off;
+    /// gives the shift.
+    Engine::Vec2 PlaceAlone(const Marker& marker) const;
     /// Puts the marker's glyph back at its place, and gives its lift and its span there; none while it does not show.
     std::optional<Marker> Measure(const Engine::SceneObject& marker);
-    /// How far a bar of the stack may move off the others, across and up or down.
+    /// How far a bar of the stack may move off the others, across and up or down: about half its width and its own
+    /// height.
     Engine::Vec2 Reach() const;
+    /// How far from its unit's head a bar may stand before it gives way.
+    float Farthest() const;
     /// The lift that stands a marker by its bar where it lies on none of the markerFree boxes, and on none of the
     /// other bars where it can: just above the bar, else beside it on the right or the left.
     Engine::Vec2 MarkerLift(const Engine::Rect& bar, const Engine::Rect& span,

@@ -359,6 +359,81 @@ void StepOffEach(Engine::RectTransform& label, const Engine::SceneObject& space,
     }
 }
 
+/// Whether a box placed in a stack where labels give way lies on one of those that show, or its label, moved with it,
+/// stands farther than so far from its point.
+bool GivesWay(const Engine::Rect& placed, const Anchor& anchor, Engine::Vec2 by, const std::vector<Engine::Rect>& shown,
+              float farthest)
+{
+    const Engine::Rect label = Moved(anchor.label, by);
+    const Engine::Vec2 away =
+        glm::max(glm::max(label.Min() - anchor.point, anchor.point - label.Max()), Engine::Vec2(0));
+    const Engine::Rect solid = Grown(placed, -Rounding);
+    return glm::length(away) > farthest ||
+           std::ranges::any_of(shown, [&solid](const Engine::Rect& other) { return solid.Overlaps(other); });
+}
+
+/// The stack of StackShifts, where with a farthest place the boxes after the first give way rather than lie on the
+/// boxes that show or far from their points.
+std::vector<StackPlace> Stack(const std::vector<Engine::Rect>& boxes, const Engine::RectTransform& screen,
+                              const std::vector<Engine::Rect>& fixed, const std::vector<Engine::Rect>& walls,
+                              const std::vector<std::optional<Engine::Rect>>& marks, std::optional<Engine::Vec2> reach,
+                              const std::vector<Anchor>& anchors = {}, std::optional<float> farthest = {})
+{
+    const Engine::Rect area = SafeInner(screen);
+    std::vector<StackedLabel> stacked, shownMarks, bodies, solidWalls;
+    // What a box that would give way must not lie on: the fixed boxes and those that show, as they are.
+    std::vector<Engine::Rect> shown = fixed;
+    const auto keep = [](std::vector<StackedLabel>& into, const Engine::Rect& box) {
+        const Engine::Rect room = Grown(box, StackGap);
+        into.push_back({room, Grown(room, -Rounding)});
+    };
+    for (const Engine::Rect& box : fixed) {
+        keep(stacked, box);
+        keep(shownMarks, box);
+        keep(bodies, box);
+    }
+    for (const Engine::Rect& wall : walls)
+        solidWalls.push_back({wall, Grown(wall, -Rounding)});
+    std::vector<StackPlace> places;
+    for (std::size_t i = 0; i < boxes.size(); ++i) {
+        // A box that shows comes wholly onto the screen first, as a bar over a unit at its edge or just past it.
+        const Engine::Vec2 onScreen = WhollyWithin(boxes[i], screen.LocalRect(), area);
+        const Engine::Rect placed = Moved(boxes[i], onScreen);
+        const std::optional<Engine::Rect> mark = i < marks.size() ? MovedMark(marks[i], onScreen) : std::nullopt;
+        // Off the walls however far, the shortest way that keeps it on the screen; one that does not show goes
+        // straight up or down, and not onto the screen past them.
+        const Engine::Vec2 home = onScreen + OffTheWalls(placed, area, screen.LocalRect(), walls);
+        // Then a short way off the stack, or over it rather than away from its point; a box meets only those within
+        // its reach. One that would hide a mark there, or have its own hidden, may go farther to keep the marks in
+        // sight.
+        const Engine::Rect own = Moved(boxes[i], home);
+        const std::optional<Engine::Rect> ownMark = MovedMark(mark, home - onScreen);
+        const auto stackedWithin = [&](Engine::Vec2 most) {
+            const Surroundings around{InReach(own, most.x, most.y, solidWalls),
+                                      InReach(own, most.x, most.y, shownMarks), InReach(own, most.x, most.y, stacked),
+                                      InReach(own, most.x, most.y, bodies)};
+            const Engine::Vec2 shift =
+                BestShift(own, ownMark, around, KeptTo::For(own, area, screen.LocalRect()), most, true);
+            return std::pair(shift, HiddenBy(Moved(own, shift), MovedMark(ownMark, shift), around));
+        };
+        auto [stack, hidden] = stackedWithin(reach.value_or(Engine::Vec2(MostStackShift)));
+        if (hidden > 0 && ownMark)
+            std::tie(stack, hidden) = stackedWithin(reach ? 2.f * *reach : Engine::Vec2(MostMarkedShift));
+        const Engine::Rect moved = Moved(boxes[i], home + stack);
+        if (farthest && i > 0 && GivesWay(moved, anchors.at(i), home + stack, shown, *farthest)) {
+            places.push_back({home + stack, false});
+            continue;
+        }
+        places.push_back({home + stack, true});
+        shown.push_back(moved);
+        keep(stacked, moved);
+        keep(bodies, BodyOf(moved, MovedMark(ownMark, stack)));
+        if (ownMark)
+            keep(shownMarks, Moved(*ownMark, stack));
+    }
+    return places;
+}
+
 } // namespace
 
 void KeepOnScreen(Engine::RectTransform& label, const Engine::RectTransform& screen)
@@ -455,51 +530,19 @@ std::vector<Engine::Vec2> StackShifts(const std::vector<Engine::Rect>& boxes, co
                                       const std::vector<std::optional<Engine::Rect>>& marks,
                                       std::optional<Engine::Vec2> reach)
 {
-    const Engine::Rect area = SafeInner(screen);
-    std::vector<StackedLabel> stacked, shownMarks, bodies, solidWalls;
-    const auto keep = [](std::vector<StackedLabel>& into, const Engine::Rect& box) {
-        const Engine::Rect room = Grown(box, StackGap);
-        into.push_back({room, Grown(room, -Rounding)});
-    };
-    for (const Engine::Rect& box : fixed) {
-        keep(stacked, box);
-        keep(shownMarks, box);
-        keep(bodies, box);
-    }
-    for (const Engine::Rect& wall : walls)
-        solidWalls.push_back({wall, Grown(wall, -Rounding)});
     std::vector<Engine::Vec2> shifts;
-    for (std::size_t i = 0; i < boxes.size(); ++i) {
-        // A box that shows comes wholly onto the screen first, as a bar over a unit at its edge or just past it.
-        const Engine::Vec2 onScreen = WhollyWithin(boxes[i], screen.LocalRect(), area);
-        const Engine::Rect placed = Moved(boxes[i], onScreen);
-        const std::optional<Engine::Rect> mark = i < marks.size() ? MovedMark(marks[i], onScreen) : std::nullopt;
-        // Off the walls however far, the shortest way that keeps it on the screen; one that does not show goes
-        // straight up or down, and not onto the screen past them.
-        const Engine::Vec2 home = onScreen + OffTheWalls(placed, area, screen.LocalRect(), walls);
-        // Then a short way off the stack, or over it rather than away from its point; a box meets only those within
-        // its reach. One that would hide a mark there, or have its own hidden, may go farther to keep the marks in
-        // sight.
-        const Engine::Rect own = Moved(boxes[i], home);
-        const std::optional<Engine::Rect> ownMark = MovedMark(mark, home - onScreen);
-        const auto stackedWithin = [&](Engine::Vec2 most) {
-            const Surroundings around{InReach(own, most.x, most.y, solidWalls),
-                                      InReach(own, most.x, most.y, shownMarks), InReach(own, most.x, most.y, stacked),
-                                      InReach(own, most.x, most.y, bodies)};
-            const Engine::Vec2 shift =
-                BestShift(own, ownMark, around, KeptTo::For(own, area, screen.LocalRect()), most, true);
-            return std::pair(shift, HiddenBy(Moved(own, shift), MovedMark(ownMark, shift), around));
-        };
-        auto [stack, hidden] = stackedWithin(reach.value_or(Engine::Vec2(MostStackShift)));
-        if (hidden > 0 && ownMark)
-            std::tie(stack, hidden) = stackedWithin(reach ? 2.f * *reach : Engine::Vec2(MostMarkedShift));
-        shifts.push_back(home + stack);
-        keep(stacked, Moved(boxes[i], shifts.back()));
-        keep(bodies, BodyOf(Moved(boxes[i], shifts.back()), MovedMark(ownMark, stack)));
-        if (ownMark)
-            keep(shownMarks, Moved(*ownMark, stack));
-    }
+    for (const StackPlace& place : Stack(boxes, screen, fixed, walls, marks, reach))
+        shifts.push_back(place.shift);
     return shifts;
+}
+
+std::vector<StackPlace> StackGivingWay(const std::vector<Engine::Rect>& boxes, const std::vector<Anchor>& anchors,
+                                       const Engine::RectTransform& screen, const std::vector<Engine::Rect>& fixed,
+                                       const std::vector<Engine::Rect>& walls,
+                                       const std::vector<std::optional<Engine::Rect>>& marks, Engine::Vec2 reach,
+                                       float farthest)
+{
+    return Stack(boxes, screen, fixed, walls, marks, reach, anchors, farthest);
 }
 
 void KeepApart(const std::vector<Engine::RectTransform*>& labels, const Engine::RectTransform& screen)

@@ -71,6 +71,29 @@ std::vector<Engine::Vec2> StackShifts(const std::vector<Engine::Rect>& boxes, co
                                       const std::vector<std::optional<Engine::Rect>>& marks = {},
                                       std::optional<Engine::Vec2> reach = std::nullopt);
 
+/// Where StackGivingWay puts a box: its shift, and whether it shows there.
+struct StackPlace {
+    Engine::Vec2 shift;
+    bool shows = true;
+};
+
+/// What a box of StackGivingWay stands by: its label without the mark, and the point of the screen canvas over which
+/// the label belongs, such as a unit's head.
+struct Anchor {
+    Engine::Rect label;
+    Engine::Vec2 point;
+};
+
+/// StackShifts for labels that must stay by their points and never lie on each other, such as the bars over a crowd's
+/// heads: a box after the first that would lie on a box before it that shows, or on a fixed one, or whose label,
+/// moved with it, would stand farther than `farthest` from its point (anchors[i]), gives way instead, and takes no
+/// room from the boxes after it.
+std::vector<StackPlace> StackGivingWay(const std::vector<Engine::Rect>& boxes, const std::vector<Anchor>& anchors,
+                                       const Engine::RectTransform& screen, const std::vector<Engine::Rect>& fixed,
+                                       const std::vector<Engine::Rect>& walls,
+                                       const std::vector<std::optional<Engine::Rect>>& marks, Engine::Vec2 reach,
+                                       float farthest);
+
 /// Moves each label by its shift of StackShifts over the labels' boxes. The caller passes shown labels.
 void KeepApart(const std::vector<Engine::RectTransform*>& labels, const Engine::RectTransform& screen);
 

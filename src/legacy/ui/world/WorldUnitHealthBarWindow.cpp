@@ -1,8 +1,10 @@
 #include "legacy/ui/world/WorldUnitHealthBarWindow.h"
 
 #include "engine/character/Character.h"
+#include "engine/core/Time.h"
 #include "engine/physics/Collider.h"
 #include "engine/platform/Screen.h"
+#include "engine/ui/CanvasGroup.h"
 #include "foundation/util/FloatingNumber.h"
 #include "legacy/core/CoreConstants.h"
 #include "legacy/core/GamePropertiesModel.h"
@@ -31,6 +33,13 @@ constexpr float Headroom = 0.3f;
 /// The hero's face, in metres: how far below the top of his body its middle lies, and half its size.
 constexpr float FaceBelowTop = 0.3f;
 constexpr float HalfFace = 0.2f;
+/// How long a bar that gives way takes to go wholly, and one that no longer does to come back.
+constexpr float GivingWaySeconds = 0.1f;
+constexpr float ComingBackSeconds = 0.2f;
+/// What is left at once of a bar that gives way: too faint to hide what it lies under.
+constexpr float GivenWay = 0.3f;
+/// How opaque a bar stands at least for the player to read it.
+constexpr float ReadableOpacity = 0.5f;
 /// How much farther to the side of its point than below it a word kept off the bars may stand, in canvas units.
 constexpr float WordSideStep = 90;
 
@@ -73,6 +82,29 @@ Engine::Rect FaceOnScreen(const Engine::Camera& camera, const Engine::RectTransf
     return Engine::Rect::FromMinMax(min, max);
 }
 
+/// Where the player's body shows, in pixels: his collider's upright outline, as wide as the camera sees it.
+Engine::Rect FigureInPixels(const Engine::Camera& camera, const Units::Unit& unit)
+{
+    const auto* body = unit.Object().Find<Engine::CapsuleCollider>();
+    const Engine::Vec3 feet = unit.Position(), top = feet + Engine::Axis::Up * (body ? body->height : 2);
+    const Engine::Vec3 side = camera.Object().Right() * (body ? body->radius : 0.5f);
+    const Engine::Vec2 size(Engine::Screen::Size());
+    Engine::Vec2 min(std::numeric_limits<float>::max()), max(std::numeric_limits<float>::lowest());
+    for (const Engine::Vec3& corner : {feet - side, feet + side, top - side, top + side}) {
+        const Engine::Vec2 pixel = Engine::Vec2(camera.WorldToViewportPoint(corner)) * size;
+        min = glm::min(min, pixel);
+        max = glm::max(max, pixel);
+    }
+    return Engine::Rect::FromMinMax(min, max);
+}
+
+/// Whether a text from the world point rises from the unit himself, such as the damage that he takes.
+bool RisesFrom(const Units::Unit& unit, Engine::Vec3 point)
+{
+    const auto* body = unit.Object().Find<Engine::CapsuleCollider>();
+    return Engine::Length(Engine::Flat(point - unit.Position())) <= (body ? body->radius : 0.5f);
+}
+
 } // namespace
 
 std::string WorldUnitHealthBarWindow::DebugText(const Units::Unit& unit)
@@ -100,7 +132,7 @@ std::vector<Engine::Rect> WorldUnitHealthBarWindow::BarsNearerThan(Engine::Vec3 
         return nearer;
     const Engine::Vec3 eye = camera->Object().Position();
     for (const WorldUIUnitHealthBarView* view : Views())
-        if (view && view->Data() && view->content->Object().IsActiveInHierarchy() &&
+        if (view && view->Data() && view->Shows() &&
             Engine::Length(view->Data()->Position.Value() - eye) < Engine::Length(point - eye))
             nearer.push_back(view->content->ScreenRect());
     return nearer;
@@ -110,7 +142,7 @@ std::vector<Engine::Rect> WorldUnitHealthBarWindow::ShownBars() const
 {
     std::vector<Engine::Rect> shown;
     for (const WorldUIUnitHealthBarView* view : Views())
-        if (view && view->Data() && view->content->Object().IsActiveInHierarchy())
+        if (view && view->Data() && view->Shows())
             shown.push_back(view->content->ScreenRect());
     return shown;
 }
@@ -118,9 +150,13 @@ std::vector<Engine::Rect> WorldUnitHealthBarWindow::ShownBars() const
 void WorldUnitHealthBarWindow::OnAwake()
 {
     WorldUIWindow::OnAwake();
-    // The blows of a crowd's fight float their texts among the bars of the units, and up under the HUD.
-    Vardello::FloatingNumber::KeepClearOf([this](Engine::Vec3) {
+    // The blows of a crowd's fight float their texts among the bars of the units, up under the HUD, and over the
+    // player when he stands in front of the one struck.
+    Vardello::FloatingNumber::KeepClearOf([this](Engine::Vec3 point) {
         std::vector<Engine::Rect> obstacles = ShownBars();
+        const Units::Player* player = Utils::Service<Units::Player>::Get();
+        if (const Engine::Camera* camera = Engine::Camera::Main(); camera && player && !RisesFrom(*player, point))
+            obstacles.push_back(FigureInPixels(*camera, *player));
         for (const Engine::RectTransform* words : textWalls)
             if (words && words->Object().IsActiveInHierarchy())
                 obstacles.push_back(words->ScreenRect());
@@ -189,17 +225,22 @@ void WorldUnitHealthBarWindow::ArrangeViews(const Engine::RectTransform& screen)
     for (const Npcs::Npc* npc : Utils::NpcsCache::Cache().Values())
         if (npc && npc->QuestSign)
             stack.AddMarker(*npc->QuestSign);
+    std::vector<WorldUIUnitHealthBarView*> stacked;
     for (WorldUIUnitHealthBarView* view : Views()) {
         if (!view || !view->Data())
             continue;
         const Units::Unit* unit = ElementOf(*view);
         const Engine::SceneObject* marker = unit ? unit->QuestMarker.Get() : nullptr;
-        if (view->content->Object().IsActiveInHierarchy())
-            stack.AddBar(view->Rt(), view->Data()->Position.Value(), view->content.Get() == playerBar, marker);
-        else if (marker)
+        if (view->content->Object().IsActiveInHierarchy()) {
+            stack.AddBar(view->Rt(), PointOf(*view), view->content.Get() == playerBar, marker);
+            stacked.push_back(view);
+        } else if (marker) {
             stack.AddMarker(*marker);
+        }
     }
-    stack.Settle();
+    const std::vector<bool> shows = stack.Settle();
+    for (std::size_t i = 0; i < stacked.size(); ++i)
+        stacked[i]->GiveWay(!shows[i]);
     KeepWordsOffBars(screen);
 }
 
@@ -207,7 +248,7 @@ void WorldUnitHealthBarWindow::KeepWordsOffBars(const Engine::RectTransform& scr
 {
     std::vector<Engine::Rect> bars;
     for (const WorldUIUnitHealthBarView* view : Views())
-        if (view && view->Data() && view->content->Object().IsActiveInHierarchy())
+        if (view && view->Data() && view->Shows())
             bars.push_back(view->content->BoundsWithChildren(screen.Object()));
     const Engine::Rect area = screen.LocalRect();
     for (Engine::RectTransform* word : textWalls) {
@@ -245,6 +286,19 @@ void WorldUnitHealthBarWindow::OnDestroy()
     WorldUIWindow::OnDestroy();
 }
 
+void WorldUIUnitHealthBarView::GiveWay(bool yields)
+{
+    const float delta = Engine::Time::UnscaledDelta();
+    opacity = yields ? std::max(0.f, std::min(opacity, GivenWay) - delta / GivingWaySeconds)
+                     : std::min(1.f, opacity + delta / ComingBackSeconds);
+    content->Object().GetOrAdd<Engine::CanvasGroup>().SetAlpha(opacity);
+}
+
+bool WorldUIUnitHealthBarView::Shows() const
+{
+    return content->Object().IsActiveInHierarchy() && opacity >= ReadableOpacity;
+}
+
 void WorldUIUnitHealthBarView::OnUpdateData()
 {
     const Engine::Lifetime lifetime = ViewLifetime();
@@ -255,7 +309,12 @@ void WorldUIUnitHealthBarView::OnUpdateData()
                   [this] { healthFill->SetFillAmount(Data()->CurrentHealth.Value() / Data()->MaxHealth.Value()); });
     Engine::React(lifetime, [this] { mana->SetText(Fraction(Data()->CurrentMana.Value(), Data()->MaxMana.Value())); });
     Engine::React(lifetime, [this] { manaFill->SetFillAmount(Data()->CurrentMana.Value() / Data()->MaxMana.Value()); });
-    Engine::React(lifetime, [this] { debugInfo->SetText(Data()->DebugInfo.Value().value_or("")); });
+    Engine::React(lifetime, [this] {
+        const std::string lines = Data()->DebugInfo.Value().value_or("");
+        debugInfo->SetText(lines);
+        // Switched off, the lines take no room under the bar, which stacks with the others by its own height.
+        debugInfo->Object().SetActive(!lines.empty());
+    });
 }
 
 } // namespace Content::Scripts::UI::New::Unit

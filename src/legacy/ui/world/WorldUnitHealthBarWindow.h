@@ -39,8 +39,17 @@ public:
     Engine::Ref<Engine::Image> manaFill;
     Engine::Ref<Engine::Text> debugInfo;
 
+    /// Fades the bar out while it gives way to the bars of a crowd that it would lie on, mostly at once and wholly a
+    /// moment later, and in again over a moment once it no longer does.
+    void GiveWay(bool yields);
+    /// Whether the player sees the bar: its unit is visible, and it stands mostly opaque.
+    bool Shows() const;
+
 protected:
     void OnUpdateData() override;
+
+private:
+    float opacity = 1;
 };
 
 /// The bars over every older unit in the unit registry, from its registration until it leaves the registry or its
@@ -82,7 +91,8 @@ protected:
     void FillData(Units::Unit& unit, WorldUIUnitHealthBarData& record) override;
     void RefreshData(Units::Unit& unit, WorldUIUnitHealthBarData& record) override;
     /// Stacks the shown bars of a crowd clear of the markers over the quest's targets and of the quest givers' signs:
-    /// the player's bar first, then the nearer a unit stands to the camera, the closer its bar stays to it.
+    /// the player's bar first, then the nearer a unit stands to the camera, the closer its bar stays to it; a bar that
+    /// finds no place by its unit clear of those before it gives way.
     void ArrangeViews(const Engine::RectTransform& screen) override;
     void OnDestroy() override;
 

@@ -186,5 +186,57 @@ TEST_F(LabelPlacementTest, ACrowdsLabelsStayWithinTheBoundOfTheirPlacesAndOffThe
     }
 }
 
+// Labels that must stay by their points, as the bars over a crowd's heads, give way where the stack has no room for
+// them within its reach: none that shows lies on another or under the wall, nor farther from its point than it may
+// stand, and the first always shows. A label that the wall would send far from its point gives way too.
+TEST_F(LabelPlacementTest, LabelsThatMustStayByTheirPointsGiveWayRatherThanLieOnEachOtherOrStray)
+{
+    const Rect header = Rect::FromMinMax({-300, 700}, {300, 930});
+    // As for the bars over a crowd: half a label's width across and its own height up or down.
+    const Vec2 reach(155, 80);
+    constexpr float Farthest = 56;
+    const struct {
+        const char* name;
+        Vec2 first, step;
+        int shown;
+    } crowds[] = {
+        {"a row", {-180, 0}, {60, 0}, 8},
+        {"a tight bunch", {0, -100}, {6, 8}, 3},
+        {"a bunch at the top edge", {-30, 780}, {10, 6}, 1},
+        {"a spread crowd", {-480, -600}, {120, 130}, 9},
+    };
+    for (const auto& [name, first, step, shown] : crowds) {
+        std::vector<Rect> boxes;
+        std::vector<Anchor> anchors;
+        for (int i = 0; i < 9; ++i) {
+            const Vec2 at = first + step * static_cast<float>(i);
+            boxes.push_back(Rect::FromMinMax(at - Vec2(120, 35), at + Vec2(120, 35)));
+            anchors.push_back({boxes.back(), at});
+        }
+        const std::vector<StackPlace> places =
+            StackGivingWay(boxes, anchors, screen.Rt(), {}, {header}, {}, reach, Farthest);
+        ASSERT_EQ(places.size(), boxes.size());
+        EXPECT_TRUE(places[0].shows) << name;
+        std::vector<Rect> seen;
+        for (std::size_t i = 0; i < boxes.size(); ++i) {
+            if (!places[i].shows)
+                continue;
+            const Rect moved(boxes[i].x + places[i].shift.x, boxes[i].y + places[i].shift.y, boxes[i].width,
+                             boxes[i].height);
+            const Rect solid = Rect::FromMinMax(moved.Min() + 0.05f, moved.Max() - 0.05f);
+            EXPECT_FALSE(solid.Overlaps(header)) << name << " " << i;
+            EXPECT_TRUE(std::ranges::none_of(seen, [&](const Rect& other) { return solid.Overlaps(other); }))
+                << name << " " << i;
+            const Vec2 point = anchors[i].point;
+            const Vec2 away = glm::max(glm::max(moved.Min() - point, point - moved.Max()), Vec2(0));
+            if (i > 0) {
+                EXPECT_LE(glm::length(away), Farthest) << name << " " << i;
+            }
+            seen.push_back(moved);
+        }
+        EXPECT_EQ(static_cast<int>(seen.size()), shown) << name;
+    }
+}
+
 } // namespace
 } // namespace Content::Scripts::UI::Helpers::New::LabelPlacement
