@@ -14,6 +14,7 @@
 #include "foundation/services/EnumNames.h"
 #include "world/interaction/InteractionSystem.h"
 #include "world/npc/Npc.h"
+#include "world/npc/PersonalSpace.h"
 #include "world/npc/QuestSigns.h"
 #include "world/quests/QuestCampRest.h"
 #include "world/quests/QuestNames.h"
@@ -111,6 +112,7 @@ void AddWorldSystems(SceneObject& root)
     systems.Add<Interaction::InteractionSystem>();
     systems.Add<Quests::QuestTimerSystem>();
     systems.Add<Quests::QuestCampRest>();
+    systems.Add<PersonalSpace>();
     systems.Add<FocusCameraSystem>();
     systems.Add<CameraCalcBoundsSystem>();
     systems.Add<UnitsVisibilitySystem>();
