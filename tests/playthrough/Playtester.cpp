@@ -84,7 +84,8 @@ PlayStyle NewcomerStyle()
             .retreatHealth = 0,
             .reactionSec = newcomer.reactionSec,
             .firstSlotOnly = newcomer.plainCombos,
-            .farmsWeakestCamp = true};
+            .farmsWeakestCamp = true,
+            .fightsBack = true};
 }
 
 void Playtester::Act()
@@ -98,6 +99,8 @@ void Playtester::Act()
         return thumbs.Rest();
     if (IsCommitted())
         return FollowStory();
+    if (style.fightsBack && FightBack())
+        return;
     if (Recover() || ImproveCombos() || TrainIfFull())
         return;
     owedWorkouts > 0 ? Farm() : FollowStory();
@@ -199,6 +202,18 @@ void Playtester::FollowStory()
     } else {
         Use(*target);
     }
+}
+
+bool Playtester::FightBack()
+{
+    const EnemyController* assailant = Enemy([](const EnemyController& enemy) {
+        return enemy.AggroTarget() == &Player() && DistanceTo(enemy.Object()) < StrikingDistance;
+    });
+    if (assailant) {
+        activity = "fighting back";
+        Fight(*assailant);
+    }
+    return assailant;
 }
 
 void Playtester::Farm()

@@ -24,10 +24,13 @@ struct PlayStyle {
     /// Whether it farms the camp that it can best stand up to rather than the nearest: someone new who was beaten by
     /// a strong camp does not walk straight back into it.
     bool farmsWeakestCamp = false;
+    /// Whether it turns on whoever strikes at it rather than walk on to where the story leads, as someone new fights
+    /// all that he meets on the road.
+    bool fightsBack = false;
 };
 
-/// Someone new to the game: he taps the big first button, and a moment late, drinks only once he is nearly down, and
-/// walks to a fire only when the quest warns of a big fight.
+/// Someone new to the game: he taps the big first button, and a moment late, drinks only once he is nearly down, fights
+/// whoever strikes at him on his way, and walks to a fire only when the quest warns of a big fight.
 PlayStyle NewcomerStyle();
 
 /// Plays the story as a keen player without much skill would: it follows the arrow, never dodges, trains when its
@@ -54,6 +57,8 @@ private:
 
     void NoteDefeat();
     void FollowStory();
+    /// Fights one who is striking at it, if any.
+    bool FightBack();
     void Farm();
     void Train(SceneObject& station);
     /// Walks up to the object, and presses the context button.

@@ -113,15 +113,16 @@ TEST_F(Playthrough, TheStorySurvivesARestartAtEveryStep)
     });
 }
 
-// The first zone is fair: someone new, who taps the first button a moment late, drinks only when nearly down and never
-// thinks of a fire, is knocked out in it now and then in his first forty minutes of the story, not every five.
+// The first zone is fair: someone new, who taps the first button a moment late, drinks only when nearly down, turns on
+// whoever strikes at him on the road and never thinks of a fire, is knocked out in it once or twice in his first forty
+// minutes of the story, not every five.
 TEST_F(Playthrough, AtANewcomersPaceTheFirstFortyMinutesOfTheStoryKnockHimOutSeldom)
 {
     playtester.Adopt(NewcomerStyle());
     PlayStory({}, 40 * Minute);
 
     EXPECT_GE(pace.Now(), 40 * Minute);
-    EXPECT_LE(pace.Deaths(Map::MapZoneNames::ZONE_1), 3);
+    EXPECT_LE(pace.Deaths(Map::MapZoneNames::ZONE_1), 2);
 }
 
 } // namespace

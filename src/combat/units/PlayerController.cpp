@@ -4,6 +4,7 @@
 #include "combat/combos/AnimComboController.h"
 #include "combat/states/UnitStates.h"
 #include "combat/units/EnemyController.h"
+#include "combat/units/IPersonalSpace.h"
 #include "combat/units/IncomingHit.h"
 #include "combat/units/RespawnPoint.h"
 #include "combat/units/UnitCache.h"
@@ -260,6 +261,8 @@ Unit* PlayerController::TryGetCurrentTarget(float maxDistance)
 void PlayerController::ChangePosition(Vec3 delta, std::string_view reason)
 {
     const Vec3 from = Position();
+    if (const IPersonalSpace* room = Service<IPersonalSpace>::Get())
+        delta = room->Allow(from, delta);
     if (NavAgent* walking = WalkingAgent())
         walking->Move(delta);
     else

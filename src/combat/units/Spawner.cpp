@@ -2,6 +2,7 @@
 
 #include "combat/units/EnemyController.h"
 #include "combat/units/OptionalKey.h"
+#include "combat/units/PlayerController.h"
 #include "combat/units/SpawnersCache.h"
 #include "economy/loot/LootKinds.h"
 #include "engine/core/Random.h"
@@ -68,7 +69,7 @@ void Spawner::OnUpdate()
         return;
     if (!std::exchange(initialSpawnDone, true))
         RunInitialSpawn();
-    if (WasPermanentlyCleared() || IsOnClearCooldown())
+    if (WasPermanentlyCleared() || IsOnClearCooldown() || IsRefillHeld())
         return;
 
     if (AwaitsRefill())
@@ -131,6 +132,21 @@ int Spawner::CountToRestore() const
 
     const double missed = std::floor((TimeService::Now() - due).TotalSeconds() / spawnInterval) + 1;
     return static_cast<int>(std::min<double>(alive + missed, maxAlive));
+}
+
+bool Spawner::IsRefillHeld()
+{
+    refillHeld = refillHeld && IsPlayerNear();
+    return refillHeld;
+}
+
+bool Spawner::IsPlayerNear() const
+{
+    const PlayerController* player = Service<PlayerController>::Get();
+    if (!player)
+        return false;
+    const float reach = shape == SpawnerShape::Rectangle ? glm::length(size) / 2 : radius;
+    return Distance(Flat(player->Position()), Flat(Position())) < reach + PlayerClearance;
 }
 
 bool Spawner::AwaitsRefill() const

@@ -83,6 +83,12 @@ public:
     Loot::LootPtr TryConsumeFirstKillLoot(const Component& carrier);
     void UpdateSpawnAreaVisualization();
 
+    /// Lets no enemy of it appear, not even at the end of a cooldown, until the player stands well outside its area:
+    /// for a camp that a quest has just finished with, which would otherwise fill up again around him.
+    void HoldRefillUntilThePlayerLeaves() { refillHeld = true; }
+    /// How far beyond its area the player stands before a held refill comes: more than an enemy's reach.
+    static constexpr float PlayerClearance = 3.5f;
+
     /// For developers. Skipping is false when there is nothing to skip.
     bool CheatSkipClearCooldown(TimeSpan amount);
     void SpawnRandomOneToTen();
@@ -121,6 +127,9 @@ private:
 
     bool HasTemplate() const { return enemyDef && enemyDef->unitTemplate; }
     bool AwaitsRefill() const;
+    /// Ends the hold once the player has left.
+    bool IsRefillHeld();
+    bool IsPlayerNear() const;
     void RunInitialSpawn();
     void RestoreState();
     int CountToRestore() const;
@@ -136,6 +145,7 @@ private:
     std::optional<Life> firstKillCarrier;
     bool initialSpawnDone = false;
     bool wasFull = false;
+    bool refillHeld = false;
     bool isDestroying = false;
 };
 

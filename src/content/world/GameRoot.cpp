@@ -14,7 +14,9 @@
 #include "foundation/services/EnumNames.h"
 #include "world/interaction/InteractionSystem.h"
 #include "world/npc/Npc.h"
+#include "world/npc/PersonalSpace.h"
 #include "world/npc/QuestSigns.h"
+#include "world/quests/QuestCampRest.h"
 #include "world/quests/QuestNames.h"
 #include "world/quests/QuestTimerSystem.h"
 #include "world/root/GameManager.h"
@@ -109,6 +111,8 @@ void AddWorldSystems(SceneObject& root)
     SceneObject& systems = root.AddChild("WorldSystems");
     systems.Add<Interaction::InteractionSystem>();
     systems.Add<Quests::QuestTimerSystem>();
+    systems.Add<Quests::QuestCampRest>();
+    systems.Add<PersonalSpace>();
     systems.Add<FocusCameraSystem>();
     systems.Add<CameraCalcBoundsSystem>();
     systems.Add<UnitsVisibilitySystem>();

@@ -11,6 +11,8 @@ class QuestStepAction : public Tracked {
 public:
     /// Where pointers and the camera should aim for this step, or null.
     virtual SceneObject* TargetLocator() const { return nullptr; }
+    /// Whether the step wants the player to fight enemies of this unit key: it counts their deaths or their drops.
+    virtual bool AsksFor(const std::string& /*unitKey*/) const { return false; }
 
     void Activate(RuntimeQuestStep& activeStep);
     /// Does nothing for an action that is not active.

@@ -6,6 +6,7 @@
 #include "engine/navigation/NavMesh.h"
 #include "engine/navigation/NavObstacle.h"
 #include "engine/physics/Collider.h"
+#include "engine/render/Camera.h"
 #include "engine/scene/Scenes.h"
 #include "support/game/GameTest.h"
 #include "world/npc/Npc.h"
@@ -253,6 +254,67 @@ TEST_F(Walking, TheHeroPushedAtEachPersonStationAndBuildingFromAnySideStopsOutsi
         }
         EXPECT_GE(approaches, 2) << name;
     }
+}
+
+/// Where the box, as it stands in the world, lies on the screen.
+Rect ScreenRect(const Bounds& box, const SceneObject& owner)
+{
+    const Camera& camera = *Camera::Main();
+    std::optional<Rect> rect;
+    for (int corner = 0; corner < 8; ++corner) {
+        const Vec3 local =
+            box.center + box.extents * Vec3(corner & 1 ? 1 : -1, corner & 2 ? 1 : -1, corner & 4 ? 1 : -1);
+        const Vec3 screen = camera.WorldToScreenPoint(owner.TransformPoint(local));
+        const Rect point = Rect::FromMinMax(Vec2(screen), Vec2(screen));
+        rect = rect ? Rect::FromMinMax(glm::min(rect->Min(), point.Min()), glm::max(rect->Max(), point.Max())) : point;
+    }
+    return *rect;
+}
+
+/// The share of the first rectangle that the second covers.
+float CoveredShare(const Rect& covered, const Rect& cover)
+{
+    const Vec2 overlap = glm::max(glm::min(covered.Max(), cover.Max()) - glm::max(covered.Min(), cover.Min()), Vec2(0));
+    return overlap.x * overlap.y / (covered.Size().x * covered.Size().y);
+}
+
+/// How much of a person or of the hero the other may hide on the screen: the legs.
+constexpr float MostHidden = 0.45f;
+
+// The camera looks down at a slant, so that a hero who stops close before a person on the ground hides most of him on
+// the screen, and one close behind is hidden; walked straight at each along the camera's line, he stops where neither
+// covers more than the other's legs.
+TEST_F(Walking, TheHeroWalkedAtAPersonAlongTheCameraLineStopsWhereNeitherHidesTheOther)
+{
+    Launch();
+    RunFor(2);
+    int walks = 0;
+    for (const Npc* npc : Scenes::FindAll<Npc>()) {
+        if (!npc->animator || !npc->Object().IsActiveInHierarchy())
+            continue;
+        const SceneObject& person = npc->Object();
+        for (const float stick : {1.f, -1.f}) {
+            const Vec3 toward = PlayerController::InputToWorldDirection({0, stick});
+            const auto ground = NavMesh::Sample(person.Position() - toward * 4.f, 0.3f);
+            const auto edge = ground ? NavMesh::Raycast(*ground, person.Position()) : std::nullopt;
+            if (!ground || (edge && Distance(Flat(*edge), Flat(person.Position())) > 2.5f))
+                continue;
+            Player().WarpTo(*ground);
+            Step();
+            Inputs::SetOnScreenStick({0, stick});
+            RunFor(2.5f);
+            Inputs::SetOnScreenStick({});
+            RunFor(0.5f);
+            // The one nearer the camera hides the other.
+            const Rect hero = ScreenRect(Content::DrawnFootprint(Player().Object()), Player().Object());
+            const Rect them = ScreenRect(Content::DrawnFootprint(person), person);
+            const bool heroInFront = stick > 0;
+            EXPECT_LE(heroInFront ? CoveredShare(them, hero) : CoveredShare(hero, them), MostHidden)
+                << person.Path() << (heroInFront ? " from the front" : " from behind");
+            ++walks;
+        }
+    }
+    EXPECT_GE(walks, 12);
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "economy/loot/LootKinds.h"
 #include "foundation/ui/SimWindowsController.h"
 #include "ui/hud/overlays/LootRewardWindow.h"
+#include "ui/hud/windows/FocusCameraWindow.h"
 #include "ui/hud/windows/PlayCoverGuard.h"
 
 namespace Vardello::UI {
@@ -34,7 +35,7 @@ TEST_F(PlayCover, NoBlowReachesTheHeroBehindTheRewardsPopupAndTheFightGoesOnOnce
     EXPECT_TRUE(RunUntil([hp] { return Player().Hp() < hp; }, 10));
 }
 
-TEST_F(PlayCover, ABlowBegunBeforeThePopupOpenedDoesNotLandBehindItButOneAfterItClosesDoes)
+TEST_F(PlayCover, ABlowBegunBeforeThePopupOpenedDoesNotLandBehindItNorInTheMomentAfterButOneLaterDoes)
 {
     LaunchArena();
     EnemyController& punk = Assailant();
@@ -44,7 +45,55 @@ TEST_F(PlayCover, ABlowBegunBeforeThePopupOpenedDoesNotLandBehindItButOneAfterIt
     Player().TakeDamage(&punk, nullptr, 10);
     EXPECT_EQ(Player().Hp(), hp);
 
+    // The frame between a talk and the rewards that it opens is such a moment.
     ui.Tap("Claim");
+    Step();
+    Player().TakeDamage(&punk, nullptr, 10);
+    EXPECT_EQ(Player().Hp(), hp);
+
+    RunFor(PlayCoverGuard::ShelterAfterCover);
+    Player().TakeDamage(&punk, nullptr, 10);
+    EXPECT_LT(Player().Hp(), hp);
+}
+
+// Two punks who stood by through a talk have their blows ready together; the hero's bar, hidden through it, must be
+// back in sight before they land.
+TEST_F(PlayCover, EnemiesWhoWaitedBesideTheHeroThroughAPopupLandNothingTheMomentItCloses)
+{
+    LaunchArena();
+    Assailant();
+    Spawn("enemy_punk", {1.5f, 0, 0}, R"({"hp": 1000})");
+    ASSERT_TRUE(RunUntil([] { return Player().Hp() < Player().hpMax.Value(); }, 10));
+    Service<LootRewardWindow>::Require().ShowRewards({std::make_shared<Loot::CurrencyLoot>("GOLD", 5)});
+    RunFor(8);
+
+    ui.Tap("Claim");
+    const double hp = Player().Hp();
+    RunFor(PlayCoverGuard::ShelterAfterCover - 0.05f);
+    EXPECT_EQ(Player().Hp(), hp);
+    EXPECT_TRUE(RunUntil([hp] { return Player().Hp() < hp; }, 10));
+}
+
+TEST_F(PlayCover, NoBlowLandsWhileTheCameraTravelsToWhatItShowsAndBack)
+{
+    LaunchArena();
+    EnemyController& punk = Assailant();
+    auto& focus = Service<FocusCameraWindow>::Require();
+    focus.FocusOn(&punk.Object(), nullptr, 1, 1, {});
+    const double hp = Player().Hp();
+    Step();
+    ASSERT_FALSE(focus.IsOpen());
+    Player().TakeDamage(&punk, nullptr, 10);
+    EXPECT_EQ(Player().Hp(), hp);
+
+    ASSERT_TRUE(RunUntil([&focus] { return focus.IsOpen(); }, 3));
+    focus.Close();
+    Step();
+    Player().TakeDamage(&punk, nullptr, 10);
+    EXPECT_EQ(Player().Hp(), hp);
+
+    ASSERT_TRUE(RunUntil([] { return !Player().IsUntargetable(); }, 3));
+    RunFor(PlayCoverGuard::ShelterAfterCover);
     Player().TakeDamage(&punk, nullptr, 10);
     EXPECT_LT(Player().Hp(), hp);
 }

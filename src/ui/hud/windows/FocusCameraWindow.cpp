@@ -9,7 +9,9 @@ namespace Vardello::UI {
 
 namespace {
 
-constexpr const char* UntargetableReason = "focus_camera";
+/// The camera's way to the target and back, as well as its stay there, keeps the player out of the fight: the window
+/// covers the play only while the camera stays.
+constexpr const char* LockReason = "focus_camera";
 
 template <class T>
 Task<T> Finished()
@@ -44,8 +46,10 @@ void FocusCameraWindow::FocusOn(SceneObject* target, SceneObject* cameraPosition
     isPending = true;
     if (!focusCompletion) {
         focusCompletion.emplace();
-        if (auto* player = Service<PlayerController>::Get())
-            player->SetUntargetable(UntargetableReason);
+        if (auto* player = Service<PlayerController>::Get()) {
+            player->SetUntargetable(LockReason);
+            player->Shelter(LockReason);
+        }
     }
     customTransitionTimeOut = transitionTimeOut;
     ShowInfo(infoKey);
@@ -116,8 +120,10 @@ void FocusCameraWindow::EndFocus()
 {
     customTransitionTimeOut = -1;
     if (const auto ended = std::exchange(focusCompletion, std::nullopt)) {
-        if (auto* player = Service<PlayerController>::Get())
-            player->ClearUntargetable(UntargetableReason);
+        if (auto* player = Service<PlayerController>::Get()) {
+            player->ClearUntargetable(LockReason);
+            player->Unshelter(LockReason);
+        }
         ended->Complete();
     }
     if (auto* windows = Service<SimWindowsController>::Get())

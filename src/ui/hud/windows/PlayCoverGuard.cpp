@@ -1,6 +1,7 @@
 #include "ui/hud/windows/PlayCoverGuard.h"
 
 #include "combat/units/PlayerController.h"
+#include "engine/tween/Tween.h"
 #include "foundation/ui/SimWindowsController.h"
 
 namespace Vardello::UI {
@@ -12,32 +13,49 @@ void PlayCoverGuard::OnCreate()
 
 void PlayCoverGuard::OnDestroy()
 {
-    Release();
+    Uncover();
+    EndShelter();
 }
 
 void PlayCoverGuard::OnPlayCoverChanged()
 {
     const SimWindowsController* windows = Service<SimWindowsController>::Get();
-    if (!windows || !windows->IsPlayCovered()) {
-        Release();
-        return;
-    }
-    PlayerController* player = Service<PlayerController>::Get();
-    if (sheltered || !player)
-        return;
-    sheltered = player;
-    player->LockMovement(LockReason);
-    player->SetUntargetable(LockReason);
-    player->Shelter(LockReason);
+    if (!windows || !windows->IsPlayCovered())
+        return Uncover();
+    if (PlayerController* player = Service<PlayerController>::Get())
+        Cover(*player);
 }
 
-void PlayCoverGuard::Release()
+void PlayCoverGuard::Cover(PlayerController& player)
 {
-    if (PlayerController* player = std::exchange(sheltered, nullptr)) {
-        player->UnlockMovement(LockReason);
-        player->ClearUntargetable(LockReason);
-        player->Unshelter(LockReason);
+    // A window that opens within the moment after another keeps the shelter that is still held.
+    Tweens::Kill(*this);
+    if (!sheltered) {
+        sheltered = player;
+        player.Shelter(LockReason);
     }
+    if (!heldStill) {
+        heldStill = player;
+        player.LockMovement(LockReason);
+        player.SetUntargetable(LockReason);
+    }
+}
+
+void PlayCoverGuard::Uncover()
+{
+    PlayerController* player = std::exchange(heldStill, nullptr);
+    if (!player)
+        return;
+    player->UnlockMovement(LockReason);
+    player->ClearUntargetable(LockReason);
+    Tweens::DelayedCall(*this, ShelterAfterCover, [this] { EndShelter(); });
+}
+
+void PlayCoverGuard::EndShelter()
+{
+    Tweens::Kill(*this);
+    if (PlayerController* player = std::exchange(sheltered, nullptr))
+        player->Unshelter(LockReason);
 }
 
 } // namespace Vardello::UI

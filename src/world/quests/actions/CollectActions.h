@@ -38,6 +38,10 @@ public:
     QuestStepResourceType GetResourceTypePublic() const { return GetResourceType(); }
     const std::string& GetResourceKey() const { return resourceKey; }
     SceneObject* TargetLocator() const override;
+    bool AsksFor(const std::string& unitKey) const override
+    {
+        return questDrop.enableQuestDrop && questDrop.enemyKey == unitKey;
+    }
 
 private:
     void OnActivate() override;

@@ -2,6 +2,7 @@
 
 #include "combat/combos/Combo.h"
 #include "combat/combos/Strike.h"
+#include "combat/units/OptionalKey.h"
 #include "world/quests/QuestStepAction.h"
 
 #include <set>
@@ -38,6 +39,7 @@ public:
     std::string enemyKey;
 
     SceneObject* TargetLocator() const override;
+    bool AsksFor(const std::string& unitKey) const override { return !IsKeySet(enemyKey) || enemyKey == unitKey; }
 
 private:
     void OnDeactivate() override;
