@@ -23,6 +23,8 @@ public:
     Vec2 Place(Vec2 center, Vec2 halfSize);
     /// Holds the room where it is, for what labels must not cover but which does not move itself.
     void Claim(Vec2 center, Vec2 halfSize) { placed.push_back({center, halfSize}); }
+    /// The same for the room of a rectangle.
+    void Claim(const Rect& room) { Claim(room.Center(), room.Size() / 2.f); }
 
 private:
     struct Label {

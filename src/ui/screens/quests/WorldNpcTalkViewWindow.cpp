@@ -8,8 +8,6 @@
 #include "ui/screens/quests/QuestsDialogWindow.h"
 #include "world/interaction/InteractionSystem.h"
 
-#include <limits>
-
 namespace Vardello::UI::Npc {
 
 namespace Interaction = Vardello::Interaction;
@@ -33,20 +31,13 @@ void ClaimBobbingWay(const SceneObject& sign, LabelSpreader& board)
     if (!camera || !bob)
         return;
     const Vec3 toRest = sign.Parent() ? sign.Parent()->TransformPoint(bob->RestPosition()) - sign.Position() : Vec3{};
-    Vec2 least{std::numeric_limits<float>::max()}, most{std::numeric_limits<float>::lowest()};
     for (const MeshRenderer* mesh : sign.FindAllInChildren<MeshRenderer>()) {
-        const Bounds bounds = mesh->WorldBounds();
-        for (const float rise : {0.f, BobbingSign::BOUNCE_HEIGHT})
-            for (int corner = 0; corner < 8; ++corner) {
-                const Vec3 side(corner & 1 ? 1 : -1, corner & 2 ? 1 : -1, corner & 4 ? 1 : -1);
-                const Vec3 point = bounds.center + bounds.extents * side + toRest + Axis::Up * rise;
-                const Vec2 onScreen(camera->WorldToScreenPoint(point));
-                least = glm::min(least, onScreen);
-                most = glm::max(most, onScreen);
-            }
+        // The box at rest and at the top of the bob together.
+        Bounds way = mesh->WorldBounds();
+        way.center += toRest + Axis::Up * (BobbingSign::BOUNCE_HEIGHT / 2);
+        way.extents.y += BobbingSign::BOUNCE_HEIGHT / 2;
+        board.Claim(camera->ScreenRectOf(way));
     }
-    if (least.x <= most.x)
-        board.Claim((least + most) / 2.f, (most - least) / 2.f);
 }
 
 } // namespace
