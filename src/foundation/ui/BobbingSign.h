@@ -4,6 +4,8 @@
 #include "engine/scene/Component.h"
 #include "engine/tween/Tween.h"
 
+#include <vector>
+
 namespace Vardello {
 
 /// Bobs its object up and down while enabled, from where it stood when enabled, and puts it back there when disabled,
@@ -19,6 +21,8 @@ public:
     Engine::Vec3 RestPosition() const;
     /// The running bounce; empty while the sign is disabled.
     const Engine::Tween& BounceTween() const { return bounceTween; }
+    /// The signs that are enabled, in the order in which they were enabled.
+    static const std::vector<BobbingSign*>& Shown();
 
 private:
     void OnEnable() override;
