@@ -176,23 +176,24 @@ void PlaceOnBoard(RectTransform& label, LabelSpreader& board)
 
 void LabelNudge::GiveWay(RectTransform& label, Rect shown, LabelSpreader& board)
 {
-    const Vec2 home = label.AnchoredPosition() - nudge;
     const RectTransform* parent = label.Parent();
     if (!parent) {
         Reset(label);
         return;
     }
-    // The rectangle is the one of the last layout, which had the old nudge.
-    const Vec2 center = shown.Center() - screenNudge;
-    screenNudge = board.Place(center, shown.Size() / 2.f);
-    nudge = parent->ScreenToLocal(center + screenNudge) - parent->ScreenToLocal(center);
+    // The rectangle is the one of the last layout, which had the old nudge: its place at home is found as the parent
+    // maps it now, which for a canvas in the world changes as it turns.
+    const Vec2 home = label.AnchoredPosition() - nudge;
+    const Vec2 center = parent->LocalToScreen(parent->ScreenToLocal(shown.Center()) - nudge);
+    const Vec2 shift = board.Place(center, shown.Size() / 2.f);
+    nudge = parent->ScreenToLocal(center + shift) - parent->ScreenToLocal(center);
     label.SetAnchoredPosition(home + nudge);
 }
 
 void LabelNudge::Reset(RectTransform& label)
 {
     label.SetAnchoredPosition(label.AnchoredPosition() - nudge);
-    nudge = screenNudge = {};
+    nudge = {};
 }
 
 } // namespace Vardello

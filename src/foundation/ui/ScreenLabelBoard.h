@@ -73,8 +73,8 @@ public:
     void Reset(RectTransform& label);
 
 private:
-    /// How far it stands from its place in the layout: in its parent's units, and on the screen when laid out.
-    Vec2 nudge, screenNudge;
+    /// How far it stands from its place in the layout, in its parent's units.
+    Vec2 nudge;
 };
 
 } // namespace Vardello
