@@ -1,14 +1,19 @@
 #include "playthrough/PileCount.h"
 
 #include "economy/slot_trainer/SlotTrainerPointer.h"
+#include "economy/slot_trainer/SlotTrainerStation.h"
 #include "engine/core/Frame.h"
 #include "engine/platform/Screen.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Mesh.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Graphic.h"
-#include "engine/ui/Mask.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "foundation/ui/BobbingSign.h"
+#include "foundation/ui/ScreenLabelBoard.h"
+#include "foundation/util/FloatingNumber.h"
 #include "ui/hud/header/HeaderWindow.h"
 #include "ui/hud/hud/HudWindow.h"
 #include "ui/hud/overlays/ComboShardRewardPopupView.h"
@@ -18,9 +23,12 @@
 #include "ui/hud/overlays/WorldLootUniversalView.h"
 #include "ui/hud/overlays/WorldLootWindow.h"
 #include "ui/hud/overlays/WorldOverlayWindow.h"
+#include "ui/hud/overlays/WorldPopupViews.h"
 #include "ui/hud/overlays/WorldSpawnerWindow.h"
 #include "ui/hud/overlays/WorldUnitHealthBarWindow.h"
 #include "ui/screens/minimap/MinimapWindow.h"
+#include "ui/screens/notifications/NotificationView.h"
+#include "ui/screens/notifications/NotificationWindow.h"
 #include "ui/screens/quests/WorldNpcTalkViewWindow.h"
 #include "world/systems/QuestActiveStepPointerSystem.h"
 #include "world/systems/SlotTrainerPointerSystem.h"
@@ -29,6 +37,7 @@
 
 #include <limits>
 #include <map>
+#include <optional>
 #include <ranges>
 
 namespace Testing {
@@ -40,8 +49,17 @@ constexpr float Slack = 1;
 
 using Shape = PileCount::Shape;
 
+/// A pointer's distance, and where the pointer leads.
+struct PointerDistance {
+    Shape text;
+    const SceneObject* target = nullptr;
+};
+
 struct Screenful {
     std::vector<Shape> bars, texts, hud;
+    /// Banners fixed at the top of the screen, over the HUD: no text or bar may lie under them.
+    std::vector<Shape> notices;
+    std::vector<PointerDistance> distances;
 };
 
 std::string Describe(const Rect& rect)
@@ -82,8 +100,6 @@ Rect WholeScreen()
     return {0, 0, float(Screen::Size().x), float(Screen::Size().y)};
 }
 
-bool Meet(const Rect& one, const Rect& other);
-
 /// Only what shows on the screen, at least in part, counts; false for what does not.
 bool Add(std::vector<Shape>& shapes, const SceneObject& object, Rect rect)
 {
@@ -93,11 +109,6 @@ bool Add(std::vector<Shape>& shapes, const SceneObject& object, Rect rect)
     return true;
 }
 
-Rect ScreenRectOf(const SceneObject& object)
-{
-    return object.Get<RectTransform>().ScreenRect();
-}
-
 template <class Window>
 const SceneObject* OpenWindow()
 {
@@ -105,17 +116,10 @@ const SceneObject* OpenWindow()
     return window && window->IsOpen() && window->Object().IsActiveInHierarchy() ? &window->Object() : nullptr;
 }
 
-/// The part of the rectangle that the masks over it let show; empty when none does.
-Rect Unmasked(const SceneObject& object, Rect rect)
+void AddDrawn(std::vector<Shape>& shapes, const SceneObject& object)
 {
-    for (const SceneObject* at = object.Parent(); at; at = at->Parent())
-        if (at->Find<Mask>()) {
-            const Rect window = at->Get<RectTransform>().ScreenRect();
-            const Vec2 least = glm::max(rect.Min(), window.Min());
-            const Vec2 most = glm::max(least, glm::min(rect.Max(), window.Max()));
-            rect = Rect::FromMinMax(least, most);
-        }
-    return rect;
+    if (const std::optional<Rect> drawn = DrawnScreenRect(object))
+        Add(shapes, object, *drawn);
 }
 
 void CollectHud(Screenful& screen)
@@ -124,82 +128,138 @@ void CollectHud(Screenful& screen)
     for (const SceneObject* window : {OpenWindow<UI::HudWindow>(), OpenWindow<UI::Header::HeaderWindow>(),
                                       OpenWindow<UI::Minimap::MinimapWindow>()})
         if (window)
-            for (const Graphic* graphic : window->FindAllInChildren<Graphic>()) {
-                const Rect rect = Unmasked(graphic->Object(), graphic->Rt().ScreenRect());
+            for (const Graphic* graphic : window->FindAllInChildren<Graphic>())
                 // What covers much of the screen is a shade over the play, not a part of the HUD.
-                if (graphic->Alpha() > 0.3f && rect.width * rect.height < size.x * size.y / 8)
-                    Add(screen.hud, graphic->Object(), rect);
-            }
+                if (const std::optional<Rect> rect = DrawnScreenRect(*graphic);
+                    rect && rect->width * rect->height < size.x * size.y / 8)
+                    Add(screen.hud, graphic->Object(), *rect);
 }
 
-template <class View>
-void AddAll(std::vector<Shape>& shapes, const SceneObject* window, const std::function<Rect(const View&)>& rectOf)
+/// The box that the mesh's vertices fill on the screen, which for a flat shape turned to the camera is much less than
+/// the one of its box in the world.
+Rect DrawnOnScreen(const Camera& camera, const MeshRenderer& renderer)
 {
-    if (window)
-        for (const View* view : window->FindAllInChildren<View>())
-            Add(shapes, view->Object(), rectOf(*view));
+    std::vector<Vec3> points;
+    if (renderer.mesh)
+        for (const Vertex& vertex : renderer.mesh->Vertices())
+            points.push_back(renderer.Object().TransformPoint(vertex.position));
+    return camera.ScreenRectOf(points);
 }
 
-void AddDistance(std::vector<Shape>& texts, const Text* distance)
-{
-    if (distance)
-        Add(texts, distance->Object(), distance->Rt().ScreenRect());
-}
-
-/// The box that the arrow's meshes fill on the screen.
-void AddArrow(std::vector<Shape>& texts, const SceneObject& arrow)
+/// Where a guide's meshes, such as the quest arrow's or a sign's, fill the screen: no label may cover it.
+void AddGuide(std::vector<Shape>& texts, const SceneObject& guide)
 {
     const Camera* camera = Camera::Main();
-    if (!camera || !arrow.IsActiveInHierarchy())
+    if (!camera || !guide.IsActiveInHierarchy())
         return;
-    for (const MeshRenderer* mesh : arrow.FindAllInChildren<MeshRenderer>()) {
-        const Bounds bounds = mesh->WorldBounds();
-        Vec2 least{std::numeric_limits<float>::max()}, most{std::numeric_limits<float>::lowest()};
-        for (int corner = 0; corner < 8; ++corner) {
-            const Vec3 sign(corner & 1 ? 1 : -1, corner & 2 ? 1 : -1, corner & 4 ? 1 : -1);
-            const Vec2 onScreen(camera->WorldToScreenPoint(bounds.center + bounds.extents * sign));
-            least = glm::min(least, onScreen);
-            most = glm::max(most, onScreen);
-        }
-        if (Add(texts, mesh->Object(), Rect::FromMinMax(least, most)))
+    for (const MeshRenderer* mesh : guide.FindAllInChildren<MeshRenderer>())
+        if (Add(texts, mesh->Object(), DrawnOnScreen(*camera, *mesh)))
             texts.back().isGuide = true;
-    }
 }
 
-void CollectLabels(Screenful& screen)
+void AddBars(Screenful& screen)
 {
     if (const auto* bars = OpenWindow<WorldUnitHealthBarWindow>())
         for (const UnitHealthBarView* bar : bars->FindAllInChildren<UnitHealthBarView>())
             if (bar->content)
-                Add(screen.bars, *bar->content, ScreenRectOf(*bar->content));
+                AddDrawn(screen.bars, *bar->content);
+}
+
+/// The numbers, the toasts, the alerts, the shard's card and the doors' popups over the fight.
+void AddOverlayTexts(Screenful& screen)
+{
     const SceneObject* overlay = OpenWindow<WorldOverlayWindow>();
-    AddAll<WorldFloatingTextView>(screen.texts, overlay, [](const WorldFloatingTextView& text) {
-        return text.IsFinished() ? Rect{} : text.ShownRect();
-    });
-    AddAll<EnergyFullToast>(screen.texts, overlay,
-                            [](const EnergyFullToast& toast) { return toast.Rt().ScreenRect(); });
+    if (!overlay)
+        return;
+    for (const WorldFloatingTextView* text : overlay->FindAllInChildren<WorldFloatingTextView>())
+        if (!text->IsFinished())
+            AddDrawn(screen.texts, text->Object());
+    for (const EnergyFullToast* toast : overlay->FindAllInChildren<EnergyFullToast>())
+        AddDrawn(screen.texts, toast->Object());
     // Its glow is meant to lie behind what is near.
-    if (overlay)
-        for (const ComboShardRewardPopupView* card : overlay->FindAllInChildren<ComboShardRewardPopupView>())
-            for (const Graphic* part :
-                 {static_cast<const Graphic*>(card->background.Get()), static_cast<const Graphic*>(card->label.Get())})
-                if (part)
-                    Add(screen.texts, part->Object(), part->Rt().ScreenRect());
-    AddAll<WorldLootUniversalView>(screen.texts, OpenWindow<WorldLootWindow>(),
-                                   [](const WorldLootUniversalView& loot) { return loot.Rt().ScreenRect(); });
-    AddAll<WorldSpawnerView>(screen.texts, OpenWindow<WorldSpawnerWindow>(), [](const WorldSpawnerView& marker) {
-        return marker.content && marker.content->IsActiveSelf() ? ScreenRectOf(*marker.content) : Rect{};
-    });
-    AddAll<UI::Npc::NpcTalkView>(screen.texts, OpenWindow<UI::Npc::WorldNpcTalkViewWindow>(),
-                                 [](const UI::Npc::NpcTalkView& talk) {
-                                     return talk.content->IsActiveSelf() ? talk.talkBtn->Rt().ScreenRect() : Rect{};
-                                 });
+    for (const ComboShardRewardPopupView* card : overlay->FindAllInChildren<ComboShardRewardPopupView>())
+        for (const Graphic* part :
+             {static_cast<const Graphic*>(card->background.Get()), static_cast<const Graphic*>(card->label.Get())})
+            if (part)
+                Add(screen.texts, part->Object(), part->Rt().ScreenRect());
+    for (const WorldDoorPopupView* popup : overlay->FindAllInChildren<WorldDoorPopupView>())
+        AddDrawn(screen.texts, popup->Object());
+    for (const WorldZoneLockPopupView* popup : overlay->FindAllInChildren<WorldZoneLockPopupView>())
+        AddDrawn(screen.texts, popup->Object());
+}
+
+/// The loot's labels, the camps' countdowns and the talk buttons.
+void AddMarks(Screenful& screen)
+{
+    if (const SceneObject* loot = OpenWindow<WorldLootWindow>())
+        for (const WorldLootUniversalView* label : loot->FindAllInChildren<WorldLootUniversalView>())
+            AddDrawn(screen.texts, label->Object());
+    if (const SceneObject* camps = OpenWindow<WorldSpawnerWindow>())
+        for (const WorldSpawnerView* marker : camps->FindAllInChildren<WorldSpawnerView>())
+            if (marker->content)
+                AddDrawn(screen.texts, *marker->content);
+    if (const SceneObject* talks = OpenWindow<UI::Npc::WorldNpcTalkViewWindow>())
+        for (const UI::Npc::NpcTalkView* talk : talks->FindAllInChildren<UI::Npc::NpcTalkView>())
+            if (talk->content->IsActiveSelf())
+                Add(screen.texts, talk->talkBtn->Object(), talk->talkBtn->Rt().ScreenRect());
+}
+
+/// The texts that rise from the world on their own, such as a campfire's heal.
+void AddRisingTexts(Screenful& screen)
+{
+    for (const FloatingNumber* number : FloatingNumber::Showing())
+        if (number->label && number->Opacity() >= 0.3f)
+            Add(screen.texts, number->Object(), number->ScreenRect());
+}
+
+/// The banners that the notification window shows at the top, such as a zone's name.
+void AddNotices(Screenful& screen)
+{
+    if (const SceneObject* notices = OpenWindow<UI::Notifications::NotificationWindow>())
+        for (const UI::Notifications::NotificationView* notice :
+             notices->FindAllInChildren<UI::Notifications::NotificationView>())
+            AddDrawn(screen.notices, notice->Object());
+}
+
+/// The quest's arrow and the gym's, with their distances, and the signs over the people and the quests' targets.
+void AddGuides(Screenful& screen)
+{
     if (const auto* quests = Service<Systems::QuestActiveStepPointerSystem>::Get(); quests && quests->Pointer()) {
-        AddDistance(screen.texts, quests->Pointer()->distanceText.Get());
-        AddArrow(screen.texts, quests->Pointer()->Object());
+        const Systems::QuestStepPointer& arrow = *quests->Pointer();
+        if (arrow.distanceText &&
+            Add(screen.texts, arrow.distanceText->Object(), arrow.distanceText->Rt().ScreenRect()))
+            screen.distances.push_back({screen.texts.back(), Systems::QuestActiveStepPointerSystem::FindTarget()});
+        AddGuide(screen.texts, arrow.Object());
     }
-    if (const auto* gym = Service<Systems::SlotTrainerPointerSystem>::Get(); gym && gym->Pointer())
-        AddDistance(screen.texts, gym->Pointer()->distanceText.Get());
+    if (const auto* gym = Service<Systems::SlotTrainerPointerSystem>::Get(); gym && gym->Pointer()) {
+        const SlotTrainer::SlotTrainerPointer& arrow = *gym->Pointer();
+        if (arrow.distanceText &&
+            Add(screen.texts, arrow.distanceText->Object(), arrow.distanceText->Rt().ScreenRect()))
+            screen.distances.push_back({screen.texts.back(), arrow.station ? &arrow.station->Object() : nullptr});
+        if (arrow.Object().IsActiveInHierarchy())
+            for (const Image* icon : arrow.Object().FindAllInChildren<Image>())
+                if (Add(screen.texts, icon->Object(), icon->Rt().ScreenRect()))
+                    screen.texts.back().isGuide = true;
+    }
+    for (const BobbingSign* sign : BobbingSign::Shown())
+        AddGuide(screen.texts, sign->Object());
+}
+
+void CollectLabels(Screenful& screen)
+{
+    AddBars(screen);
+    AddOverlayTexts(screen);
+    AddMarks(screen);
+    AddRisingTexts(screen);
+    AddNotices(screen);
+    AddGuides(screen);
+}
+
+/// Whether the two are drawn near enough to be one place to go.
+bool IsOnePlace(const SceneObject* one, const SceneObject* other)
+{
+    constexpr float Near = 2;
+    return one && other && Length(one->Position() - other->Position()) < Near;
 }
 
 } // namespace
@@ -219,13 +279,23 @@ void PileCount::Tally::CountFrame()
     CollectLabels(screen);
     ++counts.frames;
     for (auto text = screen.texts.begin(); text != screen.texts.end(); ++text) {
+        // Two guides stand in the world, where one may pass before the other, as the hero passes before a sign.
         for (auto other = std::next(text); other != screen.texts.end(); ++other)
-            if (Meet(text->rect, other->rect))
+            if (!(text->isGuide && other->isGuide) && Meet(text->rect, other->rect))
                 Note(counts.textsOnTexts, "text on text", *text, &*other);
         for (const Shape& bar : screen.bars)
             if (Meet(text->rect, bar.rect))
                 Note(counts.textsOnBars, "text on bar", *text, &bar);
     }
+    for (const Shape& notice : screen.notices)
+        for (const std::vector<Shape>* labels : {&screen.texts, &screen.bars})
+            for (const Shape& label : *labels)
+                if (Meet(notice.rect, label.rect))
+                    Note(counts.textsOnTexts, "text on text", notice, &label);
+    for (auto one = screen.distances.begin(); one != screen.distances.end(); ++one)
+        for (auto other = std::next(one); other != screen.distances.end(); ++other)
+            if (IsOnePlace(one->target, other->target))
+                Note(counts.twiceTold, "one place told twice", one->text, &other->text);
     const Rect whole = WholeScreen();
     for (const std::vector<Shape>* labels : {&screen.texts, &screen.bars})
         for (const Shape& label : *labels) {
@@ -255,10 +325,10 @@ void PileCount::Tally::Note(int& count, const char* kind, const Shape& one, cons
 std::string PileCount::Report() const
 {
     const Counts& counts = tally->counts;
-    std::string report =
-        fmt::format("In {} frames: {} texts on texts, {} texts on bars, {} labels under the HUD, {} "
-                    "cut off by the screen's edge\n",
-                    counts.frames, counts.textsOnTexts, counts.textsOnBars, counts.underHud, counts.cutOff);
+    std::string report = fmt::format("In {} frames: {} texts on texts, {} texts on bars, {} labels under the HUD, {} "
+                                     "cut off by the screen's edge, {} distances to a place told twice\n",
+                                     counts.frames, counts.textsOnTexts, counts.textsOnBars, counts.underHud,
+                                     counts.cutOff, counts.twiceTold);
     report += "The first of each kind:\n";
     for (const std::string& line : tally->cases)
         report += "  " + line + "\n";

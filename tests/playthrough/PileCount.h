@@ -12,9 +12,11 @@ namespace Testing {
 using namespace Vardello;
 
 /// Counts, in every frame of a run, what a player finds piled up on the screen: a text over another text, a text over a
-/// health bar, a label over the world that runs under the HUD, and one cut off by the edge of the screen. The labels
-/// are the bars, the numbers and toasts over the fight, the loot labels, the spawners' countdowns and the arrows'
-/// distances; the HUD is what the HUD, the header and the minimap draw.
+/// health bar, a label over the world that runs under the HUD, one cut off by the edge of the screen, and two pointers
+/// to one place that each tell its distance. The labels are all that is drawn over the world: the bars, the numbers,
+/// toasts and alerts over the fight, the texts that rise from the world, the shard's card, the doors' popups, the loot
+/// labels, the camps' countdowns, the talk buttons, the banners at the top, the arrows with their distances and the
+/// signs; the HUD is what the HUD, the header with its counters and the minimap draw.
 class PileCount {
 public:
     struct Counts {
@@ -22,9 +24,11 @@ public:
         int textsOnBars = 0;
         int underHud = 0;
         int cutOff = 0;
+        /// Two pointers that lead to one place, each with its own distance.
+        int twiceTold = 0;
         int frames = 0;
 
-        bool IsClear() const { return textsOnTexts + textsOnBars + underHud + cutOff == 0; }
+        bool IsClear() const { return textsOnTexts + textsOnBars + underHud + cutOff + twiceTold == 0; }
     };
 
     /// A label or a part of the HUD on the screen.

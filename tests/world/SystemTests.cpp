@@ -204,6 +204,22 @@ TEST_F(WorldSystemTest, TheArrowsDistancesLieApartAndOffTheButtons)
         }
 }
 
+TEST_F(WorldSystemTest, TwoArrowsThatLeadToOnePlaceTellItsDistanceOnce)
+{
+    DefineQuest(QuestA, {Inert}, R"("offers": [{"npc": "leo", "dialogue": []}])");
+    Start(R"({"npcs": [{"key": "leo", "position": [22, 0, -1]}], "stations": [
+        {"key": "PunchingBag", "position": [22, 0, -2.5], "zone": "zone1"}]})");
+    Player().AddEnergy(100);
+    RunFor(0.5f);
+    const auto* questArrow = Service<QuestActiveStepPointerSystem>::Require().Pointer();
+    const auto* trainerArrow = Service<SlotTrainerPointerSystem>::Require().Pointer();
+    ASSERT_TRUE(questArrow && trainerArrow);
+
+    EXPECT_TRUE(trainerArrow->Object().IsActiveInHierarchy());
+    EXPECT_TRUE(questArrow->distanceText->Object().IsActiveInHierarchy());
+    EXPECT_FALSE(trainerArrow->distanceText->Object().IsActiveInHierarchy());
+}
+
 /// What the object's drawn shapes cover on the screen.
 Rect ShownOnScreen(const SceneObject& object)
 {

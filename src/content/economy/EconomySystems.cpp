@@ -21,7 +21,7 @@ void AddEconomySystems(SceneObject& root)
 {
     root.AddChild("UpgradesCatalog").Add<Upgrades::UpgradesCatalog>();
     root.AddChild("FloatingTexts").Add<FloatingTextPluginBootstrap>().defaultFloatingText =
-        FloatingNumber::DefaultTemplate();
+        FloatingNumber::BoardTemplate();
 }
 
 } // namespace Vardello::Content

@@ -98,7 +98,6 @@ void BuildHealthBar(SceneObject& root, const BarLook& look)
     constexpr float DetailsHeight = 42, DetailsGap = 10;
     Node above = AddRow(content, 6).CenterAt(Align::UpperCenter, 0, DetailsGap + DetailsHeight / 2).Alpha(1);
     view.details = above;
-    view.detailsReach = DetailsGap + DetailsHeight;
     view.defenseContainer = AddDefenseStrip(above, 42);
     view.lootPreviewContainer = AddRow(above, 6).Named("LootPreview");
     view.lootItemPrefab = LootPreviewItemTemplate();

@@ -10,6 +10,8 @@
 #include "world/root/IconNames.h"
 #include "world/systems/QuestActiveStepPointerSystem.h"
 
+#include <algorithm>
+#include <array>
 #include <cmath>
 #include <limits>
 
@@ -91,14 +93,11 @@ private:
         if (!camera)
             return;
         const SceneObject& view = camera->Object();
-        Vec2 least{std::numeric_limits<float>::max()}, most{std::numeric_limits<float>::lowest()};
-        for (const Vec2& corner : {low, high, Vec2(low.x, high.y), Vec2(high.x, low.y)}) {
-            const Vec3 point = Object().Position() + view.Right() * corner.x + view.Up() * corner.y;
-            const Vec2 onScreen(camera->WorldToScreenPoint(point));
-            least = glm::min(least, onScreen);
-            most = glm::max(most, onScreen);
-        }
-        board.Claim((least + most) / 2.f, (most - least) / 2.f);
+        std::array<Vec3, 4> corners;
+        std::ranges::transform(
+            std::array{low, high, Vec2(low.x, high.y), Vec2(high.x, low.y)}, corners.begin(),
+            [&](Vec2 corner) { return Object().Position() + view.Right() * corner.x + view.Up() * corner.y; });
+        board.Claim(camera->ScreenRectOf(corners));
     }
 };
 
@@ -114,17 +113,8 @@ class KeepsLabelsOffMeshes : public Component {
         const Camera* camera = Camera::Main();
         if (!camera)
             return;
-        for (const MeshRenderer* mesh : Object().FindAllInChildren<MeshRenderer>()) {
-            const Bounds bounds = mesh->WorldBounds();
-            Vec2 least{std::numeric_limits<float>::max()}, most{std::numeric_limits<float>::lowest()};
-            for (int corner = 0; corner < 8; ++corner) {
-                const Vec3 sign(corner & 1 ? 1 : -1, corner & 2 ? 1 : -1, corner & 4 ? 1 : -1);
-                const Vec2 onScreen(camera->WorldToScreenPoint(bounds.center + bounds.extents * sign));
-                least = glm::min(least, onScreen);
-                most = glm::max(most, onScreen);
-            }
-            board.Claim((least + most) / 2.f, (most - least) / 2.f);
-        }
+        for (const MeshRenderer* mesh : Object().FindAllInChildren<MeshRenderer>())
+            board.Claim(camera->ScreenRectOf(mesh->WorldBounds()));
     }
 };
 

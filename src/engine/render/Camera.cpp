@@ -8,6 +8,9 @@
 
 #include <glm/gtc/matrix_transform.hpp>
 
+#include <array>
+#include <limits>
+
 namespace Engine {
 
 Camera* Camera::Main()
@@ -81,6 +84,27 @@ Vec3 Camera::WorldToViewportPoint(Vec3 point) const
 Vec3 Camera::WorldToScreenPoint(Vec3 point) const
 {
     return WorldToViewportPoint(point) * Vec3(PixelSize(), 1);
+}
+
+Rect Camera::ScreenRectOf(std::span<const Vec3> points) const
+{
+    Vec2 least{std::numeric_limits<float>::max()}, most{std::numeric_limits<float>::lowest()};
+    for (const Vec3& point : points)
+        // What lies behind the camera would land mirrored across the screen.
+        if (const Vec3 onScreen = WorldToScreenPoint(point); onScreen.z > 0) {
+            least = glm::min(least, Vec2(onScreen));
+            most = glm::max(most, Vec2(onScreen));
+        }
+    return least.x <= most.x ? Rect::FromMinMax(least, most) : Rect{};
+}
+
+Rect Camera::ScreenRectOf(const Bounds& box) const
+{
+    std::array<Vec3, 8> corners;
+    for (int corner = 0; corner < 8; ++corner)
+        corners[corner] =
+            box.center + box.extents * Vec3(corner & 1 ? 1 : -1, corner & 2 ? 1 : -1, corner & 4 ? 1 : -1);
+    return ScreenRectOf(corners);
 }
 
 Vec3 Camera::ViewportToWorldPoint(Vec3 point) const

@@ -5,6 +5,7 @@
 #include "engine/scene/Layers.h"
 
 #include <optional>
+#include <span>
 #include <vector>
 
 namespace Engine {
@@ -29,6 +30,11 @@ public:
     /// The z of the result is the distance in front of the camera, negative behind it.
     Vec3 WorldToViewportPoint(Vec3 point) const;
     Vec3 WorldToScreenPoint(Vec3 point) const;
+    /// The smallest rectangle of the screen, in pixels, that holds the points in front of the camera as they are seen;
+    /// empty for none.
+    Rect ScreenRectOf(std::span<const Vec3> points) const;
+    /// The same for the eight corners of the box.
+    Rect ScreenRectOf(const Bounds& box) const;
     /// The inverses: z is the distance in front of the camera.
     Vec3 ViewportToWorldPoint(Vec3 point) const;
     Vec3 ScreenToWorldPoint(Vec3 point) const;

@@ -2,6 +2,7 @@
 
 #include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/Roster.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/tween/Ease.h"
 
@@ -14,8 +15,14 @@ Engine::Vec3 BobbingSign::RestPosition() const
     return IsActiveAndEnabled() ? startPosition : Object().LocalPosition();
 }
 
+const std::vector<BobbingSign*>& BobbingSign::Shown()
+{
+    return Engine::Roster<BobbingSign>::Members();
+}
+
 void BobbingSign::OnEnable()
 {
+    Engine::Roster<BobbingSign>::Join(*this);
     startPosition = Object().LocalPosition();
     bounceTween = Engine::Tweens::LocalMove(Object(), startPosition + Engine::Axis::Up * BOUNCE_HEIGHT, BOUNCE_SPEED)
                       .SetEase(Engine::Ease::InOutSine)
@@ -25,6 +32,7 @@ void BobbingSign::OnEnable()
 
 void BobbingSign::OnDisable()
 {
+    Engine::Roster<BobbingSign>::Leave(*this);
     bounceTween = {};
     Object().SetLocalPosition(startPosition);
 }

@@ -6,6 +6,7 @@
 #include "engine/tween/Tween.h"
 
 #include <optional>
+#include <vector>
 
 namespace Engine {
 class Camera;
@@ -26,6 +27,8 @@ public:
     Engine::Vec3 RestPosition() const;
     /// The running bounce; empty while the sign is disabled.
     const Engine::Tween& BounceTween() const { return bounceTween; }
+    /// The signs that are enabled, in the order in which they were enabled.
+    static const std::vector<BobbingSign*>& Shown();
 
 private:
     void OnEnable() override;

@@ -79,7 +79,26 @@ Vec2 LabelSpreader::FindOffset(const Label& label) const
             }
     if (nearest)
         return *nearest;
-    return {};
+    return BeyondReach(label);
+}
+
+Vec2 LabelSpreader::BeyondReach(const Label& label) const
+{
+    // A large label on a crowded screen, such as a boss's bar by the header, rather goes far than under the HUD: on
+    // as far as the bounds reach.
+    if (!within)
+        return {};
+    for (int step = MaxSteps + 1;; ++step) {
+        bool inside = false;
+        for (const Vec2& direction : Dirs)
+            if (const Label moved{label.center + direction * (StepLength * step), label.halfSize}; IsInside(moved)) {
+                if (IsFree(moved))
+                    return moved.center - label.center;
+                inside = true;
+            }
+        if (!inside)
+            return {};
+    }
 }
 
 } // namespace Vardello

@@ -8,6 +8,7 @@
 #include "engine/ui/Layout.h"
 #include "engine/ui/Mask.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 
 #include <array>
 
@@ -50,8 +51,7 @@ Event<LabelSpreader&>& OnScreenLabelTurn(LabelTurn turn)
 
 void ClaimScreenRoom(const RectTransform& rect, LabelSpreader& board)
 {
-    const Rect shown = rect.ScreenRect();
-    board.Claim(shown.Center(), shown.Size() / 2.f);
+    board.Claim(rect.ScreenRect());
 }
 
 namespace {
@@ -62,6 +62,23 @@ bool IsFadedOut(const SceneObject& object)
         if (const auto* group = at->Find<CanvasGroup>(); group && group->Alpha() < 0.3f)
             return true;
     return false;
+}
+
+Rect Union(Rect one, Rect other)
+{
+    return Rect::FromMinMax(glm::min(one.Min(), other.Min()), glm::max(one.Max(), other.Max()));
+}
+
+/// The part of the rectangle that the masks over the object let show; empty when none does.
+Rect Unmasked(const SceneObject& object, Rect rect)
+{
+    for (const SceneObject* at = object.Parent(); at; at = at->Parent())
+        if (at->Find<Mask>()) {
+            const Rect window = at->Get<RectTransform>().ScreenRect();
+            const Vec2 least = glm::max(rect.Min(), window.Min());
+            rect = Rect::FromMinMax(least, glm::max(least, glm::min(rect.Max(), window.Max())));
+        }
+    return rect;
 }
 
 /// The room that the part takes: its mask's, its button's with all that the button shows, or its own; none when it
@@ -80,16 +97,36 @@ std::optional<Rect> RoomOf(const Graphic& part)
     return rect;
 }
 
-Rect Union(Rect one, Rect other)
+} // namespace
+
+bool IsDrawn(const Graphic& part)
 {
-    return Rect::FromMinMax(glm::min(one.Min(), other.Min()), glm::max(one.Max(), other.Max()));
+    if (!part.IsActiveAndEnabled() || part.Alpha() < 0.3f || IsFadedOut(part.Object()))
+        return false;
+    const auto* text = dynamic_cast<const Text*>(&part);
+    return !text || !text->GetText().empty();
 }
 
-} // namespace
+std::optional<Rect> DrawnScreenRect(const Graphic& part)
+{
+    if (!IsDrawn(part))
+        return std::nullopt;
+    const Rect rect = Unmasked(part.Object(), part.Rt().ScreenRect());
+    return rect.width > 0 && rect.height > 0 ? std::optional(rect) : std::nullopt;
+}
+
+std::optional<Rect> DrawnScreenRect(const SceneObject& object)
+{
+    std::optional<Rect> drawn;
+    for (const Graphic* part : object.FindAllInChildren<Graphic>())
+        if (const std::optional<Rect> rect = DrawnScreenRect(*part))
+            drawn = drawn ? Union(*drawn, *rect) : *rect;
+    return drawn;
+}
 
 void ClaimDrawnRoom(const SceneObject& object, LabelSpreader& board)
 {
-    const auto claim = [&board](Rect rect) { board.Claim(rect.Center(), rect.Size() / 2.f); };
+    const auto claim = [&board](const Rect& rect) { board.Claim(rect); };
     for (const Mask* mask : object.FindAllInChildren<Mask>())
         if (!IsFadedOut(mask->Object()))
             claim(mask->Rt().ScreenRect());
@@ -125,6 +162,12 @@ void PlaceOnBoardAt(RectTransform& label, Rect shownOnScreen, LabelSpreader& boa
                               parent->ScreenToLocal(center));
 }
 
+void PlaceDrawnOnBoard(RectTransform& label, const SceneObject& drawn, LabelSpreader& board)
+{
+    if (const std::optional<Rect> shown = DrawnScreenRect(drawn))
+        PlaceOnBoardAt(label, *shown, board);
+}
+
 void PlaceOnBoard(RectTransform& label, LabelSpreader& board)
 {
     const Vec2 least = label.AnchoredPosition() - label.Pivot() * label.Size();
@@ -133,23 +176,24 @@ void PlaceOnBoard(RectTransform& label, LabelSpreader& board)
 
 void LabelNudge::GiveWay(RectTransform& label, Rect shown, LabelSpreader& board)
 {
-    const Vec2 home = label.AnchoredPosition() - nudge;
     const RectTransform* parent = label.Parent();
     if (!parent) {
         Reset(label);
         return;
     }
-    // The rectangle is the one of the last layout, which had the old nudge.
-    const Vec2 center = shown.Center() - screenNudge;
-    screenNudge = board.Place(center, shown.Size() / 2.f);
-    nudge = parent->ScreenToLocal(center + screenNudge) - parent->ScreenToLocal(center);
+    // The rectangle is the one of the last layout, which had the old nudge: its place at home is found as the parent
+    // maps it now, which for a canvas in the world changes as it turns.
+    const Vec2 home = label.AnchoredPosition() - nudge;
+    const Vec2 center = parent->LocalToScreen(parent->ScreenToLocal(shown.Center()) - nudge);
+    const Vec2 shift = board.Place(center, shown.Size() / 2.f);
+    nudge = parent->ScreenToLocal(center + shift) - parent->ScreenToLocal(center);
     label.SetAnchoredPosition(home + nudge);
 }
 
 void LabelNudge::Reset(RectTransform& label)
 {
     label.SetAnchoredPosition(label.AnchoredPosition() - nudge);
-    nudge = screenNudge = {};
+    nudge = {};
 }
 
 } // namespace Vardello

@@ -3,6 +3,12 @@
 #include "engine/ui/RectTransform.h"
 #include "foundation/ui/LabelSpreader.h"
 
+#include <optional>
+
+namespace Engine {
+class Graphic;
+}
+
 namespace Vardello {
 
 /// Who takes room on the screen's board of labels over the world, in this order in each frame. Each label takes the
@@ -31,6 +37,15 @@ inline Event<LabelSpreader&>& OnScreenLabelBoardOpens()
     return OnScreenLabelTurn(LabelTurn::Fixed);
 }
 
+/// Whether the part shows something now: it is on, neither it nor what holds it is faded out, and a text says
+/// something.
+bool IsDrawn(const Graphic& part);
+/// The part of the screen, as last laid out, on which the object and all below it draw, as far as their masks let
+/// them show; empty when nothing shows.
+std::optional<Rect> DrawnScreenRect(const SceneObject& object);
+/// The same for the part alone.
+std::optional<Rect> DrawnScreenRect(const Graphic& part);
+
 /// Claims the room of a rectangle on the screen as it was last laid out.
 void ClaimScreenRoom(const RectTransform& rect, LabelSpreader& board);
 /// Claims the room of what is drawn at or below the object as last laid out: each button with all that it shows, each
@@ -45,6 +60,8 @@ void PlaceOnBoard(RectTransform& label, Rect shown, LabelSpreader& board);
 void PlaceOnBoard(RectTransform& label, LabelSpreader& board);
 /// The same, with what it shows given on the screen as the board's layout left it.
 void PlaceOnBoardAt(RectTransform& label, Rect shownOnScreen, LabelSpreader& board);
+/// The same for all that is drawn at or below the object, which the label carries; nothing when none is.
+void PlaceDrawnOnBoard(RectTransform& label, const SceneObject& drawn, LabelSpreader& board);
 
 /// Keeps a label that stands in a layout off what the board holds, by moving it the least from its place there.
 class LabelNudge {
@@ -56,8 +73,8 @@ public:
     void Reset(RectTransform& label);
 
 private:
-    /// How far it stands from its place in the layout: in its parent's units, and on the screen when laid out.
-    Vec2 nudge, screenNudge;
+    /// How far it stands from its place in the layout, in its parent's units.
+    Vec2 nudge;
 };
 
 } // namespace Vardello

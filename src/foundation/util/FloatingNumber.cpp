@@ -6,11 +6,11 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Text.h"
 #include "foundation/services/SceneObjectPool.h"
+#include "foundation/ui/ScreenLabelBoard.h"
 
 #include <algorithm>
 #include <array>
 #include <iterator>
-#include <limits>
 #include <optional>
 
 namespace Vardello::Utils {
@@ -67,16 +67,26 @@ Vec3 ShiftedOnScreen(const Camera& camera, Vec3 point, Vec2 pixels)
     return along > 0 ? ray.PointAt(depth / along) : point;
 }
 
+FloatingNumber& BuildFloatingNumber(SceneObject& root)
+{
+    root.Add<RectTransform>();
+    root.Add<Canvas>(CanvasMode::World).receivesPointers = false;
+    const TextFormat format{.size = 72, .bold = true, .outline = 0.12f, .shadow = 0.06f};
+    auto& number = root.Add<FloatingNumber>();
+    number.label = RectTransform::Create("Label", root).Object().Add<Text>("", format);
+    return number;
+}
+
 } // namespace
 
 Template FloatingNumber::DefaultTemplate()
 {
-    return {"FloatingNumber", [](SceneObject& root) {
-                root.Add<RectTransform>();
-                root.Add<Canvas>(CanvasMode::World).receivesPointers = false;
-                const TextFormat format{.size = 72, .bold = true, .outline = 0.12f, .shadow = 0.06f};
-                root.Add<FloatingNumber>().label = RectTransform::Create("Label", root).Object().Add<Text>("", format);
-            }};
+    return {"FloatingNumber", [](SceneObject& root) { BuildFloatingNumber(root); }};
+}
+
+Template FloatingNumber::BoardTemplate()
+{
+    return {"FloatingNumber", [](SceneObject& root) { BuildFloatingNumber(root).takesBoardTurn = true; }};
 }
 
 FloatingNumber& FloatingNumber::Spawn(const Template& source, Vec3 position, std::string_view text, Color color,
@@ -114,15 +124,17 @@ Rect FloatingNumber::ScreenRect() const
     const Vec2 half =
         0.5f * full * Vec2(label->PreferredSize(RectAxis::Horizontal), label->PreferredSize(RectAxis::Vertical));
     const Vec3 middle = label->Object().Position();
-    const Vec2 size(Screen::Size());
-    Vec2 min(std::numeric_limits<float>::max()), max(std::numeric_limits<float>::lowest());
-    for (const Vec2& corner : {Vec2(-1, -1), Vec2(1, -1), Vec2(-1, 1), Vec2(1, 1)}) {
-        const Vec3 point = middle + Object().Right() * (corner.x * half.x) + Object().Up() * (corner.y * half.y);
-        const Vec2 pixel = Vec2(camera->WorldToViewportPoint(point)) * size;
-        min = glm::min(min, pixel);
-        max = glm::max(max, pixel);
-    }
-    return Rect::FromMinMax(min, max);
+    std::array<Vec3, 4> corners;
+    std::ranges::transform(
+        std::array{Vec2(-1, -1), Vec2(1, -1), Vec2(-1, 1), Vec2(1, 1)}, corners.begin(), [&](Vec2 corner) {
+            return middle + Object().Right() * (corner.x * half.x) + Object().Up() * (corner.y * half.y);
+        });
+    return camera->ScreenRectOf(corners);
+}
+
+const std::vector<FloatingNumber*>& FloatingNumber::Showing()
+{
+    return Texts().texts;
 }
 
 float FloatingNumber::Opacity() const
@@ -139,6 +151,28 @@ void FloatingNumber::OnAfterCamera()
     } else {
         SceneObjectPool::Destroy(Object());
     }
+}
+
+void FloatingNumber::OnEnable()
+{
+    if (takesBoardTurn)
+        OnScreenLabelTurn(LabelTurn::Texts).Subscribe(WhileEnabled(), [this](LabelSpreader& board) {
+            TakeBoardTurn(board);
+        });
+}
+
+void FloatingNumber::TakeBoardTurn(LabelSpreader& board)
+{
+    const Camera* camera = Camera::Main();
+    if (!camera)
+        return;
+    const Rect own = ScreenRect();
+    const Vec2 shift = board.Place(own.Center(), own.Size() / 2.f);
+    if (shift == Vec2(0))
+        return;
+    // It rises from the new start for the rest of its life, as it would had it been staggered there.
+    offset += ShiftedOnScreen(*camera, Object().Position(), shift) - Object().Position();
+    Pose();
 }
 
 void FloatingNumber::OnDisable()

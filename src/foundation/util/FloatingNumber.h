@@ -11,6 +11,9 @@ namespace Engine {
 class Camera;
 class Text;
 } // namespace Engine
+namespace Vardello {
+class LabelSpreader;
+}
 
 namespace Vardello::Utils {
 
@@ -30,12 +33,20 @@ public:
     /// Metres per canvas unit.
     float scale = 0.008f;
 
+    /// Whether it takes its turn on the screen's board of labels among the texts over the fight, keeping off the HUD,
+    /// the bars and what else was placed before it.
+    bool takesBoardTurn = false;
+
     /// Bold, outlined type on a world canvas.
     static Template DefaultTemplate();
+    /// The same, for a scene whose labels over the world share the screen's board: it takes its turn there.
+    static Template BoardTemplate();
     /// Shows a text with an instance of the template, whose root carries a FloatingNumber, at so many times its
     /// template's size (a critical blow's number is larger). Nothing of an earlier showing of a pooled instance stays.
     static FloatingNumber& Spawn(const Template& source, Vec3 position, std::string_view text, Color color,
                                  float sizeFactor = 1);
+    /// The texts on the screen now, in the order in which they were spawned.
+    static const std::vector<FloatingNumber*>& Showing();
     /// Names what the texts keep clear of from now on; none clears it.
     static void KeepClearOf(Obstacles obstacles);
 
@@ -48,6 +59,7 @@ public:
     Vec3 Origin() const { return origin; }
 
 private:
+    void OnEnable() override;
     void OnAfterCamera() override;
     void OnDisable() override;
 
@@ -59,6 +71,8 @@ private:
     void GiveWay();
     /// Fades out within a moment, unless it is fading so already.
     void FadeAtOnce();
+    /// Moves its start, by the least on the screen, to where it covers nothing placed on the board before it.
+    void TakeBoardTurn(LabelSpreader& board);
 
     Vec3 origin;
     /// Its start's shift from the world point, to keep clear of the others.

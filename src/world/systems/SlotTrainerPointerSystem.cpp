@@ -7,6 +7,7 @@
 #include "economy/slot_trainer/SlotTrainerStation.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 #include "foundation/services/SceneObjectPool.h"
 #include "foundation/ui/SimWindowBase.h"
 #include "foundation/ui/SimWindowsController.h"
@@ -25,14 +26,29 @@ namespace {
 /// Within how many radians of the quest's arrow the gym's arrow steps aside, and how far, in its root's units.
 constexpr float QuestArrowClearance = 0.6f;
 constexpr float SideStep = 130;
+/// A quest's target so near the station, in metres, is the station itself.
+constexpr float SamePlace = 3;
+
+const QuestStepPointer* ShownQuestArrow()
+{
+    const auto* quests = Service<QuestActiveStepPointerSystem>::Get();
+    const QuestStepPointer* arrow = quests ? quests->Pointer() : nullptr;
+    return arrow && arrow->Object().IsActiveInHierarchy() ? arrow : nullptr;
+}
+
+/// Whether the quest's arrow shows and leads to the station too, so that its distance tells the way to both.
+bool QuestArrowLeadsTo(Vec3 station)
+{
+    const SceneObject* goal = ShownQuestArrow() ? QuestActiveStepPointerSystem::FindTarget() : nullptr;
+    return goal && Distance(goal->Position(), station) < SamePlace;
+}
 
 /// Where the quest's arrow stands round the player on the screen, as a bearing clockwise from straight up; none
 /// while it is hidden.
 std::optional<float> QuestArrowBearing(const Camera& camera, Vec3 player)
 {
-    const auto* quests = Service<QuestActiveStepPointerSystem>::Get();
-    const QuestStepPointer* arrow = quests ? quests->Pointer() : nullptr;
-    if (!arrow || !arrow->Object().IsActiveInHierarchy())
+    const QuestStepPointer* arrow = ShownQuestArrow();
+    if (!arrow)
         return std::nullopt;
     const Vec2 away =
         Vec2(camera.WorldToScreenPoint(arrow->Object().Position())) - Vec2(camera.WorldToScreenPoint(player));
@@ -100,6 +116,9 @@ void SlotTrainerPointerSystem::OnAfterCamera()
     EaseTowards(PlacementFor(*camera, player, station->Position()));
     pointer->containerRect->SetAnchoredPosition(Vec2(smoothed->position));
     pointer->UpdateView(distance, smoothed->angle);
+    // One place is told one distance.
+    if (pointer->distanceText)
+        pointer->distanceText->Object().SetActive(!QuestArrowLeadsTo(station->Position()));
 }
 
 SlotTrainerPointerSystem::Placement SlotTrainerPointerSystem::PlacementFor(const Camera& camera, Vec3 player,

@@ -73,6 +73,16 @@ TEST_F(Drawing, BlendedSurfacesAreLaidOverOpaqueOnesInOrder)
     EXPECT_THAT(ColorAt({}), Shows(Color{0, 1, 1}));
 }
 
+TEST_F(Drawing, WhatIsDrawnOnTopShowsThroughWhatStandsBeforeIt)
+{
+    // A guide such as the quest arrow, on the ground under a roof.
+    auto onTop = Materials::Transparent(Colors::Green);
+    onTop->alwaysOnTop = true;
+    Add({}, Meshes::Plane(), onTop);
+    Add({0, 3, 0}, Meshes::Plane(), Materials::Unlit(Colors::Red));
+    EXPECT_THAT(ColorAt({}), Shows(Colors::Green));
+}
+
 TEST_F(Drawing, LampsAndPointLightsShineInTheDark)
 {
     SceneLighting() = {.sunColor = Colors::Black, .skyColor = Colors::Black};

@@ -40,6 +40,24 @@ TEST_F(HeadlessRendering, CameraProjectionsAgreeWithEachOtherAndWithWhatIsDrawn)
     }
 }
 
+TEST_F(HeadlessRendering, AWorldBoxFillsTheScreenRectOfItsCornersInFrontOfTheCamera)
+{
+    Camera& camera = SceneObject::Create("Camera").Add<Camera>();
+    const Bounds box{{0, 0, 10}, {1, 1, 1}};
+    const Rect rect = camera.ScreenRectOf(box);
+    EXPECT_NEAR(rect.Center().x, Screen::Size().x / 2.f, 0.5f);
+    EXPECT_NEAR(rect.Center().y, Screen::Size().y / 2.f, 0.5f);
+    // The near face is the larger one on the screen.
+    EXPECT_NEAR(rect.width, camera.WorldToScreenPoint({1, 0, 9}).x - camera.WorldToScreenPoint({-1, 0, 9}).x, 0.5f);
+
+    // A box on the right that reaches behind the camera keeps to what lies in front, rather than spilling mirrored
+    // across to the left.
+    const Rect reaching = camera.ScreenRectOf(Bounds{{1, 0, 0.5f}, {0.5f, 0.2f, 1}});
+    EXPECT_GT(reaching.width, 0);
+    EXPECT_GT(reaching.x, Screen::Size().x / 2.f);
+    EXPECT_EQ(camera.ScreenRectOf(Bounds{{0, 0, -5}, {1, 1, 1}}).width, 0);
+}
+
 TEST_F(HeadlessRendering, VisibilityFollowsTheCameraItsMaskAndTheRenderer)
 {
     MeshRenderer& cube = SceneObject::Create("Cube").Add<MeshRenderer>(Meshes::Cube());

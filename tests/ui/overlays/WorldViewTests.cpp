@@ -157,6 +157,18 @@ TEST(LabelSpreader, FindsTheNearestFreePlaceAslantWhereNoStraightWayIsFreeNearEn
     EXPECT_EQ(spreader.Place({}, {50, 15}), Vec2(-120, -40));
 }
 
+TEST(LabelSpreader, GoesBeyondItsReachWithinTheBoundsRatherThanStayUnderWhatIsClaimed)
+{
+    // A wide bar by the header at the top of a tall screen, over which everything within reach is taken.
+    LabelSpreader spreader;
+    spreader.Clear(Rect{0, 0, 720, 2000});
+    spreader.Claim({360, 1300}, {360, 700});
+    EXPECT_EQ(spreader.Place({360, 1900}, {165, 35}), Vec2(0, -1340));
+    // Where the bounds hold no free place, it stays.
+    spreader.Claim({360, 300}, {360, 300});
+    EXPECT_EQ(spreader.Place({360, 1900}, {165, 35}), Vec2(0));
+}
+
 TEST_F(WorldViewTest, EachFrameOpensOneBoardOnWhichTheLabelsTakeTheirTurnsInOrder)
 {
     LaunchArena();

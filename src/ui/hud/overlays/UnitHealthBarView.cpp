@@ -73,15 +73,9 @@ void UnitHealthBarView::Tick(const Camera& camera, const RectTransform& root)
 
 void UnitHealthBarView::GiveWay(LabelSpreader& board)
 {
-    const RectTransform* root = Rt().Parent();
-    if (!content->IsActiveSelf() || !root)
-        return;
-    // The pivot is at the foot of the bar, and shown details stand above it. The bar stands in its root's units,
-    // anchored to its middle; the board is in screen units.
-    const Vec2 at = Rt().AnchoredPosition();
-    const Vec2 size = Rt().Size();
-    const float above = details && details->Alpha() > 0.5f ? detailsReach : 0;
-    PlaceOnBoard(Rt(), Rect::FromMinMax(at - Vec2(size.x / 2, 0), at + Vec2(size.x / 2, size.y + above)), board);
+    // The bar with all that it shows: the details above it too, while they show.
+    if (content->IsActiveSelf() && Rt().Parent())
+        PlaceDrawnOnBoard(Rt(), *content, board);
 }
 
 float UnitHealthBarView::Share(double hp) const

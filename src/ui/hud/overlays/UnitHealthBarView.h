@@ -31,8 +31,6 @@ public:
     Ref<EnemyDefenseStrip> defenseContainer;
     /// Holds those two. It fades out in a fight, except over the player's target, or a crowd would bury its own bars.
     Ref<CanvasGroup> details;
-    /// How far above the bar its details reach while they are shown.
-    float detailsReach = 0;
 
     void Bind(Unit& subject) override;
     void Unbind() override;

@@ -40,7 +40,7 @@ void WorldLootUniversalView::Tick(const Camera& camera, const RectTransform& roo
 void WorldLootUniversalView::GiveWay(LabelSpreader& board)
 {
     if (target)
-        PlaceOnBoard(Rt(), board);
+        PlaceDrawnOnBoard(Rt(), Object(), board);
 }
 
 } // namespace Vardello

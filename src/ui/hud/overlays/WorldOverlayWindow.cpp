@@ -84,14 +84,22 @@ void WorldOverlayWindow::KeepTextsApart(LabelSpreader& board)
 {
     for (FloatingTextLane* lane : {&received, &heals, &dealtHands, &dealtLegs, &dealtSpin, &dealtJump, &alerts})
         lane->GiveWay(board);
-    if (energyToast && energyToastHolder) {
-        // The room of its whole hop, which rises from where it stands.
-        const Rect shown = energyToast->Rt().ScreenRect();
-        const float hop = energyToastHolder->LocalToScreen({0, energyToast->bounceAmplitude}).y -
-                          energyToastHolder->LocalToScreen({}).y;
-        const Rect room{shown.x, shown.y - hop, shown.width, shown.height + 2 * hop};
-        energyToastNudge.GiveWay(*energyToastHolder, room, board);
+    if (energyToast && energyToastHolder)
+        KeepEnergyToastClear(board);
+}
+
+void WorldOverlayWindow::KeepEnergyToastClear(LabelSpreader& board)
+{
+    const std::optional<Rect> shown = DrawnScreenRect(energyToast->Object());
+    if (!shown) {
+        energyToastNudge.Reset(*energyToastHolder);
+        return;
     }
+    // The room of its whole hop, about where it stands now.
+    const float hop =
+        energyToastHolder->LocalToScreen({0, energyToast->bounceAmplitude}).y - energyToastHolder->LocalToScreen({}).y;
+    energyToastNudge.GiveWay(*energyToastHolder, {shown->x, shown->y - hop, shown->width, shown->height + 2 * hop},
+                             board);
 }
 
 void WorldOverlayWindow::SpawnDamageDealt(int amount, bool isCrit, CombatTechniques technique,

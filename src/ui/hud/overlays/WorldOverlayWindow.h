@@ -100,6 +100,8 @@ private:
     /// Keeps the newest texts of the lanes off the HUD, the bars, the shard card and each other: what the player
     /// suffers first.
     void KeepTextsApart(LabelSpreader& board);
+    /// Keeps all that the energy toast shows, over the whole of its hop, off what is placed before it.
+    void KeepEnergyToastClear(LabelSpreader& board);
     /// Keeps the shard card, while one shows, off the HUD; what is placed after it keeps off the card.
     void KeepCardClear(LabelSpreader& board);
 

@@ -1,5 +1,6 @@
 #include "ui/hud/overlays/WorldPopups.h"
 
+#include "foundation/ui/ScreenLabelBoard.h"
 #include "ui/hud/overlays/WorldPopupViews.h"
 #include "ui/hud/overlays/WorldViews.h"
 #include "world/map/KeyDoorTrigger.h"
@@ -95,6 +96,23 @@ void WorldPopups::PlacePopups() const
     for (const ZoneLockPopupEntry& entry : zoneLockPopups)
         if (entry.view)
             Place(entry.view->Rt(), entry.worldAnchor);
+}
+
+void WorldPopups::OnEnable()
+{
+    OnScreenLabelBoardOpens().Subscribe(WhileEnabled(), [this](LabelSpreader& board) { ClaimPopups(board); });
+}
+
+void WorldPopups::ClaimPopups(LabelSpreader& board) const
+{
+    const auto claim = [&board](const BaseView* popup) {
+        if (const std::optional<Rect> room = popup ? DrawnScreenRect(popup->Object()) : std::nullopt)
+            board.Claim(*room);
+    };
+    for (const DoorPopupEntry& entry : doorPopups)
+        claim(entry.view.Get());
+    for (const ZoneLockPopupEntry& entry : zoneLockPopups)
+        claim(entry.view.Get());
 }
 
 void WorldPopups::Place(RectTransform& popup, Vec3 point) const

@@ -7,6 +7,7 @@
 
 namespace Vardello {
 
+class LabelSpreader;
 class WorldDoorPopupView;
 class WorldZoneLockPopupView;
 
@@ -40,9 +41,12 @@ private:
         Vec3 worldAnchor;
     };
 
+    /// Each popup holds its room on the screen's board: it stands over what it tells of, and the labels give way.
+    void OnEnable() override;
     void OnAfterCamera() override { PlacePopups(); }
 
     void PlacePopups() const;
+    void ClaimPopups(LabelSpreader& board) const;
     void Place(RectTransform& popup, Vec3 point) const;
 
     std::vector<DoorPopupEntry> doorPopups;

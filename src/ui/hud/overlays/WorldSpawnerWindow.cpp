@@ -35,12 +35,8 @@ void WorldSpawnerView::Tick(const Camera& camera, const RectTransform& root)
 
 void WorldSpawnerView::GiveWay(LabelSpreader& board)
 {
-    if (!content->IsActiveSelf())
-        return;
-    // The dial stands in the middle of the view.
-    const Vec2 size = content->Get<RectTransform>().Size();
-    PlaceOnBoard(Rt(), Rect::FromMinMax(Rt().AnchoredPosition() - size / 2.f, Rt().AnchoredPosition() + size / 2.f),
-                 board);
+    if (content->IsActiveSelf())
+        PlaceDrawnOnBoard(Rt(), *content, board);
 }
 
 void WorldSpawnerWindow::OnOpen()

@@ -1,6 +1,7 @@
 #include "ui/screens/notifications/NotificationWindow.h"
 
 #include "foundation/ui/PooledViews.h"
+#include "foundation/ui/ScreenLabelBoard.h"
 #include "ui/screens/notifications/NotificationView.h"
 #include "world/map/LocationZone.h"
 
@@ -39,6 +40,15 @@ void NotificationWindow::Clear()
 void NotificationWindow::TestSimpleNotification()
 {
     Enqueue(std::make_shared<SimpleNotificationData>("Just simple notifi"));
+}
+
+void NotificationWindow::OnOpen()
+{
+    OnScreenLabelBoardOpens().Subscribe(WhileOpen(), [this](LabelSpreader& board) {
+        if (currentView)
+            if (const std::optional<Rect> shown = DrawnScreenRect(currentView->Object()))
+                board.Claim(*shown);
+    });
 }
 
 void NotificationWindow::OnUpdate()

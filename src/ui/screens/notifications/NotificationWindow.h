@@ -34,6 +34,8 @@ public:
     void TestSimpleNotification();
 
 private:
+    /// The banner on the screen holds its room on the screen's board, since it is drawn over the labels there.
+    void OnOpen() override;
     void OnClose() override { Clear(); }
     void OnUpdate() override;
 
