@@ -65,9 +65,10 @@ Rect OnScreen(const SceneObject& sign)
     return Rect::FromMinMax(min, max);
 }
 
-/// In a crowded fight the bars over the enemies stack over one another; the marker over each enemy that the quest asks
-/// for still shows whole as it bobs, just over its own bar wherever the bar goes, or beside it where another bar lies
-/// over that place, and clear of every other bar.
+/// In a crowded fight the bars over the enemies stack; the marker over each enemy that the quest asks for still shows
+/// whole as it bobs, just over its own bar wherever the bar goes, or beside it where another bar lies over that place,
+/// and clear of every other bar. Over an enemy whose bar has given way to the others the marker keeps its place, and
+/// the bars that show keep off it too.
 TEST_F(LegacyQuestMarksTest, TheTargetMarkersOfACrowdedFightStandOverTheirBarsClearOfTheOthers)
 {
     Screen::SetSize({540, 960});
@@ -98,7 +99,7 @@ TEST_F(LegacyQuestMarksTest, TheTargetMarkersOfACrowdedFightStandOverTheirBarsCl
 
     const auto& window = *Scenes::FindFirst<Scripts::UI::New::Unit::WorldUnitHealthBarWindow>();
     const Rect screen{0, 0, 540, 960};
-    int covered = 0, apart = 0, checked = 0;
+    int covered = 0, apart = 0, checked = 0, alone = 0;
     for (int frame = 0; frame < 180; ++frame) {
         player.SetHealth(player.MaxHealth());
         RunFor(1 / 60.f);
@@ -107,15 +108,18 @@ TEST_F(LegacyQuestMarksTest, TheTargetMarkersOfACrowdedFightStandOverTheirBarsCl
             if (!own || !enemy->QuestMarker || !own->content->Object().IsActiveInHierarchy())
                 continue;
             const Rect mark = OnScreen(*enemy->QuestMarker), bar = own->content->ScreenRect();
-            if (!screen.Overlaps(bar))
+            if (!screen.Overlaps(mark))
                 continue;
             ++checked;
             // Beside the column of window buttons a crowd stands wedged: a bar may touch the box about a marker's
             // glyph by less than a pixel.
             const Rect glyph = Rect::FromMinMax(mark.Min() + Vec2(1), mark.Max() - Vec2(1));
             for (const auto& other : window.Views())
-                covered += other && other->content->Object().IsActiveInHierarchy() &&
-                           glyph.Overlaps(other->content->ScreenRect());
+                covered += other && other->Shows() && glyph.Overlaps(other->content->ScreenRect());
+            if (!own->Shows()) {
+                ++alone;
+                continue;
+            }
             // Its tip over the bar, whose width it shares, by no more than a bounce and a few pixels; or, where that
             // place is taken, beside the bar at its height.
             const bool over = mark.Min().y >= bar.Max().y && mark.Min().y <= bar.Max().y + 40 &&
@@ -126,10 +130,9 @@ TEST_F(LegacyQuestMarksTest, TheTargetMarkersOfACrowdedFightStandOverTheirBarsCl
             apart += !over && !beside;
         }
     }
-    EXPECT_GT(checked, 180);
-    // A bar stays by its unit however dense the crowd, and so may lie over a neighbour's marker where no place by the
-    // bar is free: now and then, not most of the time.
-    EXPECT_LE(covered, checked / 10) << "markers under a bar, counted frame by frame, of " << checked;
+    EXPECT_GT(checked - alone, 180);
+    EXPECT_GT(alone, 0) << "so dense a crowd has bars that give way";
+    EXPECT_EQ(covered, 0) << "markers under a bar, counted frame by frame, of " << checked;
     EXPECT_EQ(apart, 0) << "markers away from their own bars";
 }
 

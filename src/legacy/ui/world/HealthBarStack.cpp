@@ -17,6 +17,8 @@ namespace {
 
 /// The room between a bar and the marker just above it.
 constexpr float MarkerGap = 4;
+/// How many times a crowd's bars are stacked again at most to keep off the markers over units whose bars gave way.
+constexpr int MostRounds = 3;
 /// The room that two bars stacked one over the other keep between them, with a little to spare.
 constexpr float StackRoom = 10;
 /// How many of its own heights a bar may stand from its unit's head before it gives way, within which the player still
@@ -87,14 +89,65 @@ void HealthBarStack::AddMarker(const Engine::SceneObject& marker)
                        measured->span.height);
 }
 
-Engine::Vec2 HealthBarStack::PlaceAlone(const Marker& marker) const
+Engine::Vec2 HealthBarStack::AloneShift(const Marker& marker) const
 {
     std::vector<Engine::Rect> around = walls;
     around.insert(around.end(), markerFree.begin(), markerFree.end());
-    const Engine::Vec2 offWalls = Helpers::New::LabelPlacement::ShiftOffWalls(marker.span, screen, around);
+    return Helpers::New::LabelPlacement::ShiftOffWalls(marker.span, screen, around);
+}
+
+Engine::Vec2 HealthBarStack::PlaceAlone(const Marker& marker) const
+{
+    const Engine::Vec2 offWalls = AloneShift(marker);
     if (offWalls != Engine::Vec2(0, 0))
         marker.lift->Lift(offWalls, camera, screen);
     return offWalls;
+}
+
+std::vector<Helpers::New::LabelPlacement::StackPlace>
+HealthBarStack::StackGivingWay(const std::vector<Engine::Rect>& boxes,
+                               const std::vector<Helpers::New::LabelPlacement::Anchor>& anchors,
+                               const std::vector<std::optional<Engine::Rect>>& marks) const
+{
+    std::vector<Helpers::New::LabelPlacement::StackPlace> places(bars.size());
+    std::vector<bool> givenWay(bars.size());
+    std::vector<Engine::Rect> keptOff = fixed;
+    // The markers are what the quest asks for: in a crowd too dense to stack, a bar goes a little farther to keep them
+    // in sight, and past that gives way. The marker over a unit whose bar has given way keeps its own place, which the
+    // bars that still show are stacked again to keep off, until no more give way.
+    for (int round = 0; round < MostRounds; ++round) {
+        std::vector<std::size_t> left;
+        std::vector<Engine::Rect> leftBoxes;
+        std::vector<Helpers::New::LabelPlacement::Anchor> leftAnchors;
+        std::vector<std::optional<Engine::Rect>> leftMarks;
+        for (std::size_t i = 0; i < bars.size(); ++i)
+            if (!givenWay[i]) {
+                left.push_back(i);
+                leftBoxes.push_back(boxes[i]);
+                leftAnchors.push_back(anchors[i]);
+                leftMarks.push_back(marks[i]);
+            }
+        const auto stacked = Helpers::New::LabelPlacement::StackGivingWay(leftBoxes, leftAnchors, screen, keptOff,
+                                                                          walls, leftMarks, Reach(), Farthest());
+        bool more = false;
+        for (std::size_t j = 0; j < left.size(); ++j) {
+            const std::size_t i = left[j];
+            places[i] = stacked[j];
+            if (stacked[j].shows)
+                continue;
+            givenWay[i] = more = true;
+            if (bars[i].marker) {
+                const Engine::Vec2 by = AloneShift(*bars[i].marker);
+                const Engine::Rect& span = bars[i].marker->span;
+                keptOff.emplace_back(span.x + by.x, span.y + by.y, span.width, span.height);
+            }
+        }
+        if (!more)
+            break;
+    }
+    for (std::size_t i = 0; i < bars.size(); ++i)
+        places[i].shows = places[i].shows && !givenWay[i];
+    return places;
 }
 
 std::optional<HealthBarStack::Marker> HealthBarStack::Measure(const Engine::SceneObject& marker)
@@ -133,10 +186,7 @@ std::vector<bool> HealthBarStack::Settle()
         marks.push_back(mark);
         lifts.push_back(lift);
     }
-    // The markers are what the quest asks for: in a crowd too dense to stack, a bar goes a little farther to keep
-    // them in sight, and past that gives way.
-    const std::vector<Helpers::New::LabelPlacement::StackPlace> stacked =
-        Helpers::New::LabelPlacement::StackGivingWay(boxes, anchors, screen, fixed, walls, marks, Reach(), Farthest());
+    const std::vector<Helpers::New::LabelPlacement::StackPlace> stacked = StackGivingWay(boxes, anchors, marks);
     std::vector<Engine::Vec2> shifts;
     std::vector<Engine::Rect> placed;
     std::vector<bool> shows(bars.size());

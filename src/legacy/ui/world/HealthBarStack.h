@@ -2,6 +2,7 @@
 
 #include "engine/render/Camera.h"
 #include "engine/ui/RectTransform.h"
+#include "legacy/ui/world/LabelPlacement.h"
 
 #include <optional>
 #include <vector>
@@ -63,9 +64,17 @@ private:
     /// Draws the bars in the reverse of the stacking order, so that where they overlap, the player's and the nearer
     /// units' lie on top.
     void DrawNearestOnTop();
-    /// Moves a marker without a bar that shows the shortest way off the walls and the boxes that markers keep off;
-    /// gives the shift.
+    /// The shortest shift that takes a marker without a bar that shows off the walls and the boxes that markers keep
+    /// off.
+    Engine::Vec2 AloneShift(const Marker& marker) const;
+    /// Moves a marker without a bar that shows by its AloneShift; gives the shift.
     Engine::Vec2 PlaceAlone(const Marker& marker) const;
+    /// The places of the bars, in the stacking order, with whether each shows: the bars that give way leave their
+    /// markers at their own places, off which the others are stacked again.
+    std::vector<Helpers::New::LabelPlacement::StackPlace>
+    StackGivingWay(const std::vector<Engine::Rect>& boxes,
+                   const std::vector<Helpers::New::LabelPlacement::Anchor>& anchors,
+                   const std::vector<std::optional<Engine::Rect>>& marks) const;
     /// Puts the marker's glyph back at its place, and gives its lift and its span there; none while it does not show.
     std::optional<Marker> Measure(const Engine::SceneObject& marker);
     /// How far a bar of the stack may move off the others, across and up or down: about half its width and its own

@@ -394,20 +394,23 @@ std::vector<StackPlace> Stack(const std::vector<Engine::Rect>& boxes, const Engi
     }
     for (const Engine::Rect& wall : walls)
         solidWalls.push_back({wall, Grown(wall, -Rounding)});
-    std::vector<StackPlace> places;
-    for (std::size_t i = 0; i < boxes.size(); ++i) {
+    // Where a box with its mark goes: the shift, and its mark moved with it.
+    struct Placed {
+        Engine::Vec2 shift;
+        std::optional<Engine::Rect> mark;
+    };
+    const auto place = [&](const Engine::Rect& box, const std::optional<Engine::Rect>& boxMark) {
         // A box that shows comes wholly onto the screen first, as a bar over a unit at its edge or just past it.
-        const Engine::Vec2 onScreen = WhollyWithin(boxes[i], screen.LocalRect(), area);
-        const Engine::Rect placed = Moved(boxes[i], onScreen);
-        const std::optional<Engine::Rect> mark = i < marks.size() ? MovedMark(marks[i], onScreen) : std::nullopt;
+        const Engine::Vec2 onScreen = WhollyWithin(box, screen.LocalRect(), area);
+        const Engine::Rect placed = Moved(box, onScreen);
         // Off the walls however far, the shortest way that keeps it on the screen; one that does not show goes
         // straight up or down, and not onto the screen past them.
         const Engine::Vec2 home = onScreen + OffTheWalls(placed, area, screen.LocalRect(), walls);
         // Then a short way off the stack, or over it rather than away from its point; a box meets only those within
         // its reach. One that would hide a mark there, or have its own hidden, may go farther to keep the marks in
         // sight.
-        const Engine::Rect own = Moved(boxes[i], home);
-        const std::optional<Engine::Rect> ownMark = MovedMark(mark, home - onScreen);
+        const Engine::Rect own = Moved(box, home);
+        const std::optional<Engine::Rect> ownMark = MovedMark(boxMark, home);
         const auto stackedWithin = [&](Engine::Vec2 most) {
             const Surroundings around{InReach(own, most.x, most.y, solidWalls),
                                       InReach(own, most.x, most.y, shownMarks), InReach(own, most.x, most.y, stacked),
@@ -419,17 +422,33 @@ std::vector<StackPlace> Stack(const std::vector<Engine::Rect>& boxes, const Engi
         auto [stack, hidden] = stackedWithin(reach.value_or(Engine::Vec2(MostStackShift)));
         if (hidden > 0 && ownMark)
             std::tie(stack, hidden) = stackedWithin(reach ? 2.f * *reach : Engine::Vec2(MostMarkedShift));
-        const Engine::Rect moved = Moved(boxes[i], home + stack);
-        if (farthest && i > 0 && GivesWay(moved, anchors.at(i), home + stack, shown, *farthest)) {
-            places.push_back({home + stack, false});
+        return Placed{home + stack, MovedMark(ownMark, stack)};
+    };
+    std::vector<StackPlace> places;
+    for (std::size_t i = 0; i < boxes.size(); ++i) {
+        const std::optional<Engine::Rect> mark = i < marks.size() ? marks[i] : std::nullopt;
+        Engine::Rect box = boxes[i];
+        Placed placed = place(box, mark);
+        const auto givesWay = [&] {
+            return farthest && i > 0 &&
+                   GivesWay(Moved(box, placed.shift), anchors.at(i), placed.shift, shown, *farthest);
+        };
+        // A label with a mark that finds no room with the mark over it may still show by itself, its mark beside it.
+        if (givesWay() && mark) {
+            box = anchors.at(i).label;
+            placed = place(box, std::nullopt);
+        }
+        if (givesWay()) {
+            places.push_back({placed.shift, false});
             continue;
         }
-        places.push_back({home + stack, true});
+        places.push_back({placed.shift, true});
+        const Engine::Rect moved = Moved(box, placed.shift);
         shown.push_back(moved);
         keep(stacked, moved);
-        keep(bodies, BodyOf(moved, MovedMark(ownMark, stack)));
-        if (ownMark)
-            keep(shownMarks, Moved(*ownMark, stack));
+        keep(bodies, BodyOf(moved, placed.mark));
+        if (placed.mark)
+            keep(shownMarks, *placed.mark);
     }
     return places;
 }

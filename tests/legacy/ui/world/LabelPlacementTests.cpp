@@ -188,7 +188,8 @@ TEST_F(LabelPlacementTest, ACrowdsLabelsStayWithinTheBoundOfTheirPlacesAndOffThe
 
 // Labels that must stay by their points, as the bars over a crowd's heads, give way where the stack has no room for
 // them within its reach: none that shows lies on another or under the wall, nor farther from its point than it may
-// stand, and the first always shows. A label that the wall would send far from its point gives way too.
+// stand, and the first always shows. A label that the wall would send far from its point gives way too, and one that
+// finds room only without its mark shows without it.
 TEST_F(LabelPlacementTest, LabelsThatMustStayByTheirPointsGiveWayRatherThanLieOnEachOtherOrStray)
 {
     const Rect header = Rect::FromMinMax({-300, 700}, {300, 930});
@@ -236,6 +237,19 @@ TEST_F(LabelPlacementTest, LabelsThatMustStayByTheirPointsGiveWayRatherThanLieOn
         }
         EXPECT_EQ(static_cast<int>(seen.size()), shown) << name;
     }
+
+    // A label whose mark over it leaves no room by its point, under a wall, shows by itself, the mark to be set beside
+    // it.
+    const Rect first = Rect::FromMinMax({-120, -35}, {120, 35});
+    const Rect mark = Rect::FromMinMax({-30, 39}, {30, 99});
+    const Rect marked = Rect::FromMinMax(first.Min(), {first.Max().x, mark.Max().y});
+    const Rect wall = Rect::FromMinMax({-300, 60}, {300, 400});
+    const std::vector<StackPlace> places =
+        StackGivingWay({first, marked}, {{first, {0, 0}}, {first, {0, 0}}}, screen.Rt(), {}, {wall},
+                       {std::nullopt, mark}, reach, Farthest);
+    ASSERT_TRUE(places[1].shows);
+    const Rect second(first.x + places[1].shift.x, first.y + places[1].shift.y, first.width, first.height);
+    EXPECT_FALSE(Rect::FromMinMax(second.Min() + 0.05f, second.Max() - 0.05f).Overlaps(first));
 }
 
 } // namespace
