@@ -166,7 +166,7 @@ TEST_F(TrainingScreensTest, AGymTrainingPlaysByTouchChargesItsEnergyOnceAndGives
     RunFor(0.5f);
     EXPECT_FALSE(bar.IsStarted() || IsShown(training));
     EXPECT_FLOAT_EQ(Energy().Amount(), energy - 19) << "one whole run, charged once";
-    EXPECT_EQ(Coins(), coins + 1) << "paid once";
+    EXPECT_EQ(Coins(), coins + 2) << "paid once";
     EXPECT_FLOAT_EQ(bar.AllProgress(), runs + 2) << "the run's progress, and one for the run";
     EXPECT_TRUE(playerObject.IsActiveSelf() && IsShown(header) && controller.joystick->IsActiveSelf());
     EXPECT_EQ(units.Get(&player->Character()), &playerUnit);

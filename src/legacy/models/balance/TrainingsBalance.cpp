@@ -40,7 +40,7 @@ const std::vector<std::pair<std::string_view, TrainingRow>>& TrainingRows()
         {"ring_right_leg_3", ring},
         {"ring_right_leg_4", ring},
         {"weight", {5, 5, 5, false, 0}},
-        {"bar", {5, 10, 4, false, 1}},
+        {"bar", {5, 10, 4, false, 2}},
         {"reading_room", {5, 10, 5, false, 0}},
         {"push_ups", {5, 5, 5, false, 0}},
         {"business_kitchen", {5, 10, 6, false, 12}},

@@ -182,7 +182,7 @@ TEST_F(BalanceTest, TrainingsTuneTimePriceExperienceAndReward)
         EXPECT_EQ(Balance::Trainings::GetTrainingExpFinalValue(c.key, 7), c.experienceAt7) << c.key;
     }
     EXPECT_EQ(Balance::Trainings::GetTestTrainingReward(3, "business_restaurant"), 300);
-    EXPECT_EQ(Balance::Trainings::GetTestTrainingReward(2, "bar"), 2);
+    EXPECT_EQ(Balance::Trainings::GetTestTrainingReward(2, "bar"), 4);
     EXPECT_EQ(Balance::Trainings::GetTestTrainingReward(3, "business_kitchen"), 36);
     EXPECT_EQ(Balance::Trainings::GetTestTrainingReward(3, "weight"), 0);
     // 0.1f x 12 is multiplied in single precision, then widened: 1.2000000477, not the 1.2000000179 of doubles.

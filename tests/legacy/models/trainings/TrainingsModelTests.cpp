@@ -19,10 +19,10 @@ TEST_F(TrainingsTest, AFinishedRunTrainsItsUpgradeChargesTheMiniGameAndPaysAtThe
     EXPECT_EQ(bar.Mode(), TrainingMode::MiniGame);
     EXPECT_FALSE(bar.NeedToOpenBusiness());
     EXPECT_EQ(bar.Entry().animationSet.actionTrigger, "bar_lift");
-    // Five seconds at four energy a second, less the upgrade's discount of 1; a coin a level, multiplier 1.
+    // Five seconds at four energy a second, less the upgrade's discount of 1; two coins a level, multiplier 1.
     EXPECT_FLOAT_EQ(bar.PricePerTrainingAmount(), 19);
-    EXPECT_EQ(bar.Reward(), Utils::Price("coin", 1));
-    EXPECT_EQ(bar.NextLevelReward(), Utils::Price("coin", 2));
+    EXPECT_EQ(bar.Reward(), Utils::Price("coin", 2));
+    EXPECT_EQ(bar.NextLevelReward(), Utils::Price("coin", 4));
     EXPECT_TRUE(bar.CanStart());
 
     bar.Data().AllTimeProgress->SetValue(9.5f);
@@ -42,7 +42,7 @@ TEST_F(TrainingsTest, AFinishedRunTrainsItsUpgradeChargesTheMiniGameAndPaysAtThe
     EXPECT_FLOAT_EQ(bar.Progress(), 0);
     EXPECT_FALSE(bar.IsStarted());
     EXPECT_FLOAT_EQ(energy.Amount(), energyBefore - 9.5f);
-    EXPECT_EQ(coin.Amount(), coinsBefore + 1) << "half a run at level 2";
+    EXPECT_EQ(coin.Amount(), coinsBefore + 2) << "half a run at level 2";
     EXPECT_TRUE(bar.AtMaxProgress());
     EXPECT_FALSE(bar.CanStart());
 
