@@ -103,14 +103,20 @@ constexpr int FramesPerWaitingUnderTheHud = 10;
 /// How often the fighters have entered a state, each stay counted once however long it lasts.
 class StateEntries {
 public:
-    explicit StateEntries(const Scripts::States::IFsmStateBase<Scripts::Units::Unit>& state) : state(state) {}
+    using UnitState = Scripts::States::IFsmStateBase<Scripts::Units::Unit>;
+
+    /// Takes the state's getter, not the state: every launch of the game makes its states anew.
+    template <class State>
+    explicit StateEntries(State& (*state)()) : state([state]() -> const UnitState& { return state(); })
+    {
+    }
 
     /// Looks at every fighter once a frame.
     void Look()
     {
         std::set<const Scripts::Units::Unit*> now;
         for (const Scripts::Units::Unit* unit : Scripts::Utils::CharacterUnitCache::Cache().Values())
-            if (unit->StateIs(state))
+            if (unit->StateIs(state()))
                 now.insert(unit);
         for (const auto* unit : now)
             count += !in.contains(unit);
@@ -119,7 +125,7 @@ public:
     int Count() const { return count; }
 
 private:
-    const Scripts::States::IFsmStateBase<Scripts::Units::Unit>& state;
+    std::function<const UnitState&()> state;
     std::set<const Scripts::Units::Unit*> in;
     int count = 0;
 };
@@ -229,7 +235,7 @@ public:
     std::map<std::string, int> blowsAtThePlayer;
     /// The strikes that the enemies threw, by the key of the striker that swept for them.
     std::map<std::string, int> strikesBy;
-    StateEntries moves{UnitStates::Move()};
+    StateEntries moves{&UnitStates::Move};
 
 private:
     void OnReceiveAnimationDrivenHit(Scripts::Utils::AnimationDrivenHitData) override { ++drivenHits; }
@@ -593,7 +599,7 @@ protected:
     int guardedBlows = 0, stuns = 0;
     /// Frames in which the giver's arrow pointed toward someone with something to say, and elsewhere.
     int ledToAGiver = 0, ledElsewhere = 0;
-    StateEntries reactions{UnitStates::Reaction()}, interrupts{UnitStates::InterruptTargetCombo()};
+    StateEntries reactions{&UnitStates::Reaction}, interrupts{&UnitStates::InterruptTargetCombo};
     MechanicsSeen mechanics;
     Ledger ledger;
     Ref<EveryFrame> everyFrame;
