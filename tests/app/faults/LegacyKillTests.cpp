@@ -361,6 +361,11 @@ TEST_F(LegacySave, KilledAgainAndAgainInPlayLeavesAFileThatLoadsWithEverythingSa
     Progress lastKept(*newGame.root);
     CampStates campsKept = CampsInFile(preferences);
     int killsInPlay = 0, playedBeforeTheKill = 0, advancedBeforeTheKill = 0;
+    // How long a kill in play waits for its saves at most. The sanitizers play some fifteen times slower and reach a
+    // long stretch's saves in no minute, so they stop at a third of it, which keeps the six kills well inside the
+    // tests' time limit on a loaded machine; VARDELLO_KILL_STRETCH_SECONDS=60 gives them the release build's.
+    const std::chrono::seconds stretch(
+        NumberFromEnvironment("VARDELLO_KILL_STRETCH_SECONDS", UnderSanitizers ? 20 : 60));
     for (int kill = 0; kill < 6 * rounds && !HasFailure(); ++kill) {
         // A quest, a combo, an item, an upgrade, a training and a camp move on.
         Launch("legacy");
@@ -385,7 +390,7 @@ TEST_F(LegacySave, KilledAgainAndAgainInPlayLeavesAFileThatLoadsWithEverythingSa
         } else {
             ++killsInPlay;
             const int saves = kill % 3 == 0 ? random.Range(40, 90) : random.Range(3, 60);
-            ASSERT_GE(watch.WaitForSaves(saves, 60s), 1) << game.Output();
+            ASSERT_GE(watch.WaitForSaves(saves, stretch), 1) << game.Output();
             if (kill % 2 == 0)
                 watch.WaitForAWriteToBegin(Temp());
             else

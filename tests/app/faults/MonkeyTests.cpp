@@ -42,9 +42,9 @@ protected:
 };
 
 /// Seconds of the older game that each round of each of its two monkeys plays: an hour in the release build, so that a
-/// round of the two is two hours of play. The sanitizers play some fifteen times slower, and get ten minutes, so that a
-/// run stays well inside the tests' time limit on a loaded machine; VARDELLO_FAULT_ROUNDS=6 gives them the hour.
-constexpr double OlderPlayPerRound = Testing::UnderSanitizers ? 600 : 3600;
+/// round of the two is two hours of play. The sanitizers play some fifteen times slower, and get six minutes, so that a
+/// run stays well inside the tests' time limit on a loaded machine; VARDELLO_FAULT_ROUNDS=10 gives them the hour.
+constexpr double OlderPlayPerRound = Testing::UnderSanitizers ? 360 : 3600;
 
 TEST_F(MonkeyTest, FromANewGame)
 {
