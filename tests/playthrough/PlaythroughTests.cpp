@@ -8,6 +8,7 @@
 #include "world/root/GameManager.h"
 
 #include <cstdlib>
+#include <optional>
 
 namespace Testing {
 
@@ -28,11 +29,12 @@ protected:
     {
         if (const char* seed = std::getenv("VARDELLO_SEED"))
             options.seed = std::stoull(seed);
-        const char* pileScreen = std::getenv("VARDELLO_PILES");
-        if (pileScreen)
-            options.size = ParseSize(pileScreen);
+        if (const char* pileScreen = std::getenv("VARDELLO_PILES"))
+            pilesOn = ParseSize(pileScreen);
+        if (pilesOn)
+            options.size = pilesOn;
         Launch();
-        if (pileScreen)
+        if (pilesOn)
             piles.Watch();
         stopAt = playTime;
         try {
@@ -48,13 +50,15 @@ protected:
                                          playtester.Activity(), place.x, place.z, Screenshot("stuck").string());
         }
         std::cout << pace.Report();
-        if (pileScreen)
+        if (pilesOn)
             std::cout << piles.Report();
     }
 
     Playtester playtester{ui};
     PaceLog pace;
     PileCount piles;
+    /// The screen on which the story counts what piles up on it, if any.
+    std::optional<Vec2i> pilesOn;
 
 private:
     static Vec2i ParseSize(std::string_view size)
@@ -95,9 +99,12 @@ private:
     double stopAt = 0;
 };
 
+// On the narrowest screen that players use, nothing piles up over the world nor runs under the HUD in the whole story.
 TEST_F(Playthrough, TheStoryCanBePlayedToItsEndAtAGoodPace)
 {
+    pilesOn = Vec2i(720, 1280);
     PlayStory();
+    EXPECT_TRUE(piles.Total().IsClear()) << piles.Report();
 
     EXPECT_LT(pace.FirstFight(), 30);
     EXPECT_LT(pace.FirstSpin(), 3 * Minute);

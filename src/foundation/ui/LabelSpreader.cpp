@@ -19,9 +19,21 @@ Vec2 LabelSpreader::Place(Vec2 center, Vec2 halfSize)
     if (IsOutside({center, halfSize}))
         return {};
     const Vec2 inside = IntoBounds({center, halfSize});
-    const Vec2 offset = inside + FindOffset({center + inside, halfSize});
+    const Vec2 offset = inside + FindOffset({center + inside, halfSize}).value_or(Vec2(0));
     placed.push_back({center + offset, halfSize});
     return offset;
+}
+
+std::optional<Vec2> LabelSpreader::TryPlace(Vec2 center, Vec2 halfSize)
+{
+    if (IsOutside({center, halfSize}))
+        return Vec2(0);
+    const Vec2 inside = IntoBounds({center, halfSize});
+    const std::optional<Vec2> offset = FindOffset({center + inside, halfSize});
+    if (!offset)
+        return std::nullopt;
+    placed.push_back({center + inside + *offset, halfSize});
+    return inside + *offset;
 }
 
 bool LabelSpreader::IsOutside(const Label& label) const
@@ -57,10 +69,10 @@ bool LabelSpreader::IsFree(const Label& label) const
     });
 }
 
-Vec2 LabelSpreader::FindOffset(const Label& label) const
+std::optional<Vec2> LabelSpreader::FindOffset(const Label& label) const
 {
     if (IsFree(label))
-        return {};
+        return Vec2(0);
     for (int step = 1; step <= MaxSteps; ++step)
         for (const Vec2& direction : Dirs)
             if (const Label moved{label.center + direction * (StepLength * step), label.halfSize};
@@ -82,12 +94,12 @@ Vec2 LabelSpreader::FindOffset(const Label& label) const
     return BeyondReach(label);
 }
 
-Vec2 LabelSpreader::BeyondReach(const Label& label) const
+std::optional<Vec2> LabelSpreader::BeyondReach(const Label& label) const
 {
     // A large label on a crowded screen, such as a boss's bar by the header, rather goes far than under the HUD: on
     // as far as the bounds reach.
     if (!within)
-        return {};
+        return std::nullopt;
     for (int step = MaxSteps + 1;; ++step) {
         bool inside = false;
         for (const Vec2& direction : Dirs)
@@ -97,7 +109,7 @@ Vec2 LabelSpreader::BeyondReach(const Label& label) const
                 inside = true;
             }
         if (!inside)
-            return {};
+            return std::nullopt;
     }
 }
 

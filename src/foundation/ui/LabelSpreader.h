@@ -21,6 +21,8 @@ public:
     /// How far the label must move: into the bounds, then straight right, left, up or down, or else aslant, or else
     /// straight as far as the bounds reach; zero when it is free or no place is.
     Vec2 Place(Vec2 center, Vec2 halfSize);
+    /// The same, except that where no place is free it places nothing and gives none.
+    std::optional<Vec2> TryPlace(Vec2 center, Vec2 halfSize);
     /// Holds the room where it is, for what labels must not cover but which does not move itself.
     void Claim(Vec2 center, Vec2 halfSize) { placed.push_back({center, halfSize}); }
     /// The same for the room of a rectangle.
@@ -36,9 +38,10 @@ private:
     bool IsOutside(const Label& label) const;
     bool IsInside(const Label& label) const;
     Vec2 IntoBounds(const Label& label) const;
-    Vec2 FindOffset(const Label& label) const;
-    /// The nearest free place straight beyond the reach of FindOffset, within the bounds; zero when there is none.
-    Vec2 BeyondReach(const Label& label) const;
+    /// None when no place is free.
+    std::optional<Vec2> FindOffset(const Label& label) const;
+    /// The nearest free place straight beyond the reach of FindOffset, within the bounds.
+    std::optional<Vec2> BeyondReach(const Label& label) const;
 
     std::vector<Label> placed;
     std::optional<Rect> within;

@@ -11,6 +11,7 @@
 #include "engine/ui/Text.h"
 
 #include <array>
+#include <functional>
 
 namespace Vardello {
 
@@ -176,18 +177,32 @@ void PlaceOnBoard(RectTransform& label, LabelSpreader& board)
 
 void LabelNudge::GiveWay(RectTransform& label, Rect shown, LabelSpreader& board)
 {
+    Move(label, shown, [&board](Vec2 center, Vec2 halfSize) { return board.Place(center, halfSize); });
+}
+
+bool LabelNudge::TryGiveWay(RectTransform& label, Rect shown, LabelSpreader& board)
+{
+    return Move(label, shown, [&board](Vec2 center, Vec2 halfSize) { return board.TryPlace(center, halfSize); });
+}
+
+bool LabelNudge::Move(RectTransform& label, Rect shown,
+                      const std::function<std::optional<Vec2>(Vec2 center, Vec2 halfSize)>& place)
+{
     const RectTransform* parent = label.Parent();
     if (!parent) {
         Reset(label);
-        return;
+        return true;
     }
     // The rectangle is the one of the last layout, which had the old nudge: its place at home is found as the parent
     // maps it now, which for a canvas in the world changes as it turns.
     const Vec2 home = label.AnchoredPosition() - nudge;
     const Vec2 center = parent->LocalToScreen(parent->ScreenToLocal(shown.Center()) - nudge);
-    const Vec2 shift = board.Place(center, shown.Size() / 2.f);
-    nudge = parent->ScreenToLocal(center + shift) - parent->ScreenToLocal(center);
+    const std::optional<Vec2> shift = place(center, shown.Size() / 2.f);
+    if (!shift)
+        return false;
+    nudge = parent->ScreenToLocal(center + *shift) - parent->ScreenToLocal(center);
     label.SetAnchoredPosition(home + nudge);
+    return true;
 }
 
 void LabelNudge::Reset(RectTransform& label)

@@ -3,6 +3,7 @@
 #include "engine/ui/RectTransform.h"
 #include "foundation/ui/LabelSpreader.h"
 
+#include <functional>
 #include <optional>
 
 namespace Engine {
@@ -69,10 +70,16 @@ public:
     /// Moves the rectangle so that what it shows, last seen at that place on the screen, covers nothing placed
     /// before, and claims it.
     void GiveWay(RectTransform& label, Rect shown, LabelSpreader& board);
+    /// The same for a label that would rather not show than cover what was placed before: where no place is free it
+    /// stays where it stood, claims nothing, and the answer is false.
+    bool TryGiveWay(RectTransform& label, Rect shown, LabelSpreader& board);
     /// Puts the rectangle back at its place in the layout.
     void Reset(RectTransform& label);
 
 private:
+    bool Move(RectTransform& label, Rect shown,
+              const std::function<std::optional<Vec2>(Vec2 center, Vec2 halfSize)>& place);
+
     /// How far it stands from its place in the layout, in its parent's units.
     Vec2 nudge;
 };

@@ -1,7 +1,9 @@
 #include "content/ui/UnitBars.h"
 #include "content/world/WorldObjects.h"
+#include "engine/platform/Screen.h"
 #include "engine/ui/Icons.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "foundation/ui/ScreenLabelBoard.h"
 #include "ui/hud/overlays/ComboShardRewardPopupView.h"
 #include "ui/hud/overlays/WorldOverlayWindow.h"
@@ -204,6 +206,24 @@ TEST_F(WorldOverlay, HealthBarsGiveWayToASignAndTheTextsAfterThemToTheBars)
     EXPECT_FALSE(shownBar().Overlaps(home));
     EXPECT_FALSE(Overlay().alerts.Newest()->ShownRect().Overlaps(home));
     EXPECT_FALSE(Overlay().alerts.Newest()->ShownRect().Overlaps(shownBar()));
+}
+
+TEST_F(WorldOverlay, ATextThatFindsNoFreePlaceWaitsUnseenRatherThanLieOnWhatIsThere)
+{
+    LaunchWithEnemy();
+    Overlay().SpawnHeal("Max Potions", {}, {});
+    RunFor(0.1f);
+    const Text& label = *Overlay().heals.Newest()->label;
+    EXPECT_TRUE(IsDrawn(label));
+    {
+        // A screen that something claims whole, as a crowd of bars, cards and buttons might.
+        Scope crowd;
+        OnScreenLabelBoardOpens().Subscribe(crowd, [](LabelSpreader& board) { board.Claim(Screen::SafeArea()); });
+        RunFor(0.1f);
+        EXPECT_FALSE(IsDrawn(label));
+    }
+    RunFor(0.1f);
+    EXPECT_TRUE(IsDrawn(label));
 }
 
 TEST_F(WorldOverlay, AShardCardWithoutATemplateBuildsItsOwnLookEvenWhileHidden)

@@ -164,8 +164,9 @@ TEST(LabelSpreader, GoesBeyondItsReachWithinTheBoundsRatherThanStayUnderWhatIsCl
     spreader.Clear(Rect{0, 0, 720, 2000});
     spreader.Claim({360, 1300}, {360, 700});
     EXPECT_EQ(spreader.Place({360, 1900}, {165, 35}), Vec2(0, -1340));
-    // Where the bounds hold no free place, it stays.
+    // Where the bounds hold no free place, it stays; or, if it would rather not show, it is not placed at all.
     spreader.Claim({360, 300}, {360, 300});
+    EXPECT_EQ(spreader.TryPlace({360, 1900}, {165, 35}), std::nullopt);
     EXPECT_EQ(spreader.Place({360, 1900}, {165, 35}), Vec2(0));
 }
 

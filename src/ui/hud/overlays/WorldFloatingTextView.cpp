@@ -132,10 +132,11 @@ void FloatingTextLane::GiveWay(LabelSpreader& spreader)
             const Rect own = text->RoomRect();
             room = room ? Rect::FromMinMax(glm::min(room->Min(), own.Min()), glm::max(room->Max(), own.Max())) : own;
         }
-    if (room)
-        nudge.GiveWay(*anchor, *room, spreader);
-    else
+    // What floats over the fight for a moment rather waits, unseen, than lies on what was placed before it.
+    const bool shows = !room || nudge.TryGiveWay(*anchor, *room, spreader);
+    if (!room)
         nudge.Reset(*anchor);
+    anchor->Object().GetOrAdd<CanvasGroup>().SetAlpha(shows ? 1 : 0);
 }
 
 void FloatingTextLane::Clear()

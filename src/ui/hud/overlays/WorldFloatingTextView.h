@@ -75,7 +75,8 @@ public:
     WorldFloatingTextView* Newest() const;
     void Clear();
     /// Moves the anchor from its place in the layout to the nearest one where its texts cover nothing placed before,
-    /// and claims that; back to its place when it shows nothing. Call it after the anchor's parent has moved.
+    /// and claims that; back to its place when it shows nothing. Where no place is free its texts are hidden for the
+    /// frame. Call it after the anchor's parent has moved.
     void GiveWay(LabelSpreader& spreader);
 
 private:
