@@ -134,8 +134,9 @@ UserDataFiles::Found UserDataFiles::LoadFirst(const Build& build)
         try {
             if (const std::optional<bool> hashMatched = LoadOne(candidate, build)) {
                 found.loaded = Loaded{candidate, *hashMatched};
+                // A warning, shown without --verbose: the line before it names only what did not load.
                 if (found.damaged)
-                    Engine::Log::Info("Loaded UserData {} in place of the damaged files", NameOf(candidate));
+                    Engine::Log::Warning("Loaded UserData {} in place of the damaged files", NameOf(candidate));
                 return found;
             }
         } catch (const std::exception& error) {

@@ -1,3 +1,4 @@
+#include "engine/core/Log.h"
 #include "engine/core/Md5.h"
 #include "engine/core/Strings.h"
 #include "engine/platform/Files.h"
@@ -539,12 +540,21 @@ TEST_F(SaveFileTest, AFileOfAnotherShapeThanTheGameWritesIsKeptAsDamagedAndTheBa
         {"a byte past the envelope's end", trailing},
     };
     ExpectError("Failed to load UserData Main");
+    // The player, who sees only warnings and errors, is told which file came back.
+    int recoveries = 0;
+    Engine::Scope listening;
+    Engine::Log::OnMessage().Subscribe(listening, [&](Engine::Log::Level level, std::string_view message) {
+        recoveries +=
+            level == Engine::Log::Level::Warning && message.find("Loaded UserData Backup in place") != message.npos;
+    });
     for (const auto& [name, bytes] : shapes) {
         SCOPED_TRACE(name);
         const int failures = CountLogged("Failed to load UserData Main");
+        const int recovered = recoveries;
         WriteBytes(Main(), bytes);
         EXPECT_EQ(Coins(*Load()), 5);
         EXPECT_EQ(CountLogged("Failed to load UserData Main"), failures + 1);
+        EXPECT_EQ(recoveries, recovered + 1);
         EXPECT_TRUE(std::ranges::count(AsideFiles(), bytes)) << "the file that did not load is not kept";
         EXPECT_EQ(EntryOf(ReadBytes(Backup()), "data"), EntryOf(backup, "data"));
     }
