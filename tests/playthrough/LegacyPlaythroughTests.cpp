@@ -42,6 +42,7 @@
 #include "support/game/GameTest.h"
 
 #include <cstdlib>
+#include <functional>
 #include <map>
 #include <set>
 
@@ -101,14 +102,20 @@ constexpr int FramesPerWaitingUnderTheHud = 10;
 /// How often the fighters have entered a state, each stay counted once however long it lasts.
 class StateEntries {
 public:
-    explicit StateEntries(const Scripts::States::IFsmStateBase<Scripts::Units::Unit>& state) : state(state) {}
+    using State = Scripts::States::IFsmStateBase<Scripts::Units::Unit>;
+
+    /// Counts the state that the accessor of UnitStates gives, asked every frame: a restart makes the states anew.
+    template <class TState>
+    explicit StateEntries(TState& (*state)()) : state([state]() -> const State& { return state(); })
+    {
+    }
 
     /// Looks at every fighter once a frame.
     void Look()
     {
         std::set<const Scripts::Units::Unit*> now;
         for (const Scripts::Units::Unit* unit : Scripts::Utils::CharacterUnitCache::Cache().Values())
-            if (unit->StateIs(state))
+            if (unit->StateIs(state()))
                 now.insert(unit);
         for (const auto* unit : now)
             count += !in.contains(unit);
@@ -117,7 +124,7 @@ public:
     int Count() const { return count; }
 
 private:
-    const Scripts::States::IFsmStateBase<Scripts::Units::Unit>& state;
+    std::function<const State&()> state;
     std::set<const Scripts::Units::Unit*> in;
     int count = 0;
 };
@@ -227,7 +234,7 @@ public:
     std::map<std::string, int> blowsAtThePlayer;
     /// The strikes that the enemies threw, by the key of the striker that swept for them.
     std::map<std::string, int> strikesBy;
-    StateEntries moves{UnitStates::Move()};
+    StateEntries moves{&UnitStates::Move};
 
 private:
     void OnReceiveAnimationDrivenHit(Scripts::Utils::AnimationDrivenHitData) override { ++drivenHits; }
@@ -588,7 +595,7 @@ protected:
     int guardedBlows = 0, stuns = 0;
     /// Frames in which the giver's arrow pointed toward someone with something to say, and elsewhere.
     int ledToAGiver = 0, ledElsewhere = 0;
-    StateEntries reactions{UnitStates::Reaction()}, interrupts{UnitStates::InterruptTargetCombo()};
+    StateEntries reactions{&UnitStates::Reaction}, interrupts{&UnitStates::InterruptTargetCombo};
     MechanicsSeen mechanics;
     Ledger ledger;
     Ref<EveryFrame> everyFrame;
