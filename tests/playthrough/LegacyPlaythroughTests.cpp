@@ -47,6 +47,7 @@
 
 #include <cstdlib>
 #include <limits>
+#include <functional>
 #include <map>
 #include <set>
 
@@ -103,11 +104,11 @@ constexpr int FramesPerWaitingUnderTheHud = 10;
 /// How often the fighters have entered a state, each stay counted once however long it lasts.
 class StateEntries {
 public:
-    using UnitState = Scripts::States::IFsmStateBase<Scripts::Units::Unit>;
+    using State = Scripts::States::IFsmStateBase<Scripts::Units::Unit>;
 
-    /// Takes the state's getter, not the state: every launch of the game makes its states anew.
-    template <class State>
-    explicit StateEntries(State& (*state)()) : state([state]() -> const UnitState& { return state(); })
+    /// Counts the state that the accessor of UnitStates gives, asked every frame: a restart makes the states anew.
+    template <class TState>
+    explicit StateEntries(TState& (*state)()) : state([state]() -> const State& { return state(); })
     {
     }
 
@@ -125,7 +126,7 @@ public:
     int Count() const { return count; }
 
 private:
-    std::function<const UnitState&()> state;
+    std::function<const State&()> state;
     std::set<const Scripts::Units::Unit*> in;
     int count = 0;
 };

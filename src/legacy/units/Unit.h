@@ -18,13 +18,6 @@
 #include <string>
 #include <vector>
 
-namespace Engine {
-class Character;
-class Ragdoll;
-class Renderer;
-class SceneObject;
-} // namespace Engine
-
 namespace Melee {
 class MeleeStance;
 class MeleeWeapon;

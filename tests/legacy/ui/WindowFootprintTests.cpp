@@ -105,6 +105,15 @@ struct WindowRound {
 /// lets the peak hold and fails the warm-up.
 constexpr int ChanceRounds = 12;
 constexpr int PeakHeldRounds = 6;
+/// Whether this is the sanitizers' short run: they play some fifteen times slower, so that a camp's far pickups fly
+/// in sooner, unless VARDELLO_FOOTPRINT_ROUNDS asks for a run of its own length. The warm-up stays whole, since a
+/// shorter one lets the swings through.
+bool IsShortRun()
+{
+    return Testing::UnderSanitizers && !std::getenv("VARDELLO_FOOTPRINT_ROUNDS");
+}
+/// The seconds that a far pickup waits before it flies in on the short run, rather than the scene's.
+constexpr float SanitizedFarPickupWait = 2;
 
 /// The older scene as a player finds it in the game, with two more items in his bag, one of which he puts on and takes
 /// off between openings, so that the bag, the item's card and the stats sheet show other contents each time.
@@ -258,6 +267,10 @@ public:
     /// Plays a camp's fight: its health bars, the hits' numbers and the loot's labels once.
     void PlayCampFight()
     {
+        auto& loot = *Scenes::FindFirst<Scripts::Systems::Loot::LootSpawnSystem>();
+        // On the short run a far pickup flies in sooner, which shortens the round and leaves it the same round.
+        if (IsShortRun())
+            loot.visualizeTimer = SanitizedFarPickupWait;
         Scripts::Spawners::Spawner& camp = *Scenes::FindAll<Scripts::Spawners::Spawner>().front();
         camp.ResetByCheat();
         WarpTo(camp.Object().Position());
@@ -273,10 +286,9 @@ public:
         EXPECT_EQ(camp.AliveEnemiesCount(), 0);
         // A body drops its loot as it goes down; then each pickup flies into the player and pays.
         RunFor(2);
-        const auto& loot = *Scenes::FindFirst<Scripts::Systems::Loot::LootSpawnSystem>();
         // A pickup that lands out of the player's reach flies to him once its timer has run out.
         ASSERT_TRUE(RunUntil([&] { return loot.PendingCount() == 0 && Scenes::FindAll<Scripts::Loot::Loot>().empty(); },
-                             2 * loot.visualizeTimer));
+                             Scripts::Loot::Loot::SPAWN_WAIT + 2 * loot.visualizeTimer));
         WarpTo(home);
     }
 
