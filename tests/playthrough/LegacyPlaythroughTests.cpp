@@ -46,8 +46,8 @@
 #include "support/game/GameTest.h"
 
 #include <cstdlib>
-#include <limits>
 #include <functional>
+#include <limits>
 #include <map>
 #include <set>
 
