@@ -105,7 +105,7 @@ bool Add(std::vector<Shape>& shapes, const SceneObject& object, Rect rect)
 {
     if (!IsShown(object) || rect.width <= 0 || rect.height <= 0 || !Meet(rect, WholeScreen()))
         return false;
-    shapes.push_back({KindOf(object), NameOf(object), rect});
+    shapes.push_back({&object, rect});
     return true;
 }
 
@@ -125,14 +125,18 @@ void AddDrawn(std::vector<Shape>& shapes, const SceneObject& object)
 void CollectHud(Screenful& screen)
 {
     const Vec2 size(Screen::Size());
-    for (const SceneObject* window : {OpenWindow<UI::HudWindow>(), OpenWindow<UI::Header::HeaderWindow>(),
-                                      OpenWindow<UI::Minimap::MinimapWindow>()})
+    const auto add = [&](const SceneObject* window, MaskedParts masked) {
         if (window)
-            for (const Graphic* graphic : window->FindAllInChildren<Graphic>())
+            ForEachDrawnPart(*window, masked, [&](const SceneObject& part, const Rect& rect) {
                 // What covers much of the screen is a shade over the play, not a part of the HUD.
-                if (const std::optional<Rect> rect = DrawnScreenRect(*graphic);
-                    rect && rect->width * rect->height < size.x * size.y / 8)
-                    Add(screen.hud, graphic->Object(), *rect);
+                if (rect.width * rect.height < size.x * size.y / 8)
+                    screen.hud.push_back({&part, rect});
+            });
+    };
+    add(OpenWindow<UI::HudWindow>(), MaskedParts::Clipped);
+    add(OpenWindow<UI::Header::HeaderWindow>(), MaskedParts::Clipped);
+    // The map fills the whole of its round window.
+    add(OpenWindow<UI::Minimap::MinimapWindow>(), MaskedParts::AsTheirWindow);
 }
 
 /// The box that the mesh's vertices fill on the screen, which for a flat shape turned to the camera is much less than
@@ -315,10 +319,11 @@ void PileCount::Tally::CountFrame()
 void PileCount::Tally::Note(int& count, const char* kind, const Shape& one, const Shape* other)
 {
     ++count;
-    const std::string pair = fmt::format("{}: {}{}{}", kind, one.kind, other ? " and " : "", other ? other->kind : "");
+    const std::string pair =
+        fmt::format("{}: {}{}{}", kind, KindOf(*one.object), other ? " and " : "", other ? KindOf(*other->object) : "");
     if (byPair[pair]++ == 0)
-        cases.push_back(fmt::format("{:.1f}s {} {}{} at {}{}", Time::UnscaledNow(), pair, one.name,
-                                    other ? " " + other->name : "", Describe(one.rect),
+        cases.push_back(fmt::format("{:.1f}s {} {}{} at {}{}", Time::UnscaledNow(), pair, NameOf(*one.object),
+                                    other ? " " + NameOf(*other->object) : "", Describe(one.rect),
                                     other ? " and " + Describe(other->rect) : std::string()));
 }
 

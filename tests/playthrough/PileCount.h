@@ -33,8 +33,8 @@ public:
 
     /// A label or a part of the HUD on the screen.
     struct Shape {
-        /// What it is, and then what it says.
-        std::string kind, name;
+        /// What it is; it lives at least as long as the frame.
+        const SceneObject* object = nullptr;
         Rect rect;
         /// A 3-D guide, such as the quest arrow beside the hero: no label may cover it, but like the hero himself it
         /// may pass under the HUD and the edge of the screen.

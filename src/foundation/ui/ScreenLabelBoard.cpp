@@ -70,79 +70,126 @@ Rect Union(Rect one, Rect other)
     return Rect::FromMinMax(glm::min(one.Min(), other.Min()), glm::max(one.Max(), other.Max()));
 }
 
-/// The part of the rectangle that the masks over the object let show; empty when none does.
-Rect Unmasked(const SceneObject& object, Rect rect)
+/// On, opaque enough, and for a text, saying something; whatever holds it.
+bool ShowsSomething(const Graphic& part)
 {
-    for (const SceneObject* at = object.Parent(); at; at = at->Parent())
-        if (at->Find<Mask>()) {
-            const Rect window = at->Get<RectTransform>().ScreenRect();
-            const Vec2 least = glm::max(rect.Min(), window.Min());
-            rect = Rect::FromMinMax(least, glm::max(least, glm::min(rect.Max(), window.Max())));
-        }
-    return rect;
+    const auto* text = dynamic_cast<const Text*>(&part);
+    return part.IsActiveAndEnabled() && part.Alpha() >= 0.3f && (!text || !text->GetText().empty());
 }
 
-/// The room that the part takes: its mask's, its button's with all that the button shows, or its own; none when it
-/// is not drawn or covers much of the screen.
-std::optional<Rect> RoomOf(const Graphic& part)
+/// The part of the rectangle inside the masks' window, if there is one; it may be empty.
+Rect Within(Rect rect, const std::optional<Rect>& window)
 {
-    if (part.Alpha() < 0.3f || IsFadedOut(part.Object()))
-        return std::nullopt;
-    for (const SceneObject* at = part.Object().Parent(); at; at = at->Parent())
-        if (at->Find<Mask>() || at->Find<Button>())
+    if (!window)
+        return rect;
+    const Vec2 least = glm::max(rect.Min(), window->Min());
+    return Rect::FromMinMax(least, glm::max(least, glm::min(rect.Max(), window->Max())));
+}
+
+/// The window that the masks above the object leave, if any; none at all when a group above fades it out.
+std::optional<std::optional<Rect>> ShownAbove(const SceneObject& object)
+{
+    std::optional<Rect> window;
+    for (const SceneObject* at = object.Parent(); at; at = at->Parent()) {
+        if (const auto* group = at->Find<CanvasGroup>(); group && group->Alpha() < 0.3f)
             return std::nullopt;
-    const Rect rect = part.Rt().ScreenRect();
-    const Vec2 screen(Screen::Size());
-    if (rect.width * rect.height >= screen.x * screen.y / 8)
-        return std::nullopt;
-    return rect;
+        if (at->Find<Mask>())
+            window = Within(at->Get<RectTransform>().ScreenRect(), window);
+    }
+    return window;
 }
 
 } // namespace
 
 bool IsDrawn(const Graphic& part)
 {
-    if (!part.IsActiveAndEnabled() || part.Alpha() < 0.3f || IsFadedOut(part.Object()))
-        return false;
-    const auto* text = dynamic_cast<const Text*>(&part);
-    return !text || !text->GetText().empty();
+    return ShowsSomething(part) && !IsFadedOut(part.Object());
 }
 
 std::optional<Rect> DrawnScreenRect(const Graphic& part)
 {
-    if (!IsDrawn(part))
+    const std::optional<std::optional<Rect>> window = IsDrawn(part) ? ShownAbove(part.Object()) : std::nullopt;
+    if (!window)
         return std::nullopt;
-    const Rect rect = Unmasked(part.Object(), part.Rt().ScreenRect());
+    const Rect rect = Within(part.Rt().ScreenRect(), *window);
     return rect.width > 0 && rect.height > 0 ? std::optional(rect) : std::nullopt;
+}
+
+namespace {
+
+bool IsShownGroup(const SceneObject& object)
+{
+    const auto* group = object.Find<CanvasGroup>();
+    return !group || group->Alpha() >= 0.3f;
+}
+
+// From the top down, so that each object's groups and masks are read once.
+void VisitDrawn(const SceneObject& object, std::optional<Rect> window, MaskedParts masked, const DrawnPartVisit& visit)
+{
+    if (!object.IsActiveSelf() || !IsShownGroup(object))
+        return;
+    const Mask* mask = object.Find<Mask>();
+    if (mask && masked == MaskedParts::AsTheirWindow) {
+        if (const Rect rect = Within(mask->Rt().ScreenRect(), window); rect.width > 0 && rect.height > 0)
+            visit(object, rect);
+        return;
+    }
+    if (const Graphic* part = object.Find<Graphic>(); part && ShowsSomething(*part))
+        if (const Rect rect = Within(part->Rt().ScreenRect(), window); rect.width > 0 && rect.height > 0)
+            visit(object, rect);
+    if (mask)
+        window = Within(mask->Rt().ScreenRect(), window);
+    for (const SceneObject* child : object.Children())
+        VisitDrawn(*child, window, masked, visit);
+}
+
+/// Claims from the top down each masked area whole, each button with all that it shows, and each other part on its
+/// own; none that covers an eighth of the screen or more, which is a shade over the play.
+void ClaimRooms(const SceneObject& object, LabelSpreader& board, float shadeArea)
+{
+    if (!object.IsActiveSelf() || !IsShownGroup(object))
+        return;
+    if (const Mask* mask = object.Find<Mask>()) {
+        board.Claim(mask->Rt().ScreenRect());
+        return;
+    }
+    if (const Button* button = object.Find<Button>()) {
+        Rect room = button->Rt().ScreenRect();
+        VisitDrawn(object, std::nullopt, MaskedParts::Clipped,
+                   [&room](const SceneObject&, const Rect& rect) { room = Union(room, rect); });
+        board.Claim(room);
+        return;
+    }
+    if (const Graphic* part = object.Find<Graphic>(); part && part->Alpha() >= 0.3f)
+        if (const Rect rect = part->Rt().ScreenRect(); rect.width * rect.height < shadeArea)
+            board.Claim(rect);
+    for (const SceneObject* child : object.Children())
+        ClaimRooms(*child, board, shadeArea);
+}
+
+} // namespace
+
+void ForEachDrawnPart(const SceneObject& object, MaskedParts masked, const DrawnPartVisit& visit)
+{
+    if (!object.IsActiveInHierarchy())
+        return;
+    if (const std::optional<std::optional<Rect>> window = ShownAbove(object))
+        VisitDrawn(object, *window, masked, visit);
 }
 
 std::optional<Rect> DrawnScreenRect(const SceneObject& object)
 {
     std::optional<Rect> drawn;
-    for (const Graphic* part : object.FindAllInChildren<Graphic>())
-        if (const std::optional<Rect> rect = DrawnScreenRect(*part))
-            drawn = drawn ? Union(*drawn, *rect) : *rect;
+    ForEachDrawnPart(object, MaskedParts::Clipped,
+                     [&drawn](const SceneObject&, const Rect& rect) { drawn = drawn ? Union(*drawn, rect) : rect; });
     return drawn;
 }
 
 void ClaimDrawnRoom(const SceneObject& object, LabelSpreader& board)
 {
-    const auto claim = [&board](const Rect& rect) { board.Claim(rect); };
-    for (const Mask* mask : object.FindAllInChildren<Mask>())
-        if (!IsFadedOut(mask->Object()))
-            claim(mask->Rt().ScreenRect());
-    for (const Button* button : object.FindAllInChildren<Button>()) {
-        if (IsFadedOut(button->Object()))
-            continue;
-        Rect room = button->Rt().ScreenRect();
-        for (const Graphic* part : button->Object().FindAllInChildren<Graphic>())
-            if (part->Alpha() >= 0.3f && !IsFadedOut(part->Object()))
-                room = Union(room, part->Rt().ScreenRect());
-        claim(room);
-    }
-    for (const Graphic* part : object.FindAllInChildren<Graphic>())
-        if (const std::optional<Rect> room = RoomOf(*part))
-            claim(*room);
+    const Vec2 screen(Screen::Size());
+    if (object.IsActiveInHierarchy() && !IsFadedOut(object))
+        ClaimRooms(object, board, screen.x * screen.y / 8);
 }
 
 void PlaceOnBoard(RectTransform& label, Rect shown, LabelSpreader& board)

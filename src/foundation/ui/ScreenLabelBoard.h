@@ -46,6 +46,12 @@ bool IsDrawn(const Graphic& part);
 std::optional<Rect> DrawnScreenRect(const SceneObject& object);
 /// The same for the part alone.
 std::optional<Rect> DrawnScreenRect(const Graphic& part);
+/// How the parts below a mask are told: each where it shows in the mask's window, or all as the window itself.
+enum class MaskedParts { Clipped, AsTheirWindow };
+/// Called with what shows something and where it shows on the screen.
+using DrawnPartVisit = std::function<void(const SceneObject& part, const Rect& shown)>;
+/// Calls back with each part at or below the object that shows something, and where it shows on the screen.
+void ForEachDrawnPart(const SceneObject& object, MaskedParts masked, const DrawnPartVisit& visit);
 
 /// Claims the room of a rectangle on the screen as it was last laid out.
 void ClaimScreenRoom(const RectTransform& rect, LabelSpreader& board);
