@@ -271,7 +271,7 @@ TEST_F(TrainingScreensTest, ABusinessShiftFillsInFiveSecondsFliesItsExperienceAn
     Screen::SetSize({1080, 2400});
     WalkTo({6.5f, 0, 0});
     ASSERT_TRUE(IsShown(popup));
-    EXPECT_EQ(ui.TextOf("LegacyTrainingsPopup/Reward/Amount"), "12");
+    EXPECT_EQ(ui.TextOf("LegacyTrainingsPopup/Reward/Amount"), "8");
     Screenshot("legacy_business_popup_1080");
     ui.Tap("LegacyTrainingsPopup/Start");
     EXPECT_FLOAT_EQ(Energy().Amount(), energy - price) << "a business pays as it starts";
@@ -296,7 +296,7 @@ TEST_F(TrainingScreensTest, ABusinessShiftFillsInFiveSecondsFliesItsExperienceAn
     RunFor(0.4f);
 
     EXPECT_FALSE(shift.IsStarted() || IsShown(business));
-    EXPECT_EQ(Coins(), coins + 12);
+    EXPECT_EQ(Coins(), coins + 8);
     EXPECT_FLOAT_EQ(Energy().Amount(), energy - price) << "charged once";
     EXPECT_FALSE(kitchen.virtualCamera->IsActiveSelf());
     EXPECT_TRUE(IsShown(upgrade.Level() > 1 ? static_cast<Helpers::AWindow&>(levelUp) : reward));
@@ -360,12 +360,12 @@ TEST_F(TrainingScreensTest, ABusinessOfferShowsThePayOfTheNextLevelUntilTheLast)
     popup.SetData("business_kitchen", true);
     popup.Open();
     EXPECT_EQ(ui.TextOf("LegacyTrainingsPopup/TrainingStat/Value"),
-              "12<sprite name=coin> > 24<sprite name=coin> (2lvl)");
+              "8<sprite name=coin> > 16<sprite name=coin> (2lvl)");
     EXPECT_EQ(ui.TextOf("LegacyTrainingsPopup/TrainingStat/StatName"), "Coins") << "its name, not its key";
     upgrade.Data().Level->SetValue(upgrade.MaxLevel());
     popup.Refresh();
     EXPECT_EQ(ui.TextOf("LegacyTrainingsPopup/TrainingStat/Value"),
-              Utils::Price("coin", upgrade.MaxLevel() * 12.0).ToFormattedString());
+              Utils::Price("coin", upgrade.MaxLevel() * 8.0).ToFormattedString());
 
     // The same popup, next at the gym's bench: nothing of the kitchen's offer stays on it.
     AddStation("gym", {-6, 0, 0});
@@ -390,7 +390,7 @@ TEST_F(TrainingScreensTest, ABusinessLevelUpShowsTheRankAndWhatEachShiftNowPaysM
     EXPECT_EQ(ui.TextOf("LegacyTrainingLevelUpWindow/Rank"), "Rank: senior cook");
     EXPECT_FALSE(ui.IsVisible("LegacyTrainingLevelUpWindow/TrainingStat"));
     EXPECT_EQ(ui.TextOf("LegacyTrainingLevelUpWindow/BusinessStat/Value"),
-              "<color=#03D470>+12<sprite name=coin> <color=white>Income");
+              "<color=#03D470>+8<sprite name=coin> <color=white>Income");
     Screenshot("legacy_business_level_up_1080");
     ui.Tap("LegacyTrainingLevelUpWindow/Continue");
     EXPECT_FALSE(IsShown(levelUp));

@@ -43,7 +43,7 @@ const std::vector<std::pair<std::string_view, TrainingRow>>& TrainingRows()
         {"bar", {5, 10, 4, false, 2}},
         {"reading_room", {5, 10, 5, false, 0}},
         {"push_ups", {5, 5, 5, false, 0}},
-        {"business_kitchen", {5, 10, 6, false, 12}},
+        {"business_kitchen", {5, 10, 6, false, 8}},
         // A restaurant shift is one second long; its price and cap are its own.
         {"business_restaurant", {1, 5, 5, false, 100}},
     };

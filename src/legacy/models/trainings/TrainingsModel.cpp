@@ -120,8 +120,11 @@ void TrainingModel::FinishTraining()
     GrantExperience();
     if (Mode() == TrainingMode::MiniGame)
         Utils::Service<EnergyModel>::Require().Spend(Progress() * PricePerTrainingAmount());
-    if (HasReward())
-        Utils::Service<CurrenciesModel>::Require().AddForAll(Reward() * static_cast<double>(Progress()));
+    if (HasReward()) {
+        // A run finished early pays its share in whole coins: the balance never shows a fraction of one.
+        Utils::Price paid = Reward() * static_cast<double>(Progress());
+        Utils::Service<CurrenciesModel>::Require().AddForAll(paid.Round());
+    }
     // Counted after the cap, for unlimited trainings too: a capped training ends one above its maximum.
     Data().AllTimeProgress->SetValue(AllProgress() + 1);
     Data().Progress->SetValue(0);
