@@ -100,19 +100,21 @@ void WorldPopups::PlacePopups() const
 
 void WorldPopups::OnEnable()
 {
-    OnScreenLabelBoardOpens().Subscribe(WhileEnabled(), [this](LabelSpreader& board) { ClaimPopups(board); });
+    OnScreenLabelTurn(LabelTurn::Cards).Subscribe(WhileEnabled(), [this](LabelSpreader& board) {
+        PlacePopupsOnBoard(board);
+    });
 }
 
-void WorldPopups::ClaimPopups(LabelSpreader& board) const
+void WorldPopups::PlacePopupsOnBoard(LabelSpreader& board) const
 {
-    const auto claim = [&board](const BaseView* popup) {
-        if (const std::optional<Rect> room = popup ? DrawnScreenRect(popup->Object()) : std::nullopt)
-            board.Claim(*room);
+    const auto place = [&board](BaseView* popup) {
+        if (popup)
+            PlaceOnBoard(popup->Rt(), board);
     };
     for (const DoorPopupEntry& entry : doorPopups)
-        claim(entry.view.Get());
+        place(entry.view.Get());
     for (const ZoneLockPopupEntry& entry : zoneLockPopups)
-        claim(entry.view.Get());
+        place(entry.view.Get());
 }
 
 void WorldPopups::Place(RectTransform& popup, Vec3 point) const

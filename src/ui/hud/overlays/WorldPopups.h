@@ -41,12 +41,13 @@ private:
         Vec3 worldAnchor;
     };
 
-    /// Each popup holds its room on the screen's board: it stands over what it tells of, and the labels give way.
+    /// Each popup takes its room on the screen's board with the cards: it stands over what it tells of, moved the
+    /// least off the HUD, and the labels after it give way.
     void OnEnable() override;
     void OnAfterCamera() override { PlacePopups(); }
 
     void PlacePopups() const;
-    void ClaimPopups(LabelSpreader& board) const;
+    void PlacePopupsOnBoard(LabelSpreader& board) const;
     void Place(RectTransform& popup, Vec3 point) const;
 
     std::vector<DoorPopupEntry> doorPopups;
