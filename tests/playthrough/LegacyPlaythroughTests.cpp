@@ -894,6 +894,68 @@ TEST_F(LegacyPlaythrough, EverySlamOfTheBigFistButtonThatGoesOnItsCooldownComesD
     EXPECT_EQ(slamsOnTheAir, 0) << "of " << slams << " slams that went on their cooldown";
 }
 
+// A new player's first fight, played by his thumbs alone at the narrowest size: he taps the combo buttons in turn and
+// walks up to the nearest punk who stands beyond his arm. The punks come in and strike, his buttons reach them, and
+// no long stretch goes by without a blow while he stands among them, until both lie down.
+TEST_F(LegacyPlaythrough, TheFirstPunksFightPlayedByTapsEndsWithBlowsBothWays)
+{
+    options.size = Vec2i(720, 1280);
+    ASSERT_TRUE(WalkIntoTheFirstCamp());
+    Scripts::Units::Player& player = Player();
+    const auto livingPunks = [] {
+        std::vector<const Scripts::Units::Enemy*> living;
+        for (const Scripts::Units::Enemy* enemy : Scenes::FindAll<Scripts::Units::Enemy>())
+            if (enemy->Object().IsActiveInHierarchy() && !enemy->IsDead())
+                living.push_back(enemy);
+        return living;
+    };
+    const auto punksHealth = [&] {
+        double health = 0;
+        for (const Scripts::Units::Enemy* enemy : livingPunks())
+            health += enemy->Health();
+        return health;
+    };
+    const auto nearestPunk = [&]() -> const Scripts::Units::Enemy* {
+        const Scripts::Units::Enemy* nearest = nullptr;
+        for (const Scripts::Units::Enemy* enemy : livingPunks())
+            if (!nearest || Length(Flat(enemy->Position() - player.Position())) <
+                                Length(Flat(nearest->Position() - player.Position())))
+                nearest = enemy;
+        return nearest;
+    };
+    constexpr float FightSeconds = 60, ArmsLength = 1.5f, AmongThem = 4, LongestLull = 10;
+    const char* const buttons[] = {"SlotA", "SlotB", "SlotC", "SlotD"};
+    const double heroWhole = player.Health();
+    double heroHealth = heroWhole, punks = punksHealth();
+    float lull = 0, longestLull = 0, fought = 0;
+    int refusedAtArmsLength = 0;
+    for (int tap = 0; fought < FightSeconds && !livingPunks().empty(); ++tap) {
+        const auto* nearest = nearestPunk();
+        const float start = Time::UnscaledNow();
+        if (Length(Flat(nearest->Position() - player.Position())) > ArmsLength)
+            thumbs.SteerAlongPath(player.Position(), nearest->Position());
+        else if (const std::string button = buttons[tap % 4]; ui.IsVisible(button)) {
+            thumbs.Tap(&ui.Get(button));
+            const auto* struck = nearestPunk();
+            refusedAtArmsLength += ui.IsVisible(button + "/TooFar") && struck &&
+                                   Length(Flat(struck->Position() - player.Position())) < ArmsLength;
+        }
+        thumbs.Rest(0);
+        const float spent = Time::UnscaledNow() - start;
+        fought += spent;
+        const bool blow = player.Health() != heroHealth || punksHealth() != punks;
+        heroHealth = player.Health();
+        punks = punksHealth();
+        const auto* near = nearestPunk();
+        lull = blow || !near || Length(Flat(near->Position() - player.Position())) > AmongThem ? 0 : lull + spent;
+        longestLull = std::max(longestLull, lull);
+    }
+    EXPECT_TRUE(livingPunks().empty()) << "the fight never ended; see " << Screenshot("legacy-first-fight").string();
+    EXPECT_LT(player.Health(), heroWhole) << "no punk ever struck the hero";
+    EXPECT_LT(longestLull, LongestLull) << "seconds without a blow among the punks";
+    EXPECT_EQ(refusedAtArmsLength, 0) << "presses said \"Too far\" with a punk at arm's length";
+}
+
 /// The box on the screen, in pixels, around what the object draws as it stands now.
 Rect DrawnOnScreen(const SceneObject& object)
 {
