@@ -14,6 +14,7 @@
 #include "legacy/units/systems/UnitCrowdMember.h"
 
 #include <algorithm>
+#include <limits>
 
 namespace Content::Scripts::Crowd {
 
@@ -162,6 +163,10 @@ void CrowdSystem::SelectBestAttackers()
 
 void CrowdSystem::NoteBestWaiting(Unit& unit, float priority)
 {
+    // The one who already has the turn keeps it, rather than two hurt enemies trading it back and forth as their
+    // scores cross, each turning back halfway in.
+    if (IsCurrentAttacker(unit))
+        priority = std::numeric_limits<float>::max();
     if (priority > bestWaitingPriority) {
         bestWaiting = &unit;
         bestWaitingPriority = priority;

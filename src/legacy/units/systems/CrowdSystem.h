@@ -58,7 +58,8 @@ private:
     void PrepareNewCycle();
     void ProcessUnit(Units::Unit& unit, const FrameRanking& ranking);
     void SelectBestAttackers();
-    /// Keeps the pass's best-ranked enemy that did not qualify, who takes the turn when nobody else does.
+    /// Keeps the pass's best-ranked enemy that did not qualify, who takes the turn when nobody else does; one that
+    /// holds the turn already comes first.
     void NoteBestWaiting(Units::Unit& unit, float priority);
     float PriorityOf(const Units::Unit& unit) const;
     float InnerRadius() const;
