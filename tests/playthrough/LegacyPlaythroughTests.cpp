@@ -895,6 +895,87 @@ TEST_F(LegacyPlaythrough, EverySlamOfTheBigFistButtonThatGoesOnItsCooldownComesD
     EXPECT_EQ(slamsOnTheAir, 0) << "of " << slams << " slams that went on their cooldown";
 }
 
+class LegacyFirstFight : public LegacyPlaythrough, public testing::WithParamInterface<std::uint64_t> {};
+
+// A new player's first fight, played by his thumbs alone at the narrowest size: he taps the big fist button mostly
+// and the others now and then, and walks up to the nearest punk who stands beyond his arm. The punks come in and
+// strike, his buttons reach them, no long stretch goes by without a blow while he stands among them, and every slam
+// that goes on its cooldown lands, until both lie down. Badly hurt punks once all waited on the ring, out of his reach,
+// until they walked home; each start of the random numbers plays a fight of its own.
+TEST_P(LegacyFirstFight, TheFirstPunksFightPlayedByTapsEndsWithBlowsBothWays)
+{
+    options.size = Vec2i(720, 1280);
+    options.seed = GetParam();
+    ASSERT_TRUE(WalkIntoTheFirstCamp());
+    Scripts::Units::Player& player = Player();
+    const auto livingPunks = [] {
+        std::vector<const Scripts::Units::Enemy*> living;
+        for (const Scripts::Units::Enemy* enemy : Scenes::FindAll<Scripts::Units::Enemy>())
+            if (enemy->Object().IsActiveInHierarchy() && !enemy->IsDead())
+                living.push_back(enemy);
+        return living;
+    };
+    const auto punksHealth = [&] {
+        double health = 0;
+        for (const Scripts::Units::Enemy* enemy : livingPunks())
+            health += enemy->Health();
+        return health;
+    };
+    // The distance to the nearest living punk; none when all lie down.
+    const auto nearestPunk = [&]() -> std::optional<std::pair<float, Vec3>> {
+        std::optional<std::pair<float, Vec3>> nearest;
+        for (const Scripts::Units::Enemy* enemy : livingPunks())
+            if (const float away = Length(Flat(enemy->Position() - player.Position()));
+                !nearest || away < nearest->first)
+                nearest = {away, enemy->Position()};
+        return nearest;
+    };
+    const auto& combos = player.ComboOwner().Combos();
+    const auto slam =
+        std::ranges::find_if(combos, [](const auto& combo) { return combo->ComboKey() == "combo_hand_charge_splash"; });
+    ASSERT_NE(slam, combos.end());
+    constexpr float FightSeconds = 60, ArmsLength = 1.5f, AmongThem = 4, LongestLull = 10;
+    constexpr std::array buttons{"SlotA", "SlotA", "SlotB", "SlotA", "SlotA", "SlotC", "SlotA", "SlotA", "SlotD"};
+    const double heroWhole = player.Health();
+    double heroHealth = heroWhole, punks = punksHealth(), punksAtTheLastSlam = punks;
+    float lull = 0, longestLull = 0, fought = 0;
+    int refusedAtArmsLength = 0, slamsOnTheAir = 0;
+    bool wasCooling = false;
+    for (std::size_t tap = 0; fought < FightSeconds && nearestPunk(); ++tap) {
+        const float start = Time::UnscaledNow();
+        if (const std::string button = buttons[tap % buttons.size()]; nearestPunk()->first > ArmsLength) {
+            thumbs.SteerAlongPath(player.Position(), nearestPunk()->second);
+        } else if (ui.IsVisible(button)) {
+            thumbs.Tap(&ui.Get(button));
+            const auto struck = nearestPunk();
+            refusedAtArmsLength += ui.IsVisible(button + "/TooFar") && struck && struck->first < ArmsLength;
+            thumbs.Rest(TapSeconds);
+        }
+        thumbs.Rest(0);
+        if (const bool cooling = (*slam)->Cooldown() > 0; cooling != wasCooling) {
+            // A slam whose cooldown starts with every punk as whole as when the last one ended hit only the air.
+            slamsOnTheAir += cooling && punksHealth() == punksAtTheLastSlam && livingPunks().size() > 0;
+            punksAtTheLastSlam = punksHealth();
+            wasCooling = cooling;
+        }
+        const float spent = Time::UnscaledNow() - start;
+        fought += spent;
+        const bool blow = player.Health() != heroHealth || punksHealth() != punks;
+        heroHealth = player.Health();
+        punks = punksHealth();
+        const auto near = nearestPunk();
+        lull = blow || !near || near->first > AmongThem ? 0 : lull + spent;
+        longestLull = std::max(longestLull, lull);
+    }
+    EXPECT_FALSE(nearestPunk()) << "the fight never ended; see " << Screenshot("legacy-first-fight").string();
+    EXPECT_LT(player.Health(), heroWhole) << "no punk ever struck the hero";
+    EXPECT_LT(longestLull, LongestLull) << "seconds without a blow among the punks";
+    EXPECT_EQ(refusedAtArmsLength, 0) << "presses said \"Too far\" with a punk at arm's length";
+    EXPECT_EQ(slamsOnTheAir, 0) << "slams went on their cooldown without a blow on a punk";
+}
+
+INSTANTIATE_TEST_SUITE_P(Seeds, LegacyFirstFight, testing::Range<std::uint64_t>(1, 9));
+
 /// The box on the screen, in pixels, around what the object draws as it stands now.
 Rect DrawnOnScreen(const SceneObject& object)
 {

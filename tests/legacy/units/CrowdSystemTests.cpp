@@ -87,6 +87,23 @@ TEST_F(CrowdSystemTest, TheHealthiestOfTheCampAttackUpToItsNumberAndTheListStays
     EXPECT_EQ(Attackers().size(), 1u);
 }
 
+// Badly hurt enemies fall short of the least threshold; when the whole camp is so hurt, the best ranked of them
+// still takes the turn, alone, rather than all of them circling the player for good.
+TEST_F(CrowdSystemTest, ACampWhoseEnemiesAreAllBadlyHurtStillSendsItsBestOneIn)
+{
+    Spawner& camp = SpawnCamp(3);
+    const std::vector<Enemy*> enemies = Enemies(camp);
+    player->Character().Motion().Warp(camp.Object().Position());
+    for (int i = 0; i < 3; ++i) {
+        PlaceAround(*enemies[i], i, 3);
+        enemies[i]->SetHealth(enemies[i]->MaxHealth() * 0.1);
+    }
+    enemies[1]->SetHealth(enemies[1]->MaxHealth() * 0.19);
+    ASSERT_TRUE(RunUntil([] { return !CrowdSystem::CurrentAttackers().empty(); }, 1));
+    EXPECT_EQ(Attackers(), std::vector<Units::Unit*>{enemies[1]});
+    EXPECT_LT(enemies[1]->CrowdPriority, crowd.CalculateAttackThreshold(crowd.CalculateAveragePriority(), 0));
+}
+
 TEST_F(CrowdSystemTest, EnemiesWithoutAUsableComboOrReelingFromAHitNeverAttack)
 {
     Spawner& camp = SpawnCamp(3);

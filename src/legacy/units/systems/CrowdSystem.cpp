@@ -14,6 +14,7 @@
 #include "legacy/units/systems/UnitCrowdMember.h"
 
 #include <algorithm>
+#include <limits>
 
 namespace Content::Scripts::Crowd {
 
@@ -101,6 +102,8 @@ void CrowdSystem::PrepareNewCycle()
     nearbyEnemiesCache.clear();
     attackCandidates.clear();
     candidatePriorities.clear();
+    bestWaiting = nullptr;
+    bestWaitingPriority = 0;
     const Spawners::Spawner* camp = player->Spawner;
     for (Unit* unit : Utils::CharacterUnitCache::Cache().Values())
         if (IsLiving(unit) && unit->UnitType() == Unit::UnitTypes::Enemy && unit->Spawner == camp &&
@@ -127,8 +130,10 @@ void CrowdSystem::ProcessUnit(Unit& unit, const FrameRanking& ranking)
     else
         candidate = !CheckIfTooCloseToOthers(unit) && !ranking.attackersInside &&
                     CalculateAttackThreshold(ranking.averagePriority, distance) < unit.CrowdPriority;
-    if (!candidate)
+    if (!candidate) {
+        NoteBestWaiting(unit, priority);
         return;
+    }
     attackCandidates.emplace_back(&unit);
     candidatePriorities.push_back(priority);
 }
@@ -146,6 +151,25 @@ void CrowdSystem::SelectBestAttackers()
         unit->LastAttackerTime = now;
         attackers.emplace_back(unit);
         warmUpCandidates.emplace_back(unit);
+    }
+    // The thresholds rise with the crowd's average only down to their floor: when every member is badly hurt, none
+    // reaches it, and without this the last punks would wait on the ring for good.
+    if (attackers.empty() && maxAttackers > 0 && IsLiving(bestWaiting)) {
+        bestWaiting->LastAttackerTime = now;
+        attackers.emplace_back(bestWaiting.Get());
+        warmUpCandidates.emplace_back(bestWaiting.Get());
+    }
+}
+
+void CrowdSystem::NoteBestWaiting(Unit& unit, float priority)
+{
+    // The one who already has the turn keeps it, rather than two hurt enemies trading it back and forth as their
+    // scores cross, each turning back halfway in.
+    if (IsCurrentAttacker(unit))
+        priority = std::numeric_limits<float>::max();
+    if (priority > bestWaitingPriority) {
+        bestWaiting = &unit;
+        bestWaitingPriority = priority;
     }
 }
 

@@ -15,7 +15,9 @@ namespace Content::Scripts::Crowd {
 
 /// Decides which enemies of the player's camp may attack him at once: it ranks the camp's enemies a few a frame and, at
 /// the end of each pass, makes the best of the candidates, at most the camp's number, the current attackers; the others
-/// keep their distance. Stores itself in its slot when created.
+/// keep their distance. A pass without a candidate still hands the turn to its best-ranked enemy, so that a crowd
+/// whose members are all badly hurt keeps fighting rather than circle the player. Stores itself in its slot when
+/// created.
 class CrowdSystem final : public Engine::Component {
 public:
     static constexpr int ESTIMATED_NEARBY_ENEMIES_CAPACITY = 32;
@@ -56,6 +58,9 @@ private:
     void PrepareNewCycle();
     void ProcessUnit(Units::Unit& unit, const FrameRanking& ranking);
     void SelectBestAttackers();
+    /// Keeps the pass's best-ranked enemy that did not qualify, who takes the turn when nobody else does; one that
+    /// holds the turn already comes first.
+    void NoteBestWaiting(Units::Unit& unit, float priority);
     float PriorityOf(const Units::Unit& unit) const;
     float InnerRadius() const;
     /// The distance as a share of the outer ring, at most 1.
@@ -71,6 +76,8 @@ private:
     std::vector<Engine::Ref<Units::Unit>> nearbyEnemiesCache;
     std::vector<Engine::Ref<Units::Unit>> attackCandidates;
     std::vector<float> candidatePriorities;
+    Engine::Ref<Units::Unit> bestWaiting;
+    float bestWaitingPriority = 0;
     std::vector<Engine::Ref<Units::Unit>> warmUpCandidates;
     AttackerSelection selection;
 };
