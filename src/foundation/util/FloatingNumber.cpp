@@ -81,12 +81,28 @@ Vec3 ShiftedOnScreen(const Camera& camera, Vec3 point, Vec2 pixels)
 /// then farther aside, where a crowd's bars leave no nearer room.
 std::array<Vec2, 17> PlacesAbout(const Rect& own)
 {
-    const float across = 0.6f * own.width, up = 1.1f * own.height;
-    return {Vec2(0, 0),           Vec2(0, up),           Vec2(across, 0.5f * up), Vec2(-across, 0.5f * up),
-            Vec2(across, 0),      Vec2(-across, 0),      Vec2(0, 2 * up),         Vec2(across, 1.5f * up),
-            Vec2(-across, 1.5f * up), Vec2(0, -up),      Vec2(0, 3 * up),         Vec2(2 * across, 0),
-            Vec2(-2 * across, 0), Vec2(across, -up),     Vec2(-across, -up),      Vec2(2 * across, up),
-            Vec2(-2 * across, up)};
+    // In steps of 0.6 of its width across and 1.1 of its height up.
+    constexpr std::array<Vec2, 17> steps{{{0, 0},
+                                          {0, 1},
+                                          {1, 0.5f},
+                                          {-1, 0.5f},
+                                          {1, 0},
+                                          {-1, 0},
+                                          {0, 2},
+                                          {1, 1.5f},
+                                          {-1, 1.5f},
+                                          {0, -1},
+                                          {0, 3},
+                                          {2, 0},
+                                          {-2, 0},
+                                          {1, -1},
+                                          {-1, -1},
+                                          {2, 1},
+                                          {-2, 1}}};
+    const Vec2 step(0.6f * own.width, 1.1f * own.height);
+    std::array<Vec2, 17> places;
+    std::ranges::transform(steps, places.begin(), [step](Vec2 by) { return by * step; });
+    return places;
 }
 
 /// How many of PlacesAbout, the nearest, a risen text may slide to when an obstacle comes over it.
@@ -234,8 +250,8 @@ void FloatingNumber::Stagger()
     const Rect screen{0, 0, size.x, size.y};
     // How far its rise carries it up the screen: the obstacles stand still, so it keeps off them all the way up, not
     // only where it starts, or it would rise into a bar and fade before it is read.
-    const Vec2 risesBy = Vec2(camera->WorldToScreenPoint(origin + Axis::Up * rise)) -
-                         Vec2(camera->WorldToScreenPoint(origin));
+    const Vec2 risesBy =
+        Vec2(camera->WorldToScreenPoint(origin + Axis::Up * rise)) - Vec2(camera->WorldToScreenPoint(origin));
     // Clear of the obstacles along the whole rise, or only where it starts, and of the other texts where it starts.
     struct Clear {
         bool ofTexts, wholeRise;

@@ -176,7 +176,8 @@ void WorldNpcTalkWindow::ArrangeViews(const Engine::RectTransform& screen)
             continue;
         const Npcs::Npc* npc = view->Data()->Npc.Value().Get();
         const Engine::SceneObject* sign = npc ? npc->QuestSign.Get() : nullptr;
-        const std::optional<Engine::Rect> span = sign ? Unit::BobbingSpanOnScreen(*sign, *camera, screen) : std::nullopt;
+        const std::optional<Engine::Rect> span =
+            sign ? Unit::BobbingSpanOnScreen(*sign, *camera, screen) : std::nullopt;
         if (!span)
             continue;
         // Over her head or beside her sign, the nearest that is clear: off her "!", her body and face, the hero and

@@ -215,14 +215,14 @@ Engine::Vec3 WorldUnitHealthBarWindow::PointOf(const WorldUIUnitHealthBarView& v
 }
 
 HealthBarStack::Weight WorldUnitHealthBarWindow::WeightOf(const WorldUIUnitHealthBarView& view,
-                                                         const Engine::RectTransform* playerBar) const
+                                                          const Engine::RectTransform* playerBar) const
 {
     if (view.content.Get() == playerBar)
         return HealthBarStack::Weight::Players;
     const Units::Unit* unit = ElementOf(view);
     const bool targeted = unit && unit->QuestMarker && unit->QuestMarker->IsActiveInHierarchy();
     return unit && (targeted || Crowd::CrowdSystem::IsCurrentAttacker(*unit)) ? HealthBarStack::Weight::Fought
-                                                                               : HealthBarStack::Weight::Bystanders;
+                                                                              : HealthBarStack::Weight::Bystanders;
 }
 
 void WorldUnitHealthBarWindow::ArrangeViews(const Engine::RectTransform& screen)

@@ -92,9 +92,9 @@ protected:
     void FillData(Units::Unit& unit, WorldUIUnitHealthBarData& record) override;
     void RefreshData(Units::Unit& unit, WorldUIUnitHealthBarData& record) override;
     /// Stacks the shown bars of a crowd clear of the markers over the quest's targets and of the quest givers' signs:
-    /// the player's bar first, then those of the quest's targets and of the enemies attacking now, then the others; among
-    /// each, the nearer a unit stands to the camera, the closer its bar stays to it. A bar that finds no place by its
-    /// unit clear of those before it gives way.
+    /// the player's bar first, then those of the quest's targets and of the enemies attacking now, then the others;
+    /// among each, the nearer a unit stands to the camera, the closer its bar stays to it. A bar that finds no place by
+    /// its unit clear of those before it gives way.
     void ArrangeViews(const Engine::RectTransform& screen) override;
     void OnDestroy() override;
 
