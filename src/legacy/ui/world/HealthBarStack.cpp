@@ -21,8 +21,8 @@ constexpr int MostRounds = 3;
 /// The room that two bars stacked one over the other keep between them, with a little to spare.
 constexpr float StackRoom = 10;
 /// How many of its own heights a bar may stand from its unit's head before it gives way, within which the player still
-/// tells whose it is.
-constexpr float FarthestHeights = 0.8f;
+/// tells whose it is: a little more than one, so that a bar stacked just over another over the same spot still shows.
+constexpr float FarthestHeights = 1.2f;
 
 } // namespace
 
