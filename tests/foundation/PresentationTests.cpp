@@ -1,3 +1,4 @@
+#include "engine/core/Time.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Scenes.h"
 #include "engine/ui/Canvas.h"
@@ -9,6 +10,8 @@
 #include "foundation/util/FloatingNumber.h"
 #include "foundation/util/FloatingTextHelper.h"
 #include "support/EngineTest.h"
+
+#include <optional>
 
 namespace Vardello {
 namespace {
@@ -84,6 +87,42 @@ TEST_F(PresentationTest, FloatingTextRisesAndReturnsToThePool)
 
     RunFor(1);
     EXPECT_FALSE(number->Object().IsActiveSelf());
+}
+
+// A bar stands where a text would rise into it, or comes over a text that has risen: either way the text stays in
+// sight, off the bar, rather than fade before it is read.
+TEST_F(PresentationTest, AFloatingTextKeepsOffAnObstacleAllTheWayUpItsRise)
+{
+    const Template source = FloatingNumber::DefaultTemplate();
+    const auto risen = [&](float seconds) {
+        FloatingNumber& number = FloatingNumber::Spawn(source, {0, 0, 8}, "Combo 12", Colors::Red);
+        RunFor(seconds);
+        const Rect rect = number.ScreenRect();
+        RunFor(1.5f);
+        return rect;
+    };
+    const Rect start = risen(0), top = risen(0.6f);
+    ASSERT_FALSE(start.Overlaps(top)) << "the rise is too short to show the fault";
+    std::optional<Rect> bar;
+    FloatingNumber::KeepClearOf([&bar](Vec3) { return bar ? std::vector{*bar} : std::vector<Rect>(); });
+    for (const float barFrom : {0.f, 0.3f}) {
+        bar.reset();
+        if (barFrom == 0)
+            bar = top;
+        FloatingNumber& number = FloatingNumber::Spawn(source, {0, 0, 8}, "Combo 12", Colors::Red);
+        bool gaveWay = false, covered = false;
+        for (float age = 0; age < 0.6f; age += Time::Delta()) {
+            if (age >= barFrom && !bar)
+                bar = number.ScreenRect();
+            Step();
+            gaveWay = gaveWay || number.GaveWay();
+            covered = covered || (bar && number.ScreenRect().Overlaps(*bar));
+        }
+        EXPECT_FALSE(gaveWay) << "with the bar from " << barFrom << " s";
+        EXPECT_FALSE(covered) << "with the bar from " << barFrom << " s";
+        RunFor(1.5f);
+    }
+    FloatingNumber::KeepClearOf({});
 }
 
 TEST_F(PresentationTest, ALargerNumberLeavesItsPooledInstanceAtItsTemplatesSize)

@@ -29,6 +29,7 @@
 #include <functional>
 #include <limits>
 #include <optional>
+#include <utility>
 
 namespace Testing {
 
@@ -45,6 +46,8 @@ constexpr std::size_t CasesNamed = 6;
 constexpr double CasesApart = 5;
 /// How many of its own heights a bar may stand from its owner's head, as one stacked over another does.
 constexpr float FarBars = 1.5f;
+/// How long a text must stay in sight to be read before it may give way, in seconds.
+constexpr double ReadSeconds = 0.5;
 /// The hero's face, in metres: how far below the top of his body its middle lies, and half its size.
 constexpr float FaceBelowTop = 0.3f;
 constexpr float HalfFace = 0.2f;
@@ -127,6 +130,13 @@ struct Bar {
     Vec2 head;
 };
 
+/// Whether the quest asks for the unit or he attacks now: the fighters whose health the player watches.
+bool IsFought(const Scripts::Units::Unit& unit)
+{
+    return (unit.QuestMarker && unit.QuestMarker->IsActiveInHierarchy()) ||
+           Scripts::Crowd::CrowdSystem::IsCurrentAttacker(unit);
+}
+
 std::vector<Text> ShownTexts(const Scripts::Units::Player& hero)
 {
     const auto* body = hero.Object().Find<CapsuleCollider>();
@@ -147,6 +157,18 @@ std::vector<Text> ShownTexts(const Scripts::Units::Player& hero)
     const auto same = [](const Text& a, const Text& b) { return a.box.x == b.box.x && a.box.y == b.box.y; };
     texts.erase(std::unique(texts.begin(), texts.end(), same), texts.end());
     return texts;
+}
+
+/// The units whose bars would show, for they are visible, but have given way to others.
+std::vector<const Scripts::Units::Unit*> BarsGivenWay()
+{
+    std::vector<const Scripts::Units::Unit*> units;
+    if (const auto* window = Scripts::Utils::Service<Scripts::UI::New::Unit::WorldUnitHealthBarWindow>::Get())
+        for (const auto& view : window->Views())
+            if (view && view->Data() && view->content->Object().IsActiveInHierarchy() && !view->Shows())
+                if (const Scripts::Units::Unit* unit = window->ElementOf(*view))
+                    units.push_back(unit);
+    return units;
 }
 
 std::vector<Bar> ShownBars(const Camera& camera)
@@ -218,6 +240,7 @@ void LegacyFightLabels::Look()
         return;
     ++counts.frames;
     seconds = Time::Now();
+    FollowTexts();
     const std::vector<Text> texts = ShownTexts(*hero);
     const std::vector<Bar> bars = ShownBars(*camera);
     const Rect figure = FigureBox(*camera, *hero);
@@ -255,14 +278,21 @@ void LegacyFightLabels::Look()
         }
     if (const auto* view = Scripts::Utils::Service<Scripts::Crowd::IFightView>::Get())
         for (const Scripts::Units::Unit* unit : Scripts::Utils::CharacterUnitCache::Cache().Values())
-            if (unit->Spawner == hero->Spawner && unit->StateIs(UnitStates::CombatEnemy()) && !unit->Character().IsDead() &&
-                !view->ShowsClear(unit->Position())) {
+            if (unit->Spawner == hero->Spawner && unit->StateIs(UnitStates::CombatEnemy()) &&
+                !unit->Character().IsDead() && !view->ShowsClear(unit->Position())) {
                 ++counts.waitingUnderTheHud;
                 Note(hudCases,
                      fmt::format("{}, {}, {:.1f} m from the hero under the HUD", unit->Object().Name(),
                                  Scripts::Crowd::CrowdSystem::IsCurrentAttacker(*unit) ? "attacking" : "waiting",
                                  Length(Flat(unit->Position() - hero->Position()))));
             }
+    for (const Scripts::Units::Unit* unit : BarsGivenWay()) {
+        ++counts.barsGivenWay;
+        if (IsFought(*unit)) {
+            ++counts.foughtBarsGivenWay;
+            Note(givenWayCases, fmt::format("the bar of {}, whom the hero fights, gave way", unit->Object().Name()));
+        }
+    }
     const Rect face = FaceBox(*camera, *hero);
     std::vector<std::pair<std::string, const SceneObject*>> markers;
     for (const Scripts::Units::Unit* unit : Scripts::Utils::CharacterUnitCache::Cache().Values())
@@ -274,6 +304,30 @@ void LegacyFightLabels::Look()
             ++counts.markersOnTheHero;
             Note(markerCases, fmt::format("the marker of {} on the hero's face", owner));
         }
+}
+
+void LegacyFightLabels::FollowTexts()
+{
+    std::map<const void*, Rising> seen;
+    for (const Vardello::FloatingNumber* number : Vardello::FloatingNumber::Showing()) {
+        if (!number->label)
+            continue;
+        // A pooled text that rises again rises from another point.
+        const auto known = rising.find(number);
+        Rising text = known != rising.end() && known->second.origin == number->Origin()
+                          ? known->second
+                          : Rising{number->Origin(), seconds, number->label->GetText().starts_with("Combo")};
+        if (known == rising.end() || known->second.origin != number->Origin()) {
+            ++counts.texts;
+            counts.combos += text.combo;
+        }
+        if (number->GaveWay() && !std::exchange(text.settled, true) && seconds - text.since < ReadSeconds) {
+            ++counts.textsGivenWay;
+            counts.combosGivenWay += text.combo;
+        }
+        seen[number] = text;
+    }
+    rising = std::move(seen);
 }
 
 void LegacyFightLabels::Note(Cases& cases, const std::string& what) const
@@ -289,13 +343,16 @@ void LegacyFightLabels::Note(Cases& cases, const std::string& what) const
 
 std::string LegacyFightLabels::Report() const
 {
-    std::string text =
-        fmt::format("in {} frames of fights: texts on texts {}, texts on bars {}, texts across the hero "
-                    "{}, bars on bars {}, bars away from their owners {}, markers on the hero's face {}; "
-                    "enemies waiting under the HUD {}",
-                    counts.frames, counts.textsOnTexts, counts.textsOnBars, counts.textsOnTheHero, counts.barsOnBars,
-                    counts.barsAway, counts.markersOnTheHero, counts.waitingUnderTheHud);
-    for (const Cases* cases : {&textCases, &barCases, &figureCases, &stackCases, &awayCases, &markerCases, &hudCases})
+    std::string text = fmt::format(
+        "in {} frames of fights: texts on texts {}, texts on bars {}, texts across the hero "
+        "{}, bars on bars {}, bars away from their owners {}, markers on the hero's face {}; "
+        "enemies waiting under the HUD {}; of {} texts {} gave way before they could be read, of {} "
+        "combos {}; bars given way {}, of whom the hero fights {}",
+        counts.frames, counts.textsOnTexts, counts.textsOnBars, counts.textsOnTheHero, counts.barsOnBars,
+        counts.barsAway, counts.markersOnTheHero, counts.waitingUnderTheHud, counts.texts, counts.textsGivenWay,
+        counts.combos, counts.combosGivenWay, counts.barsGivenWay, counts.foughtBarsGivenWay);
+    for (const Cases* cases :
+         {&givenWayCases, &textCases, &barCases, &figureCases, &stackCases, &awayCases, &markerCases, &hudCases})
         for (const std::string& seen : cases->named)
             text += "\n  " + seen;
     return text;

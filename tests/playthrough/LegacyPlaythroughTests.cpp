@@ -29,6 +29,7 @@
 #include "legacy/ui/quests/QuestsWindow.h"
 #include "legacy/ui/stats/TrainingWindow.h"
 #include "legacy/ui/trainings/BusinessWindow.h"
+#include "legacy/ui/world/WorldUnitHealthBarWindow.h"
 #include "legacy/units/AnimationDrivenHits.h"
 #include "legacy/units/CharacterUnitCache.h"
 #include "legacy/units/Enemy.h"
@@ -100,6 +101,9 @@ constexpr double LongestCaught = Minute;
 /// In how many frames of fights one enemy waiting his turn under the HUD is still let pass: one who steps round the
 /// hero into sight may be caught by the crowd's pushes or find no clear place at all, as in a corner of the town.
 constexpr int FramesPerWaitingUnderTheHud = 10;
+/// Of how many blows' texts one may fade to make way for another label before it is read: a crowded fight at the
+/// narrowest screen leaves about one in four without a clear place all the way up its rise.
+constexpr int TextsPerOneGivenWay = 3;
 
 /// How often the fighters have entered a state, each stay counted once however long it lasts.
 class StateEntries {
@@ -549,7 +553,9 @@ protected:
     }
 
     /// Over the fights played no text got in the way of another, of a bar or of the hero, no bar lay on another or
-    /// stood far from its owner, and no marker lay on the hero's face; enemies waiting under the HUD were rare.
+    /// stood far from its owner, and no marker lay on the hero's face; enemies waiting under the HUD were rare, and so
+    /// were the texts that made way for another label before they could be read. Only what shows is held against the
+    /// rest: the texts more than half opaque, the bars that have not given way.
     void ExpectFightsThatRead() const
     {
         const LegacyFightLabels::Counts& seen = fightLabels.Seen();
@@ -559,6 +565,8 @@ protected:
                                 seen.barsAway, seen.markersOnTheHero})
             EXPECT_EQ(count, 0) << fightLabels.Report();
         EXPECT_LE(seen.waitingUnderTheHud, seen.frames / FramesPerWaitingUnderTheHud) << fightLabels.Report();
+        EXPECT_GT(seen.texts, 0) << "no blow's text rose";
+        EXPECT_LE(seen.textsGivenWay, seen.texts / TextsPerOneGivenWay) << fightLabels.Report();
     }
 
     std::string Report() const
@@ -996,7 +1004,8 @@ Rect DrawnOnScreen(const SceneObject& object)
 class LegacyTalkOnTheScreen : public LegacyPlaythrough, public testing::WithParamInterface<Vec2i> {};
 
 // A new player starts beside the sister, who offers the first quest: on each of the players' screens her talk bubble
-// leaves her "!" in sight over the whole of its bob, rather than hide the sign that tells him whom to talk to.
+// leaves her "!" in sight over the whole of its bob, rather than hide the sign that tells him whom to talk to, and
+// stands by it, clear of the hero's own bar, so that it reads as hers.
 TEST_P(LegacyTalkOnTheScreen, TheSistersTalkBubbleLeavesHerQuestSignInSight)
 {
     options.size = GetParam();
@@ -1007,12 +1016,22 @@ TEST_P(LegacyTalkOnTheScreen, TheSistersTalkBubbleLeavesHerQuestSignInSight)
     ASSERT_NE(sister, npcs.end());
     ASSERT_TRUE((*sister)->QuestSign && (*sister)->QuestSign->IsActiveInHierarchy());
     ASSERT_TRUE(ui.IsVisible("Talk"));
-    int framesHidden = 0;
+    const auto& bars = Scripts::Utils::Service<Scripts::UI::New::Unit::WorldUnitHealthBarWindow>::Require();
+    int framesHidden = 0, framesByTheHerosBar = 0;
     for (float watched = 0; watched < 2 * BobbingSign::BOUNCE_SPEED; watched += Time::Delta()) {
         thumbs.Rest(0);
-        framesHidden += ui.Get("Talk").Get<RectTransform>().ScreenRect().Overlaps(DrawnOnScreen(*(*sister)->QuestSign));
+        const Rect bubble = ui.Get("Talk").Get<RectTransform>().ScreenRect(),
+                   sign = DrawnOnScreen(*(*sister)->QuestSign);
+        framesHidden += bubble.Overlaps(sign);
+        // On the hero's bar, or nearer to it than to her sign, the bubble reads as his.
+        if (const RectTransform* bar = bars.PlayerBar()) {
+            const Rect his = bar->ScreenRect();
+            framesByTheHerosBar += bubble.Overlaps(his) ||
+                                   Length(bubble.Center() - his.Center()) < Length(bubble.Center() - sign.Center());
+        }
     }
     EXPECT_EQ(framesHidden, 0) << "see " << Screenshot("legacy-talk-over-sign").string();
+    EXPECT_EQ(framesByTheHerosBar, 0) << "see " << Screenshot("legacy-talk-by-the-heros-bar").string();
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, LegacyTalkOnTheScreen,

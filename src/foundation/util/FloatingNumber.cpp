@@ -22,6 +22,8 @@ constexpr float PoppedAt = 0.2f;
 constexpr float FadesFrom = 0.65f;
 /// How quickly a text that another has come over fades out, in seconds.
 constexpr float GivingWayFade = 0.08f;
+/// How large a text stands, of its own size, where a crowd leaves it no room at that size.
+constexpr float CrowdedSize = 0.75f;
 /// The share of the smaller of two texts that may lie under the other before one of them moves or fades: less than a
 /// player notices, and less than two texts rising at their own speeds come to overlap by in a frame.
 constexpr float LittleOverlap = 0.05f;
@@ -55,6 +57,13 @@ Rect Moved(const Rect& rect, Vec2 by)
     return {rect.x + by.x, rect.y + by.y, rect.width, rect.height};
 }
 
+/// Whether a rectangle of pixels lies wholly on the screen.
+bool WhollyOnScreen(const Rect& rect)
+{
+    const Vec2 size(Screen::Size());
+    return rect.Min().x >= 0 && rect.Min().y >= 0 && rect.Max().x <= size.x && rect.Max().y <= size.y;
+}
+
 /// The world point at the depth of the point that shows so many pixels from it.
 Vec3 ShiftedOnScreen(const Camera& camera, Vec3 point, Vec2 pixels)
 {
@@ -66,6 +75,38 @@ Vec3 ShiftedOnScreen(const Camera& camera, Vec3 point, Vec2 pixels)
     const float along = glm::dot(ray.direction, forward);
     return along > 0 ? ray.PointAt(depth / along) : point;
 }
+
+/// The shifts off its own place at which a text may start, the nearest first: above the others first, for a newer text
+/// rises faster than the older ones about it, and beside them; below only late, where it would soon catch up with them;
+/// then farther aside, where a crowd's bars leave no nearer room.
+std::array<Vec2, 17> PlacesAbout(const Rect& own)
+{
+    // In steps of 0.6 of its width across and 1.1 of its height up.
+    constexpr std::array<Vec2, 17> steps{{{0, 0},
+                                          {0, 1},
+                                          {1, 0.5f},
+                                          {-1, 0.5f},
+                                          {1, 0},
+                                          {-1, 0},
+                                          {0, 2},
+                                          {1, 1.5f},
+                                          {-1, 1.5f},
+                                          {0, -1},
+                                          {0, 3},
+                                          {2, 0},
+                                          {-2, 0},
+                                          {1, -1},
+                                          {-1, -1},
+                                          {2, 1},
+                                          {-2, 1}}};
+    const Vec2 step(0.6f * own.width, 1.1f * own.height);
+    std::array<Vec2, 17> places;
+    std::ranges::transform(steps, places.begin(), [step](Vec2 by) { return by * step; });
+    return places;
+}
+
+/// How many of PlacesAbout, the nearest, a risen text may slide to when an obstacle comes over it.
+constexpr std::size_t SlidingPlaces = 6;
 
 FloatingNumber& BuildFloatingNumber(SceneObject& root)
 {
@@ -142,6 +183,11 @@ float FloatingNumber::Opacity() const
     return 1 - std::clamp((age - fadeFrom) / std::max(fadeFor, 1e-4f), 0.f, 1.f);
 }
 
+bool FloatingNumber::GaveWay() const
+{
+    return fadeFor == GivingWayFade;
+}
+
 void FloatingNumber::OnAfterCamera()
 {
     age += Time::Delta();
@@ -195,60 +241,89 @@ void FloatingNumber::Stagger()
     const Camera* camera = Camera::Main();
     if (!camera)
         return;
-    const Rect own = ScreenRect();
     const std::vector<Rect> obstacles = Texts().obstacles ? Texts().obstacles(origin) : std::vector<Rect>();
-    std::vector<Rect> taken = obstacles;
+    std::vector<Rect> texts;
     for (const FloatingNumber* other : Texts().texts)
         if (other != this)
-            taken.push_back(other->ScreenRect());
-    // Above the others first, for a newer text rises faster than the older ones about it, and beside them; below
-    // only last, where it would soon catch up with them.
-    const float across = 0.6f * own.width, up = 1.1f * own.height;
-    const std::array<Vec2, 11> places{
-        Vec2(0, 0),       Vec2(0, up),     Vec2(across, 0.5f * up), Vec2(-across, 0.5f * up), Vec2(across, 0),
-        Vec2(-across, 0), Vec2(0, 2 * up), Vec2(across, 1.5f * up), Vec2(-across, 1.5f * up), Vec2(0, -up),
-        Vec2(0, 3 * up)};
+            texts.push_back(other->ScreenRect());
     const Vec2 size(Screen::Size());
     const Rect screen{0, 0, size.x, size.y};
-    const auto freeOf = [&](const std::vector<Rect>& others) -> std::optional<Vec2> {
-        for (const Vec2& place : places) {
-            const Rect moved = Moved(own, place);
-            const bool onScreen =
-                moved.Min().x >= 0 && moved.Min().y >= 0 && moved.Max().x <= size.x && moved.Max().y <= size.y;
-            if ((onScreen || !screen.Overlaps(own)) &&
-                std::ranges::none_of(others, [&moved](const Rect& other) { return Covers(moved, other); }))
-                return place;
-        }
-        return std::nullopt;
+    // How far its rise carries it up the screen: the obstacles stand still, so it keeps off them all the way up, not
+    // only where it starts, or it would rise into a bar and fade before it is read.
+    const Vec2 risesBy =
+        Vec2(camera->WorldToScreenPoint(origin + Axis::Up * rise)) - Vec2(camera->WorldToScreenPoint(origin));
+    // Clear of the obstacles along the whole rise, or only where it starts, and of the other texts where it starts.
+    struct Clear {
+        bool ofTexts, wholeRise;
     };
-    // Where no place is clear of the other texts as well, the texts that it comes over give way.
-    std::optional<Vec2> place = freeOf(taken);
-    if (!place)
-        place = freeOf(obstacles);
-    if (place) {
-        offset = ShiftedOnScreen(*camera, origin, *place) - origin;
-        Pose();
-    }
+    const auto freeAt = [&](const Rect& own, Vec2 place, Clear clear) {
+        const Rect moved = Moved(own, place);
+        const Rect top = Moved(moved, clear.wholeRise ? risesBy : Vec2(0));
+        const Rect path = Rect::FromMinMax(glm::min(moved.Min(), top.Min()), glm::max(moved.Max(), top.Max()));
+        return (WhollyOnScreen(moved) || !screen.Overlaps(own)) &&
+               std::ranges::none_of(obstacles, [&path](const Rect& other) { return Covers(path, other); }) &&
+               (!clear.ofTexts ||
+                std::ranges::none_of(texts, [&moved](const Rect& other) { return Covers(moved, other); }));
+    };
+    // A smaller text, as a crowded fight's may be, comes before a worse place. Where none is clear of the obstacles
+    // all the way up, it starts clear of them and slides off them as it meets them; where none is clear of the other
+    // texts as well, the texts that it comes over give way.
+    for (const Clear clear : {Clear{true, true}, Clear{true, false}, Clear{false, true}, Clear{false, false}})
+        for (const float shrink : {1.f, CrowdedSize}) {
+            const float full = sizeFactor;
+            sizeFactor = full * shrink;
+            const Rect own = ScreenRect();
+            for (const Vec2& place : PlacesAbout(own))
+                if (freeAt(own, place, clear)) {
+                    offset = ShiftedOnScreen(*camera, origin, place) - origin;
+                    Pose();
+                    return;
+                }
+            sizeFactor = full;
+        }
 }
 
 void FloatingNumber::GiveWay()
 {
     // Whichever of two texts moves last in a frame sees them meet: there the older one gives way.
     const Rect own = ScreenRect();
+    std::vector<Rect> texts;
     for (FloatingNumber* other : Texts().texts)
-        if (other != this && Covers(own, other->ScreenRect()))
-            (other->serial < serial ? *other : *this).FadeAtOnce();
-    if (const Obstacles& obstacles = Texts().obstacles) {
-        const std::vector<Rect> nearer = obstacles(origin);
-        if (std::ranges::any_of(nearer, [&own](const Rect& obstacle) { return Covers(own, obstacle); }))
-            FadeAtOnce();
+        if (other != this) {
+            texts.push_back(other->ScreenRect());
+            if (Covers(own, texts.back()))
+                (other->serial < serial ? *other : *this).FadeAtOnce();
+        }
+    const Obstacles& obstacles = Texts().obstacles;
+    if (!obstacles || GaveWay())
+        return;
+    const std::vector<Rect> nearer = obstacles(origin);
+    const auto clear = [&](const Rect& rect) {
+        return std::ranges::none_of(nearer, [&rect](const Rect& obstacle) { return Covers(rect, obstacle); });
+    };
+    if (clear(own))
+        return;
+    // A bar that has moved over it since it started: it slides off by a step, if that is clear of the texts too,
+    // rather than vanish before it is read.
+    const Camera* camera = Camera::Main();
+    const std::array<Vec2, 17> places = PlacesAbout(own);
+    const auto free = std::find_if(places.begin() + 1, places.begin() + SlidingPlaces, [&](Vec2 place) {
+        const Rect moved = Moved(own, place);
+        return Rect{0, 0, Vec2(Screen::Size()).x, Vec2(Screen::Size()).y}.Contains(moved.Center()) && clear(moved) &&
+               std::ranges::none_of(texts, [&moved](const Rect& other) { return Covers(moved, other); });
+    });
+    if (!camera || free == places.begin() + SlidingPlaces) {
+        FadeAtOnce();
+        return;
     }
+    offset += ShiftedOnScreen(*camera, Object().Position(), *free) - Object().Position();
+    Pose();
 }
 
 void FloatingNumber::FadeAtOnce()
 {
     // Mostly gone at once, and wholly a moment later: the newer text reads from the first frame.
-    if (fadeFor == GivingWayFade || Opacity() <= 0.4f)
+    if (GaveWay() || Opacity() <= 0.4f)
         return;
     fadeFor = GivingWayFade;
     fadeFrom = age - 0.6f * fadeFor;

@@ -57,6 +57,8 @@ public:
     float Opacity() const;
     /// The world point that it rises from.
     Vec3 Origin() const { return origin; }
+    /// Whether it has faded out at once to make way for another text or an obstacle, rather than at its end.
+    bool GaveWay() const;
 
 private:
     void OnEnable() override;
@@ -64,10 +66,11 @@ private:
     void OnDisable() override;
 
     void Pose();
-    /// Moves its start to the first place near its point where it meets neither a text that shows nor an obstacle.
+    /// Moves its start to the first place near its point where it meets neither a text that shows nor, all the way up
+    /// its rise, an obstacle; a little smaller where a crowd leaves no such place at its size.
     void Stagger();
-    /// Fades out at once when a newer text or an obstacle has come over it, and fades an older text that it has come
-    /// over.
+    /// Fades out at once when a newer text has come over it, and fades an older text that it has come over; slides a
+    /// step off an obstacle that has come over it, or fades out at once where no near step is clear.
     void GiveWay();
     /// Fades out within a moment, unless it is fading so already.
     void FadeAtOnce();

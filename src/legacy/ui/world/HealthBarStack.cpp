@@ -9,7 +9,6 @@
 
 #include <algorithm>
 #include <functional>
-#include <limits>
 
 namespace Content::Scripts::UI::New::Unit {
 
@@ -22,60 +21,27 @@ constexpr int MostRounds = 3;
 /// The room that two bars stacked one over the other keep between them, with a little to spare.
 constexpr float StackRoom = 10;
 /// How many of its own heights a bar may stand from its unit's head before it gives way, within which the player still
-/// tells whose it is.
-constexpr float FarthestHeights = 0.8f;
-
-/// The box around the renderers' world boxes, moved by the offset; none without a renderer.
-std::optional<Engine::Bounds> RenderedBounds(const Engine::SceneObject& object, Engine::Vec3 offset)
-{
-    std::optional<Engine::Bounds> bounds;
-    for (const Engine::Renderer* renderer : object.FindAllInChildren<Engine::Renderer>()) {
-        Engine::Bounds box = renderer->WorldBounds();
-        box.center += offset;
-        if (bounds)
-            bounds->Encapsulate(box);
-        else
-            bounds = box;
-    }
-    return bounds;
-}
+/// tells whose it is: a little more than one, so that a bar stacked just over another over the same spot still shows.
+constexpr float FarthestHeights = 1.2f;
 
 } // namespace
 
 std::optional<Engine::Rect> BobbingSpanOnScreen(const Engine::SceneObject& marker, const Engine::Camera& camera,
                                                 const Engine::RectTransform& screen)
 {
-    if (!marker.IsActiveInHierarchy())
+    const std::optional<Engine::Rect> viewport = Vardello::BobbingSpanInViewport(marker, camera);
+    if (!viewport)
         return std::nullopt;
-    // Measured over the whole bounce, the span stands still while the marker bobs, and so do the bars around it.
-    const auto* sign = marker.Find<Vardello::BobbingSign>();
-    const Engine::Vec3 rest = sign ? sign->RestPosition() : marker.LocalPosition();
-    const Engine::SceneObject* parent = marker.Parent();
-    const auto inWorld = [parent](Engine::Vec3 local) { return parent ? parent->TransformPoint(local) : local; };
-    const Engine::Vec3 down = inWorld(rest) - marker.Position();
-    const float bounce = sign ? Vardello::BobbingSign::BOUNCE_HEIGHT : 0;
-    const Engine::Vec3 up = inWorld(rest + Engine::Axis::Up * bounce) - inWorld(rest);
-    std::optional<Engine::Bounds> span = RenderedBounds(marker, down);
-    if (!span)
-        return std::nullopt;
-    span->Encapsulate(Engine::Bounds{span->center + up, span->extents});
-    Engine::Vec2 min(std::numeric_limits<float>::max()), max(std::numeric_limits<float>::lowest());
-    for (int corner = 0; corner < 8; ++corner) {
-        const Engine::Vec3 point =
-            span->center + span->extents * Engine::Vec3(corner & 1 ? 1 : -1, corner & 2 ? 1 : -1, corner & 4 ? 1 : -1);
-        if (camera.WorldToViewportPoint(point).z <= 0)
-            return std::nullopt;
-        const Engine::Vec2 onScreen = Helpers::New::ScreenPointOf(camera, screen, point);
-        min = glm::min(min, onScreen);
-        max = glm::max(max, onScreen);
-    }
-    return Engine::Rect::FromMinMax(min, max);
+    // The viewport runs from 0 to 1 from the lower left; the screen canvas from its centre, in its own units.
+    const Engine::Vec2 canvas = screen.Size();
+    const auto onCanvas = [canvas](Engine::Vec2 point) { return point * canvas - canvas / 2.f; };
+    return Engine::Rect::FromMinMax(onCanvas(viewport->Min()), onCanvas(viewport->Max()));
 }
 
-void HealthBarStack::AddBar(Engine::RectTransform& bar, Engine::Vec3 head, bool isPlayers,
+void HealthBarStack::AddBar(Engine::RectTransform& bar, Engine::Vec3 head, Weight weight,
                             const Engine::SceneObject* marker)
 {
-    bars.push_back({bars.size(), !isPlayers, Engine::Length(head - camera.Object().Position()),
+    bars.push_back({bars.size(), weight, Engine::Length(head - camera.Object().Position()),
                     Helpers::New::ScreenPointOf(camera, screen, head), &bar, marker ? Measure(*marker) : std::nullopt});
 }
 
@@ -164,7 +130,7 @@ std::optional<HealthBarStack::Marker> HealthBarStack::Measure(const Engine::Scen
 
 std::vector<bool> HealthBarStack::Settle()
 {
-    std::ranges::stable_sort(bars, {}, [](const Bar& bar) { return std::pair(bar.isOthers, bar.distance); });
+    std::ranges::stable_sort(bars, {}, [](const Bar& bar) { return std::pair(bar.weight, bar.distance); });
     // A marker rests just above its bar, higher than its own place if the bar would cover it there; the two stack as
     // one box.
     std::vector<Engine::Rect> boxes;

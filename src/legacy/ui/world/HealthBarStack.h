@@ -22,7 +22,9 @@ std::optional<Engine::Rect> BobbingSpanOnScreen(const Engine::SceneObject& marke
 /// keeps its place unless that lies under a wall, and the bars keep clear of it. A bar never lies under one of the
 /// walls, nor off the screen while its middle shows, and it is stacked only a short way from its unit: in a crowd too
 /// dense for that, or where the walls would take it far from its unit, it gives way to the bars that show, though it
-/// goes a little farther to keep their markers in sight first. The player's bar never gives way.
+/// goes a little farther to keep their markers in sight first. The player's bar never gives way, and the bars that
+/// matter most in the fight, the quest targets' and the attackers', are stacked right after it, before the others
+/// take their room.
 class HealthBarStack {
 public:
     /// The walls are rectangles of the screen canvas, such as the HUD's panels at the top and the right of the screen.
@@ -31,8 +33,11 @@ public:
     {
     }
 
+    /// How much a bar matters to the player, the most first: the order in which the bars take their room.
+    enum class Weight { Players, Fought, Bystanders };
+
     /// A shown bar over the world point at a unit's head, with the marker over the unit, if any.
-    void AddBar(Engine::RectTransform& bar, Engine::Vec3 head, bool isPlayers,
+    void AddBar(Engine::RectTransform& bar, Engine::Vec3 head, Weight weight,
                 const Engine::SceneObject* marker = nullptr);
     /// A marker over a unit whose bar is hidden, or a sign over an NPC: moved the shortest way off the walls and the
     /// boxes that markers keep off, which are named first.
@@ -53,7 +58,7 @@ private:
     };
     struct Bar {
         std::size_t added;
-        bool isOthers;
+        Weight weight;
         float distance;
         /// Where the head shows, on the screen canvas.
         Engine::Vec2 head;

@@ -57,8 +57,9 @@ public:
 
 protected:
     void RefreshData(Npcs::Npc& npc, WorldUINpcTalkData& record) override;
-    /// Moves each shown bubble off its NPC's sign, over the whole of the sign's bob, by the least that keeps it clear
-    /// of the player's bar and the HUD too: the "!" of a quest to take shows beside the bubble that offers it.
+    /// Stands each shown bubble by its NPC's sign, over the whole of the sign's bob: over it, else beside it, the
+    /// nearest place clear of her body, the player and a little room round his bar, and the HUD: the "!" of a quest to
+    /// take shows beside the bubble that offers it, and the bubble reads as hers.
     void ArrangeViews(const Engine::RectTransform& screen) override;
     void OnDestroy() override;
 };

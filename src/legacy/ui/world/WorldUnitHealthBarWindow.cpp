@@ -14,6 +14,7 @@
 #include "legacy/ui/world/WorldLabelPlacer.h"
 #include "legacy/units/CharacterUnitCache.h"
 #include "legacy/units/Player.h"
+#include "legacy/units/systems/CrowdSystem.h"
 #include "legacy/units/world/Npc.h"
 
 #include <fmt/format.h>
@@ -213,6 +214,17 @@ Engine::Vec3 WorldUnitHealthBarWindow::PointOf(const WorldUIUnitHealthBarView& v
     return point;
 }
 
+HealthBarStack::Weight WorldUnitHealthBarWindow::WeightOf(const WorldUIUnitHealthBarView& view,
+                                                          const Engine::RectTransform* playerBar) const
+{
+    if (view.content.Get() == playerBar)
+        return HealthBarStack::Weight::Players;
+    const Units::Unit* unit = ElementOf(view);
+    const bool targeted = unit && unit->QuestMarker && unit->QuestMarker->IsActiveInHierarchy();
+    return unit && (targeted || Crowd::CrowdSystem::IsCurrentAttacker(*unit)) ? HealthBarStack::Weight::Fought
+                                                                              : HealthBarStack::Weight::Bystanders;
+}
+
 void WorldUnitHealthBarWindow::ArrangeViews(const Engine::RectTransform& screen)
 {
     const Engine::Camera* camera = Engine::Camera::Main();
@@ -232,7 +244,7 @@ void WorldUnitHealthBarWindow::ArrangeViews(const Engine::RectTransform& screen)
         const Units::Unit* unit = ElementOf(*view);
         const Engine::SceneObject* marker = unit ? unit->QuestMarker.Get() : nullptr;
         if (view->content->Object().IsActiveInHierarchy()) {
-            stack.AddBar(view->Rt(), PointOf(*view), view->content.Get() == playerBar, marker);
+            stack.AddBar(view->Rt(), PointOf(*view), WeightOf(*view, playerBar), marker);
             stacked.push_back(view);
         } else if (marker) {
             stack.AddMarker(*marker);

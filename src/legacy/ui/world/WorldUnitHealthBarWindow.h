@@ -2,6 +2,7 @@
 
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "legacy/ui/world/HealthBarStack.h"
 #include "legacy/ui/world/WorldUIWindow.h"
 #include "legacy/units/Unit.h"
 
@@ -91,13 +92,16 @@ protected:
     void FillData(Units::Unit& unit, WorldUIUnitHealthBarData& record) override;
     void RefreshData(Units::Unit& unit, WorldUIUnitHealthBarData& record) override;
     /// Stacks the shown bars of a crowd clear of the markers over the quest's targets and of the quest givers' signs:
-    /// the player's bar first, then the nearer a unit stands to the camera, the closer its bar stays to it; a bar that
-    /// finds no place by its unit clear of those before it gives way.
+    /// the player's bar first, then those of the quest's targets and of the enemies attacking now, then the others;
+    /// among each, the nearer a unit stands to the camera, the closer its bar stays to it. A bar that finds no place by
+    /// its unit clear of those before it gives way.
     void ArrangeViews(const Engine::RectTransform& screen) override;
     void OnDestroy() override;
 
 private:
     void Unsubscribe();
+    /// How much the bar matters in the fight: the player's, a quest target's or an attacker's, or a bystander's.
+    HealthBarStack::Weight WeightOf(const WorldUIUnitHealthBarView& view, const Engine::RectTransform* playerBar) const;
     /// Moves each word of textWalls, shown or not yet, from its own place beside its parent to the first of a few
     /// others, round the same point, where it lies on no bar.
     void KeepWordsOffBars(const Engine::RectTransform& screen);
