@@ -2,7 +2,7 @@
 
 #include "engine/core/Strings.h"
 #include "foundation/Prelude.h"
-#include "foundation/services/SaveSalvage.h"
+#include "engine/platform/JsonSalvage.h"
 
 #include <algorithm>
 #include <ranges>

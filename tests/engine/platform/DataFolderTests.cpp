@@ -5,6 +5,8 @@
 #include "support/EngineTest.h"
 #include "support/FullDisk.h"
 
+#include <gmock/gmock.h>
+
 #include <functional>
 
 namespace {
@@ -23,6 +25,57 @@ TEST_F(DataFolder, PreferencesSurviveAQuitAndADamagedFileIsSetAside)
     EXPECT_EQ(Preferences::GetFloat("volume"), 0.1f);
     EXPECT_EQ(Preferences::GetString("count", "another type"), "another type");
     EXPECT_EQ(Files::Read(options.dataFolder / "preferences.json.damaged"), "{\"half\":");
+}
+
+/// Flips one bit of the file's first byte of the text.
+void FlipBitBefore(const std::filesystem::path& file, std::string_view text, int bit)
+{
+    std::string contents = *Files::Read(file);
+    contents[contents.find(text)] ^= static_cast<char>(1 << bit);
+    Files::Replace(file, contents);
+}
+
+TEST_F(DataFolder, AFlippedBitInThePreferencesTakesWhatItCostsFromTheLastGoodCopyWhichThatStartLeavesAsItWas)
+{
+    const auto file = options.dataFolder / "preferences.json";
+    Preferences::SetInt("camp_amount", 0);
+    Preferences::SetString("device_id", "a1b2");
+    Preferences::SetFloat("volume", 0.5f);
+    Restart();
+    FlipBitBefore(file, "\"device_id", 1);
+    Restart();
+
+    EXPECT_EQ(Preferences::GetInt("camp_amount", 1), 0);
+    EXPECT_EQ(Preferences::GetString("device_id"), "a1b2");
+    EXPECT_EQ(Preferences::GetFloat("volume"), 0.5f);
+    EXPECT_EQ(CountLogged("[Preferences] Unreadable"), 1);
+    EXPECT_TRUE(WasLogged("more from the last good copy"));
+    EXPECT_TRUE(std::filesystem::exists(options.dataFolder / "preferences.json.damaged"));
+    Preferences::SetInt("camp_amount", 1);
+    Preferences::Save();
+    EXPECT_THAT(*Files::Read(options.dataFolder / "preferences.json.bak"), testing::HasSubstr("\"camp_amount\": 0"));
+
+    Restart();
+    EXPECT_EQ(Preferences::GetInt("camp_amount"), 1);
+    EXPECT_EQ(Preferences::GetString("device_id"), "a1b2");
+}
+
+TEST_F(DataFolder, APreferenceOfAnotherKindThanTheLastGoodCopysTakesTheCopysWithALine)
+{
+    const auto file = options.dataFolder / "preferences.json";
+    Preferences::SetInt("count", 3);
+    Restart();
+    Quit();
+    Files::Replace(file, "{\n  \"count\": \"three\"\n}");
+    Boot();
+
+    EXPECT_EQ(Preferences::GetInt("count"), 3);
+    EXPECT_EQ(Preferences::GetString("count", "another kind"), "another kind");
+    EXPECT_EQ(CountLogged("[Preferences] The value of \"count\" cannot be read, so the last good copy's was taken"),
+              1);
+    Preferences::SetInt("new", 1);
+    Preferences::Save();
+    EXPECT_THAT(*Files::Read(options.dataFolder / "preferences.json.bak"), testing::Not(testing::HasSubstr("new")));
 }
 
 TEST_F(DataFolder, ALinkToDamagedPreferencesIsSetAsideItselfAndWhatItLeadsToStaysAsItWas)
