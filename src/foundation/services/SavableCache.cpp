@@ -79,11 +79,11 @@ public:
         if (!copy || !readable(*copy)) {
             Log::Warning("[Savable] The save's value of {} cannot be read, and the last good copy holds none that can: "
                          "it starts from its default",
-                         Json(key).Dump());
+                         Log::Quoted(key));
             return nullptr;
         }
         Log::Warning("[Savable] The save's value of {} cannot be read, so the last good copy's was taken",
-                     Json(key).Dump());
+                     Log::Quoted(key));
         Document().Put(key, *copy);
         MarkDamaged();
         if (std::exchange(copyRefreshed, false))
@@ -147,7 +147,7 @@ private:
             return false;
         std::string names;
         for (const auto& [found, name, valueFromTheCopy] : mended)
-            names += fmt::format("{}{} as {}{}", names.empty() ? "" : ", ", Json(found).Dump(), Json(name).Dump(),
+            names += fmt::format("{}{} as {}{}", names.empty() ? "" : ", ", Log::Quoted(found), Log::Quoted(name),
                                  valueFromTheCopy ? ", with the last good copy's value" : "");
         Log::Warning("[Savable] The save held {} {} under a damaged name, each read under the name that the last good "
                      "copy holds in its place: {}",

@@ -137,7 +137,7 @@ TEST_F(DataFolder, AFailedReplaceLeavesTheOldFile)
     EXPECT_FALSE(std::filesystem::exists(options.dataFolder / "file.tmp"));
 }
 
-TEST_F(DataFolder, AFolderAtTheNameOfATemporaryFileOfTheProgramsIsSetAsideWithALineAndTheWriteGoesOn)
+TEST_F(DataFolder, AFolderAtTheNameOfAFileOfTheProgramsOwnIsSetAsideWithALineAndTheWriteGoesOn)
 {
     struct Case {
         const char* file;
@@ -147,6 +147,8 @@ TEST_F(DataFolder, AFolderAtTheNameOfATemporaryFileOfTheProgramsIsSetAsideWithAL
     const Case cases[] = {
         {"save.json", "save.json.tmp", [](const auto& file) { Files::Replace(file, "new"); }},
         {"save.json.bak", "save.json.bak.new", [](const auto& file) { Files::ReplaceCompanion(file, "new"); }},
+        {"ud_data.bak", "ud_data.bak", [](const auto& file) { Files::ReplaceCompanion(file, "new"); }},
+        {"ud_data.unverified", "ud_data.unverified", [](const auto& file) { Files::WriteNew(file, "new"); }},
         {"record", "record.tmp",
          [](const auto& file) { Files::ReplaceInside(file.parent_path(), file.filename(), "new"); }},
     };
@@ -155,14 +157,16 @@ TEST_F(DataFolder, AFolderAtTheNameOfATemporaryFileOfTheProgramsIsSetAsideWithAL
         const auto file = options.dataFolder / blocked.file;
         const auto temporary = options.dataFolder / blocked.temporary;
         std::filesystem::create_directories(temporary / "in the way");
-        const int linesBefore = CountLogged("which names a temporary file of the program's; it is kept as");
+        const int linesBefore = CountLogged("which names a file of the program's own; it is kept as");
 
         blocked.write(file);
         blocked.write(file);
         EXPECT_EQ(Files::Read(file), "new");
-        EXPECT_FALSE(std::filesystem::exists(temporary));
+        if (temporary != file) {
+            EXPECT_FALSE(std::filesystem::exists(temporary));
+        }
         EXPECT_TRUE(std::filesystem::exists((std::filesystem::path(temporary) += ".damaged") / "in the way"));
-        EXPECT_EQ(CountLogged("which names a temporary file of the program's; it is kept as") - linesBefore, 1);
+        EXPECT_EQ(CountLogged("which names a file of the program's own; it is kept as") - linesBefore, 1);
     }
 }
 
