@@ -132,8 +132,9 @@ void WriteNewIn(const OpenFolder& folder, const path& name, std::string_view con
         Fail("sync", shown);
 }
 
-/// A folder at the name of a file that the program makes for itself (a temporary file, a backup, a mark) would stop every
-/// write that needs the name, in this run and every later one: it is renamed aside, as a damaged file is, with a line.
+/// A folder at the name of a file that the program makes for itself (a temporary file, a backup, a mark) would stop
+/// every write that needs the name, in this run and every later one: it is renamed aside, as a damaged file is, with a
+/// line.
 void SetAsideFolderAt(const OpenFolder& folder, const path& temporary)
 {
     const int descriptor = folder.descriptor.Number();

@@ -9,8 +9,8 @@ namespace Engine::Files {
 
 LastGoodCopy::LastGoodCopy(std::filesystem::path file, std::string tag, std::uintmax_t mostBytes)
     : path(std::move(file += ".bak")), tag(std::move(tag)), mostBytes(mostBytes),
-      failures(this->tag + " The last good copy is not refreshed:", this->tag + " The last good copy is refreshed again",
-               Log::Level::Warning)
+      failures(this->tag + " The last good copy is not refreshed:",
+               this->tag + " The last good copy is refreshed again", Log::Level::Warning)
 {
 }
 

@@ -71,8 +71,7 @@ TEST_F(DataFolder, APreferenceOfAnotherKindThanTheLastGoodCopysTakesTheCopysWith
 
     EXPECT_EQ(Preferences::GetInt("count"), 3);
     EXPECT_EQ(Preferences::GetString("count", "another kind"), "another kind");
-    EXPECT_EQ(CountLogged("[Preferences] The value of \"count\" cannot be read, so the last good copy's was taken"),
-              1);
+    EXPECT_EQ(CountLogged("[Preferences] The value of \"count\" cannot be read, so the last good copy's was taken"), 1);
     Preferences::SetInt("new", 1);
     Preferences::Save();
     EXPECT_THAT(*Files::Read(options.dataFolder / "preferences.json.bak"), testing::Not(testing::HasSubstr("new")));
