@@ -1,5 +1,6 @@
 #include "engine/core/Frame.h"
 #include "engine/platform/Files.h"
+#include "engine/platform/Platform.h"
 #include "foundation/Prelude.h"
 #include "foundation/services/Savable.h"
 #include "support/EngineTest.h"
@@ -344,6 +345,7 @@ TEST_F(SavableTest, LastGoodCopyThatIsNoFileIsPassedOverAndTheSaveLoads)
     const auto copy = options.dataFolder / "save.json.bak";
     const std::function<void()> obstacles[] = {
         [&] { std::filesystem::create_directories(copy / "in the way"); },
+        [&] { std::filesystem::create_symlink(options.dataFolder / "planted", copy); },
         [&] { ASSERT_EQ(mkfifo(copy.c_str(), 0644), 0); },
     };
     for (const auto& makeObstacle : obstacles) {
@@ -351,6 +353,7 @@ TEST_F(SavableTest, LastGoodCopyThatIsNoFileIsPassedOverAndTheSaveLoads)
         std::filesystem::remove_all(options.dataFolder);
         std::filesystem::create_directories(options.dataFolder);
         makeObstacle();
+        Files::Replace(options.dataFolder / "planted", "{\n  \"gold\": 9\n}");
         Files::Replace(options.dataFolder / "save.json", "{\n  \"gold\": 4\n}");
         Boot();
         const int linesBefore = CountLogged("[Savable] The last good copy is passed over: cannot read");
@@ -361,6 +364,31 @@ TEST_F(SavableTest, LastGoodCopyThatIsNoFileIsPassedOverAndTheSaveLoads)
     }
     // A pipe gives way to the new copy.
     EXPECT_EQ(Files::Read(copy), "{\n  \"gold\": 4\n}");
+}
+
+TEST_F(SavableTest, LastGoodCopyThatIsDamagedOrThatCannotBeRefreshedIsToldOnce)
+{
+    const auto copy = options.dataFolder / "save.json.bak";
+    Quit();
+    Files::Replace(copy, "{\n  \"gold\": 4,\n  \"gems\": 7\n  x");
+    Files::Replace(options.dataFolder / "save.json", "{\n  \"gold\": ");
+    Boot();
+    ExpectError("[Savable] Failed to load save file");
+    EXPECT_EQ(Savable<int>("gold").Value(), 4);
+    EXPECT_EQ(CountLogged("[Savable] The last good copy is damaged too"), 1);
+
+    StartFrom("{\n  \"gold\": 5\n}");
+    Savable<int> gold("gold");
+    for (const int value : {6, 7}) {
+        gold.SetValue(value);
+        const Testing::FullDisk full(0);
+        Platform::OnSuspend().Raise();
+    }
+    gold.SetValue(8);
+    Platform::OnSuspend().Raise();
+    EXPECT_EQ(CountLogged("[Savable] The last good copy is not refreshed:"), 1);
+    EXPECT_EQ(CountLogged("[Savable] The last good copy is refreshed again after 2 failed tries"), 1);
+    EXPECT_EQ(Files::Read(copy), "{\n  \"gold\": 8\n}");
 }
 
 TEST_F(SavableTest, LinkedSaveIsWrittenThroughTheLinkAndNoLinkIsFollowedToTheFilesBesideIt)

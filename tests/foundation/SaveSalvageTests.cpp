@@ -1,7 +1,7 @@
 #include "engine/core/Strings.h"
+#include "engine/platform/JsonSalvage.h"
 #include "foundation/Prelude.h"
 #include "foundation/services/SaveDocument.h"
-#include "foundation/services/SaveSalvage.h"
 #include "support/SaveLines.h"
 
 #include <gmock/gmock.h>

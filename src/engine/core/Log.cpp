@@ -82,4 +82,19 @@ void CurrentException(std::string_view where)
     }
 }
 
+std::string Quoted(std::string_view text)
+{
+    std::string quoted = "\"";
+    for (const char c : text) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (c == '"' || c == '\\')
+            quoted += {'\\', c};
+        else if (byte >= 0x20 && byte < 0x7F)
+            quoted += c;
+        else
+            quoted += fmt::format("\\x{:02X}", byte);
+    }
+    return quoted + '"';
+}
+
 } // namespace Engine::Log

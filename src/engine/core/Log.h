@@ -5,6 +5,7 @@
 #include <fmt/core.h>
 
 #include <functional>
+#include <string>
 #include <string_view>
 
 /// The log: one line a message on standard error. Main thread only. Each call takes a text, or a format and arguments.
@@ -39,6 +40,11 @@ void Error(fmt::format_string<First, Rest...> format, First&& first, Rest&&... r
 {
     Error(fmt::vformat(format, fmt::make_format_args(first, rest...)));
 }
+
+/// A key or value read from a file that may be damaged, as a line may show it, in double quotes: printable ASCII as it
+/// is, a quote or backslash after a backslash, and every other byte as \xNN, so that no damaged byte reaches the
+/// terminal.
+std::string Quoted(std::string_view text);
 
 /// Inside a catch block: logs the exception as an error, as "[where] what".
 void CurrentException(std::string_view where);

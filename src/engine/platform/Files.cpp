@@ -132,8 +132,9 @@ void WriteNewIn(const OpenFolder& folder, const path& name, std::string_view con
         Fail("sync", shown);
 }
 
-/// A folder at the name of one of the program's temporary files would stop every write that needs the name, in this run
-/// and every later one: it is renamed aside, as a damaged file is, with a line.
+/// A folder at the name of a file that the program makes for itself (a temporary file, a backup, a mark) would stop
+/// every write that needs the name, in this run and every later one: it is renamed aside, as a damaged file is, with a
+/// line.
 void SetAsideFolderAt(const OpenFolder& folder, const path& temporary)
 {
     const int descriptor = folder.descriptor.Number();
@@ -144,7 +145,7 @@ void SetAsideFolderAt(const OpenFolder& folder, const path& temporary)
     const path aside = UnusedAsideName(shown);
     if (renameat(descriptor, temporary.c_str(), descriptor, aside.filename().c_str()) != 0)
         Fail("set aside the folder", shown);
-    Log::Warning("[Files] A folder stood at {}, which names a temporary file of the program's; it is kept as {}",
+    Log::Warning("[Files] A folder stood at {}, which names a file of the program's own; it is kept as {}",
                  shown.string(), aside.string());
 }
 
@@ -220,7 +221,9 @@ std::optional<std::string> Read(const path& file, std::uintmax_t mostBytes, Link
 
 void WriteNew(const path& file, std::string_view contents, bool sync)
 {
-    WriteNewIn(OpenMaking(FolderOf(file)), file.filename(), contents, sync);
+    const OpenFolder folder = OpenMaking(FolderOf(file));
+    SetAsideFolderAt(folder, file.filename());
+    WriteNewIn(folder, file.filename(), contents, sync);
 }
 
 void Replace(const path& file, std::string_view contents)
@@ -251,7 +254,16 @@ void ReplaceDurably(const path& file, std::string_view contents)
 
 void ReplaceCompanion(const path& file, std::string_view contents)
 {
-    ReplaceIn(OpenMaking(FolderOf(file)), file.filename(), Suffixed(file.filename(), ".new"), contents, true);
+    const OpenFolder folder = OpenMaking(FolderOf(file));
+    SetAsideFolderAt(folder, file.filename());
+    ReplaceIn(folder, file.filename(), Suffixed(file.filename(), ".new"), contents, true);
+}
+
+void SetAsideAFolderAt(const path& file)
+{
+    std::error_code error;
+    if (std::filesystem::is_directory(std::filesystem::symlink_status(file, error)))
+        SetAsideFolderAt(OpenMaking(FolderOf(file)), file.filename());
 }
 
 void Sync(const path& file)

@@ -29,8 +29,9 @@ enum class Links { Follow, Refuse };
 /// read: both throw, the second with std::errc::file_too_large.
 std::optional<std::string> Read(const std::filesystem::path& path, std::uintmax_t mostBytes = AnyLength,
                                 Links links = Links::Follow);
-/// Makes the file anew and writes it whole: whatever stood in its place, a link included, is removed first and never
-/// written through. Missing folders are made; with sync, it waits until the file is on the disk.
+/// Makes a file of the program's own anew and writes it whole: whatever stood in its place, a link included, is removed
+/// first and never written through, and a folder is set aside as SetAsideAFolderAt does. Missing folders are made; with
+/// sync, it waits until the file is on the disk.
 void WriteNew(const std::filesystem::path& path, std::string_view contents, bool sync = false);
 /// Writes a new temporary file beside the file and renames it over the file, so that a kill at any moment leaves the
 /// old file or the new one. A file that is a symbolic link is replaced at its target, and the link stays. Missing
@@ -47,8 +48,12 @@ void Replace(const std::filesystem::path& path, std::string_view contents, const
 /// cut leaves a whole file.
 void ReplaceDurably(const std::filesystem::path& path, std::string_view contents);
 /// Replaces a file that the program keeps beside another, such as a backup, durably: written whole as "<path>.new" and
-/// renamed over the path. A link at either name is replaced itself, never followed.
+/// renamed over the path. A link at either name is replaced itself, never followed, and a folder is set aside as
+/// SetAsideAFolderAt does.
 void ReplaceCompanion(const std::filesystem::path& path, std::string_view contents);
+/// A folder at the name of a file that the program makes for itself, such as a backup or a mark, would stop every write
+/// of it in every run: it is renamed aside, as a damaged file is, with a line. Does nothing for anything else.
+void SetAsideAFolderAt(const std::filesystem::path& path);
 /// Waits until the file and its folder entry are on the disk; does nothing for a missing file.
 void Sync(const std::filesystem::path& path);
 /// Renames a damaged file to an unused name beside it, which is returned. A link is renamed itself, not its target.

@@ -2,6 +2,7 @@
 
 #include "engine/core/FailureLog.h"
 #include "engine/platform/Files.h"
+#include "engine/platform/LastGoodCopy.h"
 #include "engine/platform/Platform.h"
 #include "foundation/Prelude.h"
 #include "foundation/services/SaveDocument.h"
@@ -78,11 +79,11 @@ public:
         if (!copy || !readable(*copy)) {
             Log::Warning("[Savable] The save's value of {} cannot be read, and the last good copy holds none that can: "
                          "it starts from its default",
-                         Json(key).Dump());
+                         Log::Quoted(key));
             return nullptr;
         }
         Log::Warning("[Savable] The save's value of {} cannot be read, so the last good copy's was taken",
-                     Json(key).Dump());
+                     Log::Quoted(key));
         Document().Put(key, *copy);
         MarkDamaged();
         if (std::exchange(copyRefreshed, false))
@@ -146,7 +147,7 @@ private:
             return false;
         std::string names;
         for (const auto& [found, name, valueFromTheCopy] : mended)
-            names += fmt::format("{}{} as {}{}", names.empty() ? "" : ", ", Json(found).Dump(), Json(name).Dump(),
+            names += fmt::format("{}{} as {}{}", names.empty() ? "" : ", ", Log::Quoted(found), Log::Quoted(name),
                                  valueFromTheCopy ? ", with the last good copy's value" : "");
         Log::Warning("[Savable] The save held {} {} under a damaged name, each read under the name that the last good "
                      "copy holds in its place: {}",
@@ -187,43 +188,34 @@ private:
     /// Nothing when there is none, or none that can be read: the copy only stands behind the save, so one that is too
     /// long, a folder, a pipe or unreadable is passed over with a line, and the next whole load replaces it.
     /// Read once for each load of the save.
-    struct LastGoodCopy {
+    struct LastGoodDocument {
         std::optional<SaveDocument> document;
         std::string text;
     };
-    const LastGoodCopy& LastGood()
+    const LastGoodDocument& LastGood()
     {
         if (!lastGood)
             lastGood = ReadLastGood();
         return *lastGood;
     }
-    LastGoodCopy ReadLastGood() const
+    LastGoodDocument ReadLastGood() const
     {
-        std::optional<std::string> text;
-        try {
-            text = Files::Read(lastGoodPath, MostBytesOfASave);
-        } catch (const std::system_error& error) {
-            Log::Warning("[Savable] The last good copy is passed over: {}", error.what());
-        }
+        std::optional<std::string> text = lastGoodFile.Read();
         if (!text)
             return {};
         try {
             return {SaveDocument::Parse(*text), *std::move(text)};
-        } catch (const JsonError&) {
+        } catch (const JsonError& error) {
+            Log::Warning("[Savable] The last good copy is damaged too ({}); only what of it can still be read stands "
+                         "behind the save",
+                         error.what());
             return {SaveDocument::Salvage(*text), *std::move(text)};
         }
     }
 
     /// The text has just been parsed whole. It is on the disk before it replaces the old copy, since writes of the save
-    /// are not synced, and after a power cut this copy may be all that is whole. A link at its name is not followed.
-    void KeepAsLastGood(std::string_view text) const
-    {
-        try {
-            Files::ReplaceCompanion(lastGoodPath, text);
-        } catch (const std::exception& error) {
-            Log::Warning("[Savable] The last good copy is not refreshed: {}", error.what());
-        }
-    }
+    /// are not synced, and after a power cut this copy may be all that is whole.
+    void KeepAsLastGood(std::string_view text) { lastGoodFile.Refresh(text); }
 
     /// A file longer than any save, which is refused unread.
     struct TooLong : std::runtime_error {
@@ -262,9 +254,9 @@ private:
     }
 
     std::filesystem::path path = Platform::DataFolder() / "save.json";
-    std::filesystem::path lastGoodPath = Platform::DataFolder() / "save.json.bak";
+    Files::LastGoodCopy lastGoodFile{path, "[Savable]", MostBytesOfASave};
     std::optional<SaveDocument> document;
-    std::optional<LastGoodCopy> lastGood;
+    std::optional<LastGoodDocument> lastGood;
     bool fileIsDamaged = false;
     /// Whether the save is a link to a damaged file, which the next write replaces itself rather than writes through.
     bool replacesTheLink = false;

@@ -1,8 +1,8 @@
 #include "foundation/services/SaveDocument.h"
 
 #include "engine/core/Strings.h"
+#include "engine/platform/JsonSalvage.h"
 #include "foundation/Prelude.h"
-#include "foundation/services/SaveSalvage.h"
 
 #include <algorithm>
 #include <ranges>

@@ -48,10 +48,11 @@ struct SyncFailures : Engine::Log::FailureLog {
 std::optional<bool> LoadOne(UserDataFiles::Candidate candidate, const UserDataFiles::Build& build)
 {
     Stopwatch stopwatch;
-    // A save leaves a temporary file of its own, never a link, and one would become the main file, through which
-    // every later save would write outside the folder.
+    // The temporary file and the backup are the game's own, never links: a link at the temporary's name would become
+    // the main file, through which every later save would write outside the folder, and one at the backup's would
+    // bring in a file that no save of the game wrote.
     const Files::Links links =
-        candidate == UserDataFiles::Candidate::Temp ? Files::Links::Refuse : Files::Links::Follow;
+        candidate == UserDataFiles::Candidate::Main ? Files::Links::Follow : Files::Links::Refuse;
     const std::optional<std::string> contents = Files::Read(PathOf(candidate), UserDataFiles::MostBytes, links);
     if (!contents)
         return std::nullopt;
@@ -101,18 +102,27 @@ std::string KeepAside(UserDataFiles::Candidate candidate)
 
 /// The folder is the program's own, inside the data folder, and is never reached through a link: one at its name would
 /// lead every save, backup and damaged copy into the folder that it names. The link itself is renamed aside, with a
-/// line, which leaves what it leads to as it was; the next write makes a folder of the game's own. Throws when the link
+/// line, which leaves what it leads to as it was; the next write makes a folder of the game's own. A file, or anything
+/// else that is no folder, would fail every save of the run: it is renamed aside too. Throws when what stands there
 /// cannot be renamed, so that no save goes through it.
-void SetAsideALinkAtTheFolder()
+void SetAsideWhatStandsAtTheFolder()
 {
     const fs::path& folder = UserDataStatics::UserDataFolder();
     std::error_code error;
-    if (!fs::is_symlink(fs::symlink_status(folder, error)))
+    const fs::file_status status = fs::symlink_status(folder, error);
+    if (!fs::exists(status) || fs::is_directory(status))
         return;
-    Engine::Log::Warning("The UserData folder {} is a link, which the game does not follow out of its data folder; the "
-                         "link is kept as {}, what it leads to is left as it was, and the game saves in a folder of "
-                         "its own",
-                         folder.string(), Files::SetAside(folder).filename().string());
+    if (fs::is_symlink(status)) {
+        Engine::Log::Warning("The UserData folder {} is a link, which the game does not follow out of its data folder; "
+                             "the link is kept as {}, what it leads to is left as it was, and the game saves in a "
+                             "folder of its own",
+                             folder.string(), Files::SetAside(folder).filename().string());
+        return;
+    }
+    const std::string_view kind = Files::NotAFile(folder).value_or("a file");
+    Engine::Log::Warning("The UserData folder {} is {}, not a folder; it is kept as {}, and the game saves in a folder "
+                         "of its own",
+                         folder.string(), kind, Files::SetAside(folder).filename().string());
 }
 
 } // namespace
@@ -120,7 +130,7 @@ void SetAsideALinkAtTheFolder()
 void UserDataFiles::CreateFolder()
 {
     try {
-        SetAsideALinkAtTheFolder();
+        SetAsideWhatStandsAtTheFolder();
         UserDataStatics::CreateUserDataDirectory();
     } catch (const std::exception& error) {
         Engine::Log::Error("Failed to create UserData folder: {}", error.what());
@@ -162,7 +172,7 @@ bool UserDataFiles::Save(const BaseUserData& root)
 {
     auto& failures = Engine::Global<SaveFailures>();
     try {
-        SetAsideALinkAtTheFolder();
+        SetAsideWhatStandsAtTheFolder();
         Stopwatch stopwatch;
         const auto buffer = DataVariants::UserDataRoot<>::ArrayBufferWriterPool().Rent();
         DataVariants::UserDataRoot<>::Serialize(root, *buffer);
@@ -192,8 +202,11 @@ void UserDataFiles::RefreshBackup()
 
 UserDataFiles::Trust UserDataFiles::Judge(const Loaded& loaded)
 {
+    const fs::path& mark = UserDataStatics::UserDataUnverifiedMarkPath();
+    // A folder at the mark's name is no mark of the game's, and would keep the backup from ever being refreshed.
+    Engine::Log::Guarded("UserData", [&] { Files::SetAsideAFolderAt(mark); });
     std::error_code error;
-    const bool marked = fs::exists(fs::symlink_status(UserDataStatics::UserDataUnverifiedMarkPath(), error));
+    const bool marked = fs::exists(fs::symlink_status(mark, error));
     if (!loaded.hashMatched) {
         // The game that comes up is used as read, and after two starts the backup is refreshed from it: the game
         // that the backup holds now is kept apart first, so that a player can still bring it back.
@@ -209,6 +222,8 @@ void UserDataFiles::MarkUnverified(bool unverified)
 {
     const fs::path& mark = UserDataStatics::UserDataUnverifiedMarkPath();
     try {
+        // A folder at the mark's name is set aside: the mark is the game's own file.
+        Files::SetAsideAFolderAt(mark);
         if (unverified)
             Files::WriteNew(mark, "The main file holds a game that did not load whole with a matching hash.\n", true);
         else if (unlink(mark.c_str()) != 0 && errno != ENOENT)

@@ -83,6 +83,8 @@ void UserDataRoot<>::Serialize(MessagePack::Writer& writer, const SerializerOpti
 
 namespace {
 
+using Engine::Log::Quoted;
+
 /// The first of the keys that the seen ones lack, or null.
 template <class Keys>
 const auto* FirstMissing(const Keys& keys, const std::set<std::string, std::less<>>& seen)
@@ -115,9 +117,9 @@ void CheckFields(MessagePack::Reader& reader, const UserData& record, std::strin
     }
     const std::vector<std::string_view> written = record.SavedKeys();
     if (const auto* missing = FirstMissing(written, seen); missing && unknown)
-        throw MessagePack::Error(fmt::format("its \"{}\" holds a record \"{}\" with a field \"{}\" that the game does "
-                                             "not know and without its \"{}\"",
-                                             area, name, *unknown, *missing));
+        throw MessagePack::Error(fmt::format("its {} holds a record {} with a field {} that the game does not know and "
+                                             "without its {}",
+                                             Quoted(area), Quoted(name), Quoted(*unknown), Quoted(*missing)));
 }
 
 /// Throws when the records at the reader lack one that the game makes at every start and hold one whose key it does
@@ -144,9 +146,8 @@ void CheckRecords(MessagePack::Reader& reader, const RecordCollection& collectio
         seen.insert(std::move(key));
     }
     if (const auto* missing = FirstMissing(fixed, seen); missing && unknown)
-        throw MessagePack::Error(fmt::format("its \"{}\" holds a record \"{}\" that the game does not know and "
-                                             "lacks its \"{}\"",
-                                             area, *unknown, *missing));
+        throw MessagePack::Error(fmt::format("its {} holds a record {} that the game does not know and lacks its {}",
+                                             Quoted(area), Quoted(*unknown), Quoted(*missing)));
 }
 
 /// Throws unless the map at the reader holds each part that the branch writes, each once, and so on down each part
@@ -155,7 +156,7 @@ void CheckRecords(MessagePack::Reader& reader, const RecordCollection& collectio
 void CheckParts(MessagePack::Reader& reader, const UserData& branch, std::string_view name)
 {
     if (reader.NextType() != MessagePack::Type::Map)
-        throw MessagePack::Error(fmt::format("its \"{}\" is no map", name));
+        throw MessagePack::Error(fmt::format("its {} is no map", Quoted(name)));
     std::set<std::string, std::less<>> seen;
     for (std::uint32_t left = reader.ReadMapHeader(); left > 0; --left) {
         std::string key = reader.ReadString();
@@ -167,11 +168,11 @@ void CheckParts(MessagePack::Reader& reader, const UserData& branch, std::string
         else
             reader.Skip();
         if (!seen.insert(std::move(key)).second)
-            throw MessagePack::Error(fmt::format("its \"{}\" holds a part twice", name));
+            throw MessagePack::Error(fmt::format("its {} holds a part twice", Quoted(name)));
     }
     for (const std::string_view key : branch.SavedKeys())
         if (!seen.contains(key))
-            throw MessagePack::Error(fmt::format("its \"{}\" lacks its \"{}\"", name, key));
+            throw MessagePack::Error(fmt::format("its {} lacks its {}", Quoted(name), Quoted(key)));
 }
 
 } // namespace

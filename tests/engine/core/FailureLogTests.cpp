@@ -54,4 +54,17 @@ TEST_F(FailureLogTest, LogsTheFirstFailureOfEachKindInARunAndItsRecoveryOrItsEnd
     EXPECT_EQ(CountLogged("[Store] Failed to save: still failing at the end, after 2 failed tries"), 1);
 }
 
+TEST(LogQuoted, ShowsPrintableAsciiAsItIsAndEveryOtherByteEscaped)
+{
+    const std::pair<std::string_view, std::string_view> cases[] = {
+        {"quest_prison_bus", R"("quest_prison_bus")"},
+        {"ques\xF4_prison_bus", R"("ques\xF4_prison_bus")"},
+        {"a\"b\\c", R"("a\"b\\c")"},
+        {std::string_view("\n\0\x7F", 3), R"("\x0A\x00\x7F")"},
+        {"\xD0\x9B", R"("\xD0\x9B")"},
+    };
+    for (const auto& [text, shown] : cases)
+        EXPECT_EQ(Engine::Log::Quoted(text), shown);
+}
+
 } // namespace

@@ -5,6 +5,8 @@
 #include "support/EngineTest.h"
 #include "support/FullDisk.h"
 
+#include <gmock/gmock.h>
+
 #include <functional>
 
 namespace {
@@ -23,6 +25,56 @@ TEST_F(DataFolder, PreferencesSurviveAQuitAndADamagedFileIsSetAside)
     EXPECT_EQ(Preferences::GetFloat("volume"), 0.1f);
     EXPECT_EQ(Preferences::GetString("count", "another type"), "another type");
     EXPECT_EQ(Files::Read(options.dataFolder / "preferences.json.damaged"), "{\"half\":");
+}
+
+/// Flips one bit of the file's first byte of the text.
+void FlipBitBefore(const std::filesystem::path& file, std::string_view text, int bit)
+{
+    std::string contents = *Files::Read(file);
+    contents[contents.find(text)] ^= static_cast<char>(1 << bit);
+    Files::Replace(file, contents);
+}
+
+TEST_F(DataFolder, AFlippedBitInThePreferencesTakesWhatItCostsFromTheLastGoodCopyWhichThatStartLeavesAsItWas)
+{
+    const auto file = options.dataFolder / "preferences.json";
+    Preferences::SetInt("camp_amount", 0);
+    Preferences::SetString("device_id", "a1b2");
+    Preferences::SetFloat("volume", 0.5f);
+    Restart();
+    FlipBitBefore(file, "\"device_id", 1);
+    Restart();
+
+    EXPECT_EQ(Preferences::GetInt("camp_amount", 1), 0);
+    EXPECT_EQ(Preferences::GetString("device_id"), "a1b2");
+    EXPECT_EQ(Preferences::GetFloat("volume"), 0.5f);
+    EXPECT_EQ(CountLogged("[Preferences] Unreadable"), 1);
+    EXPECT_TRUE(WasLogged("more from the last good copy"));
+    EXPECT_TRUE(std::filesystem::exists(options.dataFolder / "preferences.json.damaged"));
+    Preferences::SetInt("camp_amount", 1);
+    Preferences::Save();
+    EXPECT_THAT(*Files::Read(options.dataFolder / "preferences.json.bak"), testing::HasSubstr("\"camp_amount\": 0"));
+
+    Restart();
+    EXPECT_EQ(Preferences::GetInt("camp_amount"), 1);
+    EXPECT_EQ(Preferences::GetString("device_id"), "a1b2");
+}
+
+TEST_F(DataFolder, APreferenceOfAnotherKindThanTheLastGoodCopysTakesTheCopysWithALine)
+{
+    const auto file = options.dataFolder / "preferences.json";
+    Preferences::SetInt("count", 3);
+    Restart();
+    Quit();
+    Files::Replace(file, "{\n  \"count\": \"three\"\n}");
+    Boot();
+
+    EXPECT_EQ(Preferences::GetInt("count"), 3);
+    EXPECT_EQ(Preferences::GetString("count", "another kind"), "another kind");
+    EXPECT_EQ(CountLogged("[Preferences] The value of \"count\" cannot be read, so the last good copy's was taken"), 1);
+    Preferences::SetInt("new", 1);
+    Preferences::Save();
+    EXPECT_THAT(*Files::Read(options.dataFolder / "preferences.json.bak"), testing::Not(testing::HasSubstr("new")));
 }
 
 TEST_F(DataFolder, ALinkToDamagedPreferencesIsSetAsideItselfAndWhatItLeadsToStaysAsItWas)
@@ -84,7 +136,7 @@ TEST_F(DataFolder, AFailedReplaceLeavesTheOldFile)
     EXPECT_FALSE(std::filesystem::exists(options.dataFolder / "file.tmp"));
 }
 
-TEST_F(DataFolder, AFolderAtTheNameOfATemporaryFileOfTheProgramsIsSetAsideWithALineAndTheWriteGoesOn)
+TEST_F(DataFolder, AFolderAtTheNameOfAFileOfTheProgramsOwnIsSetAsideWithALineAndTheWriteGoesOn)
 {
     struct Case {
         const char* file;
@@ -94,6 +146,8 @@ TEST_F(DataFolder, AFolderAtTheNameOfATemporaryFileOfTheProgramsIsSetAsideWithAL
     const Case cases[] = {
         {"save.json", "save.json.tmp", [](const auto& file) { Files::Replace(file, "new"); }},
         {"save.json.bak", "save.json.bak.new", [](const auto& file) { Files::ReplaceCompanion(file, "new"); }},
+        {"ud_data.bak", "ud_data.bak", [](const auto& file) { Files::ReplaceCompanion(file, "new"); }},
+        {"ud_data.unverified", "ud_data.unverified", [](const auto& file) { Files::WriteNew(file, "new"); }},
         {"record", "record.tmp",
          [](const auto& file) { Files::ReplaceInside(file.parent_path(), file.filename(), "new"); }},
     };
@@ -102,14 +156,16 @@ TEST_F(DataFolder, AFolderAtTheNameOfATemporaryFileOfTheProgramsIsSetAsideWithAL
         const auto file = options.dataFolder / blocked.file;
         const auto temporary = options.dataFolder / blocked.temporary;
         std::filesystem::create_directories(temporary / "in the way");
-        const int linesBefore = CountLogged("which names a temporary file of the program's; it is kept as");
+        const int linesBefore = CountLogged("which names a file of the program's own; it is kept as");
 
         blocked.write(file);
         blocked.write(file);
         EXPECT_EQ(Files::Read(file), "new");
-        EXPECT_FALSE(std::filesystem::exists(temporary));
+        if (temporary != file) {
+            EXPECT_FALSE(std::filesystem::exists(temporary));
+        }
         EXPECT_TRUE(std::filesystem::exists((std::filesystem::path(temporary) += ".damaged") / "in the way"));
-        EXPECT_EQ(CountLogged("which names a temporary file of the program's; it is kept as") - linesBefore, 1);
+        EXPECT_EQ(CountLogged("which names a file of the program's own; it is kept as") - linesBefore, 1);
     }
 }
 

@@ -718,6 +718,51 @@ TEST_F(SaveFileTest, ALinkAtTheFolderIsSetAsideItselfAndNothingIsWrittenWhereItL
     EXPECT_EQ(CountLogged("is a link, which the game does not follow out of its data folder; the link is kept as"), 2);
 }
 
+TEST_F(SaveFileTest, AFileAtTheFolderIsSetAsideWithOneLineAndEverySaveOfTheRunWorks)
+{
+    const fs::path folder = UserDataStatics::UserDataFolder();
+    fs::remove_all(folder);
+    WriteBytes(folder, Bytes{'x'});
+    auto provider = Load();
+    provider->Data().UserStats->SessionsCount->SetValue(8);
+    Save();
+
+    EXPECT_EQ(Load()->Data().UserStats->SessionsCount->Value(), 8);
+    EXPECT_EQ(ReadBytes(folder.parent_path() / "user_data_storage.damaged"), Bytes{'x'});
+    EXPECT_EQ(CountLogged("is a file, not a folder; it is kept as user_data_storage.damaged"), 1);
+    EXPECT_FALSE(WasLogged("Failed to load UserData"));
+}
+
+TEST_F(SaveFileTest, AFolderAtTheBackupsOrTheMarksNameIsSetAsideOnceAndTheBackupIsMadeAgain)
+{
+    SaveWithCoins(5);
+    for (const fs::path& name : {Backup(), UserDataStatics::UserDataUnverifiedMarkPath()})
+        fs::create_directories(name / "in the way");
+    Load(); // the start that makes the backup
+    Load();
+
+    EXPECT_FALSE(fs::exists(UserDataStatics::UserDataUnverifiedMarkPath()));
+    EXPECT_EQ(CountLogged("which names a file of the program's own; it is kept as"), 2);
+    fs::remove(Main());
+    EXPECT_EQ(Coins(*Load()), 5) << "no backup was made";
+}
+
+TEST_F(SaveFileTest, ALinkAtTheBackupIsNeverRead)
+{
+    const Bytes good = SaveWithCoins(5);
+    const fs::path planted = UserDataStatics::UserDataFolder().parent_path() / "outside" / "planted.dat";
+    WriteBytes(planted, good);
+    fs::create_symlink(planted, Backup());
+    WriteBytes(Main(), Bytes{0xC0});
+    ExpectError("Failed to load UserData Main");
+    ExpectError("Failed to load UserData Backup");
+    ExpectError("No UserData file loaded, so a new game starts");
+
+    EXPECT_EQ(Coins(*Load()), -1);
+    EXPECT_TRUE(WasLogged("ud_data.bak, which is a link, not a file"));
+    EXPECT_EQ(ReadBytes(planted), good);
+}
+
 TEST_F(SaveFileTest, APipeOrAFileLongerThanAnySaveIsRefusedAtOnce)
 {
     SaveWithCoins(5);

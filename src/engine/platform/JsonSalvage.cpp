@@ -1,9 +1,8 @@
-#include "foundation/services/SaveSalvage.h"
+#include "engine/platform/JsonSalvage.h"
 
 #include "engine/core/Strings.h"
-#include "foundation/Prelude.h"
 
-namespace Vardello {
+namespace Engine {
 
 namespace {
 
@@ -92,4 +91,4 @@ std::vector<Json::Member> SalvageMembers(std::string_view text)
     return members;
 }
 
-} // namespace Vardello
+} // namespace Engine
