@@ -201,10 +201,11 @@ TEST_F(QuestScreenTest, NoBlowLandsWhileATalkIsOpenBesideTwoPunksThroughItsCamer
     MovePlayer(0, 4.5f);
     ASSERT_TRUE(RunUntil([] { return Player().Hp() < Player().hpMax.Value() - 8; }, 20));
 
+    // From the tap on, with no frame between it and the talk's cover.
+    const double hp = Player().Hp();
     ui.Tap("NpcTalkView/Talk");
     Step();
     ASSERT_TRUE(Dialogue().IsOpen());
-    const double hp = Player().Hp();
     // A reader's pace: each line is read whole before the tap that leaves it, the first with a show of the camera.
     for (int line = 0; line < 3; ++line) {
         RunFor(3);
