@@ -145,8 +145,17 @@ bool Spawner::IsPlayerNear() const
     const PlayerController* player = Service<PlayerController>::Get();
     if (!player)
         return false;
-    const float reach = shape == SpawnerShape::Rectangle ? glm::length(size) / 2 : radius;
-    return Distance(Flat(player->Position()), Flat(Position())) < reach + PlayerClearance;
+    return Distance(Flat(player->Position()), Flat(Position())) < HeldRefillReach();
+}
+
+float Spawner::HeldRefillReach() const
+{
+    // A fresh enemy would come for a player within its sight of the area or within the reach of its chase, and a
+    // fight drifts that far from the area's middle.
+    const float area = shape == SpawnerShape::Rectangle ? glm::length(size) / 2 : radius;
+    const float sight = area + std::max(enemyParams.detectRadius, 0.f);
+    const float chase = std::max(enemyParams.returnToSpawnerRadius, 0.f);
+    return std::max(sight, chase) + PlayerClearance;
 }
 
 bool Spawner::AwaitsRefill() const

@@ -86,8 +86,12 @@ public:
     /// Lets no enemy of it appear, not even at the end of a cooldown, until the player stands well outside its area:
     /// for a camp that a quest has just finished with, which would otherwise fill up again around him.
     void HoldRefillUntilThePlayerLeaves() { refillHeld = true; }
-    /// How far beyond its area the player stands before a held refill comes: more than an enemy's reach.
+    /// How far beyond the place where its enemies would come for him the player stands before a held refill comes:
+    /// more than an enemy's reach.
     static constexpr float PlayerClearance = 3.5f;
+    /// How far from its middle the player stands, at least, before a held refill comes: beyond a fresh enemy's sight of
+    /// him and beyond the end of its chase, by PlayerClearance.
+    float HeldRefillReach() const;
 
     /// For developers. Skipping is false when there is nothing to skip.
     bool CheatSkipClearCooldown(TimeSpan amount);

@@ -45,7 +45,8 @@ protected:
 };
 
 // The player who has just beaten the last of the Loaded Punks for Leo stands among no fresh ones as the rewards come
-// up, nor while he reads them, and they are back once he has gone.
+// up, nor while he reads them, and they are back once he has gone. His fight has drifted out of the camp's area, as a
+// chase does, but not beyond a fresh punk's sight.
 TEST_F(Camps, ACampThatAQuestHasJustFinishedWithRefillsOnlyOnceThePlayerHasGoneAway)
 {
     Launch();
@@ -60,6 +61,10 @@ TEST_F(Camps, ACampThatAQuestHasJustFinishedWithRefillsOnlyOnceThePlayerHasGoneA
     Step();
     KillItsEnemies(camp);
     ASSERT_TRUE(RunUntil([&camp] { return camp.AliveCount() == 0; }, 5));
+    const auto drifted = NavMesh::Sample(camp.Position() + Vec3(0, 0, -(camp.radius + 4.5f)), 1);
+    ASSERT_TRUE(drifted);
+    Player().WarpTo(*drifted);
+    Step();
     errand.AddProgress(errand.MaxProgress());
     ASSERT_TRUE(errand.IsCompleted());
 
@@ -68,7 +73,7 @@ TEST_F(Camps, ACampThatAQuestHasJustFinishedWithRefillsOnlyOnceThePlayerHasGoneA
     RunFor(2 * camp.spawnInterval);
     EXPECT_EQ(camp.AliveCount(), 0);
 
-    const auto away = NavMesh::Sample(camp.Position() + Vec3(0, 0, -12), 3);
+    const auto away = NavMesh::Sample(camp.Position() + Vec3(0, 0, -(camp.HeldRefillReach() + 2)), 3);
     ASSERT_TRUE(away);
     Player().WarpTo(*away);
     EXPECT_TRUE(RunUntil([&camp] { return camp.AliveCount() > 0; }, camp.spawnInterval + 2));

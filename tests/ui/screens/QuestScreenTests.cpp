@@ -1,5 +1,6 @@
+#include "engine/platform/Screen.h"
 #include "engine/render/Camera.h"
-#include "engine/render/MeshRenderer.h"
+#include "engine/render/Renderer.h"
 #include "engine/ui/CanvasGroup.h"
 #include "support/game/WorldTest.h"
 #include "ui/hud/hud/HudWindow.h"
@@ -76,12 +77,14 @@ TEST_F(QuestScreenTest, TheTalkButtonShowsOnlyNearAnNpcWithSomethingToSay)
     EXPECT_FALSE(ui.IsVisible("NpcTalkView/Talk") || IsTalkOffered());
 }
 
-/// Where the meshes under the object show on the screen.
-Rect ScreenBoxOf(const SceneObject& object)
+/// Where what is drawn under the object shows on the screen, but for what is drawn under the one left out.
+Rect ScreenBoxOf(const SceneObject& object, const SceneObject* leftOut = nullptr)
 {
     const Camera& camera = *Camera::Main();
     Vec2 least{std::numeric_limits<float>::max()}, most{std::numeric_limits<float>::lowest()};
-    for (const MeshRenderer* mesh : object.FindAllInChildren<MeshRenderer>()) {
+    for (const Renderer* mesh : object.FindAllInChildren<Renderer>()) {
+        if (leftOut && std::ranges::count(leftOut->FindAllInChildren<Renderer>(), mesh) > 0)
+            continue;
         const Bounds bounds = mesh->WorldBounds();
         for (int corner = 0; corner < 8; ++corner) {
             const Vec3 sign(corner & 1 ? 1 : -1, corner & 2 ? 1 : -1, corner & 4 ? 1 : -1);
@@ -93,39 +96,46 @@ Rect ScreenBoxOf(const SceneObject& object)
     return Rect::FromMinMax(least, most);
 }
 
-TEST_F(QuestScreenTest, TheTalkButtonStandsStillBesideTheBobbingSignAndTheHerosBarAndATapOnItTalks)
+TEST_F(QuestScreenTest, TheTalkButtonStandsStillBesideRickHisBobbingSignAndTheHerosBarAndATapOnItTalks)
 {
     DefineQuest(QuestA, {Inert}, R"("offers": [{"npc": "rick", "dialogue": [)" + Line("rick", "Solo") + "]}]");
     Start(Town);
+    const SceneObject& rick = NpcCache::Instance().Get("rick")->Object();
     const SceneObject* sign = NpcCache::Instance().Get("rick")->questSign;
     ASSERT_TRUE(sign);
-    // Before Rick, and aside to his left and to his right; each time coming from afar.
-    for (const Vec2& stand : {Vec2(0, 4.5f), Vec2(-1.4f, 4.6f), Vec2(1.4f, 4.6f), Vec2(-0.8f, 4)}) {
-        SCOPED_TRACE(fmt::format("standing at {} {}", stand.x, stand.y));
-        MovePlayer(0, 0);
-        Step(2);
-        ASSERT_FALSE(ui.IsVisible("NpcTalkView/Talk"));
-        MovePlayer(stand.x, stand.y);
-        // From the first frame on which the button shows; once the camera has come to rest behind the hero, over a
-        // whole bob of the sign, up and down.
-        constexpr int CameraAtRest = 60;
-        bool shown = false;
-        std::optional<Rect> atRest;
-        for (int frame = 0; frame < CameraAtRest + 130; ++frame) {
-            Step();
-            if (!ui.IsVisible("NpcTalkView/Talk"))
-                continue;
-            const Rect talk = ui.Get("NpcTalkView/Talk").Get<RectTransform>().ScreenRect();
-            const Rect bar = ui.Get("HealthBar.Player/Content").Get<RectTransform>().ScreenRect();
-            ASSERT_FALSE(talk.Overlaps(ScreenBoxOf(*sign)) || talk.Overlaps(bar)) << "on frame " << frame;
-            shown = true;
-            if (frame >= CameraAtRest)
-                atRest = atRest.value_or(talk);
-            if (atRest) {
-                ASSERT_NEAR(Length(talk.Center() - atRest->Center()), 0, 1) << "on frame " << frame;
+    // On the players' three screens; before Rick, and aside to his left and to his right; each time coming from afar.
+    for (const Vec2i& size : {Vec2i(720, 1280), Vec2i(960, 1280), Vec2i(1920, 1080)}) {
+        for (const Vec2& stand : {Vec2(0, 4.5f), Vec2(-1.4f, 4.6f), Vec2(1.4f, 4.6f), Vec2(-0.8f, 4)}) {
+            SCOPED_TRACE(fmt::format("at {}x{}, standing at {} {}", size.x, size.y, stand.x, stand.y));
+            Screen::SetSize(size);
+            MovePlayer(0, 0);
+            Step(2);
+            ASSERT_FALSE(ui.IsVisible("NpcTalkView/Talk"));
+            MovePlayer(stand.x, stand.y);
+            // From the first frame on which the button shows; once the camera has come to rest behind the hero, over a
+            // whole bob of the sign, up and down.
+            constexpr int CameraAtRest = 60;
+            bool shown = false;
+            std::optional<Rect> atRest;
+            for (int frame = 0; frame < CameraAtRest + 130; ++frame) {
+                Step();
+                if (!ui.IsVisible("NpcTalkView/Talk"))
+                    continue;
+                const Rect talk = ui.Get("NpcTalkView/Talk").Get<RectTransform>().ScreenRect();
+                const Rect bar = ui.Get("HealthBar.Player/Content").Get<RectTransform>().ScreenRect();
+                ASSERT_FALSE(talk.Overlaps(ScreenBoxOf(*sign)) || talk.Overlaps(bar)) << "on frame " << frame;
+                ASSERT_FALSE(talk.Overlaps(ScreenBoxOf(rick, sign))) << "over Rick on frame " << frame;
+                ASSERT_TRUE(talk.Min().x >= 0 && talk.Min().y >= 0 && talk.Max().x <= size.x && talk.Max().y <= size.y)
+                    << "off the screen on frame " << frame;
+                shown = true;
+                if (frame >= CameraAtRest)
+                    atRest = atRest.value_or(talk);
+                if (atRest) {
+                    ASSERT_NEAR(Length(talk.Center() - atRest->Center()), 0, 1) << "on frame " << frame;
+                }
             }
+            ASSERT_TRUE(shown);
         }
-        ASSERT_TRUE(shown);
     }
     ui.Tap("NpcTalkView/Talk");
     EXPECT_TRUE(Dialogue().IsOpen());
@@ -191,10 +201,11 @@ TEST_F(QuestScreenTest, NoBlowLandsWhileATalkIsOpenBesideTwoPunksThroughItsCamer
     MovePlayer(0, 4.5f);
     ASSERT_TRUE(RunUntil([] { return Player().Hp() < Player().hpMax.Value() - 8; }, 20));
 
+    // From the tap on, with no frame between it and the talk's cover.
+    const double hp = Player().Hp();
     ui.Tap("NpcTalkView/Talk");
     Step();
     ASSERT_TRUE(Dialogue().IsOpen());
-    const double hp = Player().Hp();
     // A reader's pace: each line is read whole before the tap that leaves it, the first with a show of the camera.
     for (int line = 0; line < 3; ++line) {
         RunFor(3);

@@ -1,6 +1,7 @@
 #include "ui/screens/quests/WorldNpcTalkViewWindow.h"
 
 #include "engine/render/Camera.h"
+#include "engine/render/Renderer.h"
 #include "engine/ui/Button.h"
 #include "foundation/ui/BobbingSign.h"
 #include "foundation/ui/ScreenLabelBoard.h"
@@ -31,6 +32,32 @@ void ClaimBobbingWay(const SceneObject& sign, LabelSpreader& board)
         return;
     const Vec2 pixels(camera->PixelSize());
     board.Claim(span->Center() * pixels, Vec2(span->width, span->height) / 2.f * pixels);
+}
+
+bool IsWithin(const SceneObject& object, const SceneObject* ancestor)
+{
+    for (const SceneObject* at = &object; at && ancestor; at = at->Parent())
+        if (at == ancestor)
+            return true;
+    return false;
+}
+
+/// Claims on the board the room that the NPC's figure fills on the screen, his sign apart, so that the player sees
+/// whom he talks to.
+void ClaimFigure(const Vardello::Npc& npc, LabelSpreader& board)
+{
+    const Camera* camera = Camera::Main();
+    std::optional<Bounds> figure;
+    for (const Renderer* part : npc.Object().FindAllInChildren<Renderer>()) {
+        if (!part->IsVisible() || IsWithin(part->Object(), npc.questSign))
+            continue;
+        if (figure)
+            figure->Encapsulate(part->WorldBounds());
+        else
+            figure = part->WorldBounds();
+    }
+    if (camera && figure)
+        board.Claim(camera->ScreenRectOf(*figure));
 }
 
 } // namespace
@@ -73,7 +100,8 @@ void NpcTalkView::GiveWay(LabelSpreader& board)
 {
     if (!content->IsActiveSelf())
         return;
-    // It keeps off the whole way of its NPC's sign, and the others keep off where it and the sign stand.
+    // It keeps off its NPC and the whole way of his sign, and the others keep off where it, he and the sign stand.
+    ClaimFigure(*npcCurrent, board);
     if (const SceneObject* sign = npcCurrent->questSign)
         ClaimBobbingWay(*sign, board);
     PlaceOnBoardAt(Rt(), talkBtn->Rt().ScreenRect(), board);

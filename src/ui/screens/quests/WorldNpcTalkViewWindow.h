@@ -29,7 +29,7 @@ public:
     void Process();
     void Tick(const Camera& camera, const RectTransform& root) override;
     /// Moves it, after Tick, to the nearest place on the screen where it covers nothing placed on the board before it,
-    /// such as its NPC's sign and the hero's bar, and claims that.
+    /// such as its NPC's figure and sign and the hero's bar, and claims that.
     void GiveWay(LabelSpreader& board);
 
 private:
