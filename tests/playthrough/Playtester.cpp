@@ -75,6 +75,16 @@ const Spawner* WeakestCamp(const std::function<bool(const EnemyController&)>& ac
     return weakest;
 }
 
+/// Whether the enemy comes after the player wherever he leads: one beyond its leash gives up the chase, even while it
+/// still marks him, and stands where it was thrown.
+bool Follows(const EnemyController& enemy)
+{
+    const Spawner* home = enemy.GetSpawner();
+    const bool isOffLeash =
+        home && Distance(enemy.Object().Position(), home->Position()) > home->enemyParams.returnToSpawnerRadius;
+    return enemy.AggroTarget() == &Player() && !isOffLeash;
+}
+
 } // namespace
 
 PlayStyle NewcomerStyle()
@@ -249,9 +259,8 @@ bool Playtester::Use(SceneObject& object)
 void Playtester::Fight(const EnemyController& enemy)
 {
     // A fire heals the enemies too, and faster: the fight is led away from it, if the enemy follows. One that has let
-    // go of the player, and heals there, is met where it stands.
-    const bool isFollowed = enemy.AggroTarget() == &Player();
-    isLeavingFire = campfire && isFollowed && DistanceTo(*campfire) < (isLeavingFire ? 8 : 4);
+    // go of the player, and heals there, or one that cannot follow, is met where it stands.
+    isLeavingFire = campfire && Follows(enemy) && DistanceTo(*campfire) < (isLeavingFire ? 8 : 4);
     if (isLeavingFire && enemy.GetSpawner() && DistanceTo(enemy.GetSpawner()->Object()) > 1)
         return WalkTo(enemy.GetSpawner()->Object().Position());
 
