@@ -186,7 +186,8 @@ TEST_F(BalanceTest, TrainingsTuneTimePriceExperienceAndReward)
     EXPECT_EQ(Balance::Trainings::GetTestTrainingReward(3, "business_kitchen"), 24);
     EXPECT_EQ(Balance::Trainings::GetTestTrainingReward(3, "weight"), 0);
     // 0.1f x 100 is multiplied in single precision, then widened: exactly 10, not the 10.0000001490 of doubles.
-    EXPECT_EQ(Balance::Trainings::GetTestTrainingReward(0.1f, "business_restaurant"), static_cast<double>(0.1f * 100.f));
+    EXPECT_EQ(Balance::Trainings::GetTestTrainingReward(0.1f, "business_restaurant"),
+              static_cast<double>(0.1f * 100.f));
     // A new cook is no grand master chef: the ranks climb a level at a time up to the fifth.
     for (const auto& [level, rank] : {std::pair{0, "cook"},
                                       {1, "cook"},
