@@ -208,9 +208,18 @@ TEST_F(LegacyFailingSaves, WhenAFolderStandsWhereTheMainFileGoes)
 
 TEST_F(LegacyFailingSaves, WhenAFileStandsWhereTheFolderGoes)
 {
-    // The folder cannot be made again, so no file of it can be written; it comes back, files and all, with the
-    // obstacle's end.
-    PlayThrough([this] { return FileInPlaceOfFolder(Folder()); }, Meets::Play, {});
+    // The first save sets the file aside, with one line, and makes the folder anew, so the saves go on.
+    Launch("legacy");
+    Relaunch();
+    {
+        const auto obstacle = FileInPlaceOfFolder(Folder());
+        Coin().AddCurrency(25, true);
+        runtime->SetFocused(false);
+        const auto saved = TryLoad(ReadBytes(Main()));
+        EXPECT_TRUE(saved && Coins(*saved) == Coin().Amount()) << "the pause's save is not in the main file";
+        runtime->SetFocused(true);
+    }
+    EXPECT_EQ(CountLogged("is a file, not a folder; it is kept as user_data_storage.damaged"), 1);
 }
 
 TEST_F(LegacyFailingSaves, WhenThePauseCannotSyncTheFile)
