@@ -237,9 +237,14 @@ TEST_F(LegacyFailingSaves, WhenTheStartCannotSaveWhatItLoaded)
 
 TEST_F(LegacyFailingSaves, WhenAFolderStandsWhereTheBackupGoes)
 {
-    // The saves themselves go on working; only the backup stays as it was.
-    PlayThrough([&] { return FoldersInPlace({Backup()}); }, Meets::Start, {}, "Failed to create UserData backup",
-                Saves::GoOn);
+    // The start that refreshes the backup sets the folder aside, with one line, and makes the backup.
+    Launch("legacy");
+    Coin().AddCurrency(10, true);
+    fs::remove_all(Backup());
+    fs::create_directories(Backup() / "in the way");
+    Relaunch();
+    EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(Backup())));
+    EXPECT_EQ(CountLogged("which names a file of the program's own; it is kept as"), 1);
 }
 
 } // namespace
