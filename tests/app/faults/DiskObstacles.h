@@ -80,8 +80,8 @@ private:
     std::vector<std::filesystem::path> files;
 };
 
-/// While it lives, a file stands where the folder was, so that the folder cannot be made again; the folder and all
-/// that it holds wait beside it, and come back when it goes.
+/// While it lives, a file stands where the folder was, until the game sets it aside and makes the folder anew; the
+/// folder and all that it held wait beside it, and come back in the new one's place when it goes.
 class FileInPlaceOfFolder {
 public:
     explicit FileInPlaceOfFolder(std::filesystem::path path) : folder(std::move(path))
@@ -92,7 +92,7 @@ public:
 
     ~FileInPlaceOfFolder()
     {
-        std::filesystem::remove(folder);
+        std::filesystem::remove_all(folder);
         std::filesystem::rename(Moved(), folder);
     }
 

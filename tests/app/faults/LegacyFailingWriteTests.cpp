@@ -208,9 +208,18 @@ TEST_F(LegacyFailingSaves, WhenAFolderStandsWhereTheMainFileGoes)
 
 TEST_F(LegacyFailingSaves, WhenAFileStandsWhereTheFolderGoes)
 {
-    // The folder cannot be made again, so no file of it can be written; it comes back, files and all, with the
-    // obstacle's end.
-    PlayThrough([this] { return FileInPlaceOfFolder(Folder()); }, Meets::Play, {});
+    // The first save sets the file aside, with one line, and makes the folder anew, so the saves go on.
+    Launch("legacy");
+    Relaunch();
+    {
+        const auto obstacle = FileInPlaceOfFolder(Folder());
+        Coin().AddCurrency(25, true);
+        runtime->SetFocused(false);
+        const auto saved = TryLoad(ReadBytes(Main()));
+        EXPECT_TRUE(saved && Coins(*saved) == Coin().Amount()) << "the pause's save is not in the main file";
+        runtime->SetFocused(true);
+    }
+    EXPECT_EQ(CountLogged("is a file, not a folder; it is kept as user_data_storage.damaged"), 1);
 }
 
 TEST_F(LegacyFailingSaves, WhenThePauseCannotSyncTheFile)
@@ -228,9 +237,14 @@ TEST_F(LegacyFailingSaves, WhenTheStartCannotSaveWhatItLoaded)
 
 TEST_F(LegacyFailingSaves, WhenAFolderStandsWhereTheBackupGoes)
 {
-    // The saves themselves go on working; only the backup stays as it was.
-    PlayThrough([&] { return FoldersInPlace({Backup()}); }, Meets::Start, {}, "Failed to create UserData backup",
-                Saves::GoOn);
+    // The start that refreshes the backup sets the folder aside, with one line, and makes the backup.
+    Launch("legacy");
+    Coin().AddCurrency(10, true);
+    fs::remove_all(Backup());
+    fs::create_directories(Backup() / "in the way");
+    Relaunch();
+    EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(Backup())));
+    EXPECT_EQ(CountLogged("which names a file of the program's own; it is kept as"), 1);
 }
 
 } // namespace
