@@ -216,6 +216,21 @@ void PlaceDrawnOnBoard(RectTransform& label, const SceneObject& drawn, LabelSpre
         PlaceOnBoardAt(label, *shown, board);
 }
 
+bool TryPlaceDrawnOnBoard(RectTransform& label, const SceneObject& drawn, LabelSpreader& board)
+{
+    const RectTransform* parent = label.Parent();
+    const std::optional<Rect> shown = DrawnScreenRect(drawn);
+    if (!parent || !shown)
+        return true;
+    const Vec2 center = shown->Center();
+    const std::optional<Vec2> shift = board.TryPlace(center, glm::abs(shown->Size()) / 2.f);
+    if (!shift)
+        return false;
+    label.SetAnchoredPosition(label.AnchoredPosition() + parent->ScreenToLocal(center + *shift) -
+                              parent->ScreenToLocal(center));
+    return true;
+}
+
 void PlaceOnBoard(RectTransform& label, LabelSpreader& board)
 {
     const Vec2 least = label.AnchoredPosition() - label.Pivot() * label.Size();

@@ -69,6 +69,9 @@ void PlaceOnBoard(RectTransform& label, LabelSpreader& board);
 void PlaceOnBoardAt(RectTransform& label, Rect shownOnScreen, LabelSpreader& board);
 /// The same for all that is drawn at or below the object, which the label carries; nothing when none is.
 void PlaceDrawnOnBoard(RectTransform& label, const SceneObject& drawn, LabelSpreader& board);
+/// The same for a label that would rather not show than cover what was placed before: where no place is free it
+/// stays where it stood, claims nothing, and the answer is false.
+bool TryPlaceDrawnOnBoard(RectTransform& label, const SceneObject& drawn, LabelSpreader& board);
 
 /// Keeps a label that stands in a layout off what the board holds, by moving it the least from its place there.
 class LabelNudge {

@@ -73,9 +73,13 @@ void UnitHealthBarView::Tick(const Camera& camera, const RectTransform& root)
 
 void UnitHealthBarView::GiveWay(LabelSpreader& board)
 {
-    // The bar with all that it shows: the details above it too, while they show.
-    if (content->IsActiveSelf() && Rt().Parent())
-        PlaceDrawnOnBoard(Rt(), *content, board);
+    if (!content->IsActiveSelf() || !Rt().Parent())
+        return;
+    // The bar with all that it shows: the details above it too, while they show. Where no place is free at all, as by
+    // a crowded header, it waits unseen for that frame rather than lie under the HUD.
+    CanvasGroup& shade = content->GetOrAdd<CanvasGroup>();
+    shade.SetAlpha(1);
+    shade.SetAlpha(TryPlaceDrawnOnBoard(Rt(), *content, board) ? 1 : 0);
 }
 
 float UnitHealthBarView::Share(double hp) const
